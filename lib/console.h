@@ -1,0 +1,53 @@
+// The console layer every program of the suite reads and writes through.
+//
+// console::start() hands standard input and output to buffers of the
+// suite's own: output is written in large blocks, and flushed exactly when
+// the program is about to wait for input, before anything goes to standard
+// error, and when the program ends, however it ends.  The reads below tell
+// a value, an answer that is not a number, and the end of input apart, so
+// that no program has to parse numbers or watch for end of input itself.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace console {
+
+enum class Read { value, notNumber, end };
+
+// Call first thing in main, with the program's name for its messages.
+void start(const char* program);
+
+// One whole token: an optional sign and decimal digits that fit an int.
+Read readInt(int& value);
+
+// One whole token in decimal form (sign, digits, point, exponent) that
+// fits a float; no hexadecimal, no "inf" or "nan".
+Read readFloat(float& value);
+
+// One token, cut to size - 1 characters and ended by a null character;
+// the whole token is consumed.  False at end of input.
+bool readName(char* name, std::size_t size);
+
+// The next character that is not white space.  False at end of input.
+bool readChar(char& answer);
+
+// The rest of the current line, without its line feed (or CR LF).  At most
+// most + 1 characters are kept, so a longer line shows as line.size() > most;
+// the whole line is consumed.  False when input has ended before the line.
+bool readLine(std::string& line, std::size_t most);
+
+// The line-at-a-time integer read of the sorted list program: the stream's
+// own >> into an int (whatever value it gives on failure stays), then the
+// error state cleared and up to 200 characters dropped, up to and including
+// the line feed.  Read::end only when input ended before any number.
+Read readIntDroppingLine(int& value);
+
+// True once a read has met the end of input where an answer should be.
+bool ended();
+
+// Writes "program: what" as one line on standard error and ends the
+// program with exit status 1.
+[[noreturn]] void fail(const std::string& what);
+
+}  // namespace console

@@ -1,0 +1,180 @@
+#include "Child.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds runLimit{10000};
+
+void makePipe(int ends[2])
+{
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+}
+
+void setNonBlocking(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Reads what is there; false once the pipe has closed.
+bool drain(int fd, std::string& into)
+{
+    char block[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, block, sizeof block);
+        if (got > 0)
+            into.append(block, static_cast<std::size_t>(got));
+        else if (got == 0)
+            return false;
+        else
+            return errno == EAGAIN || errno == EINTR;
+    }
+}
+
+}  // namespace
+
+Child::Child(const std::string& program, Streams streams)
+{
+    // A program that stops reading must not kill the test with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    int toChild[2], fromChild[2], errFromChild[2];
+    makePipe(toChild);
+    makePipe(fromChild);
+    makePipe(errFromChild);
+    pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        ::dup2(streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    ::close(errFromChild[1]);
+    in = toChild[1];
+    out = fromChild[0];
+    err = errFromChild[0];
+    for (int fd : {in, out, err})
+        setNonBlocking(fd);
+    if (streams == Streams::merged) {
+        ::close(err);
+        err = -1;
+    }
+}
+
+Child::~Child()
+{
+    if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    for (int fd : {in, out, err})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+template <typename Done>
+bool Child::pump(Clock::time_point deadline, Done done)
+{
+    while (!done()) {
+        if (in >= 0 && !pending.empty()) {
+            ssize_t put = ::write(in, pending.data(), pending.size());
+            if (put > 0)
+                pending.erase(0, static_cast<std::size_t>(put));
+            else if (put < 0 && errno == EPIPE)
+                pending.clear();  // the program stopped reading
+        }
+        if (in >= 0 && pending.empty() && closeWhenSent)
+            closeInput();
+        if (out < 0 && err < 0)
+            return done();
+        pollfd fds[3];
+        nfds_t count = 0;
+        for (int fd : {out, err})
+            if (fd >= 0)
+                fds[count++] = {fd, POLLIN, 0};
+        if (in >= 0 && !pending.empty())
+            fds[count++] = {in, POLLOUT, 0};
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        ::poll(fds, count, static_cast<int>(left.count()));
+        if (out >= 0 && !drain(out, outcome.out)) {
+            ::close(out);
+            out = -1;
+        }
+        if (err >= 0 && !drain(err, outcome.err)) {
+            ::close(err);
+            err = -1;
+        }
+    }
+    return true;
+}
+
+void Child::send(const std::string& bytes)
+{
+    pending += bytes;
+    pump(Clock::now() + runLimit, [&] { return pending.empty() || in < 0; });
+}
+
+const std::string& Child::waitForOutput(std::size_t count, std::chrono::milliseconds limit)
+{
+    pump(Clock::now() + limit, [&] { return outcome.out.size() >= count || out < 0; });
+    return outcome.out;
+}
+
+void Child::closeInput()
+{
+    ::close(in);
+    in = -1;
+}
+
+void Child::reap(Clock::time_point deadline)
+{
+    int status = 0;
+    for (;;) {
+        pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (Clock::now() >= deadline) {
+            outcome.timedOut = true;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    pid = -1;
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+Outcome Child::finish(std::chrono::milliseconds limit)
+{
+    auto deadline = Clock::now() + limit;
+    closeWhenSent = true;
+    if (!pump(deadline, [&] { return out < 0 && err < 0; }))
+        outcome.timedOut = true;
+    reap(deadline);
+    return outcome;
+}
+
+Outcome run(const std::string& program, const std::string& input, Child::Streams streams)
+{
+    Child child(program, streams);
+    child.send(input);
+    return child.finish(runLimit);
+}

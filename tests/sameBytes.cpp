@@ -1,0 +1,59 @@
+#include "sameBytes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t before = 60;
+constexpr std::size_t after = 60;
+
+// The bytes as a C string literal would show them, so that blanks, tabs and
+// line ends can be told apart.
+std::string visible(const std::string& bytes, std::size_t from, std::size_t to)
+{
+    std::string shown = from > 0 ? "..." : "";
+    shown += '"';
+    for (std::size_t i = from; i < std::min(to, bytes.size()); ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        switch (c) {
+        case '\n': shown += "\\n"; break;
+        case '\t': shown += "\\t"; break;
+        case '\r': shown += "\\r"; break;
+        case '"': shown += "\\\""; break;
+        case '\\': shown += "\\\\"; break;
+        default:
+            if (c < 0x20 || c >= 0x7f) {
+                char code[8];
+                std::snprintf(code, sizeof code, "\\x%02x", c);
+                shown += code;
+            } else {
+                shown += static_cast<char>(c);
+            }
+        }
+    }
+    shown += '"';
+    if (to < bytes.size())
+        shown += "...";
+    return shown;
+}
+
+}  // namespace
+
+::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected,
+                                     const std::string& actual)
+{
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    auto parted = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    std::size_t at = static_cast<std::size_t>(parted.first - expected.begin());
+    std::size_t line = 1 + static_cast<std::size_t>(std::count(expected.begin(), parted.first, '\n'));
+    std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+    std::size_t column = lineStart == std::string::npos || at == 0 ? at + 1 : at - lineStart;
+    std::size_t from = at > before ? at - before : 0;
+    return ::testing::AssertionFailure()
+           << what << " differs at byte " << at << " (line " << line << ", column " << column
+           << "); " << expected.size() << " bytes expected, " << actual.size() << " came\n"
+           << "  expected: " << visible(expected, from, at + after) << "\n"
+           << "  actual:   " << visible(actual, from, at + after) << "\n";
+}
