@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Scripted-session benchmark of the menu programs.
+
+For each menu program and each session size, it writes a session of that
+many answers on paths whose cost does not depend on the structure's size,
+and measures the built program on it: median wall and CPU time, peak
+memory, write system calls, cost per answer, and the ratio to a floor that
+reads the same input and writes the same output bytes.  Then it times
+start-up against a C program that writes one line.
+
+Usage: measure.py BUILD-DIR TOOLS-DIR [--sizes 10000,100000,1000000] [--runs 5]
+Exits 1 when a session does not end as it should or makes more write calls
+than its output bytes / 4096 + 2.
+"""
+
+import argparse
+import os
+import platform
+import re
+import subprocess
+import sys
+import tempfile
+
+# Each session: the answers before the loop, the loop, the answers that end
+# it.  Every loop leaves the structure as it found it, so each pass costs
+# the same whatever the session's length.
+SESSIONS = {
+    # add at the head, count, ask whether empty, remove from the head
+    "sortchain": ([], ["1", "7", "7", "6", "2"], ["9"], 0),
+    # a ring of three: list it, insert at the beginning, delete that name
+    "namering": (["1", "a", "b", "c", "*"], ["7", "2", "x", "6", "x"], ["8"], 0),
+    # insert a small value, show the front, remove it
+    "rankline": ([], ["1", "3", "3", "2"], ["5"], 0),
+    # one element held: add at the front and at the rear, list, remove both
+    "twoends": (["1", "5"], ["1", "7", "1", "1", "8", "2", "3", "1", "2", "1", "2", "2"], ["4"], 1),
+    # one value held: push, list, pop, each followed by Y to go on
+    "pilefixed": (["1", "5", "Y"], ["1", "7", "Y", "3", "Y", "2", "Y"], ["3", "N"], 0),
+    "pilechain": (["1", "5", "Y"], ["1", "7", "Y", "3", "Y", "2", "Y"], ["3", "N"], 0),
+}
+
+
+def session(size, head, loop, tail):
+    """The answers of a session of about `size` answers."""
+    passes = max(1, (size - len(head) - len(tail)) // len(loop))
+    return head + loop * passes + tail
+
+
+class Tools:
+    def __init__(self, folder):
+        self.spawn = os.path.join(folder, "spawn")
+        self.floor = os.path.join(folder, "floor")
+        self.hello = os.path.join(folder, "hello")
+
+    def run(self, runs, input_path, output_path, command):
+        """(median wall us, median cpu us, peak KiB, status) of `runs` runs."""
+        line = subprocess.run([self.spawn, str(runs), input_path, output_path] + command,
+                              capture_output=True, text=True, check=True).stdout.split()
+        return float(line[0]), float(line[1]), int(line[2]), int(line[3])
+
+
+def write_calls(command, input_path):
+    """The number of write system calls the command makes, counted by strace."""
+    with tempfile.NamedTemporaryFile(suffix=".strace") as trace, open(input_path, "rb") as stdin:
+        subprocess.run(["strace", "-f", "-c", "-e", "trace=write", "-o", trace.name] + command,
+                       stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        with open(trace.name) as f:
+            text = f.read()
+    match = re.search(r"^\s*[\d.]+\s+[\d.]+\s+\d+\s+(\d+)\s+(?:\d+\s+)?write\s*$", text, re.M)
+    return int(match.group(1)) if match else 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("tools")
+    parser.add_argument("--sizes", default="10000,100000,1000000")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--startup-runs", type=int, default=300)
+    args = parser.parse_args()
+    sizes = [int(s) for s in args.sizes.split(",")]
+    tools = Tools(args.tools)
+    failed = False
+    programs = [name for name in sorted(os.listdir(args.build))
+                if os.path.isfile(os.path.join(args.build, name, name))
+                and os.access(os.path.join(args.build, name, name), os.X_OK)]
+    startup = {name: tools.run(args.startup_runs, os.devnull, os.devnull,
+                               [os.path.join(args.build, name, name)])[0] for name in programs}
+
+    print(f"machine: {platform.machine()}, {os.cpu_count()} cores, {platform.platform()}")
+    print(f"each time is the median of {args.runs} runs; output goes to /dev/null")
+    print()
+    print("Scripted sessions (ns/answer: wall time less the program's start-up, per answer)")
+    columns = ("program", "answers", "wall ms", "cpu ms", "ns/answer", "peak KiB",
+               "out bytes", "writes", "limit", "floor ms", "x floor")
+    row = "{:<10} {:>8} {:>9} {:>9} {:>10} {:>9} {:>10} {:>7} {:>7} {:>9} {:>8}"
+    print(row.format(*columns))
+    with tempfile.TemporaryDirectory() as work:
+        for name, (head, loop, tail, status) in SESSIONS.items():
+            program = os.path.join(args.build, name, name)
+            if not os.path.exists(program):
+                print(f"{name:<10} not built")
+                continue
+            costs = []
+            for size in sizes:
+                answers = session(size, head, loop, tail)
+                input_path = os.path.join(work, "session.in")
+                output_path = os.path.join(work, "session.out")
+                with open(input_path, "w") as f:
+                    f.write("\n".join(answers) + "\n")
+                _, _, _, ended = tools.run(1, input_path, output_path, [program])
+                if ended != status:
+                    print(f"{name}: the session ended with status {ended}, not {status}", file=sys.stderr)
+                    failed = True
+                out_bytes = os.path.getsize(output_path)
+                wall, cpu, peak, _ = tools.run(args.runs, input_path, os.devnull, [program])
+                floor, _, _, _ = tools.run(args.runs, input_path, os.devnull, [tools.floor, output_path])
+                writes = write_calls([program], input_path)
+                limit = out_bytes // 4096 + 2
+                failed = failed or writes > limit
+                costs.append((wall - startup[name]) * 1e3 / len(answers))
+                print(row.format(name, len(answers), f"{wall / 1e3:.1f}", f"{cpu / 1e3:.1f}",
+                                 f"{costs[-1]:.0f}", peak, out_bytes, writes, limit,
+                                 f"{floor / 1e3:.1f}", f"{wall / floor:.2f}"))
+            if len(costs) > 1:
+                print(f"{'':<10} cost per answer at {sizes[-1]} over {sizes[0]}: {costs[-1] / costs[0]:.2f}")
+
+        program = os.path.join(args.build, "sortchain", "sortchain")
+        if os.path.exists(program):
+            count = max(sizes)
+            input_path = os.path.join(work, "hold.in")
+            with open(input_path, "w") as f:
+                f.write("1\n1\n" * count + "7\n9\n")
+            wall, _, peak, _ = tools.run(1, input_path, os.devnull, [program])
+            print()
+            print(f"sortchain holding {count} nodes: peak {peak / 1024:.1f} MiB ({wall / 1e3:.0f} ms)")
+
+    print()
+    print(f"Start-up with empty input, median of {args.startup_runs} runs")
+    base, _, _, _ = tools.run(args.startup_runs, os.devnull, os.devnull, [tools.hello])
+    print(f"{'C, one line':<12} {base:>9.1f} us")
+    for name in programs:
+        size = os.path.getsize(os.path.join(args.build, name, name))
+        print(f"{name:<12} {startup[name]:>9.1f} us  {startup[name] / base:5.2f} x   {size:>8} bytes")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
