@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <streambuf>
 #include <system_error>
 
@@ -33,8 +32,8 @@ bool noted(bool got)
 }
 
 // Standard output, written to descriptor 1 a block at a time.  The first
-// failed write is remembered; later output is dropped, and the failure is
-// reported when the program ends.
+// failed write is remembered and later output dropped; the program ends,
+// reporting the failure, at its next wait for input at the latest.
 class OutputBuffer : public std::streambuf {
 public:
     OutputBuffer() { setp(block, block + sizeof block); }
@@ -71,6 +70,14 @@ private:
     int error = 0;
 };
 
+// The buffers are never destroyed: the runtime flushes std::cout after
+// every static object has gone, and that flush must find its buffer.
+OutputBuffer& output()
+{
+    static OutputBuffer* buffer = new OutputBuffer;
+    return *buffer;
+}
+
 // Standard input, read from descriptor 0.  Before every refill, which is
 // the moment the program may have to wait, standard output is flushed, so
 // the prompt is on the screen; while answers are already waiting in the
@@ -82,6 +89,9 @@ protected:
         if (gptr() < egptr())
             return traits_type::to_int_type(*gptr());
         std::cout.flush();
+        // A dialogue nobody can see goes no further.
+        if (output().failed())
+            std::exit(1);
         ssize_t got;
         do
             got = ::read(0, block, sizeof block);
@@ -96,14 +106,6 @@ protected:
 private:
     char block[1 << 16];
 };
-
-// The buffers are never destroyed: the runtime flushes std::cout after
-// every static object has gone, and that flush must find its buffer.
-OutputBuffer& output()
-{
-    static OutputBuffer* buffer = new OutputBuffer;
-    return *buffer;
-}
 
 InputBuffer& input()
 {
