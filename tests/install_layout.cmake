@@ -1,0 +1,22 @@
+# Installs the build into an empty prefix and checks that exactly the
+# programs and their man pages arrive, nothing more and nothing less.
+# cmake -DBUILD=<build dir> -DPREFIX=<empty dir> -DPROGRAMS=<a;b;...> -P install_layout.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+set(expected)
+foreach(program IN LISTS PROGRAMS)
+    list(APPEND expected bin/${program} share/man/man1/${program}.1)
+endforeach()
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+list(LENGTH PROGRAMS count)
+message(STATUS "${count} programs and ${count} man pages installed")
