@@ -63,6 +63,9 @@ TEST(twoends, Dialogue)
          filled + removal + addAsked + addToEmpty + overflow + removal + addAsked + addToEmpty + overflow +
              listing + "6 2 3 1 8 " + menu,
          "", 1},
+        {"after a removal each end's walk still ends at the other end",
+         fill + "2 1\n3 2\n2 2\n3 1\n4\n",
+         filled + removal + listing + "5 1 3 2 " + removal + listing + "2 3 1 " + menu, "", 1},
         {"removal and listing on an empty queue after their question",
          "2\n1\n3\n1\n2\n2\n3\n2\n4\n",
          removal + deleteUnderflow + listing + listUnderflow + removal + deleteUnderflow + listing +
