@@ -92,7 +92,7 @@ TEST(twoends, Dialogue)
              filled + addToEmpty + overflow + listing + "4 2 3 1 5 " + menu,
          "", 1},
         {"choices outside the menu and non-numbers show the menu again",
-         "0\n5\n-1\nabc\n99999999999\n1.5\n4\n", times(7, menu), "", 1},
+         "3\n1\nabc\n0\n5\n-1\n99999999999\n1.5\n4\n", listing + listUnderflow + times(7, menu), "", 1},
         {"an element that is not a number is asked for again",
          "1\nabc\n12x\n99999999999\n7\n3\n1\n4\n",
          menu + times(4, element) + listing + "7 " + menu, "", 1},
