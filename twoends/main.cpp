@@ -1,0 +1,69 @@
+// twoends: a double-ended queue of at most five ints, added to, removed
+// from and listed at either end through a four-entry menu.  The program
+// writes no line end of its own: each step's text runs straight into the
+// next one's.
+
+#include <cstdlib>
+#include <iostream>
+
+#include "console.h"
+#include "dqueue.h"
+
+namespace {
+
+constexpr int leave = 4;
+
+// Writes the menu and reads the choice.  A choice that is not a number is
+// as good as one outside the menu.  False when input has ended.
+bool readChoice(int& choice)
+{
+    std::cout << "1.INSERT  2.DELETE  3.DISPLAU  4.EXIT\n Enter ur choice:";
+    console::Read read = console::readInt(choice);
+    if (read == console::Read::notNumber)
+        choice = 0;
+    return read != console::Read::end;
+}
+
+// Asks again, the same way, until a number or the end of input comes.
+bool readElement(int& value)
+{
+    for (;;) {
+        std::cout << "enter element";
+        console::Read read = console::readInt(value);
+        if (read != console::Read::notNumber)
+            return read == console::Read::value;
+    }
+}
+
+}  // namespace
+
+// The exit entry has always reported status 1, and end of input ends the
+// program the same way; what the queue still holds is left to the end of
+// the process.
+int main()
+{
+    console::start("twoends");
+    dqueue queue;
+    int choice = 0;
+    while (readChoice(choice) && choice != leave) {
+        int value = 0;
+        switch (choice) {
+        case 1:
+            if (readElement(value))
+                queue.push(value);
+            break;
+        case 2:
+            queue.pop();
+            break;
+        case 3:
+            queue.display();
+            break;
+        default:
+            break;
+        }
+        // An operation whose question met the end of input did nothing.
+        if (console::ended())
+            break;
+    }
+    std::exit(1);
+}
