@@ -1,0 +1,15 @@
+// pilechain: a stack of integers in linked nodes, without a size limit,
+// driven by the stack menu and its continue question.
+
+#include "console.h"
+#include "stack.h"
+#include "stackDialogue.h"
+
+// Nodes still held at the end are left to the end of the process.
+int main()
+{
+    console::start("pilechain");
+    stack s;
+    stackDialogue::run(s, &stack::display);
+    return 0;
+}

@@ -1,0 +1,14 @@
+// pilefixed: a stack of at most ten integers in an array, driven by the
+// stack menu and its continue question.
+
+#include "console.h"
+#include "stack.h"
+#include "stackDialogue.h"
+
+int main()
+{
+    console::start("pilefixed");
+    stack s;
+    stackDialogue::run(s, &stack::traverse);
+    return 0;
+}

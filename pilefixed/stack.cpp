@@ -1,0 +1,44 @@
+#include "stack.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "stackDialogue.h"
+
+// The cells are left unset: only those up to top are ever read.
+stack::stack() : top(-1) {}
+
+void stack::push()
+{
+    if (top == capacity - 1) {
+        std::cout << "\nThe Stack is Full";
+        std::exit(EXIT_FAILURE);
+    }
+    int value = 0;
+    if (!stackDialogue::askValue("Enter the element to be inserted", value))
+        return;
+    ++top;
+    items[top] = value;
+}
+
+int stack::pop()
+{
+    if (top == -1) {
+        std::cout << "The stack is empty";
+        std::exit(EXIT_FAILURE);
+    }
+    int value = items[top];
+    --top;
+    return value;
+}
+
+void stack::traverse() const
+{
+    if (top == -1) {
+        std::cout << "The Stack is Empty";
+        std::exit(EXIT_FAILURE);
+    }
+    std::cout << "Traverse the element";
+    for (int i = top; i >= 0; --i)
+        std::cout << '\n' << items[i];
+}
