@@ -100,6 +100,10 @@ bool Child::pump(Clock::time_point deadline, Done done)
         }
         if (in >= 0 && pending.empty() && closeWhenSent)
             closeInput();
+        // Sending may be all that was asked; waiting for output then would
+        // only spend the deadline.
+        if (done())
+            return true;
         if (out < 0 && err < 0)
             return done();
         pollfd fds[3];
