@@ -1,0 +1,27 @@
+// tenecho: reads ten integers and prints them back, one a line.
+
+#include <iostream>
+
+#include "console.h"
+#include "elementread.h"
+
+namespace {
+
+constexpr int size = 10;
+
+}  // namespace
+
+// The heading has no line end of its own, so the first value stands on
+// its line.
+int main()
+{
+    console::start("tenecho");
+    int a[size];
+    std::cout << "Enter the array: ";
+    for (int i = 0; i < size; ++i)
+        a[i] = readElement(i + 1, size);
+    std::cout << "The entered array is";
+    for (int i = 0; i < size; ++i)
+        std::cout << a[i] << '\n';
+    return 0;
+}
