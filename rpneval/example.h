@@ -10,14 +10,15 @@ public:
 
     example();
 
-    // Neither checks its bounds: eval keeps them for every expression that
-    // fault passes, and nothing else calls them.
+    // Neither checks its bounds: eval, their one caller in the program,
+    // stays within them for every expression fault passes.
     void push(float value);
     float pop();
 
     // The value of the expression, with values[i] the value of the letter
     // at position i.  Blanks are skipped; a value left below the last one
-    // is ignored.  The expression must be one fault passes.
+    // is ignored.  The expression must be one fault passes, and the stack
+    // empty when eval starts.
     float eval(const char* expression, const float* values);
 
     // Why the stack could not carry the expression, or null when it can.
