@@ -173,8 +173,7 @@ TEST(namering, EachPromptArrivesBeforeItsAnswer)
     session.expect(menu);
     session.type("1\n");
     session.expect(create);
-    session.type("Ann\n");
-    session.type("Bob *\n");
+    session.type("Ann\nBob *\n");
     session.expect(menu);
     session.type("3\n");
     session.expect(lookedAfter);

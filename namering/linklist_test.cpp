@@ -30,6 +30,28 @@ void releaseRing()
     rear = nullptr;
 }
 
+// Feeds std::cin from a text and catches what goes to std::cout, for the
+// life of the object.
+class Console {
+public:
+    explicit Console(const std::string& input)
+        : in(input), savedIn(std::cin.rdbuf(&in)), savedOut(std::cout.rdbuf(&out))
+    {
+    }
+    ~Console()
+    {
+        std::cin.rdbuf(savedIn);
+        std::cout.rdbuf(savedOut);
+    }
+    std::string written() const { return out.str(); }
+
+private:
+    std::stringbuf in;
+    std::stringbuf out;
+    std::streambuf* savedIn;
+    std::streambuf* savedOut;
+};
+
 class Ring : public ::testing::Test {
 protected:
     void TearDown() override { releaseRing(); }
@@ -38,14 +60,9 @@ protected:
     // it wrote.
     std::string run(Operation operation, const std::string& input)
     {
-        std::stringbuf in(input);
-        std::stringbuf out;
-        std::streambuf* savedIn = std::cin.rdbuf(&in);
-        std::streambuf* savedOut = std::cout.rdbuf(&out);
+        Console console(input);
         first = (list.*operation)(first);
-        std::cin.rdbuf(savedIn);
-        std::cout.rdbuf(savedOut);
-        return out.str();
+        return console.written();
     }
 
     void build(const Names& names)
@@ -106,22 +123,33 @@ struct Edit {
 
 }  // namespace
 
+TEST_F(Ring, SelectGivesOnlyChoicesOfTheMenu)
+{
+    const std::vector<std::pair<std::string, int>> answers = {
+        {"1", 1}, {"8", 8}, {"0 9 -3 abc 1.5 4", 4}, {"+7", 7}, {"99999999999 2", 2}, {"", 8}, {"0 9", 8},
+    };
+    for (const auto& [input, choice] : answers) {
+        SCOPED_TRACE("input: \"" + input + "\"");
+        Console console(input);
+        EXPECT_EQ(choice, list.select());
+    }
+}
+
 TEST_F(Ring, StartsEmptyAndListsACountOfNought)
 {
     expectRing({});
-    EXPECT_EQ("\nNumber of nodes = 0", run(&linklist::display, ""));
+    Console console("");
     EXPECT_EQ(nullptr, list.display(first));
+    EXPECT_EQ("\nNumber of nodes = 0", console.written());
 }
 
 TEST_F(Ring, CreateClosesTheRingAndStopsAtTheStar)
 {
     EXPECT_EQ("Enter/name/word/text: To quit enter*\n", run(&linklist::create, "Ann Bob\nCy\n*\nDan"));
     expectRing(abc);
-    std::ostringstream listing;
-    std::streambuf* saved = std::cout.rdbuf(listing.rdbuf());
+    Console console("");
     EXPECT_EQ(first, list.display(first));
-    std::cout.rdbuf(saved);
-    EXPECT_EQ("\nAnn\nBob\nCy\nNumber of nodes = 3", listing.str());
+    EXPECT_EQ("\nAnn\nBob\nCy\nNumber of nodes = 3", console.written());
 }
 
 TEST_F(Ring, CreateStoresAFirstStarAndNamesThatHoldAStar)
