@@ -1,0 +1,13 @@
+#include "Insert_array.h"
+
+#include <iostream>
+
+int i = 0;
+
+void Insert_array::insert(int* array, int n, int value)
+{
+    array[n] = value;
+    std::cout << "New array\n";
+    for (i = 0; i <= n; i++)
+        std::cout << array[i] << '\n';
+}

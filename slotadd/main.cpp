@@ -1,0 +1,30 @@
+// slotadd: reads an array and lists it with one integer added after its
+// last element.
+
+#include <iostream>
+
+#include "Insert_array.h"
+#include "arrayentry.h"
+#include "console.h"
+
+int len = 0;
+int num = 0;
+
+namespace {
+
+constexpr int capacity = 10;
+
+}  // namespace
+
+int main()
+{
+    console::start("slotadd");
+    int array[capacity];
+    // One cell stays free for the integer to add.
+    len = arrayentry::enter(array, capacity, 1);
+    std::cout << "Enter the integer to be inserted: \n";
+    num = arrayentry::answer("the value to insert");
+    Insert_array insertion;
+    insertion.insert(array, len, num);
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "Delete_array.h"
+
+#include <iostream>
+
+int i = 0;
+
+void Delete_array::delete_array(int* array, int n, int k)
+{
+    int count = n;
+    if (k < 0 || k >= n) {
+        std::cout << "Deletion outside the array ";
+    } else {
+        // Upwards, so that each element moves down before the one above it.
+        for (i = k; i < n - 1; i++)
+            array[i] = array[i + 1];
+        count = n - 1;
+    }
+    std::cout << "New array\n";
+    for (i = 0; i < count; i++)
+        std::cout << array[i] << '\n';
+}

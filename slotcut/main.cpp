@@ -1,0 +1,35 @@
+// slotcut: reads an array and lists it without the element at the position
+// the user gives, counted from 1.
+
+#include <algorithm>
+#include <iostream>
+
+#include "Delete_array.h"
+#include "arrayentry.h"
+#include "console.h"
+
+int len = 0;
+int pos = 0;
+
+namespace {
+
+constexpr int capacity = 100;
+
+}  // namespace
+
+int main()
+{
+    console::start("slotcut");
+    int array[capacity];
+    len = arrayentry::enter(array, capacity, 0);
+    // Scripts expect this prompt word for word, "insertion" and all.
+    std::cout << "Enter the position in the array for insertion: \n";
+    pos = arrayentry::answer("the position");
+    // From a count from 1 to a cell index.  Every position below 1 lies as
+    // far outside as 0 does, and so the lowest int is never lowered past
+    // its range.
+    pos = std::max(pos, 0) - 1;
+    Delete_array deletion;
+    deletion.delete_array(array, len, pos);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "Insert_array.h"
+
+#include <iostream>
+
+int i = 0;
+
+void Insert_array::insert(int* array, int n, int k, int value)
+{
+    int count = n;
+    if (k < 0 || k > n) {
+        std::cout << "Insertion outside the array ";
+    } else {
+        // From the last element down, so that none is overwritten before it
+        // has moved.
+        for (i = n; i > k; i--)
+            array[i] = array[i - 1];
+        array[k] = value;
+        count = n + 1;
+    }
+    std::cout << "New array\n";
+    for (i = 0; i < count; i++)
+        std::cout << array[i] << '\n';
+}

@@ -1,0 +1,38 @@
+// slotput: reads an array and lists it with one integer inserted at the
+// position the user gives, counted from 1.
+
+#include <algorithm>
+#include <iostream>
+
+#include "Insert_array.h"
+#include "arrayentry.h"
+#include "console.h"
+
+int len = 0;
+int num = 0;
+int pos = 0;
+
+namespace {
+
+constexpr int capacity = 10;
+
+}  // namespace
+
+int main()
+{
+    console::start("slotput");
+    int array[capacity];
+    // One cell stays free for the integer to insert.
+    len = arrayentry::enter(array, capacity, 1);
+    std::cout << "Enter the integer to be inserted: \n";
+    num = arrayentry::answer("the value to insert");
+    std::cout << "Enter the position in the array for insertion: \n";
+    pos = arrayentry::answer("the position");
+    // From a count from 1 to a cell index.  Every position below 1 lies as
+    // far outside as 0 does, and so the lowest int is never lowered past
+    // its range.
+    pos = std::max(pos, 0) - 1;
+    Insert_array insertion;
+    insertion.insert(array, len, pos, num);
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "Delete_array.h"
+
+#include <iostream>
+
+int i = 0;
+
+void Delete_array::delete_array(int* array, int n)
+{
+    std::cout << "New array\n";
+    for (i = 0; i < n - 1; i++)
+        std::cout << array[i] << '\n';
+}

@@ -1,0 +1,26 @@
+// slottrim: reads an array and lists it without its last element.
+
+#include <iostream>
+
+#include "Delete_array.h"
+#include "arrayentry.h"
+#include "console.h"
+
+int len = 0;
+
+namespace {
+
+constexpr int capacity = 100;
+
+}  // namespace
+
+int main()
+{
+    console::start("slottrim");
+    int array[capacity];
+    len = arrayentry::enter(array, capacity, 0);
+    std::cout << "Deleting the element at the last position in the array: \n";
+    Delete_array deletion;
+    deletion.delete_array(array, len);
+    return 0;
+}
