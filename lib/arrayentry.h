@@ -1,12 +1,6 @@
 // The array entry dialogue that opens the four array editing programs: the
 // length, then that many elements, into an array of a fixed capacity.
-//
-// Every answer those programs read goes through answer(), so an answer that
-// is not an integer, or input that ends too early, ends all four the same
-// way: one line on standard error saying what was expected, exit status 1.
 #pragma once
-
-#include <string>
 
 namespace arrayentry {
 
@@ -16,8 +10,5 @@ namespace arrayentry {
 // a length above capacity - spare is refused before any element is asked
 // for.
 int enter(int* array, int capacity, int spare);
-
-// One integer answer; `what` names it in the message when there is none.
-int answer(const std::string& what);
 
 }  // namespace arrayentry

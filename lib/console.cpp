@@ -300,6 +300,34 @@ Read readIntDroppingLine(int& value)
     return noted(read);
 }
 
+namespace {
+
+template <typename Number>
+Number need(Read read, Number value, const char* kind, const std::string& what)
+{
+    if (read == Read::notNumber)
+        fail(std::string("expected ") + kind + " for " + what);
+    if (read == Read::end)
+        fail("input ended before " + what);
+    return value;
+}
+
+}  // namespace
+
+int needInt(const std::string& what)
+{
+    int value = 0;
+    Read read = readInt(value);
+    return need(read, value, "an integer", what);
+}
+
+float needFloat(const std::string& what)
+{
+    float value = 0;
+    Read read = readFloat(value);
+    return need(read, value, "a decimal number", what);
+}
+
 bool ended()
 {
     return inputEnded;

@@ -43,6 +43,13 @@ bool readLine(std::string& line, std::size_t most);
 // the line feed.  Read::end only when input ended before any number.
 Read readIntDroppingLine(int& value);
 
+// For the straight-line programs, which have no way to ask again: the
+// answer, or else one line on standard error naming what was expected
+// ("expected an integer for the length", "input ended before the
+// position") and exit status 1.
+int needInt(const std::string& what);
+float needFloat(const std::string& what);
+
 // True once a read has met the end of input where an answer should be.
 bool ended();
 

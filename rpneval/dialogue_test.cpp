@@ -52,12 +52,12 @@ const std::string overflow = "the expression would hold more than ten values at 
 
 std::string notNumber(char letter)
 {
-    return std::string("rpneval: the value of ") + letter + " must be a decimal number that fits a float\n";
+    return std::string("rpneval: expected a decimal number for the value of ") + letter + "\n";
 }
 
 std::string endedBefore(char letter)
 {
-    return std::string("rpneval: the input ended before the value of ") + letter + "\n";
+    return std::string("rpneval: input ended before the value of ") + letter + "\n";
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ TEST(rpneval, RefusesWhatTheStackCannotCarry)
 TEST(rpneval, EndsOnMissingOrMalformedInput)
 {
     expectCases(program, {
-        refused("no input at all", "", "the input ended before the expression"),
+        refused("no input at all", "", "input ended before the expression"),
         {"input ends before the first value", "ab-\n", asked("a"), endedBefore('a'), 1},
         {"input ends before the second value", "ab-\n7\n", asked("ab"), endedBefore('b'), 1},
         {"an expression without a line end, then the end", "ab-", asked("a"), endedBefore('a'), 1},

@@ -18,21 +18,12 @@ void readExpression(char (&expression)[lineCapacity + 1])
 {
     std::string line;
     if (!console::readLine(line, lineCapacity))
-        console::fail("the input ended before the expression");
+        console::fail("input ended before the expression");
     if (line.size() > lineCapacity)
         console::fail("the expression is longer than " + std::to_string(lineCapacity) + " characters");
     if (const char* fault = example::fault(line))
         console::fail(fault);
     expression[line.copy(expression, lineCapacity)] = '\0';
-}
-
-void readValue(char letter, float& value)
-{
-    console::Read read = console::readFloat(value);
-    if (read == console::Read::notNumber)
-        console::fail(std::string("the value of ") + letter + " must be a decimal number that fits a float");
-    if (read == console::Read::end)
-        console::fail(std::string("the input ended before the value of ") + letter);
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ int main()
     for (std::size_t i = 0; expression[i] != '\0'; ++i) {
         if (example::isLetter(expression[i])) {
             std::cout << "\nEnter the value of " << expression[i];
-            readValue(expression[i], values[i]);
+            values[i] = console::needFloat(std::string("the value of ") + expression[i]);
         }
     }
     float result = stack.eval(expression, values);

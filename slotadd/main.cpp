@@ -23,7 +23,7 @@ int main()
     // One cell stays free for the integer to add.
     len = arrayentry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";
-    num = arrayentry::answer("the value to insert");
+    num = console::needInt("the value to insert");
     Insert_array insertion;
     insertion.insert(array, len, num);
     return 0;

@@ -31,7 +31,7 @@ TEST(tenecho, Dialogue)
         {"signs and the extremes of an int", "-3 +4 -2147483648 2147483647 0 0 0 0 0 -0\n",
          prompt + heading + "-3\n4\n-2147483648\n2147483647\n0\n0\n0\n0\n0\n0\n", "", 0},
         {"a value that is not an integer", "1 2 3 4 5 6 7 8 9 ten\n", prompt,
-         failure("element 10 of 10 is not an integer"), 1},
+         failure("expected an integer for element 10 of 10"), 1},
         {"input ends after nine values", "1 2 3 4 5 6 7 8 9\n", prompt,
          failure("input ended before element 10 of 10"), 1},
         {"no input at all", "", prompt, failure("input ended before element 1 of 10"), 1},
