@@ -113,9 +113,11 @@ InputBuffer& input()
     return *buffer;
 }
 
+// std::isspace in the C locale, which no program changes, without a call
+// into the C library for every character read.
 bool isBlank(int c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Run at exit, however the program ends: all output reaches the reader,
