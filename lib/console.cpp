@@ -158,8 +158,10 @@ std::size_t readToken(std::string& kept, std::size_t keep)
     return length;
 }
 
-// Longer tokens are never numbers this suite reads.
-constexpr std::size_t numberToken = 4096;
+// A number's token is kept whole up to this length, zeros before its
+// digits and all; only a longer one, which no reader types, is refused, so
+// that no input can make a read hold more.
+constexpr std::size_t numberToken = 1 << 20;
 
 std::size_t skipDigits(const std::string& token, std::size_t& at)
 {

@@ -60,6 +60,25 @@ TEST(console, IntegerTokens)
     }
 }
 
+TEST(console, LongNumbersAreReadWhole)
+{
+    // Zeros before the digits, and after the point, do not make a number
+    // any less of a number.
+    Input input(std::string(5000, '0') + "3 1." + std::string(5000, '0') + " " +
+                std::string(2 << 20, '7') + " 4");
+    int whole = 0;
+    float fraction = 0;
+    EXPECT_EQ(Read::value, console::readInt(whole));
+    EXPECT_EQ(3, whole);
+    EXPECT_EQ(Read::value, console::readFloat(fraction));
+    EXPECT_EQ(1.0f, fraction);
+    // Past the bound a token is consumed and refused, and the next read
+    // starts after it.
+    EXPECT_EQ(Read::notNumber, console::readInt(whole));
+    EXPECT_EQ(Read::value, console::readInt(whole));
+    EXPECT_EQ(4, whole);
+}
+
 TEST(console, AFailedReadConsumesItsTokenOnly)
 {
     Input input("12abc 9\r\n");
