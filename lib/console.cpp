@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -88,6 +89,10 @@ protected:
     {
         if (gptr() < egptr())
             return traits_type::to_int_type(*gptr());
+        // A terminal reports the end of input once; asking again would wait
+        // for more typing.
+        if (ended)
+            return traits_type::eof();
         std::cout.flush();
         // A dialogue nobody can see goes no further.
         if (output().failed())
@@ -97,14 +102,17 @@ protected:
             got = ::read(0, block, sizeof block);
         while (got < 0 && errno == EINTR);
         // A read error (a closed descriptor, say) counts as end of input.
-        if (got <= 0)
+        if (got <= 0) {
+            ended = true;
             return traits_type::eof();
+        }
         setg(block, block, block + got);
         return traits_type::to_int_type(*gptr());
     }
 
 private:
     char block[1 << 16];
+    bool ended = false;
 };
 
 InputBuffer& input()
@@ -235,6 +243,9 @@ void start(const char* program)
     std::cout.rdbuf(&output());
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
+    // A reader that has gone is a write error like any other, reported with
+    // status 1, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     std::atexit(finish);
 }
 
@@ -294,10 +305,12 @@ bool readLine(std::string& line, std::size_t most)
 
 Read readIntDroppingLine(int& value)
 {
+    // Input has ended only where nothing but blanks is left: a lone sign
+    // at the very end is an answer that is not a number.
+    if (skipBlanks(*std::cin.rdbuf()) == std::char_traits<char>::eof())
+        return noted(Read::end);
     std::cin >> value;
-    Read read = Read::value;
-    if (std::cin.fail())
-        read = std::cin.eof() ? Read::end : Read::notNumber;
+    Read read = std::cin.fail() ? Read::notNumber : Read::value;
     std::cin.clear();
     std::cin.ignore(200, '\n');
     std::cin.clear();

@@ -110,6 +110,9 @@ TEST(sortchain, Dialogue)
         {"a last answer without a line end still counts", "3\n5",
          menu + data + "Node 5 added\n" + menu, "", 0},
         {"quit as the last answer without a line end", "9", menu, "", 0},
+        {"a lone sign at the very end is an answer, not the end", "3\n-",
+         menu + data + "Node 0 added\n" + menu, "", 0},
+        {"a lone sign at the very end of a choice", "+", menu + "Invalid choice\n" + menu, "", 0},
     });
 }
 
