@@ -15,10 +15,26 @@ namespace {
 
 constexpr std::chrono::milliseconds runLimit{10000};
 
+// A pipe end must not take the place of a standard descriptor that the
+// test itself runs without: dup2 onto the same number would keep its
+// close-on-exec flag, and the program would start with that stream closed.
+int aboveStandard(int fd)
+{
+    if (fd > 2)
+        return fd;
+    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    if (moved < 0)
+        throw std::runtime_error("fcntl failed");
+    return moved;
+}
+
 void makePipe(int ends[2])
 {
     if (::pipe2(ends, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
+    ends[0] = aboveStandard(ends[0]);
+    ends[1] = aboveStandard(ends[1]);
 }
 
 void setNonBlocking(int fd)
@@ -41,9 +57,18 @@ bool drain(int fd, std::string& into)
     }
 }
 
+Child::Setup withStreams(Child::Streams streams)
+{
+    Child::Setup setup;
+    setup.streams = streams;
+    return setup;
+}
+
 }  // namespace
 
-Child::Child(const std::string& program, Streams streams)
+Child::Child(const std::string& program, Streams streams) : Child(program, withStreams(streams)) {}
+
+Child::Child(const std::string& program, const Setup& setup)
 {
     // A program that stops reading must not kill the test with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -51,17 +76,30 @@ Child::Child(const std::string& program, Streams streams)
     makePipe(toChild);
     makePipe(fromChild);
     makePipe(errFromChild);
+    // Opened before the fork, where the child could not safely report a failure.
+    int file = -1;
+    if (!setup.outputFile.empty()) {
+        file = ::open(setup.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0)
+            throw std::runtime_error("cannot open " + setup.outputFile);
+    }
     pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
         ::dup2(toChild[0], 0);
-        ::dup2(fromChild[1], 1);
-        ::dup2(streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
-        ::signal(SIGPIPE, SIG_DFL);
+        ::dup2(file >= 0 ? file : fromChild[1], 1);
+        ::dup2(setup.streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
+        if (setup.inputClosed)
+            ::close(0);
+        if (setup.outputClosed)
+            ::close(1);
+        ::signal(SIGPIPE, setup.sigpipeIgnored ? SIG_IGN : SIG_DFL);
         ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    if (file >= 0)
+        ::close(file);
     ::close(toChild[0]);
     ::close(fromChild[1]);
     ::close(errFromChild[1]);
@@ -70,7 +108,7 @@ Child::Child(const std::string& program, Streams streams)
     err = errFromChild[0];
     for (int fd : {in, out, err})
         setNonBlocking(fd);
-    if (streams == Streams::merged) {
+    if (setup.streams == Streams::merged) {
         ::close(err);
         err = -1;
     }
@@ -141,6 +179,14 @@ const std::string& Child::waitForOutput(std::size_t count, std::chrono::millisec
     return outcome.out;
 }
 
+void Child::stopReading()
+{
+    if (out >= 0) {
+        ::close(out);
+        out = -1;
+    }
+}
+
 void Child::closeInput()
 {
     ::close(in);
@@ -168,8 +214,18 @@ void Child::reap(Clock::time_point deadline)
 
 Outcome Child::finish(std::chrono::milliseconds limit)
 {
-    auto deadline = Clock::now() + limit;
     closeWhenSent = true;
+    return collect(limit);
+}
+
+Outcome Child::awaitEnd(std::chrono::milliseconds limit)
+{
+    return collect(limit);
+}
+
+Outcome Child::collect(std::chrono::milliseconds limit)
+{
+    auto deadline = Clock::now() + limit;
     if (!pump(deadline, [&] { return out < 0 && err < 0; }))
         outcome.timedOut = true;
     reap(deadline);
@@ -178,7 +234,12 @@ Outcome Child::finish(std::chrono::milliseconds limit)
 
 Outcome run(const std::string& program, const std::string& input, Child::Streams streams)
 {
-    Child child(program, streams);
+    return run(program, input, withStreams(streams));
+}
+
+Outcome run(const std::string& program, const std::string& input, const Child::Setup& setup)
+{
+    Child child(program, setup);
     child.send(input);
     return child.finish(runLimit);
 }
