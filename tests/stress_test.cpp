@@ -1,0 +1,164 @@
+// Each program fed a few hundred generated inputs: valid answers mixed with
+// garbage, NUL bytes, invalid UTF-8, numbers far beyond an int, lines of
+// 100 kB and CR LF line ends, each cut at some byte; and its representative
+// session cut at every byte.  Every run must end in time, with a status its
+// program may end with, and with nothing on standard error but the
+// program's own messages: a sanitizer report fails it.
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Child.h"
+#include "builtPrograms.h"
+
+namespace {
+
+constexpr std::mt19937::result_type defaultSeed = 20240917;
+constexpr int generatedRuns = 250;
+constexpr std::size_t longLine = 100 * 1024;
+constexpr std::chrono::milliseconds runLimit{5000};
+constexpr int failuresShown = 3;
+
+// DSDEMOS_STRESS_SEED tries other inputs; the fixed seed keeps a failure
+// reproducible.
+std::mt19937::result_type seed()
+{
+    const char* chosen = std::getenv("DSDEMOS_STRESS_SEED");
+    return chosen != nullptr ? static_cast<std::mt19937::result_type>(std::strtoul(chosen, nullptr, 10))
+                             : defaultSeed;
+}
+
+template <typename T>
+const T& pick(const std::vector<T>& from, std::mt19937& random)
+{
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+}
+
+std::string garbage(std::mt19937& random)
+{
+    std::string token;
+    std::size_t length = std::uniform_int_distribution<std::size_t>(1, 12)(random);
+    for (std::size_t i = 0; i < length; ++i)
+        token += static_cast<char>(std::uniform_int_distribution<int>('!', '~')(random));
+    return token;
+}
+
+// One token or line of an input, of every kind a program must survive.
+std::string piece(const Program& program, std::mt19937& random)
+{
+    static const std::vector<std::string> nulBytes = {std::string("\0", 1), std::string("1\0", 2),
+                                                      std::string("\0\0Y", 3), std::string("a\0b", 3)};
+    static const std::vector<std::string> badUtf8 = {"\xff", "\xc3", "\xed\xa0\x80", "\xfe\xfe", "\xe2\x82",
+                                                     "\xc0\xaf"};
+    static const std::vector<std::string> huge = {
+        "2147483648", "-2147483649", "99999999999", "-99999999999999999999", "1" + std::string(40, '0'),
+        "4294967297", "1e999", "-1e-999", "340282366920938463463374607431768211457"};
+    int kind = std::uniform_int_distribution<int>(0, 99)(random);
+    if (kind < 60)
+        return validAnswer(program, random);
+    if (kind < 72)
+        return garbage(random);
+    if (kind < 78)
+        return pick(nulBytes, random);
+    if (kind < 84)
+        return pick(badUtf8, random);
+    return pick(huge, random);
+}
+
+std::string separator(std::mt19937& random)
+{
+    static const std::vector<std::string> separators = {"\n", "\n", "\r\n", " ", " ", "\t", "\n\n", "\r"};
+    return pick(separators, random);
+}
+
+// The run-th generated input; every tenth holds a line of 100 kB.
+std::string generated(const Program& program, int run, std::mt19937& random)
+{
+    std::string input;
+    int pieces = std::uniform_int_distribution<int>(1, 60)(random);
+    int longAt = run % 10 == 0 ? std::uniform_int_distribution<int>(0, pieces - 1)(random) : -1;
+    for (int i = 0; i < pieces; ++i) {
+        if (i == longAt) {
+            static const std::vector<char> fillers = {'x', '9', 'a', ' ', '-'};
+            input += std::string(longLine, pick(fillers, random)) + "\n";
+            continue;
+        }
+        input += piece(program, random) + separator(random);
+    }
+    // Cut at any byte, or not at all.
+    if (std::bernoulli_distribution(0.5)(random))
+        input.resize(std::uniform_int_distribution<std::size_t>(0, input.size())(random));
+    return input;
+}
+
+// Shows an input as escaped text, cut short when long.
+std::string shown(const std::string& input)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::min<std::size_t>(input.size(), 400); ++i) {
+        unsigned char c = static_cast<unsigned char>(input[i]);
+        if (c == '\n')
+            text += "\\n";
+        else if (c == '\\')
+            text += "\\\\";
+        else if (c < 0x20 || c >= 0x7f) {
+            static const char digits[] = "0123456789abcdef";
+            text += std::string("\\x") + digits[c >> 4] + digits[c & 15];
+        } else
+            text += static_cast<char>(c);
+    }
+    if (input.size() > 400)
+        text += "... (" + std::to_string(input.size()) + " bytes)";
+    return text;
+}
+
+class Runs {
+public:
+    explicit Runs(const Built& built) : built(built) {}
+
+    // Runs one input; a failure is reported with its input saved to a file.
+    void check(const std::string& what, const std::string& input)
+    {
+        Child child(built.path);
+        child.send(input);
+        Outcome got = child.finish(runLimit);
+        std::string wrong = judge(*built.row, got.timedOut, got.status, got.err);
+        if (wrong.empty() || ++failures > failuresShown)
+            return;
+        std::string saved = "stress-" + built.row->name + "-" + std::to_string(failures) + ".input";
+        std::ofstream(saved, std::ios::binary) << input;
+        ADD_FAILURE() << built.row->name << ", " << what << " (seed " << seed() << "): " << wrong
+                      << "\n  input (saved as " << saved << "): \"" << shown(input) << "\""
+                      << "\n  standard error: \"" << shown(got.err) << "\"";
+    }
+
+private:
+    const Built& built;
+    int failures = 0;
+};
+
+}  // namespace
+
+TEST(Stress, GeneratedInputs)
+{
+    for (const Built& built : chosenPrograms()) {
+        std::mt19937 random(seed());
+        Runs runs(built);
+        for (int run = 0; run < generatedRuns; ++run)
+            runs.check("generated input " + std::to_string(run), generated(*built.row, run, random));
+    }
+}
+
+TEST(Stress, TheRepresentativeSessionCutAtEveryByte)
+{
+    for (const Built& built : chosenPrograms()) {
+        Runs runs(built);
+        const std::string& session = built.row->sessions.front();
+        for (std::size_t cut = 0; cut <= session.size(); ++cut)
+            runs.check("its session cut after " + std::to_string(cut) + " bytes", session.substr(0, cut));
+    }
+}
