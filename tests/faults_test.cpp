@@ -49,26 +49,29 @@ std::string firstLine(const std::string& text)
     return text.substr(0, text.find('\n') + 1);
 }
 
+// Each program given its representative session with standard output so.
+void expectEveryWriteErrorWith(const Child::Setup& setup, const std::string& reason)
+{
+    for (const Built& built : chosenPrograms()) {
+        SCOPED_TRACE(built.row->name);
+        expectWriteError(*built.row, run(built.path, session(built), setup), reason);
+    }
+}
+
 }  // namespace
 
 TEST(Faults, OutputOnAFullDisk)
 {
-    for (const Built& built : chosenPrograms()) {
-        SCOPED_TRACE(built.row->name);
-        Child::Setup full;
-        full.outputFile = "/dev/full";
-        expectWriteError(*built.row, run(built.path, session(built), full), "No space left on device");
-    }
+    Child::Setup full;
+    full.outputFile = "/dev/full";
+    expectEveryWriteErrorWith(full, "No space left on device");
 }
 
 TEST(Faults, OutputClosed)
 {
-    for (const Built& built : chosenPrograms()) {
-        SCOPED_TRACE(built.row->name);
-        Child::Setup closed;
-        closed.outputClosed = true;
-        expectWriteError(*built.row, run(built.path, session(built), closed), "Bad file descriptor");
-    }
+    Child::Setup closed;
+    closed.outputClosed = true;
+    expectEveryWriteErrorWith(closed, "Bad file descriptor");
 }
 
 // A closed standard input is the end of input: the same as none at all.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,8 +48,9 @@ std::string garbage(std::mt19937& random)
     return token;
 }
 
-// One token or line of an input, of every kind a program must survive.
-std::string piece(const Program& program, std::mt19937& random)
+// One token or line of an input, of every kind a program must survive;
+// a valid answer with the given chance.
+std::string piece(const Program& program, double valid, std::mt19937& random)
 {
     static const std::vector<std::string> nulBytes = {std::string("\0", 1), std::string("1\0", 2),
                                                       std::string("\0\0Y", 3), std::string("a\0b", 3)};
@@ -57,14 +59,14 @@ std::string piece(const Program& program, std::mt19937& random)
     static const std::vector<std::string> huge = {
         "2147483648", "-2147483649", "99999999999", "-99999999999999999999", "1" + std::string(40, '0'),
         "4294967297", "1e999", "-1e-999", "340282366920938463463374607431768211457"};
-    int kind = std::uniform_int_distribution<int>(0, 99)(random);
-    if (kind < 60)
+    if (std::bernoulli_distribution(valid)(random))
         return validAnswer(program, random);
-    if (kind < 72)
+    int kind = std::uniform_int_distribution<int>(0, 9)(random);
+    if (kind < 4)
         return garbage(random);
-    if (kind < 78)
+    if (kind < 6)
         return pick(nulBytes, random);
-    if (kind < 84)
+    if (kind < 8)
         return pick(badUtf8, random);
     return pick(huge, random);
 }
@@ -75,21 +77,43 @@ std::string separator(std::mt19937& random)
     return pick(separators, random);
 }
 
-// The run-th generated input; every tenth holds a line of 100 kB.
+std::vector<std::string> tokens(const std::string& text)
+{
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    std::string token;
+    while (in >> token)
+        all.push_back(token);
+    return all;
+}
+
+// The run-th generated input.  A third are one of the program's sessions
+// with some answers changed and some added, so that they reach deep into
+// its dialogue; the rest are answers and garbage, valid answers more or
+// less often.  Every tenth holds a line of 100 kB; half are cut at a byte.
 std::string generated(const Program& program, int run, std::mt19937& random)
 {
-    std::string input;
-    int pieces = std::uniform_int_distribution<int>(1, 60)(random);
-    int longAt = run % 10 == 0 ? std::uniform_int_distribution<int>(0, pieces - 1)(random) : -1;
-    for (int i = 0; i < pieces; ++i) {
-        if (i == longAt) {
-            static const std::vector<char> fillers = {'x', '9', 'a', ' ', '-'};
-            input += std::string(longLine, pick(fillers, random)) + "\n";
-            continue;
+    std::vector<std::string> pieces;
+    if (run % 3 == 0) {
+        for (const std::string& token : tokens(pick(program.sessions, random))) {
+            pieces.push_back(std::bernoulli_distribution(0.85)(random) ? token : piece(program, 0.5, random));
+            if (std::bernoulli_distribution(0.1)(random))
+                pieces.push_back(piece(program, 0.5, random));
         }
-        input += piece(program, random) + separator(random);
+    } else {
+        double valid = run % 3 == 1 ? 0.9 : 0.6;
+        int count = std::uniform_int_distribution<int>(1, 60)(random);
+        for (int i = 0; i < count; ++i)
+            pieces.push_back(piece(program, valid, random));
     }
-    // Cut at any byte, or not at all.
+    if (run % 10 == 0 && !pieces.empty()) {
+        static const std::vector<char> fillers = {'x', '9', 'a', ' ', '-'};
+        std::size_t at = std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random);
+        pieces[at] = std::string(longLine, pick(fillers, random));
+    }
+    std::string input;
+    for (const std::string& one : pieces)
+        input += one + separator(random);
     if (std::bernoulli_distribution(0.5)(random))
         input.resize(std::uniform_int_distribution<std::size_t>(0, input.size())(random));
     return input;

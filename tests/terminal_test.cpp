@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Child.h"
 #include "builtPrograms.h"
 #include "sameBytes.h"
 
@@ -61,12 +62,13 @@ public:
 
     bool started() const { return pid > 0 && master >= 0; }
 
-    // Reads until the screen holds `count` bytes, the program has gone, or
+    // Reads until `enough` holds of the screen, the program has gone, or
     // the deadline passes.
-    const std::string& waitFor(std::size_t count)
+    template <typename Enough>
+    const std::string& waitUntil(Enough enough)
     {
         auto deadline = Clock::now() + limit;
-        while (screen.size() < count && open) {
+        while (!enough(screen) && open) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 break;
@@ -92,7 +94,7 @@ public:
     // The exit status, once the program has ended by itself.
     int status()
     {
-        waitFor(std::string::npos);
+        waitUntil([](const std::string&) { return false; });
         auto deadline = Clock::now() + limit;
         int status = 0;
         while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -111,9 +113,9 @@ private:
     std::string screen;
 };
 
-// What the program writes before an answer, and the answer typed then.
+// An answer, and the prompt that must end the screen before it is typed.
 struct Step {
-    std::string shows;
+    std::string prompt;
     std::string typed;
 };
 
@@ -125,67 +127,69 @@ std::string builtPath(const std::string& name)
     return "";
 }
 
-void expectOnScreen(const std::string& name, const std::vector<Step>& steps, const std::string& last,
-                    int status)
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Types each answer once its prompt ends the screen.  Taken out the echo
+// of the answers, the screen must hold what the same answers give over a
+// pipe, standard error merged in as it is on the terminal.
+void expectOnScreen(const std::string& name, const std::vector<Step>& steps)
 {
     std::string path = builtPath(name);
     if (path.empty())
         GTEST_SKIP() << name << " is not built";
+    std::string answers;
+    for (const Step& step : steps)
+        answers += step.typed;
+    Outcome piped = run(path, answers, Child::Streams::merged);
+
     Terminal terminal(path);
     ASSERT_TRUE(terminal.started());
+    std::string written;  // the screen without the echo
     std::size_t seen = 0;
     std::string echo;
-    for (const Step& step : steps) {
-        // Before the answer is typed, its prompt is on the screen and
-        // nothing else has come.
-        std::string expected = echo + onScreen(step.shows);
-        std::string screen = terminal.waitFor(seen + expected.size());
-        EXPECT_TRUE(sameBytes("screen before typing " + step.typed, expected, screen.substr(seen)));
+    auto takeEcho = [&](const std::string& screen) {
+        EXPECT_TRUE(sameBytes("echo of the answer", echo, screen.substr(seen, echo.size())));
+        written += screen.substr(std::min(screen.size(), seen + echo.size()));
         seen = screen.size();
+    };
+    for (const Step& step : steps) {
+        std::string prompt = onScreen(step.prompt);
+        const std::string& screen = terminal.waitUntil([&](const std::string& shown) {
+            return shown.size() >= seen + echo.size() + prompt.size() && endsWith(shown, prompt);
+        });
+        EXPECT_TRUE(endsWith(screen, prompt)) << "no \"" << step.prompt << "\" before " << step.typed;
+        takeEcho(screen);
         terminal.type(step.typed);
         echo = onScreen(step.typed);
     }
-    int ended = terminal.status();
-    std::string screen = terminal.waitFor(0);
-    EXPECT_TRUE(sameBytes("screen at the end", echo + onScreen(last), screen.substr(seen)));
-    EXPECT_EQ(status, ended);
+    int status = terminal.status();
+    takeEcho(terminal.waitUntil([](const std::string&) { return true; }));
+    EXPECT_TRUE(sameBytes("the screen without the echo", onScreen(piped.out), written));
+    EXPECT_EQ(piped.status, status);
 }
-
-const std::string sortchainMenu =
-    "1. Add to head\n"
-    "2. Remove from head\n"
-    "3. Add node \n"
-    "4. Delete node\n"
-    "5. Delete all nodes\n"
-    "6. Is the list empty?\n"
-    "7. Get number of nodes\n"
-    "8. Display all nodes\n"
-    "9. Quit\n"
-    "Select choice: ";
 
 }  // namespace
 
 // Standard error shares the screen: its message lands between the menus.
 TEST(Terminal, MenuProgram)
 {
-    expectOnScreen("sortchain",
-                   {
-                       {sortchainMenu, "3\n"},
-                       {"Enter data: ", "42\n"},
-                       {"Node 42 added\n" + sortchainMenu, "4\n"},
-                       {"Enter data: ", "7\n"},
-                       {"Node not found\n" + sortchainMenu, "8\n"},
-                       {"Node 1: 42\n" + sortchainMenu, "9\n"},
-                   },
-                   "", 0);
+    expectOnScreen("sortchain", {
+                                    {"Select choice: ", "3\n"},
+                                    {"Enter data: ", "42\n"},
+                                    {"Select choice: ", "4\n"},
+                                    {"Enter data: ", "7\n"},
+                                    {"Select choice: ", "8\n"},
+                                    {"Select choice: ", "9\n"},
+                                });
 }
 
 TEST(Terminal, StraightLineProgram)
 {
-    expectOnScreen("sumfive",
-                   {
-                       {"Enter the array elements: ", "1 2\n"},
-                       {"", "3 4 5\n"},
-                   },
-                   "The sum of array elements are: 15", 0);
+    expectOnScreen("sumfive", {
+                                  {"Enter the array elements: ", "1 2\n"},
+                                  {"", "3 4 5\n"},
+                              });
 }
