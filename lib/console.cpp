@@ -81,7 +81,9 @@ OutputBuffer& output()
 // Standard input, read from descriptor 0.  Before every refill, which is
 // the moment the program may have to wait, standard output is flushed, so
 // the prompt is on the screen; while answers are already waiting in the
-// block, nothing is flushed.
+// block, nothing is flushed.  The block needs no setting up: the get area
+// stays empty until a read has filled it.
+// cppcheck-suppress noConstructor
 class InputBuffer : public std::streambuf {
 protected:
     int_type underflow() override
@@ -162,7 +164,7 @@ constexpr std::size_t numberToken = 4096;
 std::size_t skipDigits(const std::string& token, std::size_t& at)
 {
     std::size_t from = at;
-    while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])))
+    while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])) != 0)
         ++at;
     return at - from;
 }
@@ -231,7 +233,8 @@ void start(const char* program)
     std::cout.rdbuf(&output());
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
-    std::atexit(finish);
+    if (std::atexit(finish) != 0)
+        fail("cannot arrange for the output to be written at exit");
 }
 
 Read readInt(int& value)

@@ -71,8 +71,11 @@ Child::Child(const std::string& program, Streams streams) : Child(program, withS
 Child::Child(const std::string& program, const Setup& setup)
 {
     // A program that stops reading must not kill the test with SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
-    int toChild[2], fromChild[2], errFromChild[2];
+    if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
+        throw std::runtime_error("cannot ignore SIGPIPE");
+    int toChild[2];
+    int fromChild[2];
+    int errFromChild[2];
     makePipe(toChild);
     makePipe(fromChild);
     makePipe(errFromChild);
@@ -94,7 +97,8 @@ Child::Child(const std::string& program, const Setup& setup)
             ::close(0);
         if (setup.outputClosed)
             ::close(1);
-        ::signal(SIGPIPE, setup.sigpipeIgnored ? SIG_IGN : SIG_DFL);
+        if (::signal(SIGPIPE, setup.sigpipeIgnored ? SIG_IGN : SIG_DFL) == SIG_ERR)
+            ::_exit(127);
         ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -129,40 +133,52 @@ template <typename Done>
 bool Child::pump(Clock::time_point deadline, Done done)
 {
     while (!done()) {
-        if (in >= 0 && !pending.empty()) {
-            ssize_t put = ::write(in, pending.data(), pending.size());
-            if (put > 0)
-                pending.erase(0, static_cast<std::size_t>(put));
-            else if (put < 0 && errno == EPIPE)
-                pending.clear();  // the program stopped reading
-        }
-        if (in >= 0 && pending.empty() && closeWhenSent)
-            closeInput();
+        writePending();
         // Sending may be all that was asked; waiting for output then would
         // only spend the deadline.
         if (done())
             return true;
         if (out < 0 && err < 0)
             return done();
-        pollfd fds[3];
-        nfds_t count = 0;
-        for (int fd : {out, err})
-            if (fd >= 0)
-                fds[count++] = {fd, POLLIN, 0};
-        if (in >= 0 && !pending.empty())
-            fds[count++] = {in, POLLOUT, 0};
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
+        if (!awaitPipes(deadline))
             return false;
-        ::poll(fds, count, static_cast<int>(left.count()));
-        if (out >= 0 && !drain(out, outcome.out)) {
-            ::close(out);
-            out = -1;
-        }
-        if (err >= 0 && !drain(err, outcome.err)) {
-            ::close(err);
-            err = -1;
-        }
+    }
+    return true;
+}
+
+void Child::writePending()
+{
+    if (in >= 0 && !pending.empty()) {
+        ssize_t put = ::write(in, pending.data(), pending.size());
+        if (put > 0)
+            pending.erase(0, static_cast<std::size_t>(put));
+        else if (put < 0 && errno == EPIPE)
+            pending.clear();  // the program stopped reading
+    }
+    if (in >= 0 && pending.empty() && closeWhenSent)
+        closeInput();
+}
+
+bool Child::awaitPipes(Clock::time_point deadline)
+{
+    pollfd fds[3];
+    nfds_t count = 0;
+    for (int fd : {out, err})
+        if (fd >= 0)
+            fds[count++] = {fd, POLLIN, 0};
+    if (in >= 0 && !pending.empty())
+        fds[count++] = {in, POLLOUT, 0};
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+        return false;
+    ::poll(fds, count, static_cast<int>(left.count()));
+    if (out >= 0 && !drain(out, outcome.out)) {
+        ::close(out);
+        out = -1;
+    }
+    if (err >= 0 && !drain(err, outcome.err)) {
+        ::close(err);
+        err = -1;
     }
     return true;
 }

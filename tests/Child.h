@@ -61,6 +61,9 @@ private:
     // Moves bytes between the pipes until `done` or the deadline.
     template <typename Done>
     bool pump(Clock::time_point deadline, Done done);
+    void writePending();
+    // Waits for the pipes, and reads what has come; false past the deadline.
+    bool awaitPipes(Clock::time_point deadline);
     void closeInput();
     Outcome collect(std::chrono::milliseconds limit);
     void reap(Clock::time_point deadline);

@@ -3,7 +3,6 @@
 //   program-table seeds NAME DIR     every session, one file each, into DIR
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -19,9 +18,8 @@ std::string quoted(const std::string& word)
     for (char c : word) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            text += code;
+            static const char digits[] = "0123456789abcdef";
+            text += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
         } else {
             text += c;
         }

@@ -15,12 +15,13 @@
 
 #include "Child.h"
 #include "builtPrograms.h"
+#include "sameBytes.h"
 
 namespace {
 
 constexpr std::mt19937::result_type defaultSeed = 20240917;
 constexpr int generatedRuns = 250;
-constexpr std::size_t longLine = 100 * 1024;
+constexpr std::size_t longLine = std::size_t{100} * 1024;
 constexpr std::chrono::milliseconds runLimit{5000};
 constexpr int failuresShown = 3;
 
@@ -87,26 +88,26 @@ std::vector<std::string> tokens(const std::string& text)
     return all;
 }
 
-// The run-th generated input.  A third are one of the program's sessions
+// The n-th generated input.  A third are one of the program's sessions
 // with some answers changed and some added, so that they reach deep into
 // its dialogue; the rest are answers and garbage, valid answers more or
 // less often.  Every tenth holds a line of 100 kB; half are cut at a byte.
-std::string generated(const Program& program, int run, std::mt19937& random)
+std::string generated(const Program& program, int n, std::mt19937& random)
 {
     std::vector<std::string> pieces;
-    if (run % 3 == 0) {
+    if (n % 3 == 0) {
         for (const std::string& token : tokens(pick(program.sessions, random))) {
             pieces.push_back(std::bernoulli_distribution(0.85)(random) ? token : piece(program, 0.5, random));
             if (std::bernoulli_distribution(0.1)(random))
                 pieces.push_back(piece(program, 0.5, random));
         }
     } else {
-        double valid = run % 3 == 1 ? 0.9 : 0.6;
+        double valid = n % 3 == 1 ? 0.9 : 0.6;
         int count = std::uniform_int_distribution<int>(1, 60)(random);
         for (int i = 0; i < count; ++i)
             pieces.push_back(piece(program, valid, random));
     }
-    if (run % 10 == 0 && !pieces.empty()) {
+    if (n % 10 == 0 && !pieces.empty()) {
         static const std::vector<char> fillers = {'x', '9', 'a', ' ', '-'};
         std::size_t at = std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random);
         pieces[at] = std::string(longLine, pick(fillers, random));
@@ -122,21 +123,10 @@ std::string generated(const Program& program, int run, std::mt19937& random)
 // Shows an input as escaped text, cut short when long.
 std::string shown(const std::string& input)
 {
-    std::string text;
-    for (std::size_t i = 0; i < std::min<std::size_t>(input.size(), 400); ++i) {
-        unsigned char c = static_cast<unsigned char>(input[i]);
-        if (c == '\n')
-            text += "\\n";
-        else if (c == '\\')
-            text += "\\\\";
-        else if (c < 0x20 || c >= 0x7f) {
-            static const char digits[] = "0123456789abcdef";
-            text += std::string("\\x") + digits[c >> 4] + digits[c & 15];
-        } else
-            text += static_cast<char>(c);
-    }
-    if (input.size() > 400)
-        text += "... (" + std::to_string(input.size()) + " bytes)";
+    constexpr std::size_t most = 400;
+    std::string text = visible(input, 0, most);
+    if (input.size() > most)
+        text += " (" + std::to_string(input.size()) + " bytes)";
     return text;
 }
 
@@ -156,8 +146,8 @@ public:
         std::string saved = "stress-" + built.row->name + "-" + std::to_string(failures) + ".input";
         std::ofstream(saved, std::ios::binary) << input;
         ADD_FAILURE() << built.row->name << ", " << what << " (seed " << seed() << "): " << wrong
-                      << "\n  input (saved as " << saved << "): \"" << shown(input) << "\""
-                      << "\n  standard error: \"" << shown(got.err) << "\"";
+                      << "\n  input (saved as " << saved << "): " << shown(input)
+                      << "\n  standard error: " << shown(got.err);
     }
 
 private:
@@ -172,8 +162,8 @@ TEST(Stress, GeneratedInputs)
     for (const Built& built : chosenPrograms()) {
         std::mt19937 random(seed());
         Runs runs(built);
-        for (int run = 0; run < generatedRuns; ++run)
-            runs.check("generated input " + std::to_string(run), generated(*built.row, run, random));
+        for (int n = 0; n < generatedRuns; ++n)
+            runs.check("generated input " + std::to_string(n), generated(*built.row, n, random));
     }
 }
 

@@ -85,7 +85,7 @@ public:
         return screen;
     }
 
-    void type(const std::string& keys)
+    void type(const std::string& keys) const
     {
         ssize_t put = ::write(master, keys.data(), keys.size());
         ASSERT_EQ(static_cast<ssize_t>(keys.size()), put);
