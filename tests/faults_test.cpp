@@ -148,18 +148,21 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
 }
 
 // The test itself may be started without standard input, as CI starts it:
-// the program must still get the input the test sends it.
+// a program must still get the input the test sends it.
 TEST(Faults, ATestWithoutStandardInputStillFeedsItsProgram)
 {
-    ASSERT_FALSE(chosenPrograms().empty());
-    const Built& built = chosenPrograms().front();
-    Outcome expected = run(built.path, session(built));
-    int saved = ::dup(0);
-    ASSERT_GE(saved, 0);
-    ::close(0);
-    Outcome got = run(built.path, session(built));
-    ::dup2(saved, 0);
-    ::close(saved);
-    EXPECT_TRUE(sameBytes("standard output", expected.out, got.out));
-    EXPECT_EQ(expected.status, got.status);
+    for (const Built& built : chosenPrograms()) {
+        if (built.row->group == Group::silent)
+            continue;
+        SCOPED_TRACE(built.row->name);
+        Outcome expected = run(built.path, session(built));
+        int saved = ::dup(0);
+        ASSERT_GE(saved, 0);
+        ::close(0);
+        Outcome got = run(built.path, session(built));
+        ::dup2(saved, 0);
+        ::close(saved);
+        EXPECT_TRUE(sameBytes("standard output", expected.out, got.out));
+        EXPECT_EQ(expected.status, got.status);
+    }
 }
