@@ -82,7 +82,8 @@ OutputBuffer& output()
 // Standard input, read from descriptor 0.  Before every refill, which is
 // the moment the program may have to wait, standard output is flushed, so
 // the prompt is on the screen; while answers are already waiting in the
-// block, nothing is flushed.
+// block, nothing is flushed.  The block needs no setting up: the get area
+// stays empty until a read has filled it.
 class InputBuffer : public std::streambuf {
 protected:
     int_type underflow() override
@@ -111,6 +112,7 @@ protected:
     }
 
 private:
+    // cppcheck-suppress uninitMemberVarPrivate
     char block[1 << 16];
     bool ended = false;
 };
@@ -174,7 +176,7 @@ constexpr std::size_t numberToken = 1 << 20;
 std::size_t skipDigits(const std::string& token, std::size_t& at)
 {
     std::size_t from = at;
-    while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])))
+    while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])) != 0)
         ++at;
     return at - from;
 }
@@ -244,9 +246,11 @@ void start(const char* program)
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
     // A reader that has gone is a write error like any other, reported with
-    // status 1, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::atexit(finish);
+    // status 1, not a silent death.  Should this fail, the signal still
+    // ends the program at once.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    if (std::atexit(finish) != 0)
+        fail("cannot arrange for the output to be written at exit");
 }
 
 Read readInt(int& value)

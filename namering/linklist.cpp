@@ -29,7 +29,8 @@ bool ask(const char* prompt, char* name)
 rec* newRec(const char* name, rec* link)
 {
     rec* node = new rec;
-    std::strcpy(node->name, name);
+    std::strncpy(node->name, name, sizeof node->name - 1);
+    node->name[sizeof node->name - 1] = '\0';
     node->link = link;
     return node;
 }

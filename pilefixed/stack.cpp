@@ -6,6 +6,7 @@
 #include "stackDialogue.h"
 
 // The cells are left unset: only those up to top are ever read.
+// cppcheck-suppress uninitMemberVar
 stack::stack() : top(-1) {}
 
 void stack::push()

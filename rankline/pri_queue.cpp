@@ -22,7 +22,7 @@ int pri_queue::empty(const priq* queue) const
 
 int pri_queue::rem(priq* queue) const
 {
-    if (empty(queue))
+    if (empty(queue) == 1)
         fatal("Priority Queue underflow !");
     pnode* first = queue->headNode;
     int value = first->data;
@@ -51,14 +51,14 @@ void pri_queue::insert(priq* queue, int value) const
 
 int pri_queue::qfront(const priq* queue) const
 {
-    if (empty(queue))
+    if (empty(queue) == 1)
         fatal("EMPTY QUEUE !");
     return queue->headNode->data;
 }
 
 void pri_queue::qsee(const priq* queue) const
 {
-    if (empty(queue))
+    if (empty(queue) == 1)
         fatal("EMPTY PRIORITY QUEUE !");
     std::cout << "\nQUEUE:- ";
     for (const pnode* node = queue->headNode; node != nullptr; node = node->link)

@@ -40,7 +40,7 @@ TEST(pri_queue, NewValueGoesInFrontOfItsEquals)
     EXPECT_EQ(3, newest->data);
 
     // Removal releases every node it takes.
-    while (!queue.empty(&held))
+    while (queue.empty(&held) == 0)
         queue.rem(&held);
     EXPECT_EQ(nullptr, held.headNode);
 }

@@ -40,6 +40,7 @@ std::string zeroByZero()
 {
     volatile float zero = 0;
     std::ostringstream text;
+    // cppcheck-suppress duplicateExpression
     text << zero / zero;
     return text.str();
 }

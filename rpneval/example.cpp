@@ -35,6 +35,8 @@ float apply(char op, float left, float right)
 
 }  // namespace
 
+// The cells are left unset: only those up to top are ever read.
+// cppcheck-suppress uninitMemberVar
 example::example() : top(-1) {}
 
 void example::push(float value)

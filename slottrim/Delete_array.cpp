@@ -4,6 +4,8 @@
 
 int i = 0;
 
+// The given signature takes the array as int*, though nothing moves here.
+// cppcheck-suppress constParameter
 void Delete_array::delete_array(int* array, int n)
 {
     std::cout << "New array\n";

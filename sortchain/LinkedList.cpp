@@ -11,6 +11,8 @@ LinkedList::~LinkedList()
 
 void LinkedList::addToHead(int value)
 {
+    // The old first node is linked behind the new one, not lost.
+    // cppcheck-suppress publicAllocationError
     headNode = new Node{value, headNode};
     ++nodeCount;
 }

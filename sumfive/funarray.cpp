@@ -1,6 +1,8 @@
 #include "funarray.h"
 
-std::int64_t funarray(int* a, int last)
+// The given signature takes the array as int*.
+// cppcheck-suppress constParameter
+std::int64_t funarray(int* a, int last)  // NOLINT(readability-non-const-parameter)
 {
     std::int64_t sum = 0;
     for (int i = 0; i <= last; ++i)

@@ -20,7 +20,18 @@ class Child {
 public:
     enum class Streams { separate, merged };
 
+    // Where the child's standard streams lead when they are not the usual
+    // pipes: the faults a program must survive at its descriptors.
+    struct Setup {
+        Streams streams = Streams::separate;
+        bool inputClosed = false;     // standard input closed, as by <&-
+        bool outputClosed = false;    // standard output closed, as by >&-
+        std::string outputFile;       // standard output written to this file
+        bool sigpipeIgnored = false;  // a write to a gone reader fails with EPIPE
+    };
+
     explicit Child(const std::string& program, Streams streams = Streams::separate);
+    Child(const std::string& program, const Setup& setup);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -32,9 +43,17 @@ public:
     // closes, or the deadline passes; returns all output so far.
     const std::string& waitForOutput(std::size_t count, std::chrono::milliseconds limit);
 
+    // Closes the reading end of standard output, as a reader does that has
+    // seen enough.
+    void stopReading();
+
     // Sends what is still queued, closes standard input, collects the rest
     // of the output and the exit status.
     Outcome finish(std::chrono::milliseconds limit);
+
+    // Collects the rest of the output and the exit status while standard
+    // input stays open: the program has to end by itself.
+    Outcome awaitEnd(std::chrono::milliseconds limit);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -42,7 +61,11 @@ private:
     // Moves bytes between the pipes until `done` or the deadline.
     template <typename Done>
     bool pump(Clock::time_point deadline, Done done);
+    void writePending();
+    // Waits for the pipes, and reads what has come; false past the deadline.
+    bool awaitPipes(Clock::time_point deadline);
     void closeInput();
+    Outcome collect(std::chrono::milliseconds limit);
     void reap(Clock::time_point deadline);
 
     pid_t pid = -1;
@@ -57,3 +80,4 @@ private:
 // The whole exchange at once: input in, everything out.
 Outcome run(const std::string& program, const std::string& input,
             Child::Streams streams = Child::Streams::separate);
+Outcome run(const std::string& program, const std::string& input, const Child::Setup& setup);

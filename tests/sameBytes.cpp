@@ -1,15 +1,14 @@
 #include "sameBytes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
 constexpr std::size_t before = 60;
 constexpr std::size_t after = 60;
 
-// The bytes as a C string literal would show them, so that blanks, tabs and
-// line ends can be told apart.
+}  // namespace
+
 std::string visible(const std::string& bytes, std::size_t from, std::size_t to)
 {
     std::string shown = from > 0 ? "..." : "";
@@ -24,9 +23,8 @@ std::string visible(const std::string& bytes, std::size_t from, std::size_t to)
         case '\\': shown += "\\\\"; break;
         default:
             if (c < 0x20 || c >= 0x7f) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\x%02x", c);
-                shown += code;
+                static const char digits[] = "0123456789abcdef";
+                shown += std::string("\\x") + digits[c >> 4] + digits[c & 15];
             } else {
                 shown += static_cast<char>(c);
             }
@@ -37,8 +35,6 @@ std::string visible(const std::string& bytes, std::size_t from, std::size_t to)
         shown += "...";
     return shown;
 }
-
-}  // namespace
 
 ::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected,
                                      const std::string& actual)

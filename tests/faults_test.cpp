@@ -1,0 +1,162 @@
+// Every program at its descriptors' faults: standard output on a full
+// disk, closed, or a pipe whose reader stops early; standard input closed.
+// Output that cannot be written is a failure, said on standard error with
+// status 1, a gone reader included; never a success, and never a program
+// left waiting.
+
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Child.h"
+#include "builtPrograms.h"
+#include "dialogue.h"
+#include "sameBytes.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds limit{5000};
+
+std::string lastLine(const std::string& text)
+{
+    if (text.empty() || text.back() != '\n')
+        return text;
+    std::size_t start = text.rfind('\n', text.size() - 2);
+    return text.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+std::string writeError(const Program& program, const std::string& reason)
+{
+    return program.name + ": cannot write standard output: " + reason + "\n";
+}
+
+void expectWriteError(const Program& program, const Outcome& got, const std::string& reason)
+{
+    EXPECT_FALSE(got.timedOut) << "it did not end in time";
+    EXPECT_EQ(1, got.status);
+    EXPECT_TRUE(sameBytes("last line on standard error", writeError(program, reason), lastLine(got.err)));
+}
+
+const std::string& session(const Built& built)
+{
+    return built.row->sessions.front();
+}
+
+std::string firstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n') + 1);
+}
+
+// Each program given its representative session with standard output so.
+void expectEveryWriteErrorWith(const Child::Setup& setup, const std::string& reason)
+{
+    for (const Built& built : chosenPrograms()) {
+        SCOPED_TRACE(built.row->name);
+        expectWriteError(*built.row, run(built.path, session(built), setup), reason);
+    }
+}
+
+}  // namespace
+
+TEST(Faults, OutputOnAFullDisk)
+{
+    Child::Setup full;
+    full.outputFile = "/dev/full";
+    expectEveryWriteErrorWith(full, "No space left on device");
+}
+
+TEST(Faults, OutputClosed)
+{
+    Child::Setup closed;
+    closed.outputClosed = true;
+    expectEveryWriteErrorWith(closed, "Bad file descriptor");
+}
+
+// A closed standard input is the end of input: the same as none at all.
+// What a program that reads nothing writes may differ from run to run (the
+// addresses of addrwalk); it is compared only where input decides it.
+TEST(Faults, InputClosedIsTheEndOfInput)
+{
+    for (const Built& built : chosenPrograms()) {
+        SCOPED_TRACE(built.row->name);
+        Child::Setup closed;
+        closed.inputClosed = true;
+        Outcome got = run(built.path, "", closed);
+        Outcome none = run(built.path, "");
+        EXPECT_FALSE(got.timedOut) << "it did not end in time";
+        if (built.row->group != Group::silent) {
+            EXPECT_TRUE(sameBytes("standard output", none.out, got.out));
+        }
+        EXPECT_TRUE(sameBytes("standard error", none.err, got.err));
+        EXPECT_EQ(none.status, got.status);
+    }
+}
+
+// The reader is gone before anything is written: the first write fails.
+// Whether SIGPIPE comes ignored or not, the program reports it as a write
+// error.
+TEST(Faults, OutputToAPipeNobodyReads)
+{
+    for (const Built& built : chosenPrograms()) {
+        SCOPED_TRACE(built.row->name);
+        for (bool sigpipeIgnored : {false, true}) {
+            SCOPED_TRACE(sigpipeIgnored ? "SIGPIPE ignored" : "SIGPIPE as the shell leaves it");
+            Child::Setup setup;
+            setup.sigpipeIgnored = sigpipeIgnored;
+            Child child(built.path, setup);
+            child.stopReading();
+            child.send(session(built));
+            Outcome got = child.finish(limit);
+            expectWriteError(*built.row, got, "Broken pipe");
+        }
+    }
+}
+
+// The reader stops after the first output; the program is then given its
+// first line of answers and input stays open.  It writes, fails, and must
+// end at once rather than wait for answers nobody will see the prompts of.
+TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
+{
+    for (const Built& built : chosenPrograms()) {
+        SCOPED_TRACE(built.row->name);
+        for (bool sigpipeIgnored : {false, true}) {
+            SCOPED_TRACE(sigpipeIgnored ? "SIGPIPE ignored" : "SIGPIPE as the shell leaves it");
+            Child::Setup setup;
+            setup.sigpipeIgnored = sigpipeIgnored;
+            Child child(built.path, setup);
+            child.waitForOutput(1, limit);
+            child.stopReading();
+            child.send(firstLine(session(built)));
+            Outcome got = child.awaitEnd(limit);
+            if (built.row->group == Group::silent) {
+                // All it writes had been read by then.
+                EXPECT_FALSE(got.timedOut);
+                EXPECT_EQ(0, got.status);
+            } else {
+                expectWriteError(*built.row, got, "Broken pipe");
+            }
+        }
+    }
+}
+
+// The test itself may be started without standard input, as CI starts it:
+// a program must still get the input the test sends it.
+TEST(Faults, ATestWithoutStandardInputStillFeedsItsProgram)
+{
+    for (const Built& built : chosenPrograms()) {
+        if (built.row->group == Group::silent)
+            continue;
+        SCOPED_TRACE(built.row->name);
+        Outcome expected = run(built.path, session(built));
+        int saved = ::dup(0);
+        ASSERT_GE(saved, 0);
+        ::close(0);
+        Outcome got = run(built.path, session(built));
+        ::dup2(saved, 0);
+        ::close(saved);
+        EXPECT_TRUE(sameBytes("standard output", expected.out, got.out));
+        EXPECT_EQ(expected.status, got.status);
+    }
+}

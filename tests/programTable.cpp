@@ -1,0 +1,71 @@
+// Prints from the table of programs what scripts need of a program:
+//   program-table session NAME       its representative session
+//   program-table seeds NAME DIR     every session, one file each, into DIR
+//   program-table dictionary NAME    the fuzzer's dictionary of its answers
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "programs.h"
+
+namespace {
+
+// A dictionary value: printable ASCII as it stands, other bytes escaped.
+std::string quoted(const std::string& word)
+{
+    std::string text = "\"";
+    for (char c : word) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
+            static const char digits[] = "0123456789abcdef";
+            text += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+void dictionary(const Program& program)
+{
+    // Besides its own answers, what every program's reads must tell apart.
+    std::vector<std::string> words = program.words;
+    for (const char* more : {"\n", "\r\n", " ", "-", "+", "2147483647", "-2147483648", "2147483648",
+                             "99999999999", "1.5", "1e3", "abc"})
+        words.emplace_back(more);
+    int n = 0;
+    for (const std::string& word : words)
+        std::cout << "answer" << n++ << "=" << quoted(word) << "\n";
+}
+
+bool seeds(const Program& program, const std::string& folder)
+{
+    int n = 0;
+    for (const std::string& session : program.sessions) {
+        std::ofstream file(folder + "/" + program.name + "-" + std::to_string(n++), std::ios::binary);
+        // The fuzzer takes no empty seed: a program that reads nothing gets a line end.
+        if (!(file << (session.empty() ? "\n" : session)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string command = argc > 2 ? argv[1] : "";
+    const Program* program = argc > 2 ? findProgram(argv[2]) : nullptr;
+    if (program == nullptr || (command == "seeds") != (argc == 4)) {
+        std::cerr << "usage: program-table session|dictionary NAME, program-table seeds NAME DIR\n";
+        return 2;
+    }
+    if (command == "session")
+        std::cout << program->sessions.front();
+    else if (command == "dictionary")
+        dictionary(*program);
+    else if (command != "seeds" || !seeds(*program, argv[3]))
+        return 1;
+    return 0;
+}
