@@ -193,3 +193,35 @@ TEST(Terminal, StraightLineProgram)
                                   {"", "3 4 5\n"},
                               });
 }
+
+// A terminal reports the end of input once.  Typed after an answer with no
+// line end, the first Ctrl-D hands the answer over and the second is the
+// end of input: the program must end then, not wait for a third.
+TEST(Terminal, OneEndOfInputEndsTheProgram)
+{
+    struct Ending {
+        std::string name;
+        std::string prompt;
+        std::string typed;
+        std::string last;  // what the screen ends with
+        int status;
+    };
+    const std::vector<Ending> endings = {
+        {"sortchain", "Select choice: ", "9\x04\x04", "9", 0},
+        {"namering", "Enter your choice", "7\x04\x04", "END", 0},
+        {"pilefixed", "Enter your choice\n", "1\n5\x04\x04", "(Y/N)", 0},
+        {"twoends", " Enter ur choice:", "1\n5\x04\x04", " Enter ur choice:", 1},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        std::string path = builtPath(ending.name);
+        ASSERT_FALSE(path.empty()) << ending.name << " is not built";
+        Terminal terminal(path);
+        ASSERT_TRUE(terminal.started());
+        std::string prompt = onScreen(ending.prompt);
+        terminal.waitUntil([&](const std::string& shown) { return endsWith(shown, prompt); });
+        terminal.type(ending.typed);
+        EXPECT_EQ(ending.status, terminal.status()) << "the program did not end at the end of input";
+        EXPECT_TRUE(endsWith(terminal.waitUntil([](const std::string&) { return true; }), ending.last));
+    }
+}
