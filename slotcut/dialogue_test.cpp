@@ -17,16 +17,6 @@ const std::string entry = askLength + "Enter the array: ";
 const std::string asked = entry + "Enter the position in the array for insertion: \n";
 const std::string outside = "Deletion outside the array ";
 
-// from, from + 1, ... to, each followed by `after`: ' ' as typed, '\n' as
-// listed.
-std::string numbers(int from, int to, char after)
-{
-    std::string text;
-    for (int value = from; value <= to; ++value)
-        text += std::to_string(value) + after;
-    return text;
-}
-
 std::string error(const std::string& what)
 {
     return "slotcut: " + what + '\n';

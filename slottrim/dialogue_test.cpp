@@ -16,16 +16,6 @@ const std::string entry = askLength + "Enter the array: ";
 // Everything written before the new array.
 const std::string told = entry + "Deleting the element at the last position in the array: \n";
 
-// from, from + 1, ... to, each followed by `after`: ' ' as typed, '\n' as
-// listed.
-std::string numbers(int from, int to, char after)
-{
-    std::string text;
-    for (int value = from; value <= to; ++value)
-        text += std::to_string(value) + after;
-    return text;
-}
-
 std::string error(const std::string& what)
 {
     return "slottrim: " + what + '\n';

@@ -11,6 +11,14 @@ constexpr std::chrono::milliseconds endLimit{10000};
 
 }  // namespace
 
+std::string numbers(int from, int to, char after)
+{
+    std::string text;
+    for (int value = from; value <= to; ++value)
+        text += std::to_string(value) + after;
+    return text;
+}
+
 void expectCases(const std::string& program, const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {

@@ -16,6 +16,10 @@ struct Case {
     int status;
 };
 
+// from, from + 1, ... to, each followed by `after`: ' ' as the numbers are
+// typed on one line, '\n' as a program lists them.
+std::string numbers(int from, int to, char after);
+
 // Runs each case in its own process and checks standard output, standard
 // error and the exit status byte for byte; a failure names the case.
 void expectCases(const std::string& program, const std::vector<Case>& cases);
