@@ -5,6 +5,7 @@
 // left waiting.
 
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -58,6 +59,20 @@ void expectEveryWriteErrorWith(const Child::Setup& setup, const std::string& rea
     }
 }
 
+// A program may be started with SIGPIPE ignored or, as a shell leaves it,
+// at its default; a reader that has gone is a write error either way.
+struct Disposition {
+    const char* name;
+    Child::Setup setup;
+};
+
+std::vector<Disposition> sigpipeDispositions()
+{
+    Child::Setup ignored;
+    ignored.sigpipeIgnored = true;
+    return {{"SIGPIPE as the shell leaves it", Child::Setup{}}, {"SIGPIPE ignored", ignored}};
+}
+
 }  // namespace
 
 TEST(Faults, OutputOnAFullDisk)
@@ -95,17 +110,13 @@ TEST(Faults, InputClosedIsTheEndOfInput)
 }
 
 // The reader is gone before anything is written: the first write fails.
-// Whether SIGPIPE comes ignored or not, the program reports it as a write
-// error.
 TEST(Faults, OutputToAPipeNobodyReads)
 {
     for (const Built& built : chosenPrograms()) {
         SCOPED_TRACE(built.row->name);
-        for (bool sigpipeIgnored : {false, true}) {
-            SCOPED_TRACE(sigpipeIgnored ? "SIGPIPE ignored" : "SIGPIPE as the shell leaves it");
-            Child::Setup setup;
-            setup.sigpipeIgnored = sigpipeIgnored;
-            Child child(built.path, setup);
+        for (const Disposition& sigpipe : sigpipeDispositions()) {
+            SCOPED_TRACE(sigpipe.name);
+            Child child(built.path, sigpipe.setup);
             child.stopReading();
             child.send(session(built));
             Outcome got = child.finish(limit);
@@ -121,11 +132,9 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
 {
     for (const Built& built : chosenPrograms()) {
         SCOPED_TRACE(built.row->name);
-        for (bool sigpipeIgnored : {false, true}) {
-            SCOPED_TRACE(sigpipeIgnored ? "SIGPIPE ignored" : "SIGPIPE as the shell leaves it");
-            Child::Setup setup;
-            setup.sigpipeIgnored = sigpipeIgnored;
-            Child child(built.path, setup);
+        for (const Disposition& sigpipe : sigpipeDispositions()) {
+            SCOPED_TRACE(sigpipe.name);
+            Child child(built.path, sigpipe.setup);
             child.waitForOutput(1, limit);
             child.stopReading();
             child.send(firstLine(session(built)));
