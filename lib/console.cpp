@@ -321,6 +321,16 @@ Read readIntDroppingLine(int& value)
     return noted(read);
 }
 
+bool askInt(const char* prompt, int& value)
+{
+    for (;;) {
+        std::cout << prompt;
+        Read read = readInt(value);
+        if (read != Read::notNumber)
+            return read == Read::value;
+    }
+}
+
 namespace {
 
 template <typename Number>

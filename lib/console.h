@@ -43,6 +43,11 @@ bool readLine(std::string& line, std::size_t most);
 // the line feed.  Read::end only when input ended before any number.
 Read readIntDroppingLine(int& value);
 
+// For the values a menu program asks for: writes the prompt and reads an
+// integer, writing the prompt again, exactly, after every answer that is
+// not a number.  False at end of input, when there is no value.
+bool askInt(const char* prompt, int& value);
+
 // For the straight-line programs, which have no way to ask again: the
 // answer, or else one line on standard error naming what was expected
 // ("expected an integer for the length", "input ended before the

@@ -11,19 +11,6 @@
 
 namespace stackDialogue {
 
-// Writes the prompt and reads a value to push; an answer that is not a
-// number is dropped and the prompt written again.  False at end of input,
-// when nothing is to be pushed.
-inline bool askValue(const char* prompt, int& value)
-{
-    for (;;) {
-        std::cout << prompt;
-        console::Read read = console::readInt(value);
-        if (read != console::Read::notNumber)
-            return read == console::Read::value;
-    }
-}
-
 // Runs the dialogue over s until the continue question gets an answer other
 // than "Y" or input ends.  A stack operation that fails ends the program
 // itself, so it never comes back here.

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "stackDialogue.h"
+#include "console.h"
 
 snode* start = nullptr;
 
 void stack::push()
 {
     snode* node = new snode;
-    if (!stackDialogue::askValue("\nEnter the number to be insert", node->data)) {
+    if (!console::askInt("\nEnter the number to be insert", node->data)) {
         // Input ended before a value came: nothing is pushed.
         delete node;
         return;

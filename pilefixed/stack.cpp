@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "stackDialogue.h"
+#include "console.h"
 
 // The cells are left unset: only those up to top are ever read.
 // cppcheck-suppress uninitMemberVar
@@ -16,7 +16,7 @@ void stack::push()
         std::exit(EXIT_FAILURE);
     }
     int value = 0;
-    if (!stackDialogue::askValue("Enter the element to be inserted", value))
+    if (!console::askInt("Enter the element to be inserted", value))
         return;
     ++top;
     items[top] = value;

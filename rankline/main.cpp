@@ -27,17 +27,6 @@ int readChoice()
     return choice;
 }
 
-// Asks again, the same way, until a number comes; false at end of input.
-bool readElement(int& value)
-{
-    console::Read read;
-    do {
-        std::cout << "\nEnter the element: ";
-        read = console::readInt(value);
-    } while (read == console::Read::notNumber);
-    return read == console::Read::value;
-}
-
 }  // namespace
 
 // The program ends on choice 5, at end of input (as choice 5 would, with
@@ -58,7 +47,7 @@ int main()
         // is all that choices 2 and 3 write.
         switch (choice) {
         case 1:
-            if (!readElement(value))
+            if (!console::askInt("\nEnter the element: ", value))
                 return 0;
             queue.insert(&q, value);
             break;

@@ -24,17 +24,6 @@ bool readChoice(int& choice)
     return read != console::Read::end;
 }
 
-// Asks again, the same way, until a number or the end of input comes.
-bool readElement(int& value)
-{
-    for (;;) {
-        std::cout << "enter element";
-        console::Read read = console::readInt(value);
-        if (read != console::Read::notNumber)
-            return read == console::Read::value;
-    }
-}
-
 }  // namespace
 
 // The exit entry has always reported status 1, and end of input ends the
@@ -49,7 +38,7 @@ int main()
         int value = 0;
         switch (choice) {
         case 1:
-            if (readElement(value))
+            if (console::askInt("enter element", value))
                 queue.push(value);
             break;
         case 2:
