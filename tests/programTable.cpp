@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "hexEscape.h"
 #include "programs.h"
 
 namespace {
@@ -17,12 +18,10 @@ std::string quoted(const std::string& word)
     std::string text = "\"";
     for (char c : word) {
         auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-            static const char digits[] = "0123456789abcdef";
-            text += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
-        } else {
+        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\')
+            text += hexEscape(byte);
+        else
             text += c;
-        }
     }
     return text + "\"";
 }

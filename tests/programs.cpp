@@ -4,6 +4,9 @@
 #include <regex>
 #include <sstream>
 
+#include "pick.h"
+#include "pushes.h"
+
 namespace {
 
 std::vector<std::string> numbered(int from, int to)
@@ -67,14 +70,6 @@ std::string repeated(const std::string& text, int count)
     return all;
 }
 
-std::string pushes(int count)
-{
-    std::string typed;
-    for (int value = 1; value <= count; ++value)
-        typed += "1\n" + std::to_string(value) + "\nY\n";
-    return typed;
-}
-
 std::vector<Program> makePrograms()
 {
     return {
@@ -99,10 +94,10 @@ std::vector<Program> makePrograms()
           "1\nabc\n7\n5\nx\n1 8 1\n3\n1\n"}},
         {"pilefixed", Group::menu, {0, 1}, {}, stackWords, Value::integer,
          {"1\n1\nY\n1\n2\nY\n3\nY\n2\nY\n0\nY\n1\nabc\n7\nY\n3\nN\n",
-          pushes(11), "2\nY\n", "3\nY\n", "1\n5\n \n"}},
+          pushes(1, 11), "2\nY\n", "3\nY\n", "1\n5\n \n"}},
         {"pilechain", Group::menu, {0, 1}, {}, stackWords, Value::integer,
          {"1\n1\nY\n1\n2\nY\n3\nY\n2\nY\n0\nY\n1\nabc\n7\nY\n3\nN\n",
-          pushes(12) + "3\nN\n", "2\nY\n", "3\nY\n2\n"}},
+          pushes(1, 12) + "3\nN\n", "2\nY\n", "3\nY\n2\n"}},
         {"rpneval", Group::straightLine, {0, 1}, expressionErrors, expressionWords, Value::floating,
          {"abc*+\n2\n3\n4\n",
           "ab/\n1\n0\n", "aa+\n1\n2\n", "ab^\n2\n5\n", "a+\n", "ab1\n",
@@ -131,12 +126,6 @@ std::vector<Program> makePrograms()
           "1 2 3\n", "1 2 3 4 5 6 7 8 9 x\n"}},
         {"greeter", Group::silent, {0}, {}, {}, Value::integer, {""}},
     };
-}
-
-template <typename T>
-const T& pick(const std::vector<T>& from, std::mt19937& random)
-{
-    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
 bool chance(std::mt19937& random, double p)
