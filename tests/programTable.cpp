@@ -1,6 +1,6 @@
 // Prints from the table of programs what scripts need of a program:
-//   program-table session NAME       its representative session
-//   program-table seeds NAME DIR     every session, one file each, into DIR
+//   program-table sessions NAME DIR  every session, one file each, into DIR
+//   program-table seeds NAME DIR     the same as the fuzzer's seeds
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
 
 #include <fstream>
@@ -38,13 +38,13 @@ void dictionary(const Program& program)
         std::cout << "answer" << n++ << "=" << quoted(word) << "\n";
 }
 
-bool seeds(const Program& program, const std::string& folder)
+bool writeSessions(const Program& program, const std::string& folder, bool asSeeds)
 {
     int n = 0;
     for (const std::string& session : program.sessions) {
         std::ofstream file(folder + "/" + program.name + "-" + std::to_string(n++), std::ios::binary);
         // The fuzzer takes no empty seed: a program that reads nothing gets a line end.
-        if (!(file << (session.empty() ? "\n" : session)))
+        if (!(file << (asSeeds && session.empty() ? "\n" : session)))
             return false;
     }
     return true;
@@ -56,15 +56,14 @@ int main(int argc, char** argv)
 {
     std::string command = argc > 2 ? argv[1] : "";
     const Program* program = argc > 2 ? findProgram(argv[2]) : nullptr;
-    if (program == nullptr || (command == "seeds") != (argc == 4)) {
-        std::cerr << "usage: program-table session|dictionary NAME, program-table seeds NAME DIR\n";
+    bool toFolder = command == "sessions" || command == "seeds";
+    if (program == nullptr || (!toFolder && command != "dictionary") || toFolder != (argc == 4)) {
+        std::cerr << "usage: program-table dictionary NAME, program-table sessions|seeds NAME DIR\n";
         return 2;
     }
-    if (command == "session")
-        std::cout << program->sessions.front();
-    else if (command == "dictionary")
+    if (command == "dictionary")
         dictionary(*program);
-    else if (command != "seeds" || !seeds(*program, argv[3]))
+    else if (!writeSessions(*program, argv[3], command == "seeds"))
         return 1;
     return 0;
 }

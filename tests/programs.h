@@ -29,10 +29,12 @@ struct Program {
     // continue answers, expressions.
     std::vector<std::string> words;
     Value value;
-    // Whole sessions, each ending the program normally.  The first is the
-    // representative one: it runs under memcheck, and its first line takes
-    // the program to a point where it has written and waits for more, or
-    // through its whole dialogue.
+    // Whole sessions, each ending the program normally.  Every one runs
+    // under memcheck: between them they take each operation, on an empty
+    // structure and a full one, and end with values still held.  The first
+    // is the representative one that the stress and fault checks run: its
+    // first line takes the program to a point where it has written and
+    // waits for more, or through its whole dialogue.
     std::vector<std::string> sessions;
 };
 
