@@ -1,4 +1,5 @@
-// Prints from the table of programs what scripts need of a program:
+// Prints from the table of programs what scripts need of it:
+//   program-table names              the programs' names, one a line
 //   program-table sessions NAME DIR  every session, one file each, into DIR
 //   program-table seeds NAME DIR     the same as the fuzzer's seeds
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
@@ -54,11 +55,17 @@ bool writeSessions(const Program& program, const std::string& folder, bool asSee
 
 int main(int argc, char** argv)
 {
-    std::string command = argc > 2 ? argv[1] : "";
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "names" && argc == 2) {
+        for (const Program& program : programs())
+            std::cout << program.name << '\n';
+        return 0;
+    }
     const Program* program = argc > 2 ? findProgram(argv[2]) : nullptr;
     bool toFolder = command == "sessions" || command == "seeds";
     if (program == nullptr || (!toFolder && command != "dictionary") || toFolder != (argc == 4)) {
-        std::cerr << "usage: program-table dictionary NAME, program-table sessions|seeds NAME DIR\n";
+        std::cerr << "usage: program-table names, program-table dictionary NAME,"
+                     " program-table sessions|seeds NAME DIR\n";
         return 2;
     }
     if (command == "dictionary")

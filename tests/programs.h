@@ -1,8 +1,9 @@
 // Every program of the suite, one row each, with what the checks that run
 // over all sixteen need to know: how it reads, how it may end, what it may
 // write on standard error, the answers its prompts take, and whole sessions
-// of the kinds its dialogue tests type.  A row stands whether or not its
-// program is in the build; the checks run the rows of those that are.
+// of the kinds its dialogue tests type.  The rows are the programs of
+// DSDEMOS_PROGRAMS in CMakeLists.txt, in its order: the test
+// program_table_names fails when the two differ.
 #pragma once
 
 #include <random>
