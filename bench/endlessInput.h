@@ -7,19 +7,11 @@
 #include <streambuf>
 #include <string>
 
+#include "StreamSwap.h"
+
 class EndlessInput {
 public:
-    explicit EndlessInput(const std::string& answers)
-        : in(answers), savedIn(std::cin.rdbuf(&in)), savedOut(std::cout.rdbuf(&out))
-    {
-    }
-    ~EndlessInput()
-    {
-        std::cin.rdbuf(savedIn);
-        std::cout.rdbuf(savedOut);
-    }
-    EndlessInput(const EndlessInput&) = delete;
-    EndlessInput& operator=(const EndlessInput&) = delete;
+    explicit EndlessInput(const std::string& answers) : in(answers) {}
 
 private:
     class Repeat : public std::streambuf {
@@ -46,6 +38,6 @@ private:
 
     Repeat in;
     Nowhere out;
-    std::streambuf* savedIn;
-    std::streambuf* savedOut;
+    StreamSwap typed{std::cin, in};
+    StreamSwap dropped{std::cout, out};
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StreamSwap.h"
 #include "console.h"
 
 namespace {
@@ -16,12 +17,13 @@ using console::Read;
 // Feeds std::cin from a string for the life of the object.
 class Input {
 public:
-    explicit Input(const std::string& text) : buffer(text), saved(std::cin.rdbuf(&buffer)) {}
-    ~Input() { std::cin.rdbuf(saved); }
+    explicit Input(const std::string& text) : buffer(text) {}
+    // Declared, so that cppcheck sees that the object's life matters.
+    ~Input() = default;
 
 private:
     std::stringbuf buffer;
-    std::streambuf* saved;
+    StreamSwap typed{std::cin, buffer};
 };
 
 struct IntCase {

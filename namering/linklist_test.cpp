@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "StreamSwap.h"
+#include "endsWith.h"
 #include "linklist.h"
 
 namespace {
@@ -34,22 +36,16 @@ void releaseRing()
 // life of the object.
 class Console {
 public:
-    explicit Console(const std::string& input)
-        : in(input), savedIn(std::cin.rdbuf(&in)), savedOut(std::cout.rdbuf(&out))
-    {
-    }
-    ~Console()
-    {
-        std::cin.rdbuf(savedIn);
-        std::cout.rdbuf(savedOut);
-    }
+    explicit Console(const std::string& input) : in(input) {}
+    // Declared, so that cppcheck sees that the object's life matters.
+    ~Console() = default;
     std::string written() const { return out.str(); }
 
 private:
     std::stringbuf in;
     std::stringbuf out;
-    std::streambuf* savedIn;
-    std::streambuf* savedOut;
+    StreamSwap typed{std::cin, in};
+    StreamSwap caught{std::cout, out};
 };
 
 class Ring : public ::testing::Test {
@@ -104,11 +100,6 @@ void expectRing(const Names& expected)
 
 const Names abc = {"Ann", "Bob", "Cy"};
 const std::string notFound = "\nNode does not exist in the list\n";
-
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 struct Edit {
     std::string what;

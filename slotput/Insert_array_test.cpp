@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Insert_array.h"
+#include "StreamSwap.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ const std::vector<int> entered = {1, 2, 3, unset, unset, unset, unset, unset, un
 std::vector<int> afterInsert(int k, int value)
 {
     std::vector<int> cells = entered;
-    std::ostringstream listing;
-    std::streambuf* saved = std::cout.rdbuf(listing.rdbuf());
+    std::stringbuf listing;
+    StreamSwap swap(std::cout, listing);
     Insert_array().insert(cells.data(), 3, k, value);
-    std::cout.rdbuf(saved);
     return cells;
 }
 

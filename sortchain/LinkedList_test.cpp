@@ -10,15 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "LinkedList.h"
+#include "StreamSwap.h"
 
 namespace {
 
 std::string listingOf(const LinkedList& list)
 {
-    std::ostringstream captured;
-    std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+    std::stringbuf captured;
+    StreamSwap swap(std::cout, captured);
     list.displayAllNodes();
-    std::cout.rdbuf(saved);
     return captured.str();
 }
 

@@ -1,6 +1,5 @@
 // The programs of this build that a check runs over: those named on its
-// command line, or every one built.  Rows of programs not in the build are
-// never run.
+// command line, or every one built.
 #pragma once
 
 #include <string>

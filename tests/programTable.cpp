@@ -1,12 +1,14 @@
-// Prints from the table of programs what scripts need of a program:
-//   program-table session NAME       its representative session
-//   program-table seeds NAME DIR     every session, one file each, into DIR
+// Prints from the table of programs what scripts need of it:
+//   program-table names              the programs' names, one a line
+//   program-table sessions NAME DIR  every session, one file each, into DIR
+//   program-table seeds NAME DIR     the same as the fuzzer's seeds
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
 
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "hexEscape.h"
 #include "programs.h"
 
 namespace {
@@ -17,12 +19,10 @@ std::string quoted(const std::string& word)
     std::string text = "\"";
     for (char c : word) {
         auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-            static const char digits[] = "0123456789abcdef";
-            text += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
-        } else {
+        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\')
+            text += hexEscape(byte);
+        else
             text += c;
-        }
     }
     return text + "\"";
 }
@@ -39,13 +39,13 @@ void dictionary(const Program& program)
         std::cout << "answer" << n++ << "=" << quoted(word) << "\n";
 }
 
-bool seeds(const Program& program, const std::string& folder)
+bool writeSessions(const Program& program, const std::string& folder, bool asSeeds)
 {
     int n = 0;
     for (const std::string& session : program.sessions) {
         std::ofstream file(folder + "/" + program.name + "-" + std::to_string(n++), std::ios::binary);
         // The fuzzer takes no empty seed: a program that reads nothing gets a line end.
-        if (!(file << (session.empty() ? "\n" : session)))
+        if (!(file << (asSeeds && session.empty() ? "\n" : session)))
             return false;
     }
     return true;
@@ -55,17 +55,22 @@ bool seeds(const Program& program, const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    std::string command = argc > 2 ? argv[1] : "";
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "names" && argc == 2) {
+        for (const Program& program : programs())
+            std::cout << program.name << '\n';
+        return 0;
+    }
     const Program* program = argc > 2 ? findProgram(argv[2]) : nullptr;
-    if (program == nullptr || (command == "seeds") != (argc == 4)) {
-        std::cerr << "usage: program-table session|dictionary NAME, program-table seeds NAME DIR\n";
+    bool toFolder = command == "sessions" || command == "seeds";
+    if (program == nullptr || (!toFolder && command != "dictionary") || toFolder != (argc == 4)) {
+        std::cerr << "usage: program-table names, program-table dictionary NAME,"
+                     " program-table sessions|seeds NAME DIR\n";
         return 2;
     }
-    if (command == "session")
-        std::cout << program->sessions.front();
-    else if (command == "dictionary")
+    if (command == "dictionary")
         dictionary(*program);
-    else if (command != "seeds" || !seeds(*program, argv[3]))
+    else if (!writeSessions(*program, argv[3], command == "seeds"))
         return 1;
     return 0;
 }

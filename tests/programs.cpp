@@ -4,6 +4,9 @@
 #include <regex>
 #include <sstream>
 
+#include "pick.h"
+#include "pushes.h"
+
 namespace {
 
 std::vector<std::string> numbered(int from, int to)
@@ -67,13 +70,18 @@ std::string repeated(const std::string& text, int count)
     return all;
 }
 
-std::string pushes(int count)
-{
-    std::string typed;
-    for (int value = 1; value <= count; ++value)
-        typed += "1\n" + std::to_string(value) + "\nY\n";
-    return typed;
-}
+// Every operation on a ring of three, and names looked for that it lacks.
+const std::string ringEdited =
+    "1\nAnn Bob Cy *\n7\n2\nDan\n3\nAnn\nEve\n4\nCy\nFay\n5\nGus\n6\nBob\n7\n6\nZed\n3\nZed\nHal\n"
+    "4\nZed\nIvy\n6\nDan\n6\nGus\n7\n8\n";
+
+// A ring built over another, edited after its last record and before its
+// first, emptied and used empty, and a new one left unfinished at the end
+// of input.
+const std::string ringRebuilt =
+    "1\nAnn Bob Cy *\n1\nAnn Bob Ann Dan *\n2\nEve\n3\nDan\nFay\n3\nZed\nGus\n4\nEve\nHal\n4\nBob\nIvy\n"
+    "4\nZed\nJon\n5\nKim\n6\nHal\n6\nBob\n6\nKim\n6\nZed\n7\n1\nSolo *\n6\nSolo\n6\nSolo\n3\nSolo\nTwo\n"
+    "4\nSolo\nTwo\n2\nAnn\n5\nBob\n7\n1\nCy Dan\n";
 
 std::vector<Program> makePrograms()
 {
@@ -82,13 +90,13 @@ std::vector<Program> makePrograms()
          {"3\n5\n3\n1\n1\n9\n8\n4\n5\n2\n6\n7\n4\n1\n5\n2\n4\nabc\n3\n4\n1\n2\n8\n9\n",
           "0\n-1\n10\n99999999999\n3\nabc\n8\n",
           "3\r\n5\r\n1 5\n3" + std::string(250, ' ') + "7\n8\n9",
-          "4\n2\n6\n3\n42\n4\n42\n4\n"}},
+          "4\n2\n6\n3\n42\n4\n42\n4\n",
+          "3\n5\n3\n1\n1\n9\n2\n4\n5\n3\n7\n3\n3\n8\n9\n"}},
         {"namering", Group::menu, {0}, {}, with(numbered(0, 9), {"*"}), Value::name,
-         {"1\nAnn Bob Cy *\n7\n2\nDan\n3\nAnn\nEve\n4\nCy\nFay\n5\nGus\n6\nBob\n7\n6\nZed\n3\nZed\nHal\n"
-          "4\nZed\nIvy\n6\nDan\n6\nGus\n7\n8\n",
+         {ringEdited,
           "1\n*\nA\n*\n7\n6\nA\n6\n*\n7\n0\n9\nx\n",
           "1\n" + std::string(100, 'a') + " B *\n7\n2\n" + std::string(90, 'c') + "\n7\n8\n",
-          "6\nAnn\n3\nAnn\nBob\n4\nAnn\nBob\n2\nAnn\n5\nBob\n7\n"}},
+          "6\nAnn\n3\nAnn\nBob\n4\nAnn\nBob\n2\nAnn\n5\nBob\n7\n", ringRebuilt}},
         {"rankline", Group::menu, {0, 1}, {}, numbered(0, 6), Value::integer,
          {"1\n5\n1\n2\n1\n8\n1\n2\n4\n3\n2\n4\nx\n0\n1\n-3\n3\n5\n",
           "2\n", "3\n", "4\n",
@@ -96,17 +104,21 @@ std::vector<Program> makePrograms()
         {"twoends", Group::menu, {1}, {}, numbered(0, 5), Value::integer,
          {"1 3\n1 2 1\n1 1 2\n1 4 1\n1 5 2\n1 6\n3 1\n3 2\n2 1\n2 2\n3 1\n2 x\n0\n4\n",
           "2\n1\n3\n2\n4\n",
-          "1\nabc\n7\n5\nx\n1 8 1\n3\n1\n"}},
+          "1\nabc\n7\n5\nx\n1 8 1\n3\n1\n",
+          "1 1\n1 2 1\n1 3 2\n1 4 1\n1 5 2\n1 6\n3 1\n3 2\n2 1\n2 2\n1 7 2\n1 8 1\n"
+          "2 2\n2 1\n2 1\n2 2\n2 1\n2 2\n3 1\n1 9\n1 10 2\n4\n"}},
         {"pilefixed", Group::menu, {0, 1}, {}, stackWords, Value::integer,
          {"1\n1\nY\n1\n2\nY\n3\nY\n2\nY\n0\nY\n1\nabc\n7\nY\n3\nN\n",
-          pushes(11), "2\nY\n", "3\nY\n", "1\n5\n \n"}},
+          pushes(1, 11), "2\nY\n", "3\nY\n", "1\n5\n \n"}},
         {"pilechain", Group::menu, {0, 1}, {}, stackWords, Value::integer,
          {"1\n1\nY\n1\n2\nY\n3\nY\n2\nY\n0\nY\n1\nabc\n7\nY\n3\nN\n",
-          pushes(12) + "3\nN\n", "2\nY\n", "3\nY\n2\n"}},
+          pushes(1, 12) + "3\nN\n", "2\nY\n", "3\nY\n2\n",
+          pushes(1, 3) + "3\nY\n2\nY\n1\nabc\n4\nY\n0\nY\n2\nY\n2\nY\n2\nY\n3\nY\n" + pushes(5, 6) +
+              "3\nY\n1\nxyz\n"}},
         {"rpneval", Group::straightLine, {0, 1}, expressionErrors, expressionWords, Value::floating,
          {"abc*+\n2\n3\n4\n",
           "ab/\n1\n0\n", "aa+\n1\n2\n", "ab^\n2\n5\n", "a+\n", "ab1\n",
-          "abcdefghijklmnopqrstuvwxyz\n", "ab+\nx\n", "ab+\n1e50\n2\n", "\n"}},
+          "abcdefghijklmnopqrstuvwxyz\n", "ab+\nx\n", "ab+\n1e50\n2\n", "\n", "ab+c*d/\n1.5\n2.5\n3\n4\n"}},
         {"slotput", Group::straightLine, {0, 1}, arrayErrors("slotput", 9), arrayWords, Value::integer,
          {"3\n1 2 3\n9\n2\n",
           "0\n9\n1\n", "3\n1 2 3\n9\n7\n", "3\n1 2 3\n9\n0\n", "10\n", "-1\n5\n1\n", "3\n1 2\n"}},
@@ -131,12 +143,6 @@ std::vector<Program> makePrograms()
           "1 2 3\n", "1 2 3 4 5 6 7 8 9 x\n"}},
         {"greeter", Group::silent, {0}, {}, {}, Value::integer, {""}},
     };
-}
-
-template <typename T>
-const T& pick(const std::vector<T>& from, std::mt19937& random)
-{
-    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
 bool chance(std::mt19937& random, double p)

@@ -1,8 +1,9 @@
 // Every program of the suite, one row each, with what the checks that run
 // over all sixteen need to know: how it reads, how it may end, what it may
 // write on standard error, the answers its prompts take, and whole sessions
-// of the kinds its dialogue tests type.  A row stands whether or not its
-// program is in the build; the checks run the rows of those that are.
+// of the kinds its dialogue tests type.  The rows are the programs of
+// DSDEMOS_PROGRAMS in CMakeLists.txt, in its order: the test
+// program_table_names fails when the two differ.
 #pragma once
 
 #include <random>
@@ -29,10 +30,12 @@ struct Program {
     // continue answers, expressions.
     std::vector<std::string> words;
     Value value;
-    // Whole sessions, each ending the program normally.  The first is the
-    // representative one: it runs under memcheck, and its first line takes
-    // the program to a point where it has written and waits for more, or
-    // through its whole dialogue.
+    // Whole sessions, each ending the program normally.  Every one runs
+    // under memcheck: between them they take each operation, on an empty
+    // structure and a full one, and end with values still held.  The first
+    // is the representative one that the stress and fault checks run: its
+    // first line takes the program to a point where it has written and
+    // waits for more, or through its whole dialogue.
     std::vector<std::string> sessions;
 };
 

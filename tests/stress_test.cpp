@@ -15,6 +15,7 @@
 
 #include "Child.h"
 #include "builtPrograms.h"
+#include "pick.h"
 #include "sameBytes.h"
 
 namespace {
@@ -32,12 +33,6 @@ std::mt19937::result_type seed()
     const char* chosen = std::getenv("DSDEMOS_STRESS_SEED");
     return chosen != nullptr ? static_cast<std::mt19937::result_type>(std::strtoul(chosen, nullptr, 10))
                              : defaultSeed;
-}
-
-template <typename T>
-const T& pick(const std::vector<T>& from, std::mt19937& random)
-{
-    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
 std::string garbage(std::mt19937& random)
