@@ -29,8 +29,8 @@
 // linked stack, cell 0 of an array; a table's cells count row by row.
 //
 // What is drawn, for a test or a screen reader to read back:
-// - every item: an element with data-index and, when it holds a value,
-//   data-value (a free cell has data-free instead);
+// - every item: an element with data-index and data-value (empty for a
+//   cell that holds none, which has data-free as well);
 // - every arrow: an element with data-from and data-to (none for a null end);
 // - every marker: an element with data-marker and data-at (none for null);
 // - the items left out: an element with data-hidden, their number.
@@ -191,7 +191,7 @@ function drawItem(item, index, part, place, marked) {
   const box = place.boxes[index];
   const free = item.value === null || item.value === undefined;
   const classes = ['item', free ? 'free' : '', marked.has(index) ? 'marked' : ''].filter(Boolean).join(' ');
-  const value = free ? 'data-free=""' : `data-value="${escape(item.value)}"`;
+  const value = free ? 'data-value="" data-free=""' : `data-value="${escape(item.value)}"`;
   let svg = `<g class="${classes}" data-index="${index}" ${value}>`;
   svg += `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}"/>`;
   if (!free) {

@@ -83,11 +83,11 @@ test('both links of a doubly linked node, and a null marker of an empty structur
   assert.deepEqual(elements(empty, 'marker'), [{ 'data-marker': 'front' }]);
 });
 
-test('cells: free cells carry no value, notes stand under their cells', () => {
+test('cells: a free cell has an empty value, notes stand under their cells', () => {
   const items = [{ value: '4', note: '1' }, { value: '7', note: '2' }, { value: null, note: '3' }];
   const html = figure(markup({ program: 'slotput', parts: [part('cells', 'array', items, { markers: [{ name: 'inserted', at: 1 }] })] }), 'array');
-  assert.deepEqual(values(html), ['4', '7', null]);
-  assert.equal(elements(html, 'item')[2]['data-free'], '');
+  assert.deepEqual(values(html), ['4', '7', '']);
+  assert.deepEqual(elements(html, 'item').map((item) => 'data-free' in item), [false, false, true]);
   assert.deepEqual(arrows(html), []);
   for (const note of ['1', '2', '3']) {
     assert.match(html, new RegExp(`<text class="note"[^>]*>${note}</text>`));
@@ -126,7 +126,7 @@ test('several parts each keep their own indexes', () => {
   const stack = part('cells', 'stack', [{ value: '20' }, { value: null }], { markers: [{ name: 'top', at: 0 }] });
   const html = markup({ program: 'rpneval', parts: [line, stack] });
   assert.deepEqual(values(figure(html, 'expression')), ['a', '+']);
-  assert.deepEqual(values(figure(html, 'stack')), ['20', null]);
+  assert.deepEqual(values(figure(html, 'stack')), ['20', '']);
   assert.deepEqual(elements(figure(html, 'stack'), 'item').map((item) => item['data-index']), ['0', '1']);
 });
 
