@@ -13,7 +13,8 @@ class Part {
 public:
     // A structure of any size costs the page the same: past this many
     // items only the count grows, and the page says how many it leaves out.
-    static constexpr int window = 100;
+    // Fifty are drawn well within a frame, text and all.
+    static constexpr int window = 50;
 
     // shape: "chain", "ring", "cells" or "table"; title: what it is.
     Part(std::string shape, std::string title);

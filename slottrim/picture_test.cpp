@@ -6,10 +6,11 @@
 
 TEST(SlottrimPicture, TheCellsAndWhereTheLastElementStood)
 {
+    // The first 50 of the 100 cells are drawn.
     expectPictures(PROGRAM_PATH, "array",
                    {
-                       {"the last deleted", "4\n5 6 7 8\n", cells({"5", "6", "7"}, 100), {}, {"deleted@3"},
+                       {"the last deleted", "4\n5 6 7 8\n", cells({"5", "6", "7"}, 50), {}, {"deleted@3"},
                         {"capacity: 100"}},
-                       {"an empty array", "0\n", cells({}, 100), {}, {}, {"capacity: 100"}},
+                       {"an empty array", "0\n", cells({}, 50), {}, {}, {"capacity: 100"}},
                    });
 }

@@ -26,11 +26,11 @@ TEST(SortchainPicture, ALongListShowsAWindowFromTheHeadAndCountsTheRest)
     Picture picture = pictureAfter(PROGRAM_PATH, input + "9\n");
     const PicturePart& list = picture.part("list");
     EXPECT_EQ(list.count, 10000);
-    ASSERT_EQ(list.values.size(), 100U);
+    ASSERT_EQ(list.values.size(), 50U);
     EXPECT_EQ(list.values.front(), "10000");
-    EXPECT_EQ(list.values.back(), "9901");
+    EXPECT_EQ(list.values.back(), "9951");
     // The last arrow shown leads to the first node left out.
-    ASSERT_EQ(list.links.size(), 100U);
-    EXPECT_EQ(list.links.back(), "99>100");
+    ASSERT_EQ(list.links.size(), 50U);
+    EXPECT_EQ(list.links.back(), "49>50");
     EXPECT_EQ(list.facts, (Texts{"nodes: 10000"}));
 }

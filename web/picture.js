@@ -46,20 +46,10 @@ const MARKER_LINE = 16;
 const NOTE_LINE = 18;
 const MARGIN = 60;
 
-const STYLE = `
-  text { fill: currentColor; font: 14px ui-monospace, "DejaVu Sans Mono", monospace; }
-  .note, .null, .hidden text { font-size: 12px; opacity: 0.8; }
-  .item rect { fill: none; stroke: currentColor; stroke-width: 1.5; }
-  .item.free rect { stroke-dasharray: 4 3; opacity: 0.6; }
-  .item.marked rect { stroke-width: 3; }
-  .hidden rect { fill: none; stroke: currentColor; stroke-dasharray: 2 3; }
-  .link path { fill: none; stroke: currentColor; stroke-width: 1.5; }
-  .link .head { fill: currentColor; stroke: none; }
-  .link.back path { stroke-dasharray: 5 3; }
-  .marker text { font-weight: bold; fill: var(--picture-marker, currentColor); }
-  .marker path { stroke: var(--picture-marker, currentColor); stroke-width: 1.5; }
-  @media (prefers-color-scheme: dark) { .item rect { stroke-width: 1.8; } }
-`;
+// Presentation attributes rather than a style sheet: a sheet in every
+// redraw would have the whole page's style worked out again each time.
+const LINE = 'fill="none" stroke="currentColor" stroke-width="1.5"';
+const SMALL = 'font-size="12" opacity="0.8"';
 
 function escape(text) {
   return String(text)
@@ -120,20 +110,7 @@ function layout(part) {
   };
 }
 
-function arrowHead(x, y, dx, dy) {
-  const length = Math.hypot(dx, dy) || 1;
-  const ux = dx / length;
-  const uy = dy / length;
-  const size = 7;
-  const points = [
-    [x, y],
-    [x - ux * size - uy * size * 0.5, y - uy * size + ux * size * 0.5],
-    [x - ux * size + uy * size * 0.5, y - uy * size - ux * size * 0.5],
-  ];
-  return `<path class="head" d="M${points.map((p) => p.map((n) => n.toFixed(1)).join(' ')).join(' L')} Z"/>`;
-}
-
-// The arrow's path and the direction of its last step, for the head.
+// The arrow's path, and where a null end's label stands.
 function route(link, part, place) {
   const { boxes, width } = place;
   const from = boxes[link.from];
@@ -143,33 +120,29 @@ function route(link, part, place) {
   const y = from.y + BOX_HEIGHT * lane;
   if (link.to === null) {
     if (back) {
-      return { d: `M${from.x} ${y} H${from.x - 22}`, end: [from.x - 22, y], dir: [-1, 0], nullAt: [from.x - 26, y, 'end'] };
+      return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, 'end'] };
     }
-    return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, end: [from.x + width + 22, y], dir: [1, 0], nullAt: [from.x + width + 26, y, 'start'] };
+    return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, nullAt: [from.x + width + 26, y, 'start'] };
   }
   const to = boxes[Math.min(link.to, boxes.length - 1)];
   if (to.row === from.row && link.to === link.from + 1) {
-    return { d: `M${from.x + width} ${y} H${to.x}`, end: [to.x, y], dir: [1, 0] };
+    return { d: `M${from.x + width} ${y} H${to.x}` };
   }
   if (to.row === from.row && link.to === link.from - 1) {
-    return { d: `M${from.x} ${y} H${to.x + width}`, end: [to.x + width, y], dir: [-1, 0] };
+    return { d: `M${from.x} ${y} H${to.x + width}` };
   }
   const fromX = from.x + width * (back ? 0.35 : 0.65);
   const below = from.y + BOX_HEIGHT + 12 + (back ? 6 : 0);
   if (link.to > link.from) {
     // On to a later row: through the space below this one.
     const toX = to.x + width * 0.5;
-    return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${below} H${toX} V${to.y}`, end: [toX, to.y], dir: [0, 1] };
+    return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${below} H${toX} V${to.y}` };
   }
   // Back to an earlier item: below the last row and up the left margin.
   const under = place.bottom + (back ? 8 : 0);
   const left = MARGIN - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
-  return {
-    d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`,
-    end: [to.x, toY],
-    dir: [1, 0],
-  };
+  return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}` };
 }
 
 function drawLink(link, part, place) {
@@ -178,13 +151,13 @@ function drawLink(link, part, place) {
   }
   const way = route(link, part, place);
   const ends = `data-from="${link.from}"` + (link.to === null ? '' : ` data-to="${link.to}"`);
-  let svg = `<g class="link ${escape(link.kind)}" ${ends} data-kind="${escape(link.kind)}"><path d="${way.d}"/>`;
-  svg += arrowHead(way.end[0], way.end[1], way.dir[0], way.dir[1]);
+  const dashes = link.kind === 'back' ? ' stroke-dasharray="5 3"' : '';
+  let svg = `<path class="link ${escape(link.kind)}" ${ends} data-kind="${escape(link.kind)}" d="${way.d}" ${LINE}${dashes} marker-end="url(#${place.arrow})"/>`;
   if (way.nullAt) {
     const [x, y, anchor] = way.nullAt;
-    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}">null</text>`;
+    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>null</text>`;
   }
-  return svg + '</g>';
+  return svg;
 }
 
 function drawItem(item, index, part, place, marked) {
@@ -193,12 +166,13 @@ function drawItem(item, index, part, place, marked) {
   const classes = ['item', free ? 'free' : '', marked.has(index) ? 'marked' : ''].filter(Boolean).join(' ');
   const value = free ? 'data-value="" data-free=""' : `data-value="${escape(item.value)}"`;
   let svg = `<g class="${classes}" data-index="${index}" ${value}>`;
-  svg += `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}"/>`;
+  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : marked.has(index) ? ' stroke-width="3"' : '';
+  svg += `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${LINE}${look}/>`;
   if (!free) {
     svg += `<text x="${box.x + place.width / 2}" y="${box.y + 21}" text-anchor="middle">${escape(item.value)}</text>`;
   }
   if (item.note) {
-    svg += `<text class="note" x="${box.x + place.width / 2}" y="${box.y + BOX_HEIGHT + 14}" text-anchor="middle">${escape(item.note)}</text>`;
+    svg += `<text class="note" x="${box.x + place.width / 2}" y="${box.y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(item.note)}</text>`;
   }
   return svg + '</g>';
 }
@@ -212,17 +186,17 @@ function drawMarkers(part, place) {
     if (marker.at === null) {
       const y = 8 + MARKER_LINE * nulls + 12;
       nulls += 1;
-      svg += `<g class="marker" data-marker="${name}"><text x="${MARGIN}" y="${y}">${name} = null</text></g>`;
+      svg += `<g class="marker" data-marker="${name}" font-weight="bold"><text x="${MARGIN}" y="${y}">${name} = null</text></g>`;
     } else if (marker.at < part.items.length) {
       const box = place.boxes[marker.at];
       const level = stacked.get(marker.at) || 0;
       stacked.set(marker.at, level + 1);
       const x = box.x + place.width / 2;
       const y = box.y - 10 - MARKER_LINE * level;
-      svg += `<g class="marker" data-marker="${name}" data-at="${marker.at}">`;
+      svg += `<g class="marker" data-marker="${name}" data-at="${marker.at}" font-weight="bold">`;
       svg += `<text x="${x}" y="${y - 4}" text-anchor="middle">${name}</text>`;
       if (level === 0) {
-        svg += `<path d="M${x} ${y} V${box.y - 2}"/>`;
+        svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}/>`;
       }
       svg += '</g>';
     }
@@ -238,24 +212,32 @@ function drawHidden(part, place) {
   const box = place.boxes[place.boxes.length - 1];
   return (
     `<g class="hidden" data-hidden="${hidden}">` +
-    `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}"/>` +
+    `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}" ${LINE} stroke-dasharray="2 3"/>` +
     `<text x="${box.x + place.width / 2}" y="${box.y + 21}" text-anchor="middle">…</text>` +
-    `<text x="${box.x}" y="${box.y + BOX_HEIGHT + 14}">${hidden} more not shown</text></g>`
+    `<text x="${box.x}" y="${box.y + BOX_HEIGHT + 14}" ${SMALL}>${hidden} more not shown</text></g>`
   );
 }
 
+// Each picture's arrowhead has an id of its own in the page.
+let pictures = 0;
+
 function drawPart(part) {
   const place = layout(part);
+  pictures += 1;
+  place.arrow = `picture-arrow-${pictures}`;
   const marked = new Set(part.markers.map((marker) => marker.at).filter((at) => at !== null));
-  let body = part.items.map((item, index) => drawItem(item, index, part, place, marked)).join('');
+  let body =
+    `<defs><marker id="${place.arrow}" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ` +
+    'markerUnits="userSpaceOnUse" orient="auto"><path d="M0 0 L10 5 L0 10 Z"/></marker></defs>';
+  body += part.items.map((item, index) => drawItem(item, index, part, place, marked)).join('');
   body += drawHidden(part, place);
   body += part.links.map((link) => drawLink(link, part, place)).join('');
   body += drawMarkers(part, place);
   const label = `${part.title}: ${part.count} ${part.shape === 'cells' || part.shape === 'table' ? 'cells' : 'items'}`;
   const svg =
     `<svg xmlns="${NS}" viewBox="0 0 ${place.svgWidth} ${place.svgHeight}" width="${place.svgWidth}" ` +
-    `height="${place.svgHeight}" role="img" aria-label="${escape(label)}" style="max-width: 100%; height: auto">` +
-    `<style>${STYLE}</style>${body}</svg>`;
+    `height="${place.svgHeight}" role="img" aria-label="${escape(label)}" style="max-width: 100%; height: auto" ` +
+    `fill="currentColor" font-family="monospace" font-size="14">${body}</svg>`;
   const outside = part.markers
     .filter((marker) => marker.at !== null && marker.at >= part.items.length)
     .map((marker) => `<li data-marker="${escape(marker.name)}" data-at="${marker.at}">${escape(marker.name)} at item ${marker.at}, not shown</li>`);

@@ -10,7 +10,7 @@ import { draw, markup } from './picture.js';
 // the order drawn, within the figure of one part.
 function elements(html, kind) {
   const found = [];
-  const pattern = new RegExp(`<(?:g|li) class="${kind}(?: [^"]*)?"([^>]*)>`, 'g');
+  const pattern = new RegExp(`<(?:g|li|path) class="${kind}(?: [^"]*)?"([^>]*)>`, 'g');
   for (const match of html.matchAll(pattern)) {
     const attributes = {};
     for (const pair of match[1].matchAll(/([\w-]+)="([^"]*)"/g)) {
@@ -35,6 +35,10 @@ function arrows(html) {
   return elements(html, 'link').map((link) => `${link['data-from'] ?? '-'}>${link['data-to'] ?? 'null'}`);
 }
 
+function markers(html) {
+  return elements(html, 'marker').map((marker) => `${marker['data-marker']}@${marker['data-at'] ?? 'null'}`);
+}
+
 function part(shape, title, items, extra = {}) {
   return { shape, title, count: items.length, items, links: [], markers: [], facts: [], ...extra };
 }
@@ -50,7 +54,7 @@ test('a chain: values in index order, an arrow to each next node and to null aft
   assert.deepEqual(values(list), ['9', '2', '5']);
   assert.deepEqual(elements(list, 'item').map((item) => item['data-index']), ['0', '1', '2']);
   assert.deepEqual(arrows(list), ['0>1', '1>2', '2>null']);
-  assert.deepEqual(elements(list, 'marker'), [{ 'data-marker': 'head', 'data-at': '0' }]);
+  assert.deepEqual(markers(list), ['head@0']);
   assert.match(list, /<text class="null"[^>]*>null<\/text>/);
 });
 
@@ -61,7 +65,7 @@ test('a ring closes from its last record back to the first', () => {
   });
   const html = figure(markup({ program: 'namering', parts: [ring] }), 'ring');
   assert.deepEqual(arrows(html), ['0>1', '1>0']);
-  assert.deepEqual(elements(html, 'marker').map((marker) => `${marker['data-marker']}@${marker['data-at']}`), ['first@0', 'rear@1']);
+  assert.deepEqual(markers(html), ['first@0', 'rear@1']);
 });
 
 test('both links of a doubly linked node, and a null marker of an empty structure', () => {
@@ -80,7 +84,7 @@ test('both links of a doubly linked node, and a null marker of an empty structur
   assert.match(html, /<li data-fact="count">count: 2 of 5<\/li>/);
   const empty = figure(markup({ program: 'rankline', parts: [part('chain', 'queue', [], { markers: [{ name: 'front', at: null }] })] }), 'queue');
   assert.deepEqual(values(empty), []);
-  assert.deepEqual(elements(empty, 'marker'), [{ 'data-marker': 'front' }]);
+  assert.deepEqual(markers(empty), ['front@null']);
 });
 
 test('cells: a free cell has an empty value, notes stand under their cells', () => {
@@ -141,7 +145,7 @@ test('no description draws a short note, and nothing malformed throws', () => {
 
 test('every element opened is closed', () => {
   const html = markup({ program: 'sortchain', parts: [chain(['1', '2'], { markers: [{ name: 'head', at: 0 }] })] });
-  for (const tag of ['g', 'svg', 'figure', 'text']) {
+  for (const tag of ['g', 'svg', 'figure', 'text', 'marker']) {
     const opened = html.match(new RegExp(`<${tag}[ >]`, 'g'))?.length ?? 0;
     const closed = html.match(new RegExp(`</${tag}>`, 'g'))?.length ?? 0;
     assert.equal(opened, closed, tag);
