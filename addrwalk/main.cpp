@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "picture.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ int main()
 {
     console::start("addrwalk");
     int a[size] = {10, 20, 30, 40, 50, 60};
+    picture::Watch watch(a);
     int* p = a;
     for (int i = 0; i < size; ++i) {
         std::cout << "ADDRESS= " << p << "\tELEMENT= " << *p << '\n';

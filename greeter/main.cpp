@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "picture.h"
 
 // No line end follows the last text; the console layer still delivers the
 // output when the program ends.
@@ -10,6 +11,7 @@ int main()
 {
     console::start("greeter");
     const char* const texts[] = {"Hello!", "How are", "you"};
+    picture::Watch watch(texts);
     for (const char* text : texts)
         std::cout << text;
     return 0;

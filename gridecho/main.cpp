@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "elementread.h"
+#include "picture.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ int main()
 {
     console::start("gridecho");
     int a[rows][columns];
+    picture::Watch watch(a);
     std::cout << "Enter the array elements: \n";
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j)

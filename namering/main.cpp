@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "linklist.h"
+#include "picture.h"
 
 // select gives 8 at end of input, and an operation that meets the end of
 // input leaves the ring as it was, so wherever input ends the program ends
@@ -13,6 +14,7 @@ int main()
 {
     console::start("namering");
     linklist list;
+    picture::Watch watch(first, rear);
     int choice;
     while ((choice = list.select()) != 8) {
         switch (choice) {

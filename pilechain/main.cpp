@@ -2,6 +2,7 @@
 // driven by the stack menu and its continue question.
 
 #include "console.h"
+#include "picture.h"
 #include "stack.h"
 #include "stackDialogue.h"
 
@@ -10,6 +11,7 @@ int main()
 {
     console::start("pilechain");
     stack s;
+    picture::Watch watch(start);
     stackDialogue::run(s, &stack::display);
     return 0;
 }

@@ -2,6 +2,7 @@
 // stack menu and its continue question.
 
 #include "console.h"
+#include "picture.h"
 #include "stack.h"
 #include "stackDialogue.h"
 
@@ -9,6 +10,7 @@ int main()
 {
     console::start("pilefixed");
     stack s;
+    picture::Watch watch(s);
     stackDialogue::run(s, &stack::traverse);
     return 0;
 }

@@ -11,6 +11,9 @@ public:
     void traverse() const;
 
 private:
+    // The page's picture reads the cells where they stand.
+    friend class Picture;
+
     static constexpr int capacity = 10;
 
     int items[capacity];

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "picture.h"
 #include "pri_queue.h"
 #include "priq.h"
 
@@ -36,6 +37,7 @@ int main()
 {
     console::start("rankline");
     q.headNode = nullptr;
+    picture::Watch watch(q);
     pri_queue queue;
     int value = 0;
     for (;;) {

@@ -30,6 +30,9 @@ public:
     static bool isLetter(char c);
 
 private:
+    // The page's picture reads the cells where they stand.
+    friend class Picture;
+
     float cells[size];
     int top;
 };

@@ -6,6 +6,7 @@
 
 #include "console.h"
 #include "example.h"
+#include "picture.h"
 
 namespace {
 
@@ -38,7 +39,11 @@ int main()
 
     std::cout << "Enter a valid postfix expression ";
     readExpression(expression);
-    for (std::size_t i = 0; expression[i] != '\0'; ++i) {
+    // i stands outside the loop so that the page's picture can tell which
+    // values are given: those before i.
+    std::size_t i = 0;
+    picture::Watch watch(expression, values, i, stack);
+    for (; expression[i] != '\0'; ++i) {
         if (example::isLetter(expression[i])) {
             std::cout << "\nEnter the value of " << expression[i];
             values[i] = console::needFloat(std::string("the value of ") + expression[i]);

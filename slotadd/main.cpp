@@ -6,6 +6,7 @@
 #include "Insert_array.h"
 #include "arrayentry.h"
 #include "console.h"
+#include "picture.h"
 
 int len = 0;
 int num = 0;
@@ -20,6 +21,7 @@ int main()
 {
     console::start("slotadd");
     int array[capacity];
+    picture::Watch watch(array, len);
     // One cell stays free for the integer to add.
     len = arrayentry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";

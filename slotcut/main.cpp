@@ -7,6 +7,7 @@
 #include "Delete_array.h"
 #include "arrayentry.h"
 #include "console.h"
+#include "picture.h"
 
 int len = 0;
 int pos = 0;
@@ -21,6 +22,7 @@ int main()
 {
     console::start("slotcut");
     int array[capacity];
+    picture::Watch watch(array, len, pos);
     len = arrayentry::enter(array, capacity, 0);
     // Scripts expect this prompt word for word, "insertion" and all.
     std::cout << "Enter the position in the array for insertion: \n";

@@ -7,6 +7,7 @@
 #include "Insert_array.h"
 #include "arrayentry.h"
 #include "console.h"
+#include "picture.h"
 
 int len = 0;
 int num = 0;
@@ -22,6 +23,7 @@ int main()
 {
     console::start("slotput");
     int array[capacity];
+    picture::Watch watch(array, len, pos);
     // One cell stays free for the integer to insert.
     len = arrayentry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";

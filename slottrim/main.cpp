@@ -5,6 +5,7 @@
 #include "Delete_array.h"
 #include "arrayentry.h"
 #include "console.h"
+#include "picture.h"
 
 int len = 0;
 
@@ -18,6 +19,7 @@ int main()
 {
     console::start("slottrim");
     int array[capacity];
+    picture::Watch watch(array, len);
     len = arrayentry::enter(array, capacity, 0);
     std::cout << "Deleting the element at the last position in the array: \n";
     Delete_array deletion;

@@ -24,6 +24,9 @@ public:
     void displayNode(const Node* node) const;
 
 private:
+    // The page's picture walks the nodes where they stand.
+    friend class Picture;
+
     int nodeCount;
     Node* headNode;
 };

@@ -5,6 +5,7 @@
 
 #include "LinkedList.h"
 #include "console.h"
+#include "picture.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main()
 {
     console::start("sortchain");
     LinkedList list;
+    picture::Watch watch(list);
     for (;;) {
         printMenu();
         int choice = getChoice();

@@ -5,6 +5,7 @@
 #include "console.h"
 #include "elementread.h"
 #include "funarray.h"
+#include "picture.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ int main()
 {
     console::start("sumfive");
     int a[size];
+    picture::Watch watch(a);
     std::cout << "Enter the array elements: ";
     for (int i = 0; i < size; ++i)
         a[i] = readElement(i + 1, size);

@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "elementread.h"
+#include "picture.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ int main()
 {
     console::start("tenecho");
     int a[size];
+    picture::Watch watch(a);
     std::cout << "Enter the array: ";
     for (int i = 0; i < size; ++i)
         a[i] = readElement(i + 1, size);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int capacity = 5;
-
 // Writes the question and reads its answer into first: true for 1, the
 // first end offered; any other answer, a non-number too, means the second.
 // False when input has ended, and then nothing is to be done.

@@ -17,6 +17,11 @@ public:
     void display();
 
 private:
+    // The page's picture walks the nodes where they stand.
+    friend class Picture;
+
+    static constexpr int capacity = 5;
+
     node* frontEnd;
     node* rearEnd;
     int frontCount;

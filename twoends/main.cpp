@@ -8,6 +8,7 @@
 
 #include "console.h"
 #include "dqueue.h"
+#include "picture.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main()
 {
     console::start("twoends");
     dqueue queue;
+    picture::Watch watch(queue);
     int choice = 0;
     while (readChoice(choice) && choice != leave) {
         int value = 0;

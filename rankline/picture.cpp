@@ -1,0 +1,20 @@
+// The picture of the queue: its nodes from the front, the smallest value
+// first, each node's link to the next, and the null after the last.
+
+#include "picture.h"
+#include "picturePart.h"
+#include "priq.h"
+
+std::string picture::describeWatched(bool /*finished*/)
+{
+    const auto [queue] = picture::watched<priq>();
+    if (queue == nullptr)
+        return "";
+    picture::Part part("chain", "queue");
+    if (queue->headNode != nullptr)
+        part.marker("front", 0);
+    else
+        part.nullMarker("front");
+    picture::addChain(part, queue->headNode);
+    return picture::description("rankline", {part});
+}

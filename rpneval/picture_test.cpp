@@ -1,0 +1,46 @@
+// The picture of the evaluation, as sessions leave it: the expression's
+// characters with the values given, and the stack as eval left it.
+#include <gtest/gtest.h>
+
+#include "pictureReading.h"
+
+TEST(RpnevalPicture, TheValuesGivenAndTheStackAsItStoodBeforeTheResultWasTaken)
+{
+    Picture picture = pictureAfter(PROGRAM_PATH, "ab+c*\n2\n3\n4\n");
+    const PicturePart& line = picture.part("expression");
+    EXPECT_EQ(line.values, (Texts{"a", "b", "+", "c", "*"}));
+    EXPECT_EQ(line.notes, (Texts{"2", "3", "", "4", ""}));
+    EXPECT_EQ(line.markers, Texts{});
+    const PicturePart& stack = picture.part("stack");
+    EXPECT_EQ(stack.values, cells({"20"}, 10));
+    EXPECT_EQ(stack.markers, (Texts{"top@0"}));
+    EXPECT_EQ(stack.facts, (Texts{"result: 20"}));
+}
+
+TEST(RpnevalPicture, StackCases)
+{
+    expectPictures(PROGRAM_PATH, "stack",
+                   {
+                       // A value left below the last one stays where eval left it.
+                       {"a value left below the result", "a b\n1\n2\n", cells({"1", "2"}, 10), {}, {"top@1"},
+                        {"result: 2"}},
+                       {"floats as the program writes them", "ab/\n1\n3\n", cells({"0.333333"}, 10), {}, {"top@0"},
+                        {"result: 0.333333"}},
+                       {"input ends before eval", "ab+\n2\n", cells({}, 10), {}, {"top@null"}, {}},
+                   });
+}
+
+TEST(RpnevalPicture, InputEndsAtALetter)
+{
+    // The first value is given; the program ends asking for the second.
+    Picture picture = pictureAfter(PROGRAM_PATH, "ab+\n2.5\n");
+    const PicturePart& line = picture.part("expression");
+    EXPECT_EQ(line.notes, (Texts{"2.5", "", ""}));
+    EXPECT_EQ(line.markers, (Texts{"asked@1"}));
+}
+
+TEST(RpnevalPicture, NothingToDrawBeforeTheExpressionIsRead)
+{
+    EXPECT_FALSE(pictureAfter(PROGRAM_PATH, "").drawn);
+    EXPECT_FALSE(pictureAfter(PROGRAM_PATH, "a+\n").drawn);
+}

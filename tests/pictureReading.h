@@ -1,0 +1,53 @@
+// The picture a program with its picture leaves as it ends, read back for
+// its tests: the program runs over a session as in a dialogue test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Child.h"
+
+using Texts = std::vector<std::string>;
+
+// One structure of the picture, in forms that read plainly in a test.
+struct PicturePart {
+    std::string shape;
+    std::string title;
+    int count = 0;    // items the structure holds, shown or not
+    int columns = 0;  // a table's width
+    Texts values;     // the shown items in index order; "" for a free cell
+    Texts notes;      // the line under each shown item, "" for none
+    Texts links;      // "0>1", "2>null", "back 1>0"
+    Texts markers;    // "head@0", "top@null"
+    Texts facts;      // "capacity: 10"
+};
+
+struct Picture {
+    Outcome outcome;
+    bool drawn = false;  // false when the picture's text was ""
+    std::string program;
+    std::vector<PicturePart> parts;
+
+    // The part with this title; a test failure where there is none.
+    const PicturePart& part(const std::string& title) const;
+};
+
+// Runs the program over the input, as piped, and reads its last picture.
+Picture pictureAfter(const std::string& program, const std::string& input);
+
+// One row: a session, and one part of the picture it leaves.
+struct PictureCase {
+    std::string name;
+    std::string input;
+    Texts values;
+    Texts links;
+    Texts markers;
+    Texts facts;
+};
+
+// Runs each session and checks the part with this title; a failure names
+// the case.
+void expectPictures(const std::string& program, const std::string& title, const std::vector<PictureCase>& cases);
+
+// The values of `used` cells followed by free ones, capacity in all.
+Texts cells(const Texts& used, int capacity);
