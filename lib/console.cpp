@@ -32,6 +32,21 @@ bool noted(bool got)
     return got;
 }
 
+// The device layer: the only calls on the descriptors the dialogue runs on.
+ssize_t readInput(char* block, std::size_t size)
+{
+    ssize_t got;
+    do
+        got = ::read(0, block, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+ssize_t writeOutput(const char* bytes, std::size_t size)
+{
+    return ::write(1, bytes, size);
+}
+
 // Standard output, written to descriptor 1 a block at a time.  The first
 // failed write is remembered and later output dropped; the program ends,
 // reporting the failure, at its next wait for input at the latest.
@@ -56,10 +71,12 @@ protected:
     {
         const char* next = pbase();
         while (error == 0 && next < pptr()) {
-            ssize_t written = ::write(1, next, static_cast<std::size_t>(pptr() - next));
+            ssize_t written = writeOutput(next, static_cast<std::size_t>(pptr() - next));
             if (written > 0)
                 next += written;
-            else if (written < 0 && errno != EINTR)
+            else if (written == 0)
+                error = EIO;  // a device that takes nothing would be asked for ever
+            else if (errno != EINTR)
                 error = errno;
         }
         setp(block, block + sizeof block);
@@ -98,10 +115,7 @@ protected:
         // A dialogue nobody can see goes no further.
         if (output().failed())
             std::exit(1);
-        ssize_t got;
-        do
-            got = ::read(0, block, sizeof block);
-        while (got < 0 && errno == EINTR);
+        ssize_t got = readInput(block, sizeof block);
         // A read error (a closed descriptor, say) counts as end of input.
         if (got <= 0) {
             ended = true;
