@@ -311,11 +311,13 @@ bool readLine(std::string& line, std::size_t most)
         ++length;
         c = in.snextc();
     }
-    if (c == '\n')
+    // A CR before the line feed belongs to the line end, not to the line;
+    // one that input ends right after is a blank of the line.
+    if (c == '\n') {
         in.sbumpc();
-    // A CR before the line feed belongs to the line end, not to the line.
-    if (length == line.size() && !line.empty() && line.back() == '\r')
-        line.pop_back();
+        if (length == line.size() && !line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
     if (line.size() > most)
         line.resize(most + 1);
     return true;

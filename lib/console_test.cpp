@@ -145,3 +145,12 @@ TEST(console, LinesKeepBlanksDropTheirEndAndShowWhenLong)
     EXPECT_EQ("last", line);
     EXPECT_FALSE(console::readLine(line, 5));
 }
+
+// Only CR LF ends a line; a CR that input ends right after is the line's.
+TEST(console, ACrAtTheEndOfInputBelongsToTheLine)
+{
+    Input input("xxxxx\r");
+    std::string line;
+    ASSERT_TRUE(console::readLine(line, 5));
+    EXPECT_EQ(6u, line.size());
+}

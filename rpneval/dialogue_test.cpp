@@ -124,6 +124,7 @@ TEST(rpneval, RefusesWhatTheStackCannotCarry)
     expectCases(program, {
         refused("21 characters", "ab+c+d+e+f+g+h+i+j+k+\n", tooLong),
         refused("21 characters ending in CR LF", "ab+c+d+e+f+g+h+i+j+k+\r\n", tooLong),
+        refused("21 characters, the last a CR that input ends right after", "ab+c+d+e+f+g+h+i+j+k\r", tooLong),
         refused("a very long line", std::string(100000, 'a') + "\n", tooLong),
         refused("a long line without a line end", std::string(30, '+'), tooLong),
         refused("an empty line", "\n", empty),
