@@ -277,13 +277,13 @@ Read readFloat(float& value)
     return noted(readNumber(value, isDecimalForm));
 }
 
-bool readName(char* name, std::size_t size)
+std::size_t readName(char* name, std::size_t size)
 {
     std::string token;
-    if (!noted(readToken(token, size - 1) != 0))
-        return false;
-    std::memcpy(name, token.c_str(), token.size() + 1);
-    return true;
+    std::size_t length = readToken(token, size - 1);
+    if (noted(length != 0))
+        std::memcpy(name, token.c_str(), token.size() + 1);
+    return length;
 }
 
 bool readChar(char& answer)

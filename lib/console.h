@@ -26,8 +26,10 @@ Read readInt(int& value);
 Read readFloat(float& value);
 
 // One token, cut to size - 1 characters and ended by a null character;
-// the whole token is consumed.  False at end of input.
-bool readName(char* name, std::size_t size);
+// the whole token is consumed.  Returns the whole token's length, which
+// tells what the cut name cannot (a null byte inside it, say); 0 at end
+// of input.
+std::size_t readName(char* name, std::size_t size);
 
 // The next character that is not white space.  False at end of input.
 bool readChar(char& answer);

@@ -112,11 +112,23 @@ TEST(console, NamesAreCutButWhollyConsumed)
 {
     Input input(std::string(100, 'a') + " Bob");
     char name[80];
-    ASSERT_TRUE(console::readName(name, sizeof name));
+    EXPECT_EQ(100u, console::readName(name, sizeof name));
     EXPECT_EQ(std::string(79, 'a'), name);
-    ASSERT_TRUE(console::readName(name, sizeof name));
+    EXPECT_EQ(3u, console::readName(name, sizeof name));
     EXPECT_STREQ("Bob", name);
-    EXPECT_FALSE(console::readName(name, sizeof name));
+    EXPECT_EQ(0u, console::readName(name, sizeof name));
+}
+
+// A null byte is no blank: the token goes on past it, and its length tells
+// "*" followed by more from "*" alone.
+TEST(console, ANullByteIsPartOfTheName)
+{
+    Input input(std::string("*\0x *", 5));
+    char name[80];
+    EXPECT_EQ(3u, console::readName(name, sizeof name));
+    EXPECT_EQ(std::string("*\0x", 4), std::string(name, 4));
+    EXPECT_EQ(1u, console::readName(name, sizeof name));
+    EXPECT_STREQ("*", name);
 }
 
 TEST(console, CharacterSkipsWhiteSpace)
