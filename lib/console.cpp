@@ -1,12 +1,14 @@
 #include "console.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <streambuf>
 #include <system_error>
 
@@ -137,6 +139,8 @@ InputBuffer& input()
     return *buffer;
 }
 
+constexpr int eof = std::char_traits<char>::eof();
+
 // std::isspace in the C locale, which no program changes, without a call
 // into the C library for every character read.
 bool isBlank(int c)
@@ -159,7 +163,7 @@ void finish()
 int skipBlanks(std::streambuf& in)
 {
     int c = in.sgetc();
-    while (c != std::char_traits<char>::eof() && isBlank(c))
+    while (c != eof && isBlank(c))
         c = in.snextc();
     return c;
 }
@@ -173,7 +177,7 @@ std::size_t readToken(std::string& kept, std::size_t keep)
     int c = skipBlanks(in);
     kept.clear();
     std::size_t length = 0;
-    while (c != std::char_traits<char>::eof() && !isBlank(c)) {
+    while (c != eof && !isBlank(c)) {
         if (length < keep)
             kept.push_back(static_cast<char>(c));
         ++length;
@@ -182,71 +186,184 @@ std::size_t readToken(std::string& kept, std::size_t keep)
     return length;
 }
 
-// A number's token is kept whole up to this length, zeros before its
-// digits and all; only a longer one, which no reader types, is refused, so
-// that no input can make a read hold more.
-constexpr std::size_t numberToken = 1 << 20;
-
-std::size_t skipDigits(const std::string& token, std::size_t& at)
+bool isDigit(int c)
 {
-    std::size_t from = at;
-    while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])) != 0)
-        ++at;
-    return at - from;
+    return c >= '0' && c <= '9';
 }
 
-std::size_t signLength(const std::string& token)
+// Consumes what is left of a token; true when nothing was left of it.
+bool tokenEnds(std::streambuf& in, int c)
 {
-    return !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    bool ends = c == eof || isBlank(c);
+    while (c != eof && !isBlank(c))
+        c = in.snextc();
+    return ends;
 }
+
+// Takes an optional sign; returns the character after it.
+int takeSign(std::streambuf& in, int c, bool& negative)
+{
+    negative = c == '-';
+    return c == '+' || c == '-' ? in.snextc() : c;
+}
+
+// A number's digits, read one at a time so that no token, however long, is
+// held whole: zeros before the first significant digit are only counted,
+// the first `most` significant digits are kept, and of the rest it is only
+// noted whether any is not 0.
+struct Digits {
+    explicit Digits(std::size_t most) : most(most) {}
+
+    std::size_t significant() const { return count - leadingZeros; }
+
+    std::size_t most;
+    std::size_t count = 0;
+    std::size_t leadingZeros = 0;
+    std::string kept;
+    bool droppedNonZero = false;
+};
+
+// Takes the run of digits that starts at c; returns the character after it.
+int takeDigits(std::streambuf& in, int c, Digits& digits)
+{
+    for (; isDigit(c); c = in.snextc()) {
+        ++digits.count;
+        if (digits.kept.empty() && c == '0')
+            ++digits.leadingZeros;
+        else if (digits.kept.size() < digits.most)
+            digits.kept.push_back(static_cast<char>(c));
+        else if (c != '0')
+            digits.droppedNonZero = true;
+    }
+    return c;
+}
+
+// The value of at most 18 kept digits.
+long long valueOf(const Digits& digits)
+{
+    long long value = 0;
+    for (char digit : digits.kept)
+        value = value * 10 + (digit - '0');
+    return value;
+}
+
+// What every number starts with: an optional sign, then digits.
+struct Number {
+    explicit Number(std::size_t most) : digits(most) {}
+
+    bool negative = false;
+    Digits digits;
+};
+
+// Skips blanks and takes the sign and the digits after it, leaving c at
+// the character after them.  False when only blanks were left.
+bool takeNumber(std::streambuf& in, Number& number, int& c)
+{
+    c = skipBlanks(in);
+    if (c == eof)
+        return false;
+    c = takeDigits(in, takeSign(in, c, number.negative), number.digits);
+    return true;
+}
+
+// How a number's token was read: the finer reasons behind Read::notNumber
+// give the straight-line programs' messages.
+enum class Parse { value, malformed, outOfRange, nearZero, end };
+
+// No int has more significant digits than this.
+constexpr std::size_t intDigits = std::numeric_limits<int>::digits10 + 1;
 
 // An optional sign, then decimal digits and nothing else.
-bool isIntegerForm(const std::string& token)
+Parse parseInt(int& value)
 {
-    std::size_t at = signLength(token);
-    return skipDigits(token, at) > 0 && at == token.size();
+    std::streambuf& in = *std::cin.rdbuf();
+    Number number(intDigits);
+    int c = eof;
+    if (!takeNumber(in, number, c))
+        return Parse::end;
+    const Digits& digits = number.digits;
+    if (!tokenEnds(in, c) || digits.count == 0)
+        return Parse::malformed;
+    if (digits.significant() > intDigits)
+        return Parse::outOfRange;
+    long long parsed = number.negative ? -valueOf(digits) : valueOf(digits);
+    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
+        return Parse::outOfRange;
+    value = static_cast<int>(parsed);
+    return Parse::value;
 }
+
+// More significant digits than any halfway point between two floats has
+// (at most 113), so that the digits dropped after them, with whether any
+// of them is not 0, round as the whole token would.
+constexpr std::size_t floatDigits = 200;
+
+// An exponent is held up to this size, far beyond any token's length, so
+// that a saturated one still decides the value as the exact one would.
+constexpr std::size_t exponentDigits = 17;
+constexpr long long exponentBound = 100000000000000000;  // 10^17
+
+// A decimal exponent beyond this makes any nonzero value of 200 digits
+// overflow or underflow a float all the same.
+constexpr long long exponentShown = 100000;
 
 // An optional sign, digits with an optional point, an optional exponent.
-bool isDecimalForm(const std::string& token)
+// The value is the significant digits as 0.ddd times ten to a power worked
+// out from where the point stood and the exponent; from_chars rounds that
+// and checks the range.
+Parse parseFloat(float& value)
 {
-    std::size_t at = signLength(token);
-    std::size_t mantissa = skipDigits(token, at);
-    if (at < token.size() && token[at] == '.') {
-        ++at;
-        mantissa += skipDigits(token, at);
+    std::streambuf& in = *std::cin.rdbuf();
+    Number number(floatDigits);
+    int c = eof;
+    if (!takeNumber(in, number, c))
+        return Parse::end;
+    Digits& digits = number.digits;
+    const std::size_t whole = digits.count;
+    if (c == '.')
+        c = takeDigits(in, in.snextc(), digits);
+    bool formed = digits.count > 0;
+    long long exponent = 0;
+    if (formed && (c == 'e' || c == 'E')) {
+        bool negativeExponent = false;
+        Digits written(exponentDigits);
+        c = takeDigits(in, takeSign(in, in.snextc(), negativeExponent), written);
+        formed = written.count > 0;
+        exponent = written.significant() > exponentDigits ? exponentBound : valueOf(written);
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    if (mantissa == 0)
-        return false;
-    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
-        ++at;
-        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
-            ++at;
-        if (skipDigits(token, at) == 0)
-            return false;
+    if (!tokenEnds(in, c) || !formed)
+        return Parse::malformed;
+    std::string text = number.negative ? "-" : "";
+    long long power = 0;
+    if (digits.kept.empty()) {
+        text += "0";
+    } else {
+        power = static_cast<long long>(whole) - static_cast<long long>(digits.leadingZeros) + exponent;
+        power = std::clamp(power, -exponentShown, exponentShown);
+        text += "0." + digits.kept + (digits.droppedNonZero ? "1" : "") + "e" + std::to_string(power);
     }
-    return at == token.size();
+    float parsed = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec != std::errc())
+        return power > 0 ? Parse::outOfRange : Parse::nearZero;
+    value = parsed;
+    return Parse::value;
 }
 
-// Reads a token of the given form into value; from_chars checks the range.
-template <typename Number>
-Read readNumber(Number& value, bool (*isForm)(const std::string&))
+Parse noted(Parse parse)
 {
-    std::string token;
-    std::size_t length = readToken(token, numberToken);
-    if (length == 0)
-        return Read::end;
-    if (length > numberToken || !isForm(token))
-        return Read::notNumber;
-    // from_chars takes a minus sign but no plus sign.
-    const char* first = token.data() + (token[0] == '+' ? 1 : 0);
-    const char* last = token.data() + token.size();
-    Number parsed{};
-    auto result = std::from_chars(first, last, parsed);
-    if (result.ec != std::errc() || result.ptr != last)
-        return Read::notNumber;
-    value = parsed;
-    return Read::value;
+    if (parse == Parse::end)
+        inputEnded = true;
+    return parse;
+}
+
+Read asRead(Parse parse)
+{
+    if (parse == Parse::value)
+        return Read::value;
+    return parse == Parse::end ? Read::end : Read::notNumber;
 }
 
 }  // namespace
@@ -269,12 +386,12 @@ void start(const char* program)
 
 Read readInt(int& value)
 {
-    return noted(readNumber(value, isIntegerForm));
+    return asRead(noted(parseInt(value)));
 }
 
 Read readFloat(float& value)
 {
-    return noted(readNumber(value, isDecimalForm));
+    return asRead(noted(parseFloat(value)));
 }
 
 std::size_t readName(char* name, std::size_t size)
@@ -289,7 +406,7 @@ std::size_t readName(char* name, std::size_t size)
 bool readChar(char& answer)
 {
     std::streambuf& in = *std::cin.rdbuf();
-    if (!noted(skipBlanks(in) != std::char_traits<char>::eof()))
+    if (!noted(skipBlanks(in) != eof))
         return false;
     answer = static_cast<char>(in.sbumpc());
     return true;
@@ -298,7 +415,6 @@ bool readChar(char& answer)
 bool readLine(std::string& line, std::size_t most)
 {
     std::streambuf& in = *std::cin.rdbuf();
-    const int eof = std::char_traits<char>::eof();
     int c = in.sgetc();
     if (!noted(c != eof))
         return false;
@@ -327,7 +443,7 @@ Read readIntDroppingLine(int& value)
 {
     // Input has ended only where nothing but blanks is left: a lone sign
     // at the very end is an answer that is not a number.
-    if (skipBlanks(*std::cin.rdbuf()) == std::char_traits<char>::eof())
+    if (skipBlanks(*std::cin.rdbuf()) == eof)
         return noted(Read::end);
     std::cin >> value;
     Read read = std::cin.fail() ? Read::notNumber : Read::value;
@@ -349,13 +465,37 @@ bool askInt(const char* prompt, int& value)
 
 namespace {
 
-template <typename Number>
-Number need(Read read, Number value, const char* kind, const std::string& what)
+// A limit as a message gives it: an int in full, a float to the nine
+// digits that tell it from its neighbours.
+std::string shown(int value)
 {
-    if (read == Read::notNumber)
+    return std::to_string(value);
+}
+
+std::string shown(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+template <typename Number>
+Number need(Parse parse, Number value, const char* kind, const std::string& what)
+{
+    using limits = std::numeric_limits<Number>;
+    switch (parse) {
+    case Parse::value:
+        break;
+    case Parse::malformed:
         fail(std::string("expected ") + kind + " for " + what);
-    if (read == Read::end)
+    case Parse::outOfRange:
+        fail(what + " is out of range (" + shown(limits::lowest()) + " to " + shown(limits::max()) + ")");
+    case Parse::nearZero:
+        fail(what + " is too close to 0 for a float (the nearest nonzero float is " + shown(limits::denorm_min()) +
+             ")");
+    case Parse::end:
         fail("input ended before " + what);
+    }
     return value;
 }
 
@@ -364,15 +504,15 @@ Number need(Read read, Number value, const char* kind, const std::string& what)
 int needInt(const std::string& what)
 {
     int value = 0;
-    Read read = readInt(value);
-    return need(read, value, "an integer", what);
+    Parse parse = noted(parseInt(value));
+    return need(parse, value, "an integer", what);
 }
 
 float needFloat(const std::string& what)
 {
     float value = 0;
-    Read read = readFloat(value);
-    return need(read, value, "a decimal number", what);
+    Parse parse = noted(parseFloat(value));
+    return need(parse, value, "a decimal number", what);
 }
 
 bool ended()

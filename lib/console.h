@@ -19,6 +19,7 @@ enum class Read { value, notNumber, end };
 void start(const char* program);
 
 // One whole token: an optional sign and decimal digits that fit an int.
+// A token of any length is read in bounded memory.
 Read readInt(int& value);
 
 // One whole token in decimal form (sign, digits, point, exponent) that
@@ -52,8 +53,9 @@ bool askInt(const char* prompt, int& value);
 
 // For the straight-line programs, which have no way to ask again: the
 // answer, or else one line on standard error naming what was expected
-// ("expected an integer for the length", "input ended before the
-// position") and exit status 1.
+// ("expected an integer for the length", "the length is out of range
+// (-2147483648 to 2147483647)", "input ended before the position") and
+// exit status 1.
 int needInt(const std::string& what);
 float needFloat(const std::string& what);
 
