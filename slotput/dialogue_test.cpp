@@ -58,7 +58,7 @@ TEST(slotput, Dialogue)
         {"the largest length, one past the last cell", "9\n1 2 3 4 5 6 7 8 9\n0\n11\n",
          asked + outside + "New array\n1\n2\n3\n4\n5\n6\n7\n8\n9\n", "", 0},
         {"a length of 10 is refused before the elements", "10\n1 2 3 4 5 6 7 8 9 10\n0\n1\n", askLength,
-         error("the length must be from 0 to 9"), 1},
+         error("the length must be at most 9"), 1},
         {"elements on several lines", "3\n1\n2\n\n3\n9\n2\n", asked + "New array\n1\n9\n2\n3\n", "", 0},
         {"every answer on one line", "3 1 2 3 9 2", asked + "New array\n1\n9\n2\n3\n", "", 0},
         {"CR LF line ends", "3\r\n1 2 3\r\n9\r\n2\r\n", asked + "New array\n1\n9\n2\n3\n", "", 0},

@@ -34,7 +34,7 @@ TEST(slottrim, Dialogue)
         {"the largest length", "100\n" + numbers(1, 100, ' ') + "\n",
          told + "New array\n" + numbers(1, 99, '\n'), "", 0},
         {"a length of 101 is refused before the elements", "101\n" + numbers(1, 101, ' ') + "\n", askLength,
-         error("the length must be from 0 to 100"), 1},
+         error("the length must be at most 100"), 1},
         {"elements on several lines, the last without a line end", "3\n1\n2\n3",
          told + "New array\n1\n2\n", "", 0},
         {"a length that is not a number", "-\n", askLength, error("expected an integer for the length"), 1},

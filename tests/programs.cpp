@@ -53,7 +53,7 @@ std::vector<std::string> arrayErrors(const std::string& program, int longest)
 {
     return {missingAnswer(program, "an integer",
                           "the length|element [0-9]+ of [0-9]+|the value to insert|the position", intRange),
-            program + ": the length must be from 0 to " + std::to_string(longest)};
+            program + ": the length must be at most " + std::to_string(longest)};
 }
 
 const std::vector<std::string> expressionErrors = {
