@@ -49,6 +49,12 @@ ssize_t writeOutput(const char* bytes, std::size_t size)
     return ::write(1, bytes, size);
 }
 
+// A reader typing at a terminal and watching the output there.
+bool atTerminal()
+{
+    return ::isatty(0) == 1 && ::isatty(1) == 1;
+}
+
 // Standard output, written to descriptor 1 a block at a time.  The first
 // failed write is remembered and later output dropped; the program ends,
 // reporting the failure, at its next wait for input at the latest.
@@ -121,6 +127,10 @@ protected:
         // A read error (a closed descriptor, say) counts as end of input.
         if (got <= 0) {
             ended = true;
+            // Ctrl-D leaves the cursor after the prompt; what comes next
+            // starts on a line of its own, as after the Enter key.
+            if (atTerminal())
+                std::cout.put('\n');
             return traits_type::eof();
         }
         setg(block, block, block + got);

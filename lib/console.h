@@ -6,6 +6,8 @@
 // error, and when the program ends, however it ends.  The reads below tell
 // a value, an answer that is not a number, and the end of input apart, so
 // that no program has to parse numbers or watch for end of input itself.
+// Where the reader types at a terminal and sees the output there, the end
+// of input puts a line end on the screen, as the Enter key would have.
 #pragma once
 
 #include <cstddef>
