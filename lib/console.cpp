@@ -110,6 +110,18 @@ OutputBuffer& output()
 // block, nothing is flushed.  The block needs no setting up: the get area
 // stays empty until a read has filled it.
 class InputBuffer : public std::streambuf {
+public:
+    // Input from these bytes instead, handed over `piece` bytes a refill.
+    void takeFrom(const char* bytes, std::size_t size, std::size_t piece)
+    {
+        fromBytes = true;
+        source = bytes;
+        sourceLeft = size;
+        sourcePiece = std::min(std::max<std::size_t>(piece, 1), sizeof block);
+        ended = false;
+        setg(block, block, block);
+    }
+
 protected:
     int_type underflow() override
     {
@@ -123,13 +135,13 @@ protected:
         // A dialogue nobody can see goes no further.
         if (output().failed())
             std::exit(1);
-        ssize_t got = readInput(block, sizeof block);
+        ssize_t got = refill();
         // A read error (a closed descriptor, say) counts as end of input.
         if (got <= 0) {
             ended = true;
             // Ctrl-D leaves the cursor after the prompt; what comes next
             // starts on a line of its own, as after the Enter key.
-            if (atTerminal())
+            if (!fromBytes && atTerminal())
                 std::cout.put('\n');
             return traits_type::eof();
         }
@@ -138,9 +150,24 @@ protected:
     }
 
 private:
+    ssize_t refill()
+    {
+        if (!fromBytes)
+            return readInput(block, sizeof block);
+        std::size_t got = std::min(sourcePiece, sourceLeft);
+        std::memcpy(block, source, got);
+        source += got;
+        sourceLeft -= got;
+        return static_cast<ssize_t>(got);
+    }
+
     // cppcheck-suppress uninitMemberVarPrivate
     char block[1 << 16];
     bool ended = false;
+    bool fromBytes = false;
+    const char* source = nullptr;
+    std::size_t sourceLeft = 0;
+    std::size_t sourcePiece = 0;
 };
 
 InputBuffer& input()
@@ -377,6 +404,14 @@ Read asRead(Parse parse)
 }
 
 }  // namespace
+
+void takeInput(const char* bytes, std::size_t size, std::size_t piece)
+{
+    input().takeFrom(bytes, size, piece);
+    std::cin.rdbuf(&input());
+    std::cin.clear();
+    inputEnded = false;
+}
 
 void start(const char* program)
 {

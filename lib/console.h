@@ -20,6 +20,12 @@ enum class Read { value, notNumber, end };
 // Call first thing in main, with the program's name for its messages.
 void start(const char* program);
 
+// Input from these bytes instead of standard input, from the first on, as
+// if input had just begun; `piece` bytes are handed over at each refill.
+// For the fuzzer and the tests, which drive the reads in a process of
+// their own; the bytes must outlive the reads.
+void takeInput(const char* bytes, std::size_t size, std::size_t piece);
+
 // One whole token: an optional sign and decimal digits that fit an int.
 // A token of any length is read in bounded memory.
 Read readInt(int& value);

@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <climits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,18 @@ namespace {
 
 using console::Read;
 
-// Feeds std::cin from a string for the life of the object.
+// Feeds the console from a string for the life of the object, three bytes
+// a refill, so that tokens and line ends straddle refills.
 class Input {
 public:
-    explicit Input(const std::string& text) : buffer(text), saved(std::cin.rdbuf(&buffer)) {}
+    explicit Input(const std::string& text) : text(text), saved(std::cin.rdbuf())
+    {
+        console::takeInput(this->text.data(), this->text.size(), 3);
+    }
     ~Input() { std::cin.rdbuf(saved); }
 
 private:
-    std::stringbuf buffer;
+    std::string text;
     std::streambuf* saved;
 };
 
