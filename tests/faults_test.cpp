@@ -93,7 +93,8 @@ TEST(Faults, OutputClosed)
 
 // A write that takes nothing, though asked for bytes, fails like any
 // other: asking again could go on for ever.  strace makes the first write
-// of the program return 0; the message comes in the writes after it.
+// to standard output, here a file, return 0; the message comes on standard
+// error all the same.  (The sanitizers write to descriptors of their own.)
 TEST(Faults, AWriteThatTakesNothingIsAWriteError)
 {
     if (::access("/usr/bin/strace", X_OK) != 0)
@@ -103,15 +104,17 @@ TEST(Faults, AWriteThatTakesNothingIsAWriteError)
     for (const Built& built : chosenPrograms()) {
         SCOPED_TRACE(built.row->name);
         std::string wrapper = std::string(folder) + "/" + built.row->name;
+        std::string output = wrapper + ".out";
         {
             std::ofstream script(wrapper);
-            script << "#!/bin/sh\nexec /usr/bin/strace -qq -o /dev/null -e trace=write "
-                      "-e inject=write:retval=0:when=1 '"
-                   << built.path << "'\n";
+            script << "#!/bin/sh\nexec /usr/bin/strace -qq -o /dev/null -P '" << output
+                   << "' -e trace=write -e inject=write:retval=0:when=1 '" << built.path << "' > '" << output
+                   << "'\n";
         }
         ASSERT_EQ(0, ::chmod(wrapper.c_str(), 0700));
         expectWriteError(*built.row, run(wrapper, session(built)), "Input/output error");
         ::unlink(wrapper.c_str());
+        ::unlink(output.c_str());
     }
     ::rmdir(folder);
 }
