@@ -166,7 +166,7 @@ TEST(console, ANullByteIsPartOfTheName)
     Input input(std::string("*\0x *", 5));
     char name[80];
     EXPECT_EQ(3u, console::readName(name, sizeof name));
-    EXPECT_EQ(std::string("*\0x", 4), std::string(name, 4));
+    EXPECT_EQ(std::string("*\0x\0", 4), std::string(name, 4));
     EXPECT_EQ(1u, console::readName(name, sizeof name));
     EXPECT_STREQ("*", name);
 }
