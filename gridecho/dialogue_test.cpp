@@ -38,7 +38,7 @@ TEST(gridecho, Dialogue)
         {"a value that is not an integer", "1 2 3 4 five 6 7 8 9\n", prompt,
          failure("expected an integer for element 5 of 9"), 1},
         {"a value too large for an int", "1 2 3 4 5 6 7 8 2147483648\n", prompt,
-         failure("expected an integer for element 9 of 9"), 1},
+         failure("element 9 of 9 is out of range (-2147483648 to 2147483647)"), 1},
         {"input ends after eight values", "1 2 3\n4 5 6\n7 8\n", prompt,
          failure("input ended before element 9 of 9"), 1},
         {"no input at all", "", prompt, failure("input ended before element 1 of 9"), 1},

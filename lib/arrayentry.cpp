@@ -16,7 +16,7 @@ int enter(int* array, int capacity, int spare)
     int length = console::needInt("the length");
     // Refused at once, so that no element is typed in vain.
     if (length > longest)
-        console::fail("the length must be from 0 to " + std::to_string(longest));
+        console::fail("the length must be at most " + std::to_string(longest));
     std::cout << "Enter the array: ";
     for (int cell = 0; cell < length; ++cell)
         array[cell] = readElement(cell + 1, length);

@@ -1,12 +1,13 @@
 #include "console.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <streambuf>
 #include <system_error>
 
@@ -30,6 +31,27 @@ bool noted(bool got)
     if (!got)
         inputEnded = true;
     return got;
+}
+
+// The device layer: the only calls on the descriptors the dialogue runs on.
+ssize_t readInput(char* block, std::size_t size)
+{
+    ssize_t got;
+    do
+        got = ::read(0, block, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+ssize_t writeOutput(const char* bytes, std::size_t size)
+{
+    return ::write(1, bytes, size);
+}
+
+// A reader typing at a terminal and watching the output there.
+bool atTerminal()
+{
+    return ::isatty(0) == 1 && ::isatty(1) == 1;
 }
 
 // Standard output, written to descriptor 1 a block at a time.  The first
@@ -56,10 +78,12 @@ protected:
     {
         const char* next = pbase();
         while (error == 0 && next < pptr()) {
-            ssize_t written = ::write(1, next, static_cast<std::size_t>(pptr() - next));
+            ssize_t written = writeOutput(next, static_cast<std::size_t>(pptr() - next));
             if (written > 0)
                 next += written;
-            else if (written < 0 && errno != EINTR)
+            else if (written == 0)
+                error = EIO;  // a device that takes nothing would be asked for ever
+            else if (errno != EINTR)
                 error = errno;
         }
         setp(block, block + sizeof block);
@@ -85,6 +109,18 @@ OutputBuffer& output()
 // block, nothing is flushed.  The block needs no setting up: the get area
 // stays empty until a read has filled it.
 class InputBuffer : public std::streambuf {
+public:
+    // Input from these bytes instead, handed over `piece` bytes a refill.
+    void takeFrom(const char* bytes, std::size_t size, std::size_t piece)
+    {
+        fromBytes = true;
+        source = bytes;
+        sourceLeft = size;
+        sourcePiece = std::min(std::max<std::size_t>(piece, 1), sizeof block);
+        ended = false;
+        setg(block, block, block);
+    }
+
 protected:
     int_type underflow() override
     {
@@ -98,13 +134,14 @@ protected:
         // A dialogue nobody can see goes no further.
         if (output().failed())
             std::exit(1);
-        ssize_t got;
-        do
-            got = ::read(0, block, sizeof block);
-        while (got < 0 && errno == EINTR);
+        ssize_t got = refill();
         // A read error (a closed descriptor, say) counts as end of input.
         if (got <= 0) {
             ended = true;
+            // Ctrl-D leaves the cursor after the prompt; what comes next
+            // starts on a line of its own, as after the Enter key.
+            if (!fromBytes && atTerminal())
+                std::cout.put('\n');
             return traits_type::eof();
         }
         setg(block, block, block + got);
@@ -112,9 +149,24 @@ protected:
     }
 
 private:
+    ssize_t refill()
+    {
+        if (!fromBytes)
+            return readInput(block, sizeof block);
+        std::size_t got = std::min(sourcePiece, sourceLeft);
+        std::memcpy(block, source, got);
+        source += got;
+        sourceLeft -= got;
+        return static_cast<ssize_t>(got);
+    }
+
     // cppcheck-suppress uninitMemberVarPrivate
     char block[1 << 16];
     bool ended = false;
+    bool fromBytes = false;
+    const char* source = nullptr;
+    std::size_t sourceLeft = 0;
+    std::size_t sourcePiece = 0;
 };
 
 InputBuffer& input()
@@ -122,6 +174,8 @@ InputBuffer& input()
     static InputBuffer* buffer = new InputBuffer;
     return *buffer;
 }
+
+constexpr int eof = std::char_traits<char>::eof();
 
 // std::isspace in the C locale, which no program changes, without a call
 // into the C library for every character read.
@@ -145,7 +199,7 @@ void finish()
 int skipBlanks(std::streambuf& in)
 {
     int c = in.sgetc();
-    while (c != std::char_traits<char>::eof() && isBlank(c))
+    while (c != eof && isBlank(c))
         c = in.snextc();
     return c;
 }
@@ -159,7 +213,7 @@ std::size_t readToken(std::string& kept, std::size_t keep)
     int c = skipBlanks(in);
     kept.clear();
     std::size_t length = 0;
-    while (c != std::char_traits<char>::eof() && !isBlank(c)) {
+    while (c != eof && !isBlank(c)) {
         if (length < keep)
             kept.push_back(static_cast<char>(c));
         ++length;
@@ -168,74 +222,195 @@ std::size_t readToken(std::string& kept, std::size_t keep)
     return length;
 }
 
-// A number's token is kept whole up to this length, zeros before its
-// digits and all; only a longer one, which no reader types, is refused, so
-// that no input can make a read hold more.
-constexpr std::size_t numberToken = 1 << 20;
-
-std::size_t skipDigits(const std::string& token, std::size_t& at)
+bool isDigit(int c)
 {
-    std::size_t from = at;
-    while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])) != 0)
-        ++at;
-    return at - from;
+    return c >= '0' && c <= '9';
 }
 
-std::size_t signLength(const std::string& token)
+// Consumes what is left of a token; true when nothing was left of it.
+bool tokenEnds(std::streambuf& in, int c)
 {
-    return !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    bool ends = c == eof || isBlank(c);
+    while (c != eof && !isBlank(c))
+        c = in.snextc();
+    return ends;
 }
+
+// Takes an optional sign; returns the character after it.
+int takeSign(std::streambuf& in, int c, bool& negative)
+{
+    negative = c == '-';
+    return c == '+' || c == '-' ? in.snextc() : c;
+}
+
+// A number's digits, read one at a time so that no token, however long, is
+// held whole: zeros before the first significant digit are only counted,
+// the first `most` significant digits are kept, and of the rest it is only
+// noted whether any is not 0.
+struct Digits {
+    explicit Digits(std::size_t most) : most(most) {}
+
+    std::size_t significant() const { return count - leadingZeros; }
+
+    std::size_t most;
+    std::size_t count = 0;
+    std::size_t leadingZeros = 0;
+    std::string kept;
+    bool droppedNonZero = false;
+};
+
+// Takes the run of digits that starts at c; returns the character after it.
+int takeDigits(std::streambuf& in, int c, Digits& digits)
+{
+    for (; isDigit(c); c = in.snextc()) {
+        ++digits.count;
+        if (digits.kept.empty() && c == '0')
+            ++digits.leadingZeros;
+        else if (digits.kept.size() < digits.most)
+            digits.kept.push_back(static_cast<char>(c));
+        else if (c != '0')
+            digits.droppedNonZero = true;
+    }
+    return c;
+}
+
+// The value of at most 18 kept digits.
+long long valueOf(const Digits& digits)
+{
+    long long value = 0;
+    for (char digit : digits.kept)
+        value = value * 10 + (digit - '0');
+    return value;
+}
+
+// What every number starts with: an optional sign, then digits.
+struct Number {
+    explicit Number(std::size_t most) : digits(most) {}
+
+    bool negative = false;
+    Digits digits;
+};
+
+// Skips blanks and takes the sign and the digits after it, leaving c at
+// the character after them.  False when only blanks were left.
+bool takeNumber(std::streambuf& in, Number& number, int& c)
+{
+    c = skipBlanks(in);
+    if (c == eof)
+        return false;
+    c = takeDigits(in, takeSign(in, c, number.negative), number.digits);
+    return true;
+}
+
+// How a number's token was read: the finer reasons behind Read::notNumber
+// give the straight-line programs' messages.
+enum class Parse { value, malformed, outOfRange, nearZero, end };
+
+// No int has more significant digits than this.
+constexpr std::size_t intDigits = std::numeric_limits<int>::digits10 + 1;
 
 // An optional sign, then decimal digits and nothing else.
-bool isIntegerForm(const std::string& token)
+Parse parseInt(int& value)
 {
-    std::size_t at = signLength(token);
-    return skipDigits(token, at) > 0 && at == token.size();
+    std::streambuf& in = *std::cin.rdbuf();
+    Number number(intDigits);
+    int c = eof;
+    if (!takeNumber(in, number, c))
+        return Parse::end;
+    const Digits& digits = number.digits;
+    if (!tokenEnds(in, c) || digits.count == 0)
+        return Parse::malformed;
+    if (digits.significant() > intDigits)
+        return Parse::outOfRange;
+    long long parsed = number.negative ? -valueOf(digits) : valueOf(digits);
+    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
+        return Parse::outOfRange;
+    value = static_cast<int>(parsed);
+    return Parse::value;
 }
+
+// More significant digits than any halfway point between two floats has
+// (at most 113), so that the digits dropped after them, with whether any
+// of them is not 0, round as the whole token would.
+constexpr std::size_t floatDigits = 200;
+
+// An exponent is held up to this size, far beyond any token's length, so
+// that a saturated one still decides the value as the exact one would.
+constexpr std::size_t exponentDigits = 17;
+constexpr long long exponentBound = 100000000000000000;  // 10^17
+
+// A decimal exponent beyond this makes any nonzero value of 200 digits
+// overflow or underflow a float all the same.
+constexpr long long exponentShown = 100000;
 
 // An optional sign, digits with an optional point, an optional exponent.
-bool isDecimalForm(const std::string& token)
+// The value is the significant digits as 0.ddd times ten to a power worked
+// out from where the point stood and the exponent; from_chars rounds that
+// and checks the range.
+Parse parseFloat(float& value)
 {
-    std::size_t at = signLength(token);
-    std::size_t mantissa = skipDigits(token, at);
-    if (at < token.size() && token[at] == '.') {
-        ++at;
-        mantissa += skipDigits(token, at);
+    std::streambuf& in = *std::cin.rdbuf();
+    Number number(floatDigits);
+    int c = eof;
+    if (!takeNumber(in, number, c))
+        return Parse::end;
+    Digits& digits = number.digits;
+    const std::size_t whole = digits.count;
+    if (c == '.')
+        c = takeDigits(in, in.snextc(), digits);
+    bool formed = digits.count > 0;
+    long long exponent = 0;
+    if (formed && (c == 'e' || c == 'E')) {
+        bool negativeExponent = false;
+        Digits written(exponentDigits);
+        c = takeDigits(in, takeSign(in, in.snextc(), negativeExponent), written);
+        formed = written.count > 0;
+        exponent = written.significant() > exponentDigits ? exponentBound : valueOf(written);
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    if (mantissa == 0)
-        return false;
-    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
-        ++at;
-        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
-            ++at;
-        if (skipDigits(token, at) == 0)
-            return false;
+    if (!tokenEnds(in, c) || !formed)
+        return Parse::malformed;
+    std::string text = number.negative ? "-" : "";
+    long long power = 0;
+    if (digits.kept.empty()) {
+        text += "0";
+    } else {
+        power = static_cast<long long>(whole) - static_cast<long long>(digits.leadingZeros) + exponent;
+        power = std::clamp(power, -exponentShown, exponentShown);
+        text += "0." + digits.kept + (digits.droppedNonZero ? "1" : "") + "e" + std::to_string(power);
     }
-    return at == token.size();
+    float parsed = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec != std::errc())
+        return power > 0 ? Parse::outOfRange : Parse::nearZero;
+    value = parsed;
+    return Parse::value;
 }
 
-// Reads a token of the given form into value; from_chars checks the range.
-template <typename Number>
-Read readNumber(Number& value, bool (*isForm)(const std::string&))
+Parse noted(Parse parse)
 {
-    std::string token;
-    std::size_t length = readToken(token, numberToken);
-    if (length == 0)
-        return Read::end;
-    if (length > numberToken || !isForm(token))
-        return Read::notNumber;
-    // from_chars takes a minus sign but no plus sign.
-    const char* first = token.data() + (token[0] == '+' ? 1 : 0);
-    const char* last = token.data() + token.size();
-    Number parsed{};
-    auto result = std::from_chars(first, last, parsed);
-    if (result.ec != std::errc() || result.ptr != last)
-        return Read::notNumber;
-    value = parsed;
-    return Read::value;
+    if (parse == Parse::end)
+        inputEnded = true;
+    return parse;
+}
+
+Read asRead(Parse parse)
+{
+    if (parse == Parse::value)
+        return Read::value;
+    return parse == Parse::end ? Read::end : Read::notNumber;
 }
 
 }  // namespace
+
+void takeInput(const char* bytes, std::size_t size, std::size_t piece)
+{
+    input().takeFrom(bytes, size, piece);
+    std::cin.rdbuf(&input());
+    std::cin.clear();
+    inputEnded = false;
+}
 
 void start(const char* program)
 {
@@ -255,27 +430,27 @@ void start(const char* program)
 
 Read readInt(int& value)
 {
-    return noted(readNumber(value, isIntegerForm));
+    return asRead(noted(parseInt(value)));
 }
 
 Read readFloat(float& value)
 {
-    return noted(readNumber(value, isDecimalForm));
+    return asRead(noted(parseFloat(value)));
 }
 
-bool readName(char* name, std::size_t size)
+std::size_t readName(char* name, std::size_t size)
 {
     std::string token;
-    if (!noted(readToken(token, size - 1) != 0))
-        return false;
-    std::memcpy(name, token.c_str(), token.size() + 1);
-    return true;
+    std::size_t length = readToken(token, size - 1);
+    if (noted(length != 0))
+        std::memcpy(name, token.c_str(), token.size() + 1);
+    return length;
 }
 
 bool readChar(char& answer)
 {
     std::streambuf& in = *std::cin.rdbuf();
-    if (!noted(skipBlanks(in) != std::char_traits<char>::eof()))
+    if (!noted(skipBlanks(in) != eof))
         return false;
     answer = static_cast<char>(in.sbumpc());
     return true;
@@ -284,7 +459,6 @@ bool readChar(char& answer)
 bool readLine(std::string& line, std::size_t most)
 {
     std::streambuf& in = *std::cin.rdbuf();
-    const int eof = std::char_traits<char>::eof();
     int c = in.sgetc();
     if (!noted(c != eof))
         return false;
@@ -297,11 +471,13 @@ bool readLine(std::string& line, std::size_t most)
         ++length;
         c = in.snextc();
     }
-    if (c == '\n')
+    // A CR before the line feed belongs to the line end, not to the line;
+    // one that input ends right after is a blank of the line.
+    if (c == '\n') {
         in.sbumpc();
-    // A CR before the line feed belongs to the line end, not to the line.
-    if (length == line.size() && !line.empty() && line.back() == '\r')
-        line.pop_back();
+        if (length == line.size() && !line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
     if (line.size() > most)
         line.resize(most + 1);
     return true;
@@ -311,7 +487,7 @@ Read readIntDroppingLine(int& value)
 {
     // Input has ended only where nothing but blanks is left: a lone sign
     // at the very end is an answer that is not a number.
-    if (skipBlanks(*std::cin.rdbuf()) == std::char_traits<char>::eof())
+    if (skipBlanks(*std::cin.rdbuf()) == eof)
         return noted(Read::end);
     std::cin >> value;
     Read read = std::cin.fail() ? Read::notNumber : Read::value;
@@ -333,13 +509,37 @@ bool askInt(const char* prompt, int& value)
 
 namespace {
 
-template <typename Number>
-Number need(Read read, Number value, const char* kind, const std::string& what)
+// A limit as a message gives it: an int in full, a float to the nine
+// digits that tell it from its neighbours.
+std::string shown(int value)
 {
-    if (read == Read::notNumber)
+    return std::to_string(value);
+}
+
+std::string shown(float value)
+{
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
+    return std::string(text, result.ptr);
+}
+
+template <typename Number>
+Number need(Parse parse, Number value, const char* kind, const std::string& what)
+{
+    using limits = std::numeric_limits<Number>;
+    switch (parse) {
+    case Parse::value:
+        break;
+    case Parse::malformed:
         fail(std::string("expected ") + kind + " for " + what);
-    if (read == Read::end)
+    case Parse::outOfRange:
+        fail(what + " is out of range (" + shown(limits::lowest()) + " to " + shown(limits::max()) + ")");
+    case Parse::nearZero:
+        fail(what + " is too close to 0 for a float (the nearest nonzero float is " + shown(limits::denorm_min()) +
+             ")");
+    case Parse::end:
         fail("input ended before " + what);
+    }
     return value;
 }
 
@@ -348,15 +548,15 @@ Number need(Read read, Number value, const char* kind, const std::string& what)
 int needInt(const std::string& what)
 {
     int value = 0;
-    Read read = readInt(value);
-    return need(read, value, "an integer", what);
+    Parse parse = noted(parseInt(value));
+    return need(parse, value, "an integer", what);
 }
 
 float needFloat(const std::string& what)
 {
     float value = 0;
-    Read read = readFloat(value);
-    return need(read, value, "a decimal number", what);
+    Parse parse = noted(parseFloat(value));
+    return need(parse, value, "a decimal number", what);
 }
 
 bool ended()

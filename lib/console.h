@@ -6,6 +6,8 @@
 // error, and when the program ends, however it ends.  The reads below tell
 // a value, an answer that is not a number, and the end of input apart, so
 // that no program has to parse numbers or watch for end of input itself.
+// Where the reader types at a terminal and sees the output there, the end
+// of input puts a line end on the screen, as the Enter key would have.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +20,14 @@ enum class Read { value, notNumber, end };
 // Call first thing in main, with the program's name for its messages.
 void start(const char* program);
 
+// Input from these bytes instead of standard input, from the first on, as
+// if input had just begun; `piece` bytes are handed over at each refill.
+// For the fuzzer and the tests, which drive the reads in a process of
+// their own; the bytes must outlive the reads.
+void takeInput(const char* bytes, std::size_t size, std::size_t piece);
+
 // One whole token: an optional sign and decimal digits that fit an int.
+// A token of any length is read in bounded memory.
 Read readInt(int& value);
 
 // One whole token in decimal form (sign, digits, point, exponent) that
@@ -26,8 +35,10 @@ Read readInt(int& value);
 Read readFloat(float& value);
 
 // One token, cut to size - 1 characters and ended by a null character;
-// the whole token is consumed.  False at end of input.
-bool readName(char* name, std::size_t size);
+// the whole token is consumed.  Returns the whole token's length, which
+// tells what the cut name cannot (a null byte inside it, say); 0 at end
+// of input.
+std::size_t readName(char* name, std::size_t size);
 
 // The next character that is not white space.  False at end of input.
 bool readChar(char& answer);
@@ -50,8 +61,9 @@ bool askInt(const char* prompt, int& value);
 
 // For the straight-line programs, which have no way to ask again: the
 // answer, or else one line on standard error naming what was expected
-// ("expected an integer for the length", "input ended before the
-// position") and exit status 1.
+// ("expected an integer for the length", "the length is out of range
+// (-2147483648 to 2147483647)", "input ended before the position") and
+// exit status 1.
 int needInt(const std::string& what);
 float needFloat(const std::string& what);
 

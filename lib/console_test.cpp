@@ -1,29 +1,31 @@
 // What the console layer takes for a number, a name, a character and a line.
 
+#include <cfloat>
 #include <climits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "StreamSwap.h"
 #include "console.h"
 
 namespace {
 
 using console::Read;
 
-// Feeds std::cin from a string for the life of the object.
+// Feeds the console from a string for the life of the object, three bytes
+// a refill, so that tokens and line ends straddle refills.
 class Input {
 public:
-    explicit Input(const std::string& text) : buffer(text) {}
-    // Declared, so that cppcheck sees that the object's life matters.
-    ~Input() = default;
+    explicit Input(const std::string& text) : text(text), saved(std::cin.rdbuf())
+    {
+        console::takeInput(this->text.data(), this->text.size(), 3);
+    }
+    ~Input() { std::cin.rdbuf(saved); }
 
 private:
-    std::stringbuf buffer;
-    StreamSwap typed{std::cin, buffer};
+    std::string text;
+    std::streambuf* saved;
 };
 
 struct IntCase {
@@ -51,6 +53,9 @@ TEST(console, IntegerTokens)
         {"1.5", Read::notNumber, 0},       {"+-5", Read::notNumber, 0},
         {"-", Read::notNumber, 0},         {"+", Read::notNumber, 0},
         {"0x10", Read::notNumber, 0},      {std::string("1\0", 2), Read::notNumber, 0},
+        {"-2147483649", Read::notNumber, 0}, {"12345678901", Read::notNumber, 0},
+        {"-0", Read::value, 0},            {"+0000000002147483647", Read::value, INT_MAX},
+        {"00000000000", Read::value, 0},   {"-000000000002147483648", Read::value, INT_MIN},
         {"", Read::end, 0},                {" \n\t\r\n", Read::end, 0},
     };
     for (const IntCase& c : cases) {
@@ -65,20 +70,46 @@ TEST(console, IntegerTokens)
 TEST(console, LongNumbersAreReadWhole)
 {
     // Zeros before the digits, and after the point, do not make a number
-    // any less of a number.
-    Input input(std::string(5000, '0') + "3 1." + std::string(5000, '0') + " " +
-                std::string(2 << 20, '7') + " 4");
+    // any less of a number, however many there are.
+    const std::string zeros(1 << 21, '0');
+    Input input(zeros + "3 -" + zeros + "5 1." + zeros + " 0." + zeros + "1e+" + std::to_string(zeros.size() + 1) +
+                " " + std::string(2 << 20, '7') + " 4");
     int whole = 0;
     float fraction = 0;
     EXPECT_EQ(Read::value, console::readInt(whole));
     EXPECT_EQ(3, whole);
+    EXPECT_EQ(Read::value, console::readInt(whole));
+    EXPECT_EQ(-5, whole);
     EXPECT_EQ(Read::value, console::readFloat(fraction));
     EXPECT_EQ(1.0f, fraction);
-    // Past the bound a token is consumed and refused, and the next read
-    // starts after it.
+    EXPECT_EQ(Read::value, console::readFloat(fraction));
+    EXPECT_EQ(1.0f, fraction);
+    // Too many significant digits for an int: consumed and refused, and the
+    // next read starts after it.
     EXPECT_EQ(Read::notNumber, console::readInt(whole));
     EXPECT_EQ(Read::value, console::readInt(whole));
     EXPECT_EQ(4, whole);
+}
+
+// 16777217 lies halfway between two floats and rounds to the even one,
+// 16777216; anything above it, however far down the digits, rounds up.
+TEST(console, DigitsFarDownStillDecideTheRounding)
+{
+    const std::string zeros(300, '0');
+    const std::vector<FloatCase> cases = {
+        {"16777217", Read::value, 16777216.0f},
+        {"16777217." + zeros, Read::value, 16777216.0f},
+        {"16777217." + zeros + "1", Read::value, 16777218.0f},
+        {"16777216." + std::string(300, '9'), Read::value, 16777216.0f},
+        {"1677721" + std::string(300, '7') + "e-299", Read::value, 16777218.0f},
+    };
+    for (const FloatCase& c : cases) {
+        SCOPED_TRACE("input: " + c.input.substr(0, 20) + "...");
+        Input input(c.input);
+        float value = 0;
+        EXPECT_EQ(c.read, console::readFloat(value));
+        EXPECT_EQ(c.value, value);
+    }
 }
 
 TEST(console, AFailedReadConsumesItsTokenOnly)
@@ -100,6 +131,13 @@ TEST(console, FloatTokens)
         {"inf", Read::notNumber, 0},  {"nan", Read::notNumber, 0}, {"0x1p3", Read::notNumber, 0},
         {"1e", Read::notNumber, 0},   {".", Read::notNumber, 0},   {"1e50", Read::notNumber, 0},
         {"1.2.3", Read::notNumber, 0}, {"", Read::end, 0},
+        {"3.4028235e38", Read::value, FLT_MAX}, {"-3.4028235e38", Read::value, -FLT_MAX},
+        {"3.4028236e38", Read::notNumber, 0}, {"1e39", Read::notNumber, 0},
+        {"1e-45", Read::value, 1e-45f},  {"1e-46", Read::notNumber, 0}, {"-1e-50", Read::notNumber, 0},
+        {"0e99999999999999999999", Read::value, 0}, {"0.000e-99999999999999999999", Read::value, 0},
+        {"1e99999999999999999999", Read::notNumber, 0}, {"1e-99999999999999999999", Read::notNumber, 0},
+        {"0.00001e5", Read::value, 1.0f}, {"1e+", Read::notNumber, 0}, {"e5", Read::notNumber, 0},
+        {"1e5x", Read::notNumber, 0},
     };
     for (const FloatCase& c : cases) {
         SCOPED_TRACE("input: " + c.input);
@@ -114,11 +152,23 @@ TEST(console, NamesAreCutButWhollyConsumed)
 {
     Input input(std::string(100, 'a') + " Bob");
     char name[80];
-    ASSERT_TRUE(console::readName(name, sizeof name));
+    EXPECT_EQ(100u, console::readName(name, sizeof name));
     EXPECT_EQ(std::string(79, 'a'), name);
-    ASSERT_TRUE(console::readName(name, sizeof name));
+    EXPECT_EQ(3u, console::readName(name, sizeof name));
     EXPECT_STREQ("Bob", name);
-    EXPECT_FALSE(console::readName(name, sizeof name));
+    EXPECT_EQ(0u, console::readName(name, sizeof name));
+}
+
+// A null byte is no blank: the token goes on past it, and its length tells
+// "*" followed by more from "*" alone.
+TEST(console, ANullByteIsPartOfTheName)
+{
+    Input input(std::string("*\0x *", 5));
+    char name[80];
+    EXPECT_EQ(3u, console::readName(name, sizeof name));
+    EXPECT_EQ(std::string("*\0x\0", 4), std::string(name, 4));
+    EXPECT_EQ(1u, console::readName(name, sizeof name));
+    EXPECT_STREQ("*", name);
 }
 
 TEST(console, CharacterSkipsWhiteSpace)
@@ -146,4 +196,13 @@ TEST(console, LinesKeepBlanksDropTheirEndAndShowWhenLong)
     ASSERT_TRUE(console::readLine(line, 5));
     EXPECT_EQ("last", line);
     EXPECT_FALSE(console::readLine(line, 5));
+}
+
+// Only CR LF ends a line; a CR that input ends right after is the line's.
+TEST(console, ACrAtTheEndOfInputBelongsToTheLine)
+{
+    Input input("xxxxx\r");
+    std::string line;
+    ASSERT_TRUE(console::readLine(line, 5));
+    EXPECT_EQ(6u, line.size());
 }

@@ -86,6 +86,8 @@ TEST(namering, Create)
         {"a first star is a name", "1\n* Ann *\n7\n8\n", shown({create, listing({"*", "Ann"})}) + quit, "", 0},
         {"a star inside a token is a name", "1\nAnn a* *b ** *\n7\n8\n",
          shown({create, listing({"Ann", "a*", "*b", "**"})}) + quit, "", 0},
+        {"a null byte inside a token makes it a name, cut there, not the closing star",
+         std::string("1\nA *\0x B *\n7\n8\n", 16), shown({create, listing({"A", "*", "B"})}) + quit, "", 0},
         {"repeated names are records of their own", "1\nAnn Ann Bob Ann *\n7\n8\n",
          shown({create, listing({"Ann", "Ann", "Bob", "Ann"})}) + quit, "", 0},
         {"a second entry 1 replaces the ring", abc + "1\nDan Eve *\n7\n8\n",

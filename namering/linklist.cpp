@@ -13,17 +13,25 @@ namespace {
 
 constexpr std::size_t nameSize = sizeof(rec::name);
 
-// A longer token is cut to what the name field holds; false at end of input.
-bool readName(char* name)
+// A longer token is cut to what the name field holds.  Returns the whole
+// token's length, 0 at end of input.
+std::size_t readName(char* name)
 {
     return console::readName(name, nameSize);
+}
+
+// The token that closes a creation: exactly "*", which "*" and a null byte
+// before more of the token would pass for once cut.
+bool isEndMarker(const char* name, std::size_t length)
+{
+    return length == 1 && name[0] == '*';
 }
 
 // Writes the prompt on a line of its own and reads the answer.
 bool ask(const char* prompt, char* name)
 {
     std::cout << prompt << '\n';
-    return readName(name);
+    return readName(name) != 0;
 }
 
 rec* newRec(const char* name, rec* link)
@@ -140,11 +148,12 @@ rec* linklist::create(rec* start)
     newFirst->link = newFirst;
     rec* last = newFirst;
     for (;;) {
-        if (!readName(name)) {
+        std::size_t length = readName(name);
+        if (length == 0) {
             release(newFirst, last);
             return start;
         }
-        if (std::strcmp(name, "*") == 0)
+        if (isEndMarker(name, length))
             break;
         last = linkAfter(last, name);
     }

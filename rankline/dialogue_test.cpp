@@ -87,6 +87,9 @@ TEST(rankline, Dialogue)
         {"an element that is not a number is asked for again", "1\nabc\n4x\n99999999999\n6\n4\n5\n",
          menu + element + element + element + element + menu + listing({6}) + menu, "", 0},
 
+        {"a choice and an element after a million zeros",
+         "1\n" + std::string(1 << 20, '0') + "5\n" + std::string(1 << 20, '0') + "4\n5\n",
+         inserts(1) + menu + listing({5}) + menu, "", 0},
         {"several answers on one line", "1 7\n1 3 4 2 4 5\n",
          inserts(2) + menu + listing({3, 7}) + menu + removed(3) + menu + listing({7}) + menu, "", 0},
         {"CR LF line ends", "1\r\n5\r\n4\r\n5\r\n", inserts(1) + menu + listing({5}) + menu, "", 0},

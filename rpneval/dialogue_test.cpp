@@ -56,6 +56,12 @@ std::string notNumber(char letter)
     return std::string("rpneval: expected a decimal number for the value of ") + letter + "\n";
 }
 
+std::string outOfRange(char letter)
+{
+    return std::string("rpneval: the value of ") + letter +
+           " is out of range (-3.40282347e+38 to 3.40282347e+38)\n";
+}
+
 std::string endedBefore(char letter)
 {
     return std::string("rpneval: input ended before the value of ") + letter + "\n";
@@ -78,6 +84,9 @@ TEST(rpneval, Evaluates)
         {"a negative result", "ab-\n2\n7\n", answered("ab", "-5"), "", 0},
         {"single precision loses the 1", "ab+a-\n16777216\n1\n16777216\n", answered("aba", "0"), "", 0},
         {"a fractional power", "ab^\n2\n0.5\n", answered("ab", "1.41421"), "", 0},
+        {"values after a million zeros", "ab+\n" + std::string(1 << 20, '0') + "2.5\n0." + std::string(1 << 20, '0') +
+             "5e1048577\n",
+         answered("ab", "7.5"), "", 0},
         {"ten values held at once", "abcdefghij+++++++++\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
          answered("abcdefghij", "55"), "", 0},
         {"the longest line, a letter in its last place",
@@ -124,6 +133,7 @@ TEST(rpneval, RefusesWhatTheStackCannotCarry)
     expectCases(program, {
         refused("21 characters", "ab+c+d+e+f+g+h+i+j+k+\n", tooLong),
         refused("21 characters ending in CR LF", "ab+c+d+e+f+g+h+i+j+k+\r\n", tooLong),
+        refused("21 characters, the last a CR that input ends right after", "ab+c+d+e+f+g+h+i+j+k\r", tooLong),
         refused("a very long line", std::string(100000, 'a') + "\n", tooLong),
         refused("a long line without a line end", std::string(30, '+'), tooLong),
         refused("an empty line", "\n", empty),
@@ -153,7 +163,12 @@ TEST(rpneval, EndsOnMissingOrMalformedInput)
         {"a word", "ab-\nseven\n2\n", asked("a"), notNumber('a'), 1},
         {"a number with more on its token", "ab-\n7\n2x\n", asked("ab"), notNumber('b'), 1},
         {"a comma for a point", "ab-\n7,5\n2\n", asked("a"), notNumber('a'), 1},
-        {"too large for a float", "ab-\n1e39\n2\n", asked("a"), notNumber('a'), 1},
+        {"too large for a float", "ab-\n1e39\n2\n", asked("a"), outOfRange('a'), 1},
+        {"too large for a float, below 0", "ab-\n7\n-1e39\n", asked("ab"), outOfRange('b'), 1},
+        {"too close to 0 for a float", "ab-\n1e-50\n2\n", asked("a"),
+         "rpneval: the value of a is too close to 0 for a float"
+         " (the nearest nonzero float is 1.40129846e-45)\n",
+         1},
         {"infinity is not typed", "ab-\ninf\n2\n", asked("a"), notNumber('a'), 1},
         {"nor not-a-number", "ab-\n7\nnan\n", asked("ab"), notNumber('b'), 1},
         {"nor hexadecimal", "ab-\n0x10\n2\n", asked("a"), notNumber('a'), 1},

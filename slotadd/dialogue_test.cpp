@@ -35,7 +35,7 @@ TEST(slotadd, Dialogue)
         {"the largest length fills the last cell", "9\n1 2 3 4 5 6 7 8 9\n0\n",
          asked + "New array\n1\n2\n3\n4\n5\n6\n7\n8\n9\n0\n", "", 0},
         {"a length of 10 is refused before the elements", "10\n1 2 3 4 5 6 7 8 9 10\n0\n", askLength,
-         error("the length must be from 0 to 9"), 1},
+         error("the length must be at most 9"), 1},
         {"elements on several lines", "3\n1\n2\n3\n9\n", asked + "New array\n1\n2\n3\n9\n", "", 0},
         {"a last answer without a line end", "2 1 2 9", asked + "New array\n1\n2\n9\n", "", 0},
         {"a length that is not a number", "3.0\n1 2 3\n9\n", askLength,

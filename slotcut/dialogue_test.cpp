@@ -51,7 +51,7 @@ TEST(slotcut, Dialogue)
         {"the largest length, one past the last", hundred + "101\n",
          asked + outside + "New array\n" + numbers(1, 100, '\n'), "", 0},
         {"a length of 101 is refused before the elements", "101\n" + numbers(1, 101, ' ') + "\n1\n", askLength,
-         error("the length must be from 0 to 100"), 1},
+         error("the length must be at most 100"), 1},
         {"elements on several lines", "4\n5\n6 7\n8\n2\n", asked + "New array\n5\n7\n8\n", "", 0},
         {"CR LF line ends and no last line end", "4\r\n5 6 7 8\r\n2", asked + "New array\n5\n7\n8\n", "", 0},
         {"a length that is not a number", "four\n", askLength, error("expected an integer for the length"), 1},

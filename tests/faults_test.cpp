@@ -4,9 +4,11 @@
 // status 1, a gone reader included; never a success, and never a program
 // left waiting.
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,34 @@ TEST(Faults, OutputClosed)
     Child::Setup closed;
     closed.outputClosed = true;
     expectEveryWriteErrorWith(closed, "Bad file descriptor");
+}
+
+// A write that takes nothing, though asked for bytes, fails like any
+// other: asking again could go on for ever.  strace makes the first write
+// to standard output, here a file, return 0; the message comes on standard
+// error all the same.  (The sanitizers write to descriptors of their own.)
+TEST(Faults, AWriteThatTakesNothingIsAWriteError)
+{
+    if (::access("/usr/bin/strace", X_OK) != 0)
+        GTEST_SKIP() << "strace is not installed";
+    char folder[] = "/tmp/faults-XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(folder));
+    for (const Built& built : chosenPrograms()) {
+        SCOPED_TRACE(built.row->name);
+        std::string wrapper = std::string(folder) + "/" + built.row->name;
+        std::string output = wrapper + ".out";
+        {
+            std::ofstream script(wrapper);
+            script << "#!/bin/sh\nexec /usr/bin/strace -qq -o /dev/null -P '" << output
+                   << "' -e trace=write -e inject=write:retval=0:when=1 '" << built.path << "' > '" << output
+                   << "'\n";
+        }
+        ASSERT_EQ(0, ::chmod(wrapper.c_str(), 0700));
+        expectWriteError(*built.row, run(wrapper, session(built)), "Input/output error");
+        ::unlink(wrapper.c_str());
+        ::unlink(output.c_str());
+    }
+    ::rmdir(folder);
 }
 
 // A closed standard input is the end of input: the same as none at all.

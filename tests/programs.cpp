@@ -31,29 +31,36 @@ const std::vector<std::string> arrayWords = {"0", "1", "2", "3", "9", "10", "99"
 const std::vector<std::string> expressionWords = {"ab+", "ab-", "ab*", "ab/", "ab^", "abc*+", "ab+d*",
                                                   "aa+", "a b +", "+", "-", "*", "/", "^", "a", "Z"};
 
-// The straight-line programs' answers that are missing or not numbers, in
-// the one form all of them use; `what` is a pattern for what was asked.
-std::string missingAnswer(const std::string& program, const std::string& kind, const std::string& what)
+// The straight-line programs' answers that are missing, not numbers or
+// out of range, in the one form all of them use; `what` is a pattern for
+// what was asked, `range` for what a number that does not fit is told.
+std::string missingAnswer(const std::string& program, const std::string& kind, const std::string& what,
+                          const std::string& range)
 {
-    return program + ": (expected " + kind + " for|input ended before) (" + what + ")";
+    return program + ": ((expected " + kind + " for|input ended before) (" + what + ")|(" + what + ") is (" +
+           range + "))";
 }
+
+const std::string intRange = "out of range \\(-2147483648 to 2147483647\\)";
+const std::string floatRange = "out of range \\(-3\\.40282347e\\+38 to 3\\.40282347e\\+38\\)|"
+                               "too close to 0 for a float \\(the nearest nonzero float is 1\\.40129846e-45\\)";
 
 // The element reads of the fixed-size demonstrations.
 std::string elementErrors(const std::string& program, int count)
 {
-    return missingAnswer(program, "an integer", "element [0-9]+ of " + std::to_string(count));
+    return missingAnswer(program, "an integer", "element [0-9]+ of " + std::to_string(count), intRange);
 }
 
 // The array editing programs' reads, and their refusal of a long array.
 std::vector<std::string> arrayErrors(const std::string& program, int longest)
 {
     return {missingAnswer(program, "an integer",
-                          "the length|element [0-9]+ of [0-9]+|the value to insert|the position"),
-            program + ": the length must be from 0 to " + std::to_string(longest)};
+                          "the length|element [0-9]+ of [0-9]+|the value to insert|the position", intRange),
+            program + ": the length must be at most " + std::to_string(longest)};
 }
 
 const std::vector<std::string> expressionErrors = {
-    missingAnswer("rpneval", "a decimal number", "the value of [A-Za-z]"),
+    missingAnswer("rpneval", "a decimal number", "the value of [A-Za-z]", floatRange),
     "rpneval: input ended before the expression",
     "rpneval: the expression is longer than 20 characters",
     "rpneval: the expression is empty",

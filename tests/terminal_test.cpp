@@ -4,7 +4,10 @@
 // its CR LF for every line end.
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,10 +41,17 @@ std::string onScreen(const std::string& bytes)
 // A program whose standard streams are all a pseudo-terminal's.
 class Terminal {
 public:
-    explicit Terminal(const std::string& program)
+    // With an output file, standard output goes there instead, as with
+    // `program > file` typed at the terminal.
+    explicit Terminal(const std::string& program, const std::string& outputFile = "")
     {
         pid = ::forkpty(&master, nullptr, nullptr, nullptr);
         if (pid == 0) {
+            if (!outputFile.empty()) {
+                int file = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (file < 0 || ::dup2(file, 1) < 0)
+                    ::_exit(126);
+            }
             ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -194,24 +204,20 @@ TEST(Terminal, StraightLineProgram)
                               });
 }
 
-// A terminal reports the end of input once.  Typed after an answer with no
-// line end, the first Ctrl-D hands the answer over and the second is the
-// end of input: the program must end then, not wait for a third.
-TEST(Terminal, OneEndOfInputEndsTheProgram)
+namespace {
+
+// Ctrl-D typed once the prompt is on the screen: the program must end by
+// itself, and the screen end as it should.
+struct Ending {
+    std::string name;
+    std::string prompt;
+    std::string typed;
+    std::string last;  // what the screen ends with
+    int status;
+};
+
+void expectEndings(const std::vector<Ending>& endings)
 {
-    struct Ending {
-        std::string name;
-        std::string prompt;
-        std::string typed;
-        std::string last;  // what the screen ends with
-        int status;
-    };
-    const std::vector<Ending> endings = {
-        {"sortchain", "Select choice: ", "9\x04\x04", "9", 0},
-        {"namering", "Enter your choice", "7\x04\x04", "END", 0},
-        {"pilefixed", "Enter your choice\n", "1\n5\x04\x04", "(Y/N)", 0},
-        {"twoends", " Enter ur choice:", "1\n5\x04\x04", " Enter ur choice:", 1},
-    };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         std::string path = builtPath(ending.name);
@@ -222,6 +228,63 @@ TEST(Terminal, OneEndOfInputEndsTheProgram)
         terminal.waitUntil([&](const std::string& shown) { return endsWith(shown, prompt); });
         terminal.type(ending.typed);
         EXPECT_EQ(ending.status, terminal.status()) << "the program did not end at the end of input";
-        EXPECT_TRUE(endsWith(terminal.waitUntil([](const std::string&) { return true; }), ending.last));
+        const std::string& screen = terminal.waitUntil([](const std::string&) { return true; });
+        std::size_t from = screen.size() - std::min(screen.size(), ending.last.size());
+        EXPECT_TRUE(sameBytes("the end of the screen", ending.last, screen.substr(from)));
     }
+}
+
+}  // namespace
+
+// A terminal reports the end of input once.  Typed after an answer with no
+// line end, the first Ctrl-D hands the answer over and the second is the
+// end of input: the program must end then, not wait for a third.
+TEST(Terminal, OneEndOfInputEndsTheProgram)
+{
+    expectEndings({
+        {"sortchain", "Select choice: ", "9\x04\x04", "9\r\n", 0},
+        {"namering", "Enter your choice", "7\x04\x04", "END", 0},
+        {"pilefixed", "Enter your choice\n", "1\n5\x04\x04", "(Y/N)", 0},
+        {"twoends", " Enter ur choice:", "1\n5\x04\x04", " Enter ur choice:", 1},
+    });
+}
+
+// Ctrl-D at a prompt leaves the cursor there; the program's next words
+// start a line of their own, as after the Enter key, and a line end comes
+// even when nothing more is written.
+TEST(Terminal, EndOfInputStartsALineOfItsOwn)
+{
+    expectEndings({
+        {"namering", "Enter your choice", "\x04", "Enter your choice\r\nEND", 0},
+        {"twoends", " Enter ur choice:", "\x04", " Enter ur choice:\r\n", 1},
+        {"rpneval", "Enter a valid postfix expression ", "ab+\n\x04",
+         "\r\nEnter the value of a\r\nrpneval: input ended before the value of a\r\n", 1},
+        {"slotput", "Enter the length of an array: ", "3\n\x04",
+         "Enter the array: \r\nslotput: input ended before element 1 of 3\r\n", 1},
+    });
+}
+
+// Typed at a terminal, but written to a file: the file holds what a pipe
+// gets, not a byte more, and the screen shows only the echo.
+TEST(Terminal, EndOfInputAddsNothingToOutputThatIsNoTerminal)
+{
+    std::string path = builtPath("namering");
+    ASSERT_FALSE(path.empty()) << "namering is not built";
+    char file[] = "/tmp/terminal-output-XXXXXX";
+    int descriptor = ::mkstemp(file);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    std::string written;
+    {
+        Terminal terminal(path, file);
+        ASSERT_TRUE(terminal.started());
+        terminal.type("7\n\x04");
+        EXPECT_EQ(0, terminal.status());
+        const std::string& screen = terminal.waitUntil([](const std::string&) { return true; });
+        EXPECT_TRUE(sameBytes("the screen", onScreen("7\n"), screen));
+        std::ifstream output(file, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
+    }
+    ::unlink(file);
+    EXPECT_TRUE(sameBytes("the file", run(path, "7\n").out, written));
 }
