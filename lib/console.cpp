@@ -10,7 +10,8 @@
 #include <streambuf>
 #include <system_error>
 
-#include <unistd.h>
+#include "consoleDevice.h"
+#include "fromChars.h"
 
 namespace console {
 namespace {
@@ -56,7 +57,7 @@ protected:
     {
         const char* next = pbase();
         while (error == 0 && next < pptr()) {
-            ssize_t written = ::write(1, next, static_cast<std::size_t>(pptr() - next));
+            ssize_t written = consoleDevice::write(next, static_cast<std::size_t>(pptr() - next));
             if (written > 0)
                 next += written;
             else if (written < 0 && errno != EINTR)
@@ -100,7 +101,7 @@ protected:
             std::exit(1);
         ssize_t got;
         do
-            got = ::read(0, block, sizeof block);
+            got = consoleDevice::read(block, sizeof block);
         while (got < 0 && errno == EINTR);
         // A read error (a closed descriptor, say) counts as end of input.
         if (got <= 0) {
@@ -228,7 +229,7 @@ Read readNumber(Number& value, bool (*isForm)(const std::string&))
     const char* first = token.data() + (token[0] == '+' ? 1 : 0);
     const char* last = token.data() + token.size();
     Number parsed{};
-    auto result = std::from_chars(first, last, parsed);
+    auto result = fromChars(first, last, parsed);
     if (result.ec != std::errc() || result.ptr != last)
         return Read::notNumber;
     value = parsed;
@@ -240,6 +241,7 @@ Read readNumber(Number& value, bool (*isForm)(const std::string&))
 void start(const char* program)
 {
     programName = program;
+    consoleDevice::start();
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
