@@ -1,0 +1,10 @@
+#include "picture.h"
+
+namespace picture {
+
+std::string describe()
+{
+    return "";
+}
+
+}  // namespace picture
