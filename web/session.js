@@ -1,0 +1,166 @@
+// One run of a program as it went: what it wrote on each stream, what was
+// typed, and how it ended.  From that record: the screen's text, the
+// answers (for a link that replays them) and the suite's transcript format.
+
+const decoder = new TextDecoder();
+
+export class Session {
+  constructor(program) {
+    this.program = program;
+    this.events = [];
+    this.end = null;
+  }
+
+  // stream: 1 or 2.
+  wrote(stream, bytes) {
+    this.events.push({ kind: stream === 2 ? "err" : "out", bytes });
+  }
+
+  // kind: "line", "part" or "end", as the line discipline sends.
+  typed(bytes, kind) {
+    this.events.push({ kind, bytes });
+  }
+
+  interrupted() {
+    this.events.push({ kind: "interrupt", bytes: new Uint8Array() });
+  }
+
+  ended(end) {
+    this.end = end;
+  }
+
+  // The answers typed, one a line; the last without its line end when
+  // it was sent with Ctrl-D, and an empty last line for Ctrl-D at line
+  // start.
+  answers() {
+    let text = "";
+    for (const { kind, bytes } of this.events) {
+      if (kind === "line" || kind === "part")
+        text += decoder.decode(bytes);
+      if (kind === "part" || kind === "end")
+        return text;
+    }
+    return text;
+  }
+
+  // What the screen shows: output, errors and answers as they came, then
+  // the end on a line of its own.
+  screen() {
+    const parts = [];
+    for (const { kind, bytes } of this.events)
+      parts.push(kind === "interrupt" ? "^C" : decoder.decode(bytes));
+    let text = parts.join("");
+    if (this.end) {
+      if (text && !text.endsWith("\n"))
+        text += "\n";
+      text += endLine(this.end) + "\n";
+    }
+    return text;
+  }
+
+  // The session in the suite's transcript format.
+  transcript() {
+    const writer = new TranscriptWriter();
+    writer.line("$ " + this.program);
+    for (const { kind, bytes } of this.events)
+      writer.event(kind, bytes);
+    writer.finish(this.end ? endLine(this.end) : null);
+    return writer.text;
+  }
+}
+
+export function endLine(end) {
+  return end.signal ? "[signal " + end.signal + "]" : "[exit " + end.status + "]";
+}
+
+function hex(byte) {
+  return "\\x" + byte.toString(16).padStart(2, "0");
+}
+
+// One byte as the format writes it; starting tells whether it opens an
+// output line, where a mark character must be told from output.
+function escaped(byte, starting, typed) {
+  const c = String.fromCharCode(byte);
+  if (c === "\\" || c === "`")
+    return "\\" + c;
+  if (c === "\r")
+    return "\\r";
+  if (c === "\t")
+    return c;
+  if (byte < 0x20 || byte > 0x7e)
+    return hex(byte);
+  if (typed && c === "^")
+    return "\\^";
+  if (!typed && starting && (c === "!" || c === "$" || c === "["))
+    return "\\" + c;
+  return c;
+}
+
+// Writes transcript lines from the session's events.  A line of output
+// and a line of standard error never share a transcript line: where one
+// gives way to the other inside a line, that line ends in \c.
+class TranscriptWriter {
+  constructor() {
+    this.text = "";
+    this.current = "";
+    this.stream = null;
+  }
+
+  line(text) {
+    this.text += text + "\n";
+  }
+
+  // The current line, ended by a line end of the session's.
+  endLine() {
+    this.line((this.stream === "err" ? "! " : "") + this.current);
+    this.current = "";
+    this.stream = null;
+  }
+
+  // The current line, where the session wrote no line end.
+  breakLine() {
+    if (this.stream !== null) {
+      this.current += "\\c";
+      this.endLine();
+    }
+  }
+
+  event(kind, bytes) {
+    if (kind === "out" || kind === "err")
+      return this.output(kind, bytes);
+    if (kind === "interrupt")
+      return this.output("out", new TextEncoder().encode("^C"));
+    // Typed text runs to the end of its line; output goes on after ^D.
+    if (this.stream === "err")
+      this.breakLine();
+    this.stream = "out";
+    this.current += "`";
+    for (const byte of bytes) {
+      if (byte !== 0x0a)
+        this.current += escaped(byte, false, true);
+    }
+    if (kind === "line")
+      this.endLine();
+    else
+      this.current += "^D";
+  }
+
+  output(stream, bytes) {
+    for (const byte of bytes) {
+      if (this.stream !== stream)
+        this.breakLine();
+      const starting = this.stream === null;
+      this.stream = stream;
+      if (byte === 0x0a)
+        this.endLine();
+      else
+        this.current += escaped(byte, starting && stream === "out", false);
+    }
+  }
+
+  finish(end) {
+    this.breakLine();
+    if (end)
+      this.line(end);
+  }
+}
