@@ -27,7 +27,7 @@ let current = null;
 
 // How long the session's text may lag while a program works through
 // answers typed ahead.
-const transcriptLagMs = 250;
+const transcriptLagMs = 1000;
 
 function listPrograms() {
   const list = element("programs");
@@ -67,11 +67,13 @@ function nextLine(text) {
 }
 
 class Run {
-  constructor(name, input) {
+  // started: when the run was asked for, on the clock of the page's
+  // opening.
+  constructor(name, input, started) {
     this.name = name;
     this.input = input;
     this.session = new Session(name);
-    this.started = performance.now();
+    this.started = started;
     this.firstWait = true;
     this.enterAt = null;
     this.transcriptDue = false;
@@ -82,11 +84,11 @@ class Run {
         this.session.interrupted();
         this.stop?.("SIGINT");
       },
-      typed: (bytes, kind) => {
+      typed: (bytes, kind, text) => {
         if (kind === "line")
           this.enterAt = performance.now();
-        this.session.typed(bytes, kind);
-        if (this.isCurrent())
+        this.session.typed(bytes, kind, text);
+        if (this.isCurrent() && document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },
     });
@@ -152,7 +154,9 @@ class Run {
     }
     this.transcriptNow();
     document.body.dataset.state = "waiting";
-    if (this.input) {
+    if (!this.input) {
+      document.body.dataset.replay = "done";
+    } else {
       const [line, rest] = nextLine(this.input);
       this.input = rest;
       // After this wait has begun, as a person types.
@@ -201,13 +205,13 @@ function shareLink(name, answers) {
   return base + "?program=" + encodeURIComponent(name) + "&input=" + encodeURIComponent(answers);
 }
 
-function start(name, input) {
+function start(name, input, started = performance.now()) {
   if (!programs.some((p) => p.name === name)) {
     element("status").textContent = "There is no program named " + name + ".";
     return;
   }
   current?.stop?.("SIGKILL");
-  current = new Run(name, input);
+  current = new Run(name, input, started);
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
@@ -217,6 +221,7 @@ function start(name, input) {
   element("transcript").textContent = "";
   element("picture").replaceChildren();
   delete document.body.dataset.exit;
+  delete document.body.dataset.replay;
   document.body.dataset.state = "running";
   terminal.reset();
   terminal.focus();
@@ -240,5 +245,5 @@ element("again").addEventListener("click", () => start(current.name, ""));
 element("save").addEventListener("click", save);
 const query = new URLSearchParams(location.search);
 if (query.has("program"))
-  start(query.get("program"), query.get("input") ?? "");
+  start(query.get("program"), query.get("input") ?? "", 0);
 document.body.dataset.ready = "true";

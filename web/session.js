@@ -9,20 +9,27 @@ export class Session {
     this.program = program;
     this.events = [];
     this.end = null;
+    // The screen's text so far, kept as it grows: a long session's text
+    // is asked for often.
+    this.shown = "";
+    this.decoder = new TextDecoder();
   }
 
   // stream: 1 or 2.
   wrote(stream, bytes) {
     this.events.push({ kind: stream === 2 ? "err" : "out", bytes });
+    this.shown += this.decoder.decode(bytes, { stream: true });
   }
 
   // kind: "line", "part" or "end", as the line discipline sends.
-  typed(bytes, kind) {
+  typed(bytes, kind, text) {
     this.events.push({ kind, bytes });
+    this.shown += text;
   }
 
   interrupted() {
     this.events.push({ kind: "interrupt", bytes: new Uint8Array() });
+    this.shown += "^C";
   }
 
   ended(end) {
@@ -46,10 +53,7 @@ export class Session {
   // What the screen shows: output, errors and answers as they came, then
   // the end on a line of its own.
   screen() {
-    const parts = [];
-    for (const { kind, bytes } of this.events)
-      parts.push(kind === "interrupt" ? "^C" : decoder.decode(bytes));
-    let text = parts.join("");
+    let text = this.shown;
     if (this.end) {
       if (text && !text.endsWith("\n"))
         text += "\n";

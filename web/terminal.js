@@ -15,15 +15,18 @@ const erase = ["\x7f", "\b"];
 export class LineDiscipline {
   // echo(text): shows text on the terminal.
   // interrupt(): Ctrl-C was typed.
-  // typed(bytes, kind): what the program is sent: kind "line" (ends in
-  // LF), "part" (Ctrl-D after some text) or "end" (Ctrl-D at line start).
+  // typed(bytes, kind, text): what the program is sent, as bytes and as
+  // text: kind "line" (ends in LF), "part" (Ctrl-D after some text) or
+  // "end" (Ctrl-D at line start).
   constructor({ echo, interrupt, typed }) {
     this.echo = echo;
     this.interrupt = interrupt;
     this.typed = typed;
     this.line = "";
     this.lineBytes = 0;
+    // What is sent and not yet read, from sent[head] on.
     this.sent = [];
+    this.head = 0;
     this.waiting = null;
     this.closed = false;
     // Called each time a read has to wait.
@@ -32,13 +35,13 @@ export class LineDiscipline {
 
   // True when a read would not wait.
   hasInput() {
-    return this.sent.length > 0;
+    return this.head < this.sent.length;
   }
 
   // What the next read gets, at most size bytes of one sent line, as a
   // terminal gives at most one line a read; empty at end of input.
   read(size) {
-    if (this.sent.length > 0)
+    if (this.hasInput())
       return Promise.resolve(this.take(size));
     const answer = new Promise((resolve) => { this.waiting = { resolve, size }; });
     this.onWait();
@@ -46,17 +49,21 @@ export class LineDiscipline {
   }
 
   take(size) {
-    const first = this.sent[0];
-    if (first.length <= size) {
-      this.sent.shift();
-      return first;
+    const first = this.sent[this.head];
+    if (first.length > size) {
+      this.sent[this.head] = first.subarray(size);
+      return first.subarray(0, size);
     }
-    this.sent[0] = first.subarray(size);
-    return first.subarray(0, size);
+    this.head++;
+    if (this.head === this.sent.length) {
+      this.sent = [];
+      this.head = 0;
+    }
+    return first;
   }
 
-  send(bytes, kind) {
-    this.typed(bytes, kind);
+  send(bytes, kind, text) {
+    this.typed(bytes, kind, text);
     this.sent.push(bytes);
     if (this.waiting) {
       const { resolve, size } = this.waiting;
@@ -73,11 +80,22 @@ export class LineDiscipline {
 
   // The keys as the terminal emulator reports them, a paste all at once:
   // all of it is echoed before the program reads any, as at a terminal.
+  // Runs of plain characters are taken whole, so a long paste is quick.
   keys(data) {
     if (this.closed)
       return;
     let shown = "";
-    for (const key of data) {
+    let at = 0;
+    while (at < data.length) {
+      control.lastIndex = at;
+      const found = control.exec(data);
+      const end = found ? found.index : data.length;
+      if (end > at)
+        shown += this.add(data.slice(at, end));
+      if (!found)
+        break;
+      at = end + 1;
+      const key = found[0];
       if (key === "\r" || key === "\n") {
         shown += "\r\n";
         this.sendLine("\n", "line");
@@ -101,30 +119,46 @@ export class LineDiscipline {
   }
 
   sendLine(end, kind) {
-    const bytes = encoder.encode(this.line + end);
+    const text = this.line + end;
     this.line = "";
     this.lineBytes = 0;
-    this.send(bytes, kind);
+    this.send(encoder.encode(text), kind, text);
   }
 
-  // A key joins the line if there is room; control keys show as ^X.
-  add(key) {
-    const size = encoder.encode(key).length;
-    if (this.lineBytes + size > lineLimit)
-      return "";
-    this.line += key;
-    this.lineBytes += size;
-    return shownAs(key);
+  // Text joins the line as far as there is room; control keys show as ^X.
+  add(text) {
+    const size = byteLength(text);
+    if (this.lineBytes + size <= lineLimit) {
+      this.line += text;
+      this.lineBytes += size;
+      return text.length === 1 ? shownAs(text) : text;
+    }
+    let shown = "";
+    for (const key of text) {
+      const keySize = byteLength(key);
+      if (this.lineBytes + keySize > lineLimit)
+        break;
+      this.line += key;
+      this.lineBytes += keySize;
+      shown += shownAs(key);
+    }
+    return shown;
   }
 
   eraseOne() {
     if (!this.line)
       return "";
-    const last = [...this.line].pop();
+    const last = [...this.line.slice(-2)].pop();
     this.line = this.line.slice(0, this.line.length - last.length);
-    this.lineBytes -= encoder.encode(last).length;
+    this.lineBytes -= byteLength(last);
     return "\b \b".repeat(shownAs(last).length);
   }
+}
+
+const control = /[\x00-\x1f\x7f]/g;
+
+function byteLength(text) {
+  return /^[\x00-\x7f]*$/.test(text) ? text.length : encoder.encode(text).length;
 }
 
 function shownAs(key) {

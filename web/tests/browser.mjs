@@ -1,0 +1,353 @@
+// The page in a real browser, used as a person uses it: keys typed, the
+// screen read back.  Usage: node browser.mjs CHECK, one of sessions, link,
+// paste, measure, pictures; the rest comes from the environment (see
+// web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
+// DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
+// DSDEMOS_PROGRAMS.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { contents } from "./structures.mjs";
+import { screenOf, withoutCommand } from "./transcript.mjs";
+
+const env = process.env;
+const require = createRequire(join(env.DSDEMOS_NODE_MODULES, "/"));
+const { chromium } = require("playwright-core");
+const programs = env.DSDEMOS_PROGRAMS.split(",");
+const pageUrl = pathToFileURL(env.DSDEMOS_PAGE).href;
+const out = env.DSDEMOS_OUT;
+mkdirSync(out, { recursive: true });
+
+const failures = [];
+function check(what, ok, detail = "") {
+  if (!ok)
+    failures.push(what + (detail ? "\n" + detail : ""));
+}
+
+function firstDifference(expected, got) {
+  let at = 0;
+  while (at < expected.length && expected[at] === got[at])
+    at++;
+  const line = expected.slice(0, at).split("\n").length;
+  return `first difference at line ${line}:\n  expected: ${JSON.stringify(expected.slice(at, at + 60))}\n`
+    + `  got:      ${JSON.stringify(got.slice(at, at + 60))}`;
+}
+
+function same(what, expected, got) {
+  check(what, expected === got, expected === got ? "" : firstDifference(expected, got));
+}
+
+// The native program's transcript for the same answers, at a pseudo-terminal.
+function nativeTranscript(program, answers) {
+  return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)],
+    { input: answers, encoding: "latin1", timeout: 60000 });
+}
+
+function tableSession(program) {
+  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["session", program],
+    { encoding: "latin1" });
+}
+
+const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--no-first-run", "--disable-gpu"];
+const browser = await chromium.launch({ executablePath: env.DSDEMOS_CHROMIUM, args: launchArgs });
+
+async function openPage(query = "") {
+  const page = await browser.newPage({ acceptDownloads: true });
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(pageUrl + query);
+  await page.waitForSelector("body[data-ready]");
+  return page;
+}
+
+const state = (page) => page.evaluate(() => document.body.dataset.state);
+
+async function settle(page) {
+  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null,
+    { timeout: 20000 });
+  return state(page);
+}
+
+// Types the answers key by key, each line once the program waits for it;
+// a last line without its line end is sent with Ctrl-D, and Ctrl-D ends
+// input wherever the program waits after the last answer.
+async function typeLines(page, answers, afterStep = async () => {}) {
+  const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
+  for (const line of lines) {
+    if (await settle(page) === "ended")
+      break;
+    const text = line.replace(/\n$/, "");
+    await page.keyboard.type(text);
+    await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+D");
+    await afterStep(line);
+  }
+}
+
+async function typeSession(page, answers, afterStep) {
+  await typeLines(page, answers, afterStep);
+  while (await settle(page) !== "ended")
+    await page.keyboard.press("Control+D");
+}
+
+async function startProgram(page, program) {
+  await page.click(`#programs a[data-program="${program}"]`);
+  await page.click("#terminal");
+}
+
+async function savedTranscript(page) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  return readFileSync(await download.path(), "latin1");
+}
+
+// addrwalk prints the addresses of its cells, which are the platform's own.
+const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
+
+async function sessionMatches(page, program, answers, what) {
+  const native = addresses(program, nativeTranscript(program, answers));
+  await typeSession(page, answers);
+  same(`${what}: the saved session equals the native program's transcript`,
+    withoutCommand(native), withoutCommand(addresses(program, await savedTranscript(page))));
+  same(`${what}: the page's transcript text equals the native screen`,
+    screenOf(native), addresses(program, await page.textContent("#transcript")));
+}
+
+// Each program's session from the table, then the ends a terminal shows:
+// Ctrl-D at a prompt, Ctrl-D after a part of a line, an answer that is not
+// a number, an exit status of 1.
+const endings = [
+  ["sortchain", "1\n", "Ctrl-D at a prompt"],
+  ["sortchain", "3\n42", "Ctrl-D after a part of a line"],
+  ["rankline", "1\nx\n", "an answer that is not a number"],
+  ["slottrim", "x\n", "exit status 1 with a message"],
+  ["pilefixed", "2\n", "exit status 1 from an empty stack"],
+];
+
+async function sessions() {
+  const page = await openPage();
+  for (const program of programs) {
+    await startProgram(page, program);
+    await sessionMatches(page, program, tableSession(program), program);
+  }
+  for (const [program, answers, what] of endings) {
+    await startProgram(page, program);
+    await sessionMatches(page, program, answers, `${program}, ${what}`);
+  }
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// A shared link replays to the same transcript, and leaves the terminal live.
+async function link() {
+  const page = await openPage();
+  await startProgram(page, "sortchain");
+  await typeLines(page, "3\n5\n3\n1\n8\n");
+  await settle(page);
+  const href = await page.getAttribute("#share", "href");
+  const screen = await page.textContent("#transcript");
+  const replay = await openPage(new URL(href).search);
+  await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
+    screen, { timeout: 20000 }).catch(() => {});
+  same("a shared link replays to the same screen", screen, await replay.textContent("#transcript"));
+  check("after the replay the program waits for more", await state(replay) === "waiting");
+  await replay.click("#terminal");
+  await replay.keyboard.type("9");
+  await replay.keyboard.press("Enter");
+  check("the replayed program goes on with typed answers", await settle(replay) === "ended");
+  check("the page threw no error", page.errors.length + replay.errors.length === 0,
+    [...page.errors, ...replay.errors].join("\n"));
+  await page.close();
+  await replay.close();
+}
+
+// A paste, as the terminal emulator takes it from the clipboard.
+async function pasteInto(page, text) {
+  await page.evaluate((pasted) => {
+    const textarea = document.querySelector("#terminal textarea");
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    textarea.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
+// 100 KB of answers pasted into sortchain run through, and the page keeps
+// answering meanwhile.
+async function paste() {
+  const page = await openPage("?program=sortchain");
+  await settle(page);
+  let answers = "";
+  let nodes = 0;
+  for (; answers.length < 100 * 1024; nodes++)
+    answers += `3\n${(nodes * 7919) % 100000}\n`;
+  answers += "7\n9\n";
+  await page.evaluate(() => {
+    window.longestGap = 0;
+    let last = performance.now();
+    const tick = () => {
+      const now = performance.now();
+      window.longestGap = Math.max(window.longestGap, now - last);
+      last = now;
+      if (document.body.dataset.state !== "ended")
+        setTimeout(tick, 10);
+    };
+    setTimeout(tick, 10);
+  });
+  const began = Date.now();
+  await pasteInto(page, answers);
+  await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 60000 });
+  const seconds = (Date.now() - began) / 1000;
+  const gap = await page.evaluate(() => window.longestGap);
+  const screen = await page.textContent("#transcript");
+  check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`),
+    screen.slice(-300));
+  check(`100 KB pasted into sortchain ran through in a few seconds (took ${seconds} s)`, seconds < 5);
+  check(`the page kept answering during the paste (longest gap ${gap.toFixed(0)} ms)`, gap < 1000);
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  figure("paste", `100 KB of answers pasted into sortchain: ${seconds.toFixed(2)} s to its end; the page's longest pause ${gap.toFixed(0)} ms`);
+  await page.close();
+}
+
+const figures = {};
+function figure(name, text) {
+  figures[name] = text;
+  console.log(text);
+  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
+}
+
+function kilobytes(bytes) {
+  return (bytes / 1024).toFixed(0) + " KB";
+}
+
+function sizeOf(path) {
+  const stat = statSync(path);
+  if (!stat.isDirectory())
+    return stat.size;
+  return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
+}
+
+// The figures README reports, and a screenshot of each group of programs.
+async function measure() {
+  const starts = [];
+  for (const program of programs) {
+    const page = await openPage("?program=" + program);
+    await settle(page);
+    starts.push([program, Number(await page.evaluate(() => document.body.dataset.firstPromptMs))]);
+    await page.close();
+  }
+  const slowest = starts.reduce((a, b) => (b[1] > a[1] ? b : a));
+  check(`each program's first prompt within 1 s of opening the page (slowest: ${slowest[0]}, ${slowest[1]} ms)`,
+    slowest[1] <= 1000);
+  figure("first-prompt", `opening the page from file:// to the first prompt: at most ${slowest[1].toFixed(0)} ms (${slowest[0]})`);
+
+  const page = await openPage("?program=sortchain");
+  await settle(page);
+  let answers = "";
+  for (let i = 0; i < 1000; i++)
+    answers += `1\n${i}\n`;
+  await pasteInto(page, answers);
+  await page.waitForFunction(() => document.getElementById("transcript").textContent.split("Select choice: ").length > 1000,
+    null, { timeout: 60000 });
+  await settle(page);
+  const times = [];
+  for (let i = 0; i < 10; i++) {
+    await page.keyboard.type("7");
+    await page.keyboard.press("Enter");
+    await settle(page);
+    times.push(Number(await page.getAttribute("#picture", "data-redraw-ms")));
+  }
+  times.sort((a, b) => a - b);
+  const median = times[5];
+  check(`from Enter to the redrawn picture with 1,000 nodes within 16 ms (median of 10: ${median} ms)`, median <= 16);
+  figure("redraw", `from Enter to the redrawn picture, 1,000 nodes in sortchain: median ${median.toFixed(1)} ms, slowest ${times[9].toFixed(1)} ms of 10`);
+  await page.close();
+
+  const folder = join(env.DSDEMOS_PAGE, "..");
+  const largest = programs.map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
+    .reduce((a, b) => (b[1] > a[1] ? b : a));
+  check(`each program's file at most 1 MB (largest: ${largest[0]}, ${largest[1]} bytes)`, largest[1] <= 1024 * 1024);
+  figure("size", `each program's file at most ${kilobytes(largest[1])} (${largest[0]}); the whole page ${kilobytes(sizeOf(folder))}`);
+
+  for (const [group, program, answers] of [
+    ["lists", "sortchain", "3\n5\n3\n1\n3\n9\n"],
+    ["stacks", "pilechain", "1\n4\nY\n1\n7\nY\n"],
+    ["arrays", "slotput", "5\n10 20 30 40\n"],
+    ["demonstrations", "addrwalk", ""],
+  ]) {
+    const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
+    await shot.setViewportSize({ width: 1400, height: 900 });
+    await shot.waitForFunction(() => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
+      null, { timeout: 20000 });
+    await shot.screenshot({ path: join(out, `screenshot-${group}.png`) });
+    await shot.close();
+  }
+}
+
+// Every drawn node or cell carries its value and its place, every arrow its
+// two ends; after each step that changes a structure, the values in order
+// of place are its contents.
+async function pictures() {
+  const page = await openPage();
+  for (const program of programs) {
+    const steps = contents[program];
+    if (!steps) {
+      failures.push(`${program}: no contents to check its picture against`);
+      continue;
+    }
+    await startProgram(page, program);
+    let missing = false;
+    let step = 0;
+    let typed = "";
+    await typeSession(page, steps.answers, async (line) => {
+      typed += line;
+      const expected = steps.after[typed];
+      if (expected === undefined || missing)
+        return;
+      step++;
+      if (await settle(page) !== "waiting")
+        return;
+      const drawn = await page.evaluate(() => {
+        const nodes = [...document.querySelectorAll("#picture [data-index]")]
+          .sort((a, b) => a.dataset.index - b.dataset.index);
+        const arrows = [...document.querySelectorAll("#picture [data-from], #picture [data-to]")];
+        return {
+          values: nodes.map((node) => node.dataset.value),
+          indexes: nodes.map((node) => Number(node.dataset.index)),
+          arrowsOk: arrows.every((a) => (a.dataset.from === undefined || nodes.some((n) => n.dataset.index === a.dataset.from))
+            && (a.dataset.to === undefined || nodes.some((n) => n.dataset.index === a.dataset.to))),
+        };
+      });
+      if (drawn.values.length === 0 && expected.length > 0) {
+        failures.push(`${program}: its picture is missing (no element with data-index after ${JSON.stringify(typed)})`);
+        missing = true;
+        return;
+      }
+      same(`${program}, step ${step}: the drawn values in data-index order`, JSON.stringify(expected),
+        JSON.stringify(drawn.values));
+      check(`${program}, step ${step}: data-index counts from 0`, drawn.indexes.every((index, at) => index === at),
+        JSON.stringify(drawn.indexes));
+      check(`${program}, step ${step}: every arrow's ends are drawn nodes`, drawn.arrowsOk);
+    });
+  }
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+const checks = { sessions, link, paste, measure, pictures };
+const which = process.argv[2];
+try {
+  if (!checks[which])
+    throw new Error("usage: browser.mjs " + Object.keys(checks).join("|"));
+  await checks[which]();
+} catch (error) {
+  failures.push(String(error.stack ?? error));
+} finally {
+  await browser.close();
+}
+if (failures.length > 0) {
+  console.error(failures.join("\n\n"));
+  process.exit(1);
+}
+console.log(which + ": all checks passed");
