@@ -25,6 +25,8 @@ for (const event of ["error", "unhandledrejection"]) {
 let terminal = null;
 let current = null;
 
+const echoPiece = 4096;
+
 // How long the session's text may lag while a program works through
 // answers typed ahead.
 const transcriptLagMs = 1000;
@@ -112,10 +114,13 @@ class Run {
     return current === this;
   }
 
+  // The echo of a long paste goes to the emulator in pieces, which it
+  // works through a slice of time at a time, not all in the keystroke.
   show(text) {
     if (!this.isCurrent() || !text)
       return;
-    terminal.write(text);
+    for (let at = 0; at < text.length; at += echoPiece)
+      terminal.write(text.slice(at, at + echoPiece));
     this.atLineStart = text.endsWith("\n");
   }
 

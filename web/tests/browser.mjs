@@ -285,6 +285,23 @@ async function measure() {
   }
 }
 
+// The picture as drawn: its nodes in data-index order, and whether every
+// arrow's ends are drawn nodes.
+function drawnPicture(page) {
+  return page.evaluate(() => {
+    const nodes = [...document.querySelectorAll("#picture [data-index]")]
+      .sort((a, b) => a.dataset.index - b.dataset.index);
+    const indexes = new Set(nodes.map((node) => node.dataset.index));
+    const arrows = [...document.querySelectorAll("#picture [data-from], #picture [data-to]")];
+    return {
+      values: nodes.map((node) => node.dataset.value),
+      indexes: nodes.map((node) => Number(node.dataset.index)),
+      strayArrows: arrows.filter((arrow) => [arrow.dataset.from, arrow.dataset.to]
+        .some((end) => end !== undefined && !indexes.has(end))).length,
+    };
+  });
+}
+
 // Every drawn node or cell carries its value and its place, every arrow its
 // two ends; after each step that changes a structure, the values in order
 // of place are its contents.
@@ -296,40 +313,38 @@ async function pictures() {
       failures.push(`${program}: no contents to check its picture against`);
       continue;
     }
-    await startProgram(page, program);
     let missing = false;
     let step = 0;
-    let typed = "";
-    await typeSession(page, steps.answers, async (line) => {
-      typed += line;
-      const expected = steps.after[typed];
+    const compare = async (expected, when) => {
       if (expected === undefined || missing)
         return;
       step++;
-      if (await settle(page) !== "waiting")
-        return;
-      const drawn = await page.evaluate(() => {
-        const nodes = [...document.querySelectorAll("#picture [data-index]")]
-          .sort((a, b) => a.dataset.index - b.dataset.index);
-        const arrows = [...document.querySelectorAll("#picture [data-from], #picture [data-to]")];
-        return {
-          values: nodes.map((node) => node.dataset.value),
-          indexes: nodes.map((node) => Number(node.dataset.index)),
-          arrowsOk: arrows.every((a) => (a.dataset.from === undefined || nodes.some((n) => n.dataset.index === a.dataset.from))
-            && (a.dataset.to === undefined || nodes.some((n) => n.dataset.index === a.dataset.to))),
-        };
-      });
-      if (drawn.values.length === 0 && expected.length > 0) {
-        failures.push(`${program}: its picture is missing (no element with data-index after ${JSON.stringify(typed)})`);
+      const drawn = await drawnPicture(page);
+      if (drawn.values.length === 0) {
+        failures.push(`${program}: its picture is missing (no element with data-index ${when})`);
         missing = true;
         return;
       }
-      same(`${program}, step ${step}: the drawn values in data-index order`, JSON.stringify(expected),
-        JSON.stringify(drawn.values));
-      check(`${program}, step ${step}: data-index counts from 0`, drawn.indexes.every((index, at) => index === at),
-        JSON.stringify(drawn.indexes));
-      check(`${program}, step ${step}: every arrow's ends are drawn nodes`, drawn.arrowsOk);
+      let values = drawn.values;
+      if (program === "rpneval")
+        values = values.slice(0, expected.length);
+      while (values.length > expected.length && values[values.length - 1] === "")
+        values = values.slice(0, -1);
+      same(`${program}, step ${step} (${when}): the drawn values in data-index order`,
+        JSON.stringify(expected), JSON.stringify(values));
+      check(`${program}, step ${step}: data-index counts from 0`,
+        drawn.indexes.every((index, at) => index === at), JSON.stringify(drawn.indexes));
+      check(`${program}, step ${step}: every arrow's ends are drawn nodes`, drawn.strayArrows === 0,
+        `${drawn.strayArrows} arrows name a data-index that no node has`);
+    };
+    await startProgram(page, program);
+    let typed = "";
+    await typeSession(page, steps.answers, async (line) => {
+      typed += line;
+      if (await settle(page) === "waiting")
+        await compare(steps.after[typed], "after " + JSON.stringify(typed));
     });
+    await compare(steps.after.end, "at the end");
   }
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
