@@ -82,8 +82,8 @@ class Run {
     this.atLineStart = true;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
-      interrupt: () => {
-        this.session.interrupted();
+      interrupt: (dropped) => {
+        this.session.interrupted(dropped);
         this.stop?.("SIGINT");
       },
       typed: (bytes, kind, text) => {

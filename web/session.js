@@ -27,25 +27,26 @@ export class Session {
     this.shown += text;
   }
 
-  interrupted() {
-    this.events.push({ kind: "interrupt", bytes: new Uint8Array() });
-    this.shown += "^C";
+  // Ctrl-C, with the line typed so far that it dropped: the screen shows
+  // both, and so does the transcript, as output, since no replay types it.
+  interrupted(dropped) {
+    this.events.push({ kind: "interrupt", bytes: new TextEncoder().encode(dropped + "^C") });
+    this.shown += dropped + "^C";
   }
 
   ended(end) {
     this.end = end;
   }
 
-  // The answers typed, one a line; the last without its line end when
-  // it was sent with Ctrl-D, and an empty last line for Ctrl-D at line
-  // start.
+  // The keys typed, as a link replays them: each line with its line feed,
+  // and \x04 for each Ctrl-D.
   answers() {
     let text = "";
     for (const { kind, bytes } of this.events) {
       if (kind === "line" || kind === "part")
         text += decoder.decode(bytes);
       if (kind === "part" || kind === "end")
-        return text;
+        text += "\x04";
     }
     return text;
   }
@@ -133,7 +134,7 @@ class TranscriptWriter {
     if (kind === "out" || kind === "err")
       return this.output(kind, bytes);
     if (kind === "interrupt")
-      return this.output("out", new TextEncoder().encode("^C"));
+      return this.output("out", bytes);
     // Typed text runs to the end of its line; output goes on after ^D.
     if (this.stream === "err")
       this.breakLine();

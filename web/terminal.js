@@ -14,7 +14,8 @@ const erase = ["\x7f", "\b"];
 
 export class LineDiscipline {
   // echo(text): shows text on the terminal.
-  // interrupt(): Ctrl-C was typed.
+  // interrupt(dropped): Ctrl-C was typed, and the line typed so far,
+  // never sent, is dropped.
   // typed(bytes, kind, text): what the program is sent, as bytes and as
   // text: kind "line" (ends in LF), "part" (Ctrl-D after some text) or
   // "end" (Ctrl-D at line start).
@@ -103,10 +104,11 @@ export class LineDiscipline {
         this.sendLine("", this.line ? "part" : "end");
       } else if (key === ctrlC) {
         this.echo(shown + "^C");
+        const dropped = this.line;
         this.line = "";
         this.lineBytes = 0;
         this.close();
-        this.interrupt();
+        this.interrupt(dropped);
         return;
       } else if (erase.includes(key)) {
         shown += this.eraseOne();

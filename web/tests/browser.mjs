@@ -1,6 +1,6 @@
 // The page in a real browser, used as a person uses it: keys typed, the
-// screen read back.  Usage: node browser.mjs CHECK, one of sessions, link,
-// paste, measure, pictures; the rest comes from the environment (see
+// screen read back.  Usage: node browser.mjs CHECK, one of sessions, keys,
+// link, paste, measure, pictures; the rest comes from the environment (see
 // web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
 // DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
 // DSDEMOS_PROGRAMS.
@@ -140,27 +140,70 @@ async function sessions() {
   await page.close();
 }
 
-// A shared link replays to the same transcript, and leaves the terminal live.
-async function link() {
-  const page = await openPage();
-  await startProgram(page, "sortchain");
-  await typeLines(page, "3\n5\n3\n1\n8\n");
+// The keys a terminal treats apart: Backspace erases what it echoed, and
+// Ctrl-C ends the program, after which the pane offers to run it again.
+async function keys() {
+  const page = await openPage("?program=sortchain");
+  await page.click("#terminal");
   await settle(page);
+  await page.keyboard.type("3");
+  await page.keyboard.press("Enter");
+  await settle(page);
+  await page.keyboard.type("4x");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("2");
+  await page.keyboard.press("Enter");
+  await settle(page);
+  const screen = await page.textContent("#transcript");
+  check("Backspace erases a typed character", screen.includes("Enter data: 42\nNode 42 added\n"), screen);
+  await page.keyboard.type("12");
+  await page.keyboard.press("Control+C");
+  check("Ctrl-C ends the program", await settle(page) === "ended");
+  check("the end shows the signal", (await page.textContent("#transcript")).endsWith("Select choice: 12^C\n[signal SIGINT]\n"),
+    (await page.textContent("#transcript")).slice(-60));
+  check("the pane says how the program ended", (await page.textContent("#status")).includes("SIGINT"));
+  await page.click("#again");
+  check("run again starts the program afresh", await settle(page) === "waiting"
+    && (await page.textContent("#transcript")).startsWith("1. Add to head\n")
+    && !(await page.textContent("#transcript")).includes("42"));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// Follows the page's link to its session in a new page; the replay's
+// screen, once it has caught up, is returned with that page.
+async function replayOf(page) {
   const href = await page.getAttribute("#share", "href");
   const screen = await page.textContent("#transcript");
   const replay = await openPage(new URL(href).search);
   await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
     screen, { timeout: 20000 }).catch(() => {});
-  same("a shared link replays to the same screen", screen, await replay.textContent("#transcript"));
+  return { replay, screen, replayed: await replay.textContent("#transcript") };
+}
+
+// A shared link replays to the same transcript, and leaves the terminal
+// live; Ctrl-D, in the middle of a line or at its start, replays too.
+async function link() {
+  const page = await openPage();
+  await startProgram(page, "sortchain");
+  await typeLines(page, "3\n5\n3\n1\n8\n");
+  await settle(page);
+  const { replay, screen, replayed } = await replayOf(page);
+  same("a shared link replays to the same screen", screen, replayed);
   check("after the replay the program waits for more", await state(replay) === "waiting");
   await replay.click("#terminal");
   await replay.keyboard.type("9");
   await replay.keyboard.press("Enter");
   check("the replayed program goes on with typed answers", await settle(replay) === "ended");
-  check("the page threw no error", page.errors.length + replay.errors.length === 0,
-    [...page.errors, ...replay.errors].join("\n"));
-  await page.close();
-  await replay.close();
+
+  await startProgram(page, "sortchain");
+  await typeSession(page, "3\n42");
+  const ended = await replayOf(page);
+  same("a link with Ctrl-D replays to the same screen, its end too", ended.screen, ended.replayed);
+  check("the page threw no error", page.errors.length + replay.errors.length + ended.replay.errors.length === 0,
+    [...page.errors, ...replay.errors, ...ended.replay.errors].join("\n"));
+  for (const each of [page, replay, ended.replay])
+    await each.close();
 }
 
 // A paste, as the terminal emulator takes it from the clipboard.
@@ -350,7 +393,7 @@ async function pictures() {
   await page.close();
 }
 
-const checks = { sessions, link, paste, measure, pictures };
+const checks = { sessions, keys, link, paste, measure, pictures };
 const which = process.argv[2];
 try {
   if (!checks[which])
