@@ -109,6 +109,7 @@ class TranscriptWriter {
     this.text = "";
     this.current = "";
     this.stream = null;
+    this.inputEnded = false;
   }
 
   line(text) {
@@ -135,6 +136,12 @@ class TranscriptWriter {
       return this.output(kind, bytes);
     if (kind === "interrupt")
       return this.output("out", bytes);
+    // In the format input ends at its first ^D: a Ctrl-D the program
+    // waits for after that goes without saying.
+    if (kind === "end" && this.inputEnded)
+      return;
+    if (kind !== "line")
+      this.inputEnded = true;
     // Typed text runs to the end of its line; output goes on after ^D.
     if (this.stream === "err")
       this.breakLine();

@@ -106,11 +106,27 @@ async function savedTranscript(page) {
 // addrwalk prints the addresses of its cells, which are the platform's own.
 const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
 
+// dsdemos-transcript check replays a saved session against the native
+// program, piped and at a pseudo-terminal.
+function replaysNatively(what, program, transcript) {
+  const file = join(out, program + ".transcript");
+  writeFileSync(file, transcript, "latin1");
+  try {
+    execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)],
+      { encoding: "latin1", timeout: 60000, stdio: "pipe" });
+  } catch (error) {
+    failures.push(`${what}: dsdemos-transcript check of the saved session failed\n${error.stdout ?? ""}${error.stderr ?? ""}`);
+  }
+}
+
 async function sessionMatches(page, program, answers, what) {
   const native = addresses(program, nativeTranscript(program, answers));
   await typeSession(page, answers);
+  const saved = await savedTranscript(page);
   same(`${what}: the saved session equals the native program's transcript`,
-    withoutCommand(native), withoutCommand(addresses(program, await savedTranscript(page))));
+    withoutCommand(native), withoutCommand(addresses(program, saved)));
+  if (program !== "addrwalk")
+    replaysNatively(what, program, saved);
   same(`${what}: the page's transcript text equals the native screen`,
     screenOf(native), addresses(program, await page.textContent("#transcript")));
 }
