@@ -80,10 +80,12 @@ class Run {
     this.enterAt = null;
     this.transcriptDue = false;
     this.atLineStart = true;
+    this.interrupted = false;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
         this.session.interrupted(dropped);
+        this.interrupted = true;
         this.stop?.("SIGINT");
       },
       typed: (bytes, kind, text) => {
@@ -105,8 +107,14 @@ class Run {
         picture: (text) => this.redraw(text),
         ended: (end) => this.ended(end),
       });
+      // Ctrl-C typed while the program was still loading.
+      if (this.interrupted)
+        this.stop("SIGINT");
     } catch (error) {
+      if (!this.isCurrent())
+        return;
       element("status").textContent = String(error.message ?? error);
+      document.body.dataset.state = "ended";
     }
   }
 

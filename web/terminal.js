@@ -120,11 +120,12 @@ export class LineDiscipline {
       this.echo(shown);
   }
 
+  // The typed callback has the line as the screen shows it.
   sendLine(end, kind) {
     const text = this.line + end;
     this.line = "";
     this.lineBytes = 0;
-    this.send(encoder.encode(text), kind, text);
+    this.send(encoder.encode(text), kind, text.replace(unshown, shownAs));
   }
 
   // Text joins the line as far as there is room; control keys show as ^X.
@@ -139,7 +140,7 @@ export class LineDiscipline {
     for (const key of text) {
       const keySize = byteLength(key);
       if (this.lineBytes + keySize > lineLimit)
-        break;
+        continue;
       this.line += key;
       this.lineBytes += keySize;
       shown += shownAs(key);
@@ -159,6 +160,9 @@ export class LineDiscipline {
 
 const control = /[\x00-\x1f\x7f]/g;
 
+// The control keys a line can hold, which the screen shows as ^X.
+const unshown = /[\x00-\x08\x0b-\x1f]/g;
+
 function byteLength(text) {
   return /^[\x00-\x7f]*$/.test(text) ? text.length : encoder.encode(text).length;
 }
@@ -167,5 +171,5 @@ function shownAs(key) {
   const code = key.codePointAt(0);
   if (code < 0x20 && key !== "\t")
     return "^" + String.fromCharCode(code + 0x40);
-  return key;
+  return code === 0x7f ? "^?" : key;
 }
