@@ -242,30 +242,26 @@ async function paste() {
   for (; answers.length < 100 * 1024; nodes++)
     answers += `3\n${(nodes * 7919) % 100000}\n`;
   answers += "7\n9\n";
+  // The page's longest task: while one runs, the page answers nothing.
   await page.evaluate(() => {
-    window.longestGap = 0;
-    let last = performance.now();
-    const tick = () => {
-      const now = performance.now();
-      window.longestGap = Math.max(window.longestGap, now - last);
-      last = now;
-      if (document.body.dataset.state !== "ended")
-        setTimeout(tick, 10);
-    };
-    setTimeout(tick, 10);
+    window.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries())
+        window.longestTask = Math.max(window.longestTask, task.duration);
+    }).observe({ type: "longtask" });
   });
   const began = Date.now();
   await pasteInto(page, answers);
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 60000 });
   const seconds = (Date.now() - began) / 1000;
-  const gap = await page.evaluate(() => window.longestGap);
+  const longest = await page.evaluate(() => window.longestTask);
   const screen = await page.textContent("#transcript");
   check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`),
     screen.slice(-300));
   check(`100 KB pasted into sortchain ran through in a few seconds (took ${seconds} s)`, seconds < 5);
-  check(`the page kept answering during the paste (longest gap ${gap.toFixed(0)} ms)`, gap < 1000);
+  check(`the page kept answering during the paste (longest task ${longest.toFixed(0)} ms)`, longest < 500);
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
-  figure("paste", `100 KB of answers pasted into sortchain: ${seconds.toFixed(2)} s to its end; the page's longest pause ${gap.toFixed(0)} ms`);
+  figure("paste", `100 KB of answers pasted into sortchain: ${seconds.toFixed(2)} s to its end; the page's longest task ${longest.toFixed(0)} ms`);
   await page.close();
 }
 
