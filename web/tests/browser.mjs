@@ -332,7 +332,7 @@ async function measure() {
     ["demonstrations", "addrwalk", ""],
   ]) {
     const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
-    await shot.setViewportSize({ width: 1400, height: 900 });
+    await shot.setViewportSize({ width: 1600, height: 900 });
     await shot.waitForFunction(() => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
       null, { timeout: 20000 });
     await shot.screenshot({ path: join(out, `screenshot-${group}.png`) });
@@ -340,21 +340,22 @@ async function measure() {
   }
 }
 
-// The picture as drawn: its nodes in data-index order, and whether every
-// arrow's ends are drawn nodes.
+// The picture as drawn, one structure for each SVG drawing in it (rpneval
+// draws its expression, then its stack): the nodes in data-index order,
+// and how many arrows name an end that no node of theirs has.
 function drawnPicture(page) {
-  return page.evaluate(() => {
-    const nodes = [...document.querySelectorAll("#picture [data-index]")]
+  return page.evaluate(() => [...document.querySelectorAll("#picture svg")].map((drawing) => {
+    const nodes = [...drawing.querySelectorAll("[data-index]")]
       .sort((a, b) => a.dataset.index - b.dataset.index);
     const indexes = new Set(nodes.map((node) => node.dataset.index));
-    const arrows = [...document.querySelectorAll("#picture [data-from], #picture [data-to]")];
+    const arrows = [...drawing.querySelectorAll("[data-from], [data-to]")];
     return {
       values: nodes.map((node) => node.dataset.value),
       indexes: nodes.map((node) => Number(node.dataset.index)),
       strayArrows: arrows.filter((arrow) => [arrow.dataset.from, arrow.dataset.to]
         .some((end) => end !== undefined && !indexes.has(end))).length,
     };
-  });
+  }).filter((structure) => structure.values.length > 0));
 }
 
 // Every drawn node or cell carries its value and its place, every arrow its
@@ -374,23 +375,25 @@ async function pictures() {
       if (expected === undefined || missing)
         return;
       step++;
-      const drawn = await drawnPicture(page);
-      if (drawn.values.length === 0) {
+      const structures = await drawnPicture(page);
+      if (structures.length === 0) {
         failures.push(`${program}: its picture is missing (no element with data-index ${when})`);
         missing = true;
         return;
       }
-      let values = drawn.values;
-      if (program === "rpneval")
-        values = values.slice(0, expected.length);
+      // The first structure drawn is the program's own; cells not in use
+      // come after the last in use.
+      let values = structures[0].values;
       while (values.length > expected.length && values[values.length - 1] === "")
         values = values.slice(0, -1);
       same(`${program}, step ${step} (${when}): the drawn values in data-index order`,
         JSON.stringify(expected), JSON.stringify(values));
-      check(`${program}, step ${step}: data-index counts from 0`,
-        drawn.indexes.every((index, at) => index === at), JSON.stringify(drawn.indexes));
-      check(`${program}, step ${step}: every arrow's ends are drawn nodes`, drawn.strayArrows === 0,
-        `${drawn.strayArrows} arrows name a data-index that no node has`);
+      for (const { indexes, strayArrows } of structures) {
+        check(`${program}, step ${step}: data-index counts from 0`,
+          indexes.every((index, at) => index === at), JSON.stringify(indexes));
+        check(`${program}, step ${step}: every arrow's ends are drawn nodes`, strayArrows === 0,
+          `${strayArrows} arrows name a data-index that no node has`);
+      }
     };
     await startProgram(page, program);
     let typed = "";

@@ -2,8 +2,8 @@
 // change it: keyed by the answers typed so far (or "end", once the program
 // has ended), the values as the program prints them, from the structure's
 // start.  Cells not in use, drawn with an empty data-value after the last
-// one in use, are left out.  For rpneval, whose picture holds several
-// structures, only the expression line's characters are checked.
+// one in use, are left out.  Where the picture holds several structures
+// (rpneval: the expression, then the stack), the first is checked.
 export const contents = {
   sortchain: {
     answers: "3\n5\n3\n1\n1\n9\n2\n9\n",
