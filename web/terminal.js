@@ -8,6 +8,11 @@ const encoder = new TextEncoder();
 // As the kernel's: a longer line keeps its first 4095 bytes and its end.
 const lineLimit = 4095;
 
+// As the kernel's input buffer: keys beyond what it holds, sent and typed
+// but not yet read, wait until the program reads, as a paste into a
+// terminal does.
+const bufferSize = 4096;
+
 const ctrlC = "\x03";
 const ctrlD = "\x04";
 const erase = ["\x7f", "\b"];
@@ -25,9 +30,13 @@ export class LineDiscipline {
     this.typed = typed;
     this.line = "";
     this.lineBytes = 0;
-    // What is sent and not yet read, from sent[head] on.
+    // What is sent and not yet read, from sent[head] on, unread bytes.
     this.sent = [];
     this.head = 0;
+    this.unread = 0;
+    // Keys the buffer has no room for yet.
+    this.backlog = "";
+    this.pumping = false;
     this.waiting = null;
     this.closed = false;
     // Called each time a read has to wait.
@@ -49,23 +58,29 @@ export class LineDiscipline {
     return answer;
   }
 
+  // A read makes room for keys held back.
   take(size) {
-    const first = this.sent[this.head];
+    let first = this.sent[this.head];
     if (first.length > size) {
       this.sent[this.head] = first.subarray(size);
-      return first.subarray(0, size);
+      first = first.subarray(0, size);
+    } else {
+      this.head++;
+      if (this.head === this.sent.length) {
+        this.sent = [];
+        this.head = 0;
+      }
     }
-    this.head++;
-    if (this.head === this.sent.length) {
-      this.sent = [];
-      this.head = 0;
-    }
+    this.unread -= first.length;
+    if (this.backlog)
+      this.pump();
     return first;
   }
 
   send(bytes, kind, text) {
     this.typed(bytes, kind, text);
     this.sent.push(bytes);
+    this.unread += bytes.length;
     if (this.waiting) {
       const { resolve, size } = this.waiting;
       this.waiting = null;
@@ -79,22 +94,60 @@ export class LineDiscipline {
     this.waiting = null;
   }
 
-  // The keys as the terminal emulator reports them, a paste all at once:
-  // all of it is echoed before the program reads any, as at a terminal.
-  // Runs of plain characters are taken whole, so a long paste is quick.
+  // The keys as the terminal emulator reports them, a paste all at once.
   keys(data) {
     if (this.closed)
       return;
+    const stop = data.indexOf(ctrlC);
+    this.backlog += stop < 0 ? data : data.slice(0, stop);
+    this.pump();
+    // Ctrl-C acts at once, and as a terminal flushes its input then,
+    // whatever waits in the buffer goes.
+    if (stop >= 0 && !this.closed)
+      this.interruptNow("");
+  }
+
+  interruptNow(shown) {
+    this.echo(shown + "^C");
+    const dropped = this.line;
+    this.line = "";
+    this.lineBytes = 0;
+    this.backlog = "";
+    this.close();
+    this.interrupt(dropped);
+  }
+
+  room() {
+    return bufferSize - this.unread - this.lineBytes;
+  }
+
+  // Takes keys from the backlog while the buffer has room, and echoes
+  // them.  Runs of plain characters are taken whole.  A line sent here to
+  // a waiting read makes room at once, which this same loop then fills.
+  pump() {
+    if (this.pumping)
+      return;
+    this.pumping = true;
+    try {
+      this.pumpKeys();
+    } finally {
+      this.pumping = false;
+    }
+  }
+
+  pumpKeys() {
+    const data = this.backlog;
     let shown = "";
     let at = 0;
-    while (at < data.length) {
+    while (at < data.length && this.room() > 0) {
       control.lastIndex = at;
       const found = control.exec(data);
-      const end = found ? found.index : data.length;
-      if (end > at)
+      const end = Math.min(found ? found.index : data.length, at + this.room());
+      if (end > at) {
         shown += this.add(data.slice(at, end));
-      if (!found)
-        break;
+        at = end;
+        continue;
+      }
       at = end + 1;
       const key = found[0];
       if (key === "\r" || key === "\n") {
@@ -102,20 +155,13 @@ export class LineDiscipline {
         this.sendLine("\n", "line");
       } else if (key === ctrlD) {
         this.sendLine("", this.line ? "part" : "end");
-      } else if (key === ctrlC) {
-        this.echo(shown + "^C");
-        const dropped = this.line;
-        this.line = "";
-        this.lineBytes = 0;
-        this.close();
-        this.interrupt(dropped);
-        return;
       } else if (erase.includes(key)) {
         shown += this.eraseOne();
       } else {
         shown += this.add(key);
       }
     }
+    this.backlog = data.slice(at);
     if (shown)
       this.echo(shown);
   }

@@ -65,3 +65,27 @@ test("a read takes at most one line, and at most the bytes asked for", async () 
   discipline.keys("\x04");
   assert.equal((await later).length, 0);
 });
+
+test("a paste larger than the terminal's buffer waits for the program's reads, in order", async () => {
+  const lines = Array.from({ length: 3000 }, (_, i) => `${i}\n`);
+  const { sent, echo, discipline } = typing(lines.join("").replaceAll("\n", "\r"));
+  const unreadBytes = sent.reduce((sum, [text]) => sum + text.length, 0);
+  assert.ok(unreadBytes <= 4096 && unreadBytes > 4000, `${unreadBytes} bytes taken before any read`);
+  assert.equal(echo.length, unreadBytes + sent.length + discipline.line.length, "only what was taken is echoed");
+  let read = "";
+  while (discipline.hasInput())
+    read += Buffer.from(await discipline.read(65536)).toString();
+  assert.equal(read, lines.join(""));
+});
+
+test("Ctrl-C during a long paste acts at once and drops what waits", () => {
+  const { discipline, sent } = typing("1\r".repeat(5000));
+  const before = sent.length;
+  let dropped = null;
+  discipline.interrupt = (line) => { dropped = line; };
+  discipline.keys("\x03");
+  assert.equal(dropped, "");
+  assert.equal(discipline.backlog, "");
+  discipline.keys("2\r");
+  assert.equal(sent.length, before, "nothing goes through after Ctrl-C");
+});
