@@ -133,13 +133,17 @@ async function sessionMatches(page, program, answers, what) {
 
 // Each program's session from the table, then the ends a terminal shows:
 // Ctrl-D at a prompt, Ctrl-D after a part of a line, an answer that is not
-// a number, an exit status of 1.
+// a number, an exit status of 1; and floats at the edges of their range,
+// which the web build reads another way.
 const endings = [
   ["sortchain", "1\n", "Ctrl-D at a prompt"],
   ["sortchain", "3\n42", "Ctrl-D after a part of a line"],
   ["rankline", "1\nx\n", "an answer that is not a number"],
   ["slottrim", "x\n", "exit status 1 with a message"],
   ["pilefixed", "2\n", "exit status 1 from an empty stack"],
+  ["rpneval", "ab+\n1e-40\n-2.5\n", "a float below the normal range, still a value"],
+  ["rpneval", "ab*\n3.5e38\n", "a float too large"],
+  ["rpneval", "ab+\n2\n1e-50\n", "a float that underflows to zero"],
 ];
 
 async function sessions() {
