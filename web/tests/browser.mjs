@@ -176,6 +176,14 @@ async function keys() {
   await settle(page);
   const screen = await page.textContent("#transcript");
   check("Backspace erases a typed character", screen.includes("Enter data: 42\nNode 42 added\n"), screen);
+  // Whatever is pasted is input, as at a terminal: control bytes, escape
+  // sequences, characters beyond ASCII.
+  await pasteInto(page, "\x00\x01\x1b[31m\u00e9\u{1F600}\t~\r8\r");
+  await settle(page);
+  check("a paste of odd bytes is answers like any other",
+    (await page.textContent("#transcript")).endsWith("Node 1: 42\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n"
+      + "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\nSelect choice: "),
+    (await page.textContent("#transcript")).slice(-400));
   await page.keyboard.type("12");
   await page.keyboard.press("Control+C");
   check("Ctrl-C ends the program", await settle(page) === "ended");
