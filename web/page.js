@@ -12,8 +12,8 @@ import { LineDiscipline } from "terminal.js";
 
 const element = (id) => document.getElementById(id);
 
-// Whatever goes wrong in a program's run ends that run, never the page.
-// Emscripten ends a run by throwing its ExitStatus, which is no fault.
+// Emscripten ends a program by throwing its ExitStatus, which is no
+// fault of the page's: it is not reported as one.
 for (const event of ["error", "unhandledrejection"]) {
   window.addEventListener(event, (e) => {
     const reason = e.error ?? e.reason;
@@ -24,8 +24,6 @@ for (const event of ["error", "unhandledrejection"]) {
 
 let terminal = null;
 let current = null;
-
-const echoPiece = 4096;
 
 // How long the session's text may lag while a program works through
 // answers typed ahead.
@@ -122,13 +120,10 @@ class Run {
     return current === this;
   }
 
-  // The echo of a long paste goes to the emulator in pieces, which it
-  // works through a slice of time at a time, not all in the keystroke.
   show(text) {
     if (!this.isCurrent() || !text)
       return;
-    for (let at = 0; at < text.length; at += echoPiece)
-      terminal.write(text.slice(at, at + echoPiece));
+    terminal.write(text);
     this.atLineStart = text.endsWith("\n");
   }
 
