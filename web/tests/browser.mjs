@@ -340,7 +340,7 @@ async function measure() {
   for (const [group, program, answers] of [
     ["lists", "sortchain", "3\n5\n3\n1\n3\n9\n"],
     ["stacks", "pilechain", "1\n4\nY\n1\n7\nY\n"],
-    ["arrays", "slotput", "5\n10 20 30 40\n"],
+    ["arrays", "slotput", "4\n10 20 30 40\n"],
     ["demonstrations", "addrwalk", ""],
   ]) {
     const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
