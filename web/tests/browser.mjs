@@ -53,7 +53,12 @@ function tableSession(program) {
 
 const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
   "--no-first-run", "--disable-gpu"];
-const browser = await chromium.launch({ executablePath: env.DSDEMOS_CHROMIUM, args: launchArgs });
+// Chromium's sandbox stays on, but for root, whom it refuses.
+const browser = await chromium.launch({
+  executablePath: env.DSDEMOS_CHROMIUM,
+  args: launchArgs,
+  chromiumSandbox: process.getuid?.() !== 0,
+});
 
 async function openPage(query = "") {
   const page = await browser.newPage({ acceptDownloads: true });
