@@ -282,9 +282,7 @@ async function paste() {
   await page.close();
 }
 
-const figures = {};
 function figure(name, text) {
-  figures[name] = text;
   console.log(text);
   writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
 }
@@ -325,10 +323,13 @@ async function measure() {
   await settle(page);
   const times = [];
   for (let i = 0; i < 10; i++) {
+    await page.evaluate(() => delete document.getElementById("picture").dataset.redrawMs);
     await page.keyboard.type("7");
     await page.keyboard.press("Enter");
     await settle(page);
-    times.push(Number(await page.getAttribute("#picture", "data-redraw-ms")));
+    const redraw = await page.getAttribute("#picture", "data-redraw-ms");
+    check("the picture is redrawn after Enter", redraw !== null);
+    times.push(Number(redraw ?? Infinity));
   }
   times.sort((a, b) => a - b);
   const median = times[5];
