@@ -153,6 +153,8 @@ const endings = [
 
 async function sessions() {
   const page = await openPage();
+  const listed = await page.$$eval("#programs a", (links) => links.map((link) => link.dataset.program));
+  same("the page lists the programs the build makes", programs.join(" "), listed.join(" "));
   for (const program of programs) {
     await startProgram(page, program);
     await sessionMatches(page, program, tableSession(program), program);
