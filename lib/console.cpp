@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -11,7 +12,8 @@
 #include <streambuf>
 #include <system_error>
 
-#include <unistd.h>
+#include "consoleDevice.h"
+#include "fromChars.h"
 
 namespace console {
 namespace {
@@ -33,25 +35,14 @@ bool noted(bool got)
     return got;
 }
 
-// The device layer: the only calls on the descriptors the dialogue runs on.
-ssize_t readInput(char* block, std::size_t size)
+// A signal that interrupts the wait for input is no answer; wait again.
+ssize_t readFromDevice(char* block, std::size_t size)
 {
     ssize_t got;
     do
-        got = ::read(0, block, size);
+        got = consoleDevice::read(block, size);
     while (got < 0 && errno == EINTR);
     return got;
-}
-
-ssize_t writeOutput(const char* bytes, std::size_t size)
-{
-    return ::write(1, bytes, size);
-}
-
-// A reader typing at a terminal and watching the output there.
-bool atTerminal()
-{
-    return ::isatty(0) == 1 && ::isatty(1) == 1;
 }
 
 // Standard output, written to descriptor 1 a block at a time.  The first
@@ -78,7 +69,7 @@ protected:
     {
         const char* next = pbase();
         while (error == 0 && next < pptr()) {
-            ssize_t written = writeOutput(next, static_cast<std::size_t>(pptr() - next));
+            ssize_t written = consoleDevice::write(next, static_cast<std::size_t>(pptr() - next));
             if (written > 0)
                 next += written;
             else if (written == 0)
@@ -140,7 +131,7 @@ protected:
             ended = true;
             // Ctrl-D leaves the cursor after the prompt; what comes next
             // starts on a line of its own, as after the Enter key.
-            if (!fromBytes && atTerminal())
+            if (!fromBytes && consoleDevice::atTerminal())
                 std::cout.put('\n');
             return traits_type::eof();
         }
@@ -152,7 +143,7 @@ private:
     ssize_t refill()
     {
         if (!fromBytes)
-            return readInput(block, sizeof block);
+            return readFromDevice(block, sizeof block);
         std::size_t got = std::min(sourcePiece, sourceLeft);
         std::memcpy(block, source, got);
         source += got;
@@ -381,7 +372,7 @@ Parse parseFloat(float& value)
         text += "0." + digits.kept + (digits.droppedNonZero ? "1" : "") + "e" + std::to_string(power);
     }
     float parsed = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    auto result = fromChars(text.data(), text.data() + text.size(), parsed);
     if (result.ec != std::errc())
         return power > 0 ? Parse::outOfRange : Parse::nearZero;
     value = parsed;
@@ -415,6 +406,7 @@ void takeInput(const char* bytes, std::size_t size, std::size_t piece)
 void start(const char* program)
 {
     programName = program;
+    consoleDevice::start();
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
@@ -519,8 +511,8 @@ std::string shown(int value)
 std::string shown(float value)
 {
     char text[32];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
-    return std::string(text, result.ptr);
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
 }
 
 template <typename Number>

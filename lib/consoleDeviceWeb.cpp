@@ -1,0 +1,98 @@
+// The web build's device: the page's terminal.  The page hands its side in
+// as Module.dsdemos (see web/program.js): read waits on it, and what the
+// program writes goes straight to it.
+#include "consoleDevice.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <streambuf>
+#include <string>
+
+#include <emscripten.h>
+
+#include "picture.h"
+
+namespace {
+
+// clang-format off
+EM_JS(int, pageHasInput, (), {
+    return Module.dsdemos.hasInput() ? 1 : 0;
+});
+
+EM_ASYNC_JS(int, pageRead, (char* into, int size), {
+    const bytes = await Module.dsdemos.read(size);
+    HEAPU8.set(bytes, into);
+    return bytes.length;
+});
+
+EM_JS(void, pageWrite, (int stream, const char* from, int size), {
+    Module.dsdemos.write(stream, HEAPU8.slice(from, from + size));
+});
+
+EM_JS(void, pagePicture, (const char* description), {
+    Module.dsdemos.picture(UTF8ToString(description));
+});
+// clang-format on
+
+constexpr int standardOutput = 1;
+constexpr int standardError = 2;
+
+// Standard error, unbuffered as it is natively, to the same terminal.
+class ErrorBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            char one = traits_type::to_char_type(c);
+            pageWrite(standardError, &one, 1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+    std::streamsize xsputn(const char* from, std::streamsize size) override
+    {
+        pageWrite(standardError, from, static_cast<int>(size));
+        return size;
+    }
+};
+
+void showPicture()
+{
+    pagePicture(picture::describe().c_str());
+}
+
+}  // namespace
+
+namespace consoleDevice {
+
+void start()
+{
+    static ErrorBuffer error;
+    std::cerr.rdbuf(&error);
+    // Registered before the console's own exit handler, so it runs after
+    // that has written the last output.
+    static_cast<void>(std::atexit(showPicture));
+}
+
+ssize_t read(char* into, std::size_t size)
+{
+    // Redrawn only when the program is to wait for the person: answers
+    // already typed ahead go straight through, as a paste must.
+    if (pageHasInput() == 0)
+        showPicture();
+    return pageRead(into, static_cast<int>(size));
+}
+
+ssize_t write(const char* from, std::size_t size)
+{
+    pageWrite(standardOutput, from, static_cast<int>(size));
+    return static_cast<ssize_t>(size);
+}
+
+// The page's terminal is one.
+bool atTerminal()
+{
+    return true;
+}
+
+}  // namespace consoleDevice

@@ -1,0 +1,221 @@
+// The line discipline of a terminal in canonical mode, between the keys a
+// person types (or pastes) and the program's reads: echo, Backspace, Enter
+// sends the line with its line feed, Ctrl-D at the start of a line ends
+// input and elsewhere sends what is typed so far, Ctrl-C ends the program.
+
+const encoder = new TextEncoder();
+
+// As the kernel's: a longer line keeps its first 4095 bytes and its end.
+const lineLimit = 4095;
+
+// As the kernel's input buffer: keys beyond what it holds, sent and typed
+// but not yet read, wait until the program reads, as a paste into a
+// terminal does.
+const bufferSize = 4096;
+
+const ctrlC = "\x03";
+const ctrlD = "\x04";
+const erase = ["\x7f", "\b"];
+
+export class LineDiscipline {
+  // echo(text): shows text on the terminal.
+  // interrupt(dropped): Ctrl-C was typed, and the line typed so far,
+  // never sent, is dropped.
+  // typed(bytes, kind, text): what the program is sent, as bytes and as
+  // text: kind "line" (ends in LF), "part" (Ctrl-D after some text) or
+  // "end" (Ctrl-D at line start).
+  constructor({ echo, interrupt, typed }) {
+    this.echo = echo;
+    this.interrupt = interrupt;
+    this.typed = typed;
+    this.line = "";
+    this.lineBytes = 0;
+    // What is sent and not yet read, from sent[head] on, unread bytes.
+    this.sent = [];
+    this.head = 0;
+    this.unread = 0;
+    // Keys the buffer has no room for yet.
+    this.backlog = "";
+    this.pumping = false;
+    this.waiting = null;
+    this.closed = false;
+    // Called each time a read has to wait.
+    this.onWait = () => {};
+  }
+
+  // True when a read would not wait.
+  hasInput() {
+    return this.head < this.sent.length;
+  }
+
+  // What the next read gets, at most size bytes of one sent line, as a
+  // terminal gives at most one line a read; empty at end of input.
+  read(size) {
+    if (this.hasInput())
+      return Promise.resolve(this.take(size));
+    const answer = new Promise((resolve) => { this.waiting = { resolve, size }; });
+    this.onWait();
+    return answer;
+  }
+
+  // A read makes room for keys held back.
+  take(size) {
+    let first = this.sent[this.head];
+    if (first.length > size) {
+      this.sent[this.head] = first.subarray(size);
+      first = first.subarray(0, size);
+    } else {
+      this.head++;
+      if (this.head === this.sent.length) {
+        this.sent = [];
+        this.head = 0;
+      }
+    }
+    this.unread -= first.length;
+    if (this.backlog)
+      this.pump();
+    return first;
+  }
+
+  send(bytes, kind, text) {
+    this.typed(bytes, kind, text);
+    this.sent.push(bytes);
+    this.unread += bytes.length;
+    if (this.waiting) {
+      const { resolve, size } = this.waiting;
+      this.waiting = null;
+      resolve(this.take(size));
+    }
+  }
+
+  // No more keys reach the program (it has ended).
+  close() {
+    this.closed = true;
+    this.waiting = null;
+  }
+
+  // The keys as the terminal emulator reports them, a paste all at once.
+  keys(data) {
+    if (this.closed)
+      return;
+    const stop = data.indexOf(ctrlC);
+    this.backlog += stop < 0 ? data : data.slice(0, stop);
+    this.pump();
+    // Ctrl-C acts at once, and as a terminal flushes its input then,
+    // whatever waits in the buffer goes.
+    if (stop >= 0 && !this.closed)
+      this.interruptNow("");
+  }
+
+  interruptNow(shown) {
+    this.echo(shown + "^C");
+    const dropped = this.line;
+    this.line = "";
+    this.lineBytes = 0;
+    this.backlog = "";
+    this.close();
+    this.interrupt(dropped);
+  }
+
+  room() {
+    return bufferSize - this.unread - this.lineBytes;
+  }
+
+  // Takes keys from the backlog while the buffer has room, and echoes
+  // them.  Runs of plain characters are taken whole.  A line sent here to
+  // a waiting read makes room at once, which this same loop then fills.
+  pump() {
+    if (this.pumping)
+      return;
+    this.pumping = true;
+    try {
+      this.pumpKeys();
+    } finally {
+      this.pumping = false;
+    }
+  }
+
+  pumpKeys() {
+    const data = this.backlog;
+    let shown = "";
+    let at = 0;
+    while (at < data.length && this.room() > 0) {
+      control.lastIndex = at;
+      const found = control.exec(data);
+      const end = Math.min(found ? found.index : data.length, at + this.room());
+      if (end > at) {
+        shown += this.add(data.slice(at, end));
+        at = end;
+        continue;
+      }
+      at = end + 1;
+      const key = found[0];
+      if (key === "\r" || key === "\n") {
+        shown += "\r\n";
+        this.sendLine("\n", "line");
+      } else if (key === ctrlD) {
+        this.sendLine("", this.line ? "part" : "end");
+      } else if (erase.includes(key)) {
+        shown += this.eraseOne();
+      } else {
+        shown += this.add(key);
+      }
+    }
+    this.backlog = data.slice(at);
+    if (shown)
+      this.echo(shown);
+  }
+
+  // The typed callback has the line as the screen shows it.
+  sendLine(end, kind) {
+    const text = this.line + end;
+    this.line = "";
+    this.lineBytes = 0;
+    this.send(encoder.encode(text), kind, text.replace(unshown, shownAs));
+  }
+
+  // Text joins the line as far as there is room; control keys show as ^X.
+  add(text) {
+    const size = byteLength(text);
+    if (this.lineBytes + size <= lineLimit) {
+      this.line += text;
+      this.lineBytes += size;
+      return text.length === 1 ? shownAs(text) : text;
+    }
+    let shown = "";
+    for (const key of text) {
+      const keySize = byteLength(key);
+      if (this.lineBytes + keySize > lineLimit)
+        continue;
+      this.line += key;
+      this.lineBytes += keySize;
+      shown += shownAs(key);
+    }
+    return shown;
+  }
+
+  eraseOne() {
+    if (!this.line)
+      return "";
+    const last = [...this.line.slice(-2)].pop();
+    this.line = this.line.slice(0, this.line.length - last.length);
+    this.lineBytes -= byteLength(last);
+    return "\b \b".repeat(shownAs(last).length);
+  }
+}
+
+const control = /[\x00-\x1f\x7f]/g;
+
+// The control keys a line can hold, which the screen shows as ^X.
+const unshown = /[\x00-\x08\x0b-\x1f]/g;
+
+function byteLength(text) {
+  return /^[\x00-\x7f]*$/.test(text) ? text.length : encoder.encode(text).length;
+}
+
+function shownAs(key) {
+  const code = key.codePointAt(0);
+  if (code < 0x20 && key !== "\t")
+    return "^" + String.fromCharCode(code + 0x40);
+  return code === 0x7f ? "^?" : key;
+}

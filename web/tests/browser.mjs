@@ -1,0 +1,446 @@
+// The page in a real browser, used as a person uses it: keys typed, the
+// screen read back.  Usage: node browser.mjs CHECK, one of sessions, keys,
+// link, paste, measure, pictures; the rest comes from the environment (see
+// web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
+// DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
+// DSDEMOS_PROGRAMS.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { contents } from "./structures.mjs";
+import { screenOf, withoutCommand } from "./transcript.mjs";
+
+const env = process.env;
+const require = createRequire(join(env.DSDEMOS_NODE_MODULES, "/"));
+const { chromium } = require("playwright-core");
+const programs = env.DSDEMOS_PROGRAMS.split(",");
+const pageUrl = pathToFileURL(env.DSDEMOS_PAGE).href;
+const out = env.DSDEMOS_OUT;
+mkdirSync(out, { recursive: true });
+
+const failures = [];
+function check(what, ok, detail = "") {
+  if (!ok)
+    failures.push(what + (detail ? "\n" + detail : ""));
+}
+
+function firstDifference(expected, got) {
+  let at = 0;
+  while (at < expected.length && expected[at] === got[at])
+    at++;
+  const line = expected.slice(0, at).split("\n").length;
+  return `first difference at line ${line}:\n  expected: ${JSON.stringify(expected.slice(at, at + 60))}\n`
+    + `  got:      ${JSON.stringify(got.slice(at, at + 60))}`;
+}
+
+function same(what, expected, got) {
+  check(what, expected === got, expected === got ? "" : firstDifference(expected, got));
+}
+
+// The native program's transcript for the same answers, at a pseudo-terminal.
+function nativeTranscript(program, answers) {
+  return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)],
+    { input: answers, encoding: "latin1", timeout: 60000 });
+}
+
+function tableSession(program) {
+  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["session", program],
+    { encoding: "latin1" });
+}
+
+const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--no-first-run", "--disable-gpu"];
+// Chromium's sandbox stays on, but for root, whom it refuses.
+const browser = await chromium.launch({
+  executablePath: env.DSDEMOS_CHROMIUM,
+  args: launchArgs,
+  chromiumSandbox: process.getuid?.() !== 0,
+});
+
+async function openPage(query = "") {
+  const page = await browser.newPage({ acceptDownloads: true });
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(pageUrl + query);
+  await page.waitForSelector("body[data-ready]");
+  return page;
+}
+
+const state = (page) => page.evaluate(() => document.body.dataset.state);
+
+async function settle(page) {
+  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null,
+    { timeout: 20000 });
+  return state(page);
+}
+
+// Types the answers key by key, each line once the program waits for it;
+// a last line without its line end is sent with Ctrl-D, and Ctrl-D ends
+// input wherever the program waits after the last answer.
+async function typeLines(page, answers, afterStep = async () => {}) {
+  const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
+  for (const line of lines) {
+    if (await settle(page) === "ended")
+      break;
+    const text = line.replace(/\n$/, "");
+    await page.keyboard.type(text);
+    await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+D");
+    await afterStep(line);
+  }
+}
+
+async function typeSession(page, answers, afterStep) {
+  await typeLines(page, answers, afterStep);
+  while (await settle(page) !== "ended")
+    await page.keyboard.press("Control+D");
+}
+
+async function startProgram(page, program) {
+  await page.click(`#programs a[data-program="${program}"]`);
+  await page.click("#terminal");
+}
+
+async function savedTranscript(page) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  return readFileSync(await download.path(), "latin1");
+}
+
+// addrwalk prints the addresses of its cells, which are the platform's own.
+const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
+
+// dsdemos-transcript check replays a saved session against the native
+// program, piped and at a pseudo-terminal.
+function replaysNatively(what, program, transcript) {
+  const file = join(out, program + ".transcript");
+  writeFileSync(file, transcript, "latin1");
+  try {
+    execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)],
+      { encoding: "latin1", timeout: 60000, stdio: "pipe" });
+  } catch (error) {
+    failures.push(`${what}: dsdemos-transcript check of the saved session failed\n${error.stdout ?? ""}${error.stderr ?? ""}`);
+  }
+}
+
+async function sessionMatches(page, program, answers, what) {
+  const native = addresses(program, nativeTranscript(program, answers));
+  await typeSession(page, answers);
+  const saved = await savedTranscript(page);
+  same(`${what}: the saved session equals the native program's transcript`,
+    withoutCommand(native), withoutCommand(addresses(program, saved)));
+  if (program !== "addrwalk")
+    replaysNatively(what, program, saved);
+  same(`${what}: the page's transcript text equals the native screen`,
+    screenOf(native), addresses(program, await page.textContent("#transcript")));
+}
+
+// Each program's session from the table, then the ends a terminal shows:
+// Ctrl-D at a prompt, Ctrl-D after a part of a line, an answer that is not
+// a number, an exit status of 1; and floats at the edges of their range,
+// which the web build reads another way.
+const endings = [
+  ["sortchain", "1\n", "Ctrl-D at a prompt"],
+  ["sortchain", "3\n42", "Ctrl-D after a part of a line"],
+  ["rankline", "1\nx\n", "an answer that is not a number"],
+  ["slottrim", "x\n", "exit status 1 with a message"],
+  ["pilefixed", "2\n", "exit status 1 from an empty stack"],
+  ["rpneval", "ab+\n1e-40\n-2.5\n", "a float below the normal range, still a value"],
+  ["rpneval", "ab*\n3.5e38\n", "a float too large"],
+  ["rpneval", "ab+\n2\n1e-50\n", "a float that underflows to zero"],
+];
+
+async function sessions() {
+  const page = await openPage();
+  const listed = await page.$$eval("#programs a", (links) => links.map((link) => link.dataset.program));
+  same("the page lists the programs the build makes", programs.join(" "), listed.join(" "));
+  for (const program of programs) {
+    await startProgram(page, program);
+    await sessionMatches(page, program, tableSession(program), program);
+  }
+  for (const [program, answers, what] of endings) {
+    await startProgram(page, program);
+    await sessionMatches(page, program, answers, `${program}, ${what}`);
+  }
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// The keys a terminal treats apart: Backspace erases what it echoed, and
+// Ctrl-C ends the program, after which the pane offers to run it again.
+async function keys() {
+  const page = await openPage("?program=sortchain");
+  await page.click("#terminal");
+  await settle(page);
+  await page.keyboard.type("3");
+  await page.keyboard.press("Enter");
+  await settle(page);
+  await page.keyboard.type("4x");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("2");
+  await page.keyboard.press("Enter");
+  await settle(page);
+  const screen = await page.textContent("#transcript");
+  check("Backspace erases a typed character", screen.includes("Enter data: 42\nNode 42 added\n"), screen);
+  // Whatever is pasted is input, as at a terminal: control bytes, escape
+  // sequences, characters beyond ASCII.
+  await pasteInto(page, "\x00\x01\x1b[31m\u00e9\u{1F600}\t~\r8\r");
+  await settle(page);
+  check("a paste of odd bytes is answers like any other",
+    (await page.textContent("#transcript")).endsWith("Node 1: 42\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n"
+      + "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\nSelect choice: "),
+    (await page.textContent("#transcript")).slice(-400));
+  await page.keyboard.type("12");
+  await page.keyboard.press("Control+C");
+  check("Ctrl-C ends the program", await settle(page) === "ended");
+  check("the end shows the signal", (await page.textContent("#transcript")).endsWith("Select choice: 12^C\n[signal SIGINT]\n"),
+    (await page.textContent("#transcript")).slice(-60));
+  check("the pane says how the program ended", (await page.textContent("#status")).includes("SIGINT"));
+  await page.click("#again");
+  check("run again starts the program afresh", await settle(page) === "waiting"
+    && (await page.textContent("#transcript")).startsWith("1. Add to head\n")
+    && !(await page.textContent("#transcript")).includes("42"));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// Follows the page's link to its session in a new page; the replay's
+// screen, once it has caught up, is returned with that page.
+async function replayOf(page) {
+  const href = await page.getAttribute("#share", "href");
+  const screen = await page.textContent("#transcript");
+  const replay = await openPage(new URL(href).search);
+  await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
+    screen, { timeout: 20000 }).catch(() => {});
+  return { replay, screen, replayed: await replay.textContent("#transcript") };
+}
+
+// A shared link replays to the same transcript, and leaves the terminal
+// live; Ctrl-D, in the middle of a line or at its start, replays too.
+async function link() {
+  const page = await openPage();
+  await startProgram(page, "sortchain");
+  await typeLines(page, "3\n5\n3\n1\n8\n");
+  await settle(page);
+  const { replay, screen, replayed } = await replayOf(page);
+  same("a shared link replays to the same screen", screen, replayed);
+  check("after the replay the program waits for more", await state(replay) === "waiting");
+  await replay.click("#terminal");
+  await replay.keyboard.type("9");
+  await replay.keyboard.press("Enter");
+  check("the replayed program goes on with typed answers", await settle(replay) === "ended");
+
+  await startProgram(page, "sortchain");
+  await typeSession(page, "3\n42");
+  const ended = await replayOf(page);
+  same("a link with Ctrl-D replays to the same screen, its end too", ended.screen, ended.replayed);
+  check("the page threw no error", page.errors.length + replay.errors.length + ended.replay.errors.length === 0,
+    [...page.errors, ...replay.errors, ...ended.replay.errors].join("\n"));
+  for (const each of [page, replay, ended.replay])
+    await each.close();
+}
+
+// A paste, as the terminal emulator takes it from the clipboard.
+async function pasteInto(page, text) {
+  await page.evaluate((pasted) => {
+    const textarea = document.querySelector("#terminal textarea");
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    textarea.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
+// 100 KB of answers pasted into sortchain run through, and the page keeps
+// answering meanwhile.
+async function paste() {
+  const page = await openPage("?program=sortchain");
+  await settle(page);
+  let answers = "";
+  let nodes = 0;
+  for (; answers.length < 100 * 1024; nodes++)
+    answers += `3\n${(nodes * 7919) % 100000}\n`;
+  answers += "7\n9\n";
+  // The page's longest task: while one runs, the page answers nothing.
+  await page.evaluate(() => {
+    window.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries())
+        window.longestTask = Math.max(window.longestTask, task.duration);
+    }).observe({ type: "longtask" });
+  });
+  const began = Date.now();
+  await pasteInto(page, answers);
+  await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 60000 });
+  const seconds = (Date.now() - began) / 1000;
+  const longest = await page.evaluate(() => window.longestTask);
+  const screen = await page.textContent("#transcript");
+  check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`),
+    screen.slice(-300));
+  check(`100 KB pasted into sortchain ran through in a few seconds (took ${seconds} s)`, seconds < 5);
+  check(`the page kept answering during the paste (longest task ${longest.toFixed(0)} ms)`, longest < 500);
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  figure("paste", `100 KB of answers pasted into sortchain: ${seconds.toFixed(2)} s to its end; the page's longest task ${longest.toFixed(0)} ms`);
+  await page.close();
+}
+
+function figure(name, text) {
+  console.log(text);
+  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
+}
+
+function kilobytes(bytes) {
+  return (bytes / 1024).toFixed(0) + " KB";
+}
+
+function sizeOf(path) {
+  const stat = statSync(path);
+  if (!stat.isDirectory())
+    return stat.size;
+  return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
+}
+
+// The figures README reports, and a screenshot of each group of programs.
+async function measure() {
+  const starts = [];
+  for (const program of programs) {
+    const page = await openPage("?program=" + program);
+    await settle(page);
+    starts.push([program, Number(await page.evaluate(() => document.body.dataset.firstPromptMs))]);
+    await page.close();
+  }
+  const slowest = starts.reduce((a, b) => (b[1] > a[1] ? b : a));
+  check(`each program's first prompt within 1 s of opening the page (slowest: ${slowest[0]}, ${slowest[1]} ms)`,
+    slowest[1] <= 1000);
+  figure("first-prompt", `opening the page from file:// to the first prompt: at most ${slowest[1].toFixed(0)} ms (${slowest[0]})`);
+
+  const page = await openPage("?program=sortchain");
+  await settle(page);
+  let answers = "";
+  for (let i = 0; i < 1000; i++)
+    answers += `1\n${i}\n`;
+  await pasteInto(page, answers);
+  await page.waitForFunction(() => document.getElementById("transcript").textContent.split("Select choice: ").length > 1000,
+    null, { timeout: 60000 });
+  await settle(page);
+  const times = [];
+  for (let i = 0; i < 10; i++) {
+    await page.evaluate(() => delete document.getElementById("picture").dataset.redrawMs);
+    await page.keyboard.type("7");
+    await page.keyboard.press("Enter");
+    await settle(page);
+    const redraw = await page.getAttribute("#picture", "data-redraw-ms");
+    check("the picture is redrawn after Enter", redraw !== null);
+    times.push(Number(redraw ?? Infinity));
+  }
+  times.sort((a, b) => a - b);
+  const median = times[5];
+  check(`from Enter to the redrawn picture with 1,000 nodes within 16 ms (median of 10: ${median} ms)`, median <= 16);
+  figure("redraw", `from Enter to the redrawn picture, 1,000 nodes in sortchain: median ${median.toFixed(1)} ms, slowest ${times[9].toFixed(1)} ms of 10`);
+  await page.close();
+
+  const folder = join(env.DSDEMOS_PAGE, "..");
+  const largest = programs.map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
+    .reduce((a, b) => (b[1] > a[1] ? b : a));
+  check(`each program's file at most 1 MB (largest: ${largest[0]}, ${largest[1]} bytes)`, largest[1] <= 1024 * 1024);
+  figure("size", `each program's file at most ${kilobytes(largest[1])} (${largest[0]}); the whole page ${kilobytes(sizeOf(folder))}`);
+
+  for (const [group, program, answers] of [
+    ["lists", "sortchain", "3\n5\n3\n1\n3\n9\n"],
+    ["stacks", "pilechain", "1\n4\nY\n1\n7\nY\n"],
+    ["arrays", "slotput", "4\n10 20 30 40\n"],
+    ["demonstrations", "addrwalk", ""],
+  ]) {
+    const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
+    await shot.setViewportSize({ width: 1600, height: 900 });
+    await shot.waitForFunction(() => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
+      null, { timeout: 20000 });
+    await shot.screenshot({ path: join(out, `screenshot-${group}.png`) });
+    await shot.close();
+  }
+}
+
+// The picture as drawn, one structure for each SVG drawing in it (rpneval
+// draws its expression, then its stack): the nodes in data-index order,
+// and how many arrows name an end that no node of theirs has.
+function drawnPicture(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#picture svg")].map((drawing) => {
+    const nodes = [...drawing.querySelectorAll("[data-index]")]
+      .sort((a, b) => a.dataset.index - b.dataset.index);
+    const indexes = new Set(nodes.map((node) => node.dataset.index));
+    const arrows = [...drawing.querySelectorAll("[data-from], [data-to]")];
+    return {
+      values: nodes.map((node) => node.dataset.value),
+      indexes: nodes.map((node) => Number(node.dataset.index)),
+      strayArrows: arrows.filter((arrow) => [arrow.dataset.from, arrow.dataset.to]
+        .some((end) => end !== undefined && !indexes.has(end))).length,
+    };
+  }).filter((structure) => structure.values.length > 0));
+}
+
+// Every drawn node or cell carries its value and its place, every arrow its
+// two ends; after each step that changes a structure, the values in order
+// of place are its contents.
+async function pictures() {
+  const page = await openPage();
+  for (const program of programs) {
+    const steps = contents[program];
+    if (!steps) {
+      failures.push(`${program}: no contents to check its picture against`);
+      continue;
+    }
+    let missing = false;
+    let step = 0;
+    const compare = async (expected, when) => {
+      if (expected === undefined || missing)
+        return;
+      step++;
+      const structures = await drawnPicture(page);
+      if (structures.length === 0) {
+        failures.push(`${program}: its picture is missing (no element with data-index ${when})`);
+        missing = true;
+        return;
+      }
+      // The first structure drawn is the program's own; cells not in use
+      // come after the last in use.
+      let values = structures[0].values;
+      while (values.length > expected.length && values[values.length - 1] === "")
+        values = values.slice(0, -1);
+      same(`${program}, step ${step} (${when}): the drawn values in data-index order`,
+        JSON.stringify(expected), JSON.stringify(values));
+      for (const { indexes, strayArrows } of structures) {
+        check(`${program}, step ${step}: data-index counts from 0`,
+          indexes.every((index, at) => index === at), JSON.stringify(indexes));
+        check(`${program}, step ${step}: every arrow's ends are drawn nodes`, strayArrows === 0,
+          `${strayArrows} arrows name a data-index that no node has`);
+      }
+    };
+    await startProgram(page, program);
+    let typed = "";
+    await typeSession(page, steps.answers, async (line) => {
+      typed += line;
+      if (await settle(page) === "waiting")
+        await compare(steps.after[typed], "after " + JSON.stringify(typed));
+    });
+    await compare(steps.after.end, "at the end");
+  }
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+const checks = { sessions, keys, link, paste, measure, pictures };
+const which = process.argv[2];
+try {
+  if (!checks[which])
+    throw new Error("usage: browser.mjs " + Object.keys(checks).join("|"));
+  await checks[which]();
+} catch (error) {
+  failures.push(String(error.stack ?? error));
+} finally {
+  await browser.close();
+}
+if (failures.length > 0) {
+  console.error(failures.join("\n\n"));
+  process.exit(1);
+}
+console.log(which + ": all checks passed");

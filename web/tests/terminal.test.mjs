@@ -1,0 +1,91 @@
+// The line discipline on its own: what the program is sent and what the
+// screen shows for the keys typed.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { LineDiscipline } from "../terminal.js";
+
+function typing(keys) {
+  const sent = [];
+  let echo = "";
+  let dropped = null;
+  const discipline = new LineDiscipline({
+    echo: (text) => { echo += text; },
+    interrupt: (line) => { dropped = line; },
+    typed: (bytes, kind, shown) => sent.push([Buffer.from(bytes).toString("utf8"), kind, shown]),
+  });
+  discipline.keys(keys);
+  return { sent, echo, dropped, discipline };
+}
+
+test("keys become lines as a terminal in canonical mode sends them", () => {
+  const cases = [
+    ["Enter sends the line with its line feed", "42\r", [["42\n", "line", "42\n"]], "42\r\n"],
+    ["a pasted line feed is Enter too", "1\n2\n", [["1\n", "line", "1\n"], ["2\n", "line", "2\n"]], "1\r\n2\r\n"],
+    ["Backspace erases one character", "4x\x7f2\r", [["42\n", "line", "42\n"]], "4x\b \b2\r\n"],
+    ["Backspace at line start erases nothing", "\x7f7\r", [["7\n", "line", "7\n"]], "7\r\n"],
+    ["Backspace erases a whole character, not a byte", "é\x7fe\r", [["e\n", "line", "e\n"]], "é\b \be\r\n"],
+    ["Ctrl-D after some text sends it without a line end", "42\x04", [["42", "part", "42"]], "42"],
+    ["Ctrl-D at line start ends input", "\x04", [["", "end", ""]], ""],
+    ["a control key is sent, and shows as ^X", "\x1b[A\r", [["\x1b[A\n", "line", "^[[A\n"]], "^[[A\r\n"],
+    ["Backspace erases both characters of ^X", "\x01\x7f\r", [["\n", "line", "\n"]], "^A\b \b\b \b\r\n"],
+  ];
+  for (const [what, keys, sent, echo] of cases) {
+    const typed = typing(keys);
+    assert.deepEqual(typed.sent, sent, what);
+    assert.equal(typed.echo, echo, what);
+  }
+});
+
+test("Ctrl-C drops the line, shows ^C, and no key goes through after it", () => {
+  const typed = typing("3\r12\x0345\r");
+  assert.deepEqual(typed.sent, [["3\n", "line", "3\n"]]);
+  assert.equal(typed.dropped, "12");
+  assert.equal(typed.echo, "3\r\n12^C");
+});
+
+test("a line holds at most 4095 bytes, and its Enter still goes through", () => {
+  const typed = typing("x".repeat(5000) + "é\r");
+  assert.deepEqual(typed.sent.map(([text, kind]) => [text.length, kind]), [[4096, "line"]]);
+  const wide = typing("x".repeat(4094) + "éy\r");
+  assert.equal(wide.sent[0][0], "x".repeat(4094) + "y\n");
+});
+
+test("a read takes at most one line, and at most the bytes asked for", async () => {
+  const { discipline } = typing("abcdef\rgh\r");
+  const text = async (size) => Buffer.from(await discipline.read(size)).toString();
+  assert.equal(await text(4), "abcd");
+  assert.equal(await text(100), "ef\n");
+  assert.equal(await text(100), "gh\n");
+  assert.equal(discipline.hasInput(), false);
+  let waits = 0;
+  discipline.onWait = () => { waits++; };
+  const later = discipline.read(100);
+  assert.equal(waits, 1);
+  discipline.keys("\x04");
+  assert.equal((await later).length, 0);
+});
+
+test("a paste larger than the terminal's buffer waits for the program's reads, in order", async () => {
+  const lines = Array.from({ length: 3000 }, (_, i) => `${i}\n`);
+  const { sent, echo, discipline } = typing(lines.join("").replaceAll("\n", "\r"));
+  const unreadBytes = sent.reduce((sum, [text]) => sum + text.length, 0);
+  assert.ok(unreadBytes <= 4096 && unreadBytes > 4000, `${unreadBytes} bytes taken before any read`);
+  assert.equal(echo.length, unreadBytes + sent.length + discipline.line.length, "only what was taken is echoed");
+  let read = "";
+  while (discipline.hasInput())
+    read += Buffer.from(await discipline.read(65536)).toString();
+  assert.equal(read, lines.join(""));
+});
+
+test("Ctrl-C during a long paste acts at once and drops what waits", () => {
+  const { discipline, sent } = typing("1\r".repeat(5000));
+  const before = sent.length;
+  let dropped = null;
+  discipline.interrupt = (line) => { dropped = line; };
+  discipline.keys("\x03");
+  assert.equal(dropped, "");
+  assert.equal(discipline.backlog, "");
+  discipline.keys("2\r");
+  assert.equal(sent.length, before, "nothing goes through after Ctrl-C");
+});
