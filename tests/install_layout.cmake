@@ -1,5 +1,6 @@
 # Installs the build into an empty prefix and checks that exactly the
-# programs and their man pages arrive, nothing more and nothing less.
+# programs and their man pages arrive, with dsdemos-transcript and its two
+# pages, nothing more and nothing less.
 # cmake -DBUILD=<build dir> -DPREFIX=<empty dir> -DPROGRAMS=<a;b;...> -P install_layout.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -9,7 +10,7 @@ if(failed)
 endif()
 
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
-set(expected)
+set(expected bin/dsdemos-transcript share/man/man1/dsdemos-transcript.1 share/man/man5/dsdemos-transcript.5)
 foreach(program IN LISTS PROGRAMS)
     list(APPEND expected bin/${program} share/man/man1/${program}.1)
 endforeach()
@@ -19,4 +20,4 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 list(LENGTH PROGRAMS count)
-message(STATUS "${count} programs and ${count} man pages installed")
+message(STATUS "${count} programs and ${count} man pages installed, and dsdemos-transcript with its two")

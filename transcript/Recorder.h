@@ -1,0 +1,31 @@
+// A session recorded at a pseudo-terminal: each answer typed once the
+// program waits for input, Ctrl-D once the answers are used up and it
+// still waits, and all it wrote on its two streams.
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Transcript.h"
+
+class Recorder {
+public:
+    // A program that neither waits nor ends in time, or floods the screen.
+    class Stalled : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    Recorder(std::string program, std::chrono::milliseconds wait, std::size_t outputCap);
+
+    // `answers` holds one answer a line; a last line with no line end is
+    // typed with no Enter, and input ends right after it.
+    Transcript record(const std::string& answers, const std::string& command) const;
+
+private:
+    std::string program;
+    std::chrono::milliseconds wait;
+    std::size_t outputCap;
+};
