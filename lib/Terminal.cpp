@@ -102,6 +102,20 @@ bool Terminal::readsInput() const
     return number == SYS_read && descriptor == "0x0";
 }
 
+// How often the program has blocked so far.  One that waits again after
+// an answer has blocked since it was typed: until then it may still be in
+// the read that the answer ends.
+long Terminal::blocks() const
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string field = "voluntary_ctxt_switches:";
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, field.size(), field) == 0)
+            return std::stol(line.substr(field.size()));
+    return -1;
+}
+
 bool Terminal::reaped()
 {
     if (pid <= 0)
@@ -137,7 +151,7 @@ Terminal::State Terminal::waitForInput(std::chrono::milliseconds limit)
         if (pid <= 0 || !open || reaped())
             return awaitEnd(std::max(std::chrono::milliseconds(0),
                                      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())));
-        if (readsInput()) {
+        if (readsInput() && blocks() > blocksWhenTyped) {
             while (read(settle)) {
             }
             if (readsInput())
@@ -151,6 +165,7 @@ Terminal::State Terminal::waitForInput(std::chrono::milliseconds limit)
 
 void Terminal::type(const std::string& keys)
 {
+    blocksWhenTyped = blocks();
     std::size_t sent = 0;
     auto deadline = Clock::now() + std::chrono::seconds(1);
     while (sent < keys.size() && Clock::now() < deadline) {

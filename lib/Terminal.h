@@ -55,6 +55,7 @@ private:
     // `wait`; false once nothing more can come from the program.
     bool read(std::chrono::milliseconds wait);
     bool readsInput() const;
+    long blocks() const;
     bool reaped();
     bool flooded() const;
 
@@ -67,4 +68,5 @@ private:
     std::string errorText;
     int exitStatus = -1;
     int endSignal = 0;
+    long blocksWhenTyped = -1;
 };

@@ -1,14 +1,13 @@
 #include "Recorder.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "Child.h"
 
 #include "Terminal.h"
 
 namespace {
-
-// A program that keeps reading once input has ended gets this many more
-// ends of input before it counts as never ending.
-constexpr int moreEnds = 100;
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -44,29 +43,49 @@ std::string echoOf(const std::string& typed)
 
 }  // namespace
 
+// The screen does not show whether a line end right after the end of
+// input is the one a program writes only to a terminal: the same answers
+// piped say so.
+Transcript Recorder::ownLineEnds(Transcript transcript) const
+{
+    auto lineEnd = std::find_if(transcript.steps.begin(), transcript.steps.end(),
+                                [](const Step& step) { return step.terminalOnly; });
+    if (lineEnd == transcript.steps.end())
+        return transcript;
+    Child::Setup setup;
+    setup.outputCap = outputCap;
+    Child child(program, setup);
+    child.send(transcript.input());
+    Outcome piped = child.finish(wait);
+    std::string expected;
+    for (const Step& step : transcript.steps)
+        if (step.kind == Step::Kind::output && !step.terminalOnly)
+            expected += step.text;
+    if (piped.out != expected && piped.out.size() == expected.size() + 1)
+        lineEnd->terminalOnly = false;
+    return transcript;
+}
+
 Recorder::Recorder(std::string program, std::chrono::milliseconds wait, std::size_t outputCap)
     : program(std::move(program)), wait(wait), outputCap(outputCap)
 {
 }
 
-Transcript Recorder::record(const std::string& answers, const std::string& command) const
+Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool errorsApart) const
 {
     Terminal::Setup setup;
-    setup.errorsApart = true;
+    setup.errorsApart = errorsApart;
     setup.outputCap = outputCap;
     Terminal terminal(program, setup);
     if (!terminal.started())
         throw Stalled("cannot run " + program);
-    Transcript transcript;
-    transcript.command = command;
-    std::vector<std::string> lines = linesOf(answers);
+    Session session;
     std::size_t next = 0;
     std::size_t screenSeen = 0;
     std::size_t errorsSeen = 0;
     std::string echo;
-    bool lineStart = true;  // where the screen's cursor stands
     bool inputEnded = false;
-    int ends = 0;
+    bool handedOver = false;  // a ^D handed an answer over; the end is still to come
     for (;;) {
         Terminal::State state = terminal.waitForInput(wait);
         std::string shown = terminal.screen().substr(screenSeen);
@@ -74,26 +93,15 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
         if (shown.compare(0, echo.size(), echo) == 0)
             shown.erase(0, echo.size());
         echo.clear();
-        std::string output = written(shown);
-        std::string errors = terminal.errors().substr(errorsSeen);
+        Stretch stretch;
+        stretch.output = written(shown);
+        stretch.errors = terminal.errors().substr(errorsSeen);
         errorsSeen = terminal.errors().size();
-        // Between two answers, the order of the two streams is not seen:
-        // what came on standard error goes where the first line begins.
-        std::size_t split = 0;
-        if (!errors.empty() && !lineStart) {
-            std::size_t end = output.find('\n');
-            split = end == std::string::npos ? output.size() : end + 1;
-        }
-        transcript.addOutput(output.substr(0, split));
-        transcript.addError(errors);
-        transcript.addOutput(output.substr(split));
-        std::string last = output.substr(split).empty() ? errors : output.substr(split);
-        if (!last.empty())
-            lineStart = last.back() == '\n';
         switch (state) {
         case Terminal::State::ended:
-            transcript.ending = {terminal.status(), terminal.signal()};
-            return transcript;
+            session.stretches.push_back(stretch);
+            session.ending = {terminal.status(), terminal.signal()};
+            return session;
         case Terminal::State::timedOut:
             throw Stalled("the program neither waited for input nor ended within " +
                           std::to_string(wait.count()) + " ms");
@@ -104,30 +112,83 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
             break;
         }
         if (inputEnded) {
-            if (++ends > moreEnds)
-                throw Stalled("the program keeps reading after the end of input");
+            // A terminal reports the end of input once; a pipe would go on.
+            if (!handedOver)
+                throw Stalled("the program reads on after the end of input, and waits for another Ctrl-D");
             terminal.type("\x04");
-            continue;
-        }
-        if (next == lines.size()) {
+            handedOver = false;
+        } else if (next == answers.size()) {
             terminal.type("\x04");
-            transcript.addEndOfInput();
+            stretch.then = Stretch::Then::ended;
             inputEnded = true;
-            continue;
-        }
-        const std::string& answer = lines[next++];
-        transcript.addTyped(answer);
-        echo = echoOf(answer);
-        if (answer.back() == '\n') {
-            terminal.type(answer);
-            lineStart = true;
         } else {
-            // The first ^D hands the answer over; the program, reading on,
-            // gets the end of input from the next one.
-            terminal.type(answer + "\x04");
+            stretch.typed = answers[next++];
+            echo = echoOf(stretch.typed);
+            if (stretch.typed.back() == '\n') {
+                terminal.type(stretch.typed);
+                stretch.then = Stretch::Then::typed;
+            } else {
+                // The first ^D hands the answer over; the program, reading
+                // on, gets the end of input from the next one.
+                terminal.type(stretch.typed + "\x04");
+                stretch.then = Stretch::Then::typedAndEnded;
+                inputEnded = true;
+                handedOver = true;
+            }
+        }
+        session.stretches.push_back(stretch);
+    }
+}
+
+Transcript Recorder::record(const std::string& answers, const std::string& command) const
+{
+    Session session = run(linesOf(answers), true);
+    // Where standard error came among the output the screen alone shows:
+    // the same answers again, with both streams on the screen.
+    bool errors = std::any_of(session.stretches.begin(), session.stretches.end(),
+                              [](const Stretch& stretch) { return !stretch.errors.empty(); });
+    Session onScreen;
+    if (errors)
+        onScreen = run(linesOf(answers), false);
+    Transcript transcript;
+    transcript.command = command;
+    bool lineStart = true;
+    for (std::size_t i = 0; i < session.stretches.size(); ++i) {
+        const Stretch& stretch = session.stretches[i];
+        std::size_t split = 0;
+        if (!stretch.errors.empty()) {
+            // Failing the second run, the errors go where the first line begins.
+            std::size_t end = stretch.output.find('\n');
+            split = lineStart ? 0 : end == std::string::npos ? stretch.output.size() : end + 1;
+            const std::string merged = i < onScreen.stretches.size() ? onScreen.stretches[i].output : "";
+            for (std::size_t at = 0; at <= stretch.output.size(); ++at)
+                if (stretch.output.substr(0, at) + stretch.errors + stretch.output.substr(at) == merged) {
+                    split = at;
+                    break;
+                }
+        }
+        transcript.addOutput(stretch.output.substr(0, split));
+        transcript.addError(stretch.errors);
+        transcript.addOutput(stretch.output.substr(split));
+        std::string last = stretch.output.substr(split).empty() ? stretch.errors : stretch.output.substr(split);
+        if (!last.empty())
+            lineStart = last.back() == '\n';
+        switch (stretch.then) {
+        case Stretch::Then::typed:
+            transcript.addTyped(stretch.typed);
+            lineStart = true;
+            break;
+        case Stretch::Then::typedAndEnded:
+            transcript.addTyped(stretch.typed);
             transcript.addEndOfInput();
-            inputEnded = true;
-            lineStart = false;
+            break;
+        case Stretch::Then::ended:
+            transcript.addEndOfInput();
+            break;
+        case Stretch::Then::more:
+            break;
         }
     }
+    transcript.ending = session.ending;
+    return ownLineEnds(transcript);
 }

@@ -25,6 +25,21 @@ public:
     Transcript record(const std::string& answers, const std::string& command) const;
 
 private:
+    // What the program wrote between two answers, and what came after.
+    struct Stretch {
+        std::string output;  // as written: the terminal's CR of each line end taken out
+        std::string errors;
+        enum class Then { typed, typedAndEnded, ended, more } then = Then::more;
+        std::string typed;
+    };
+    struct Session {
+        std::vector<Stretch> stretches;
+        Ending ending;
+    };
+
+    Session run(const std::vector<std::string>& answers, bool errorsApart) const;
+    Transcript ownLineEnds(Transcript transcript) const;
+
     std::string program;
     std::chrono::milliseconds wait;
     std::size_t outputCap;

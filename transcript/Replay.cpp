@@ -12,9 +12,6 @@ namespace {
 constexpr std::size_t shownBefore = 30;
 constexpr std::size_t shownAfter = 50;
 constexpr int contextLines = 3;
-// A program that keeps reading after its input has ended is given this
-// many ends of input, as a pipe would give it without end.
-constexpr int moreEnds = 100;
 
 bool isHex(char c)
 {
@@ -166,6 +163,7 @@ std::string Replay::atTerminal() const
     Expected screen;
     bool inputEnded = false;
     bool typing = false;  // an answer is typed with no Enter yet
+    bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
     auto stalled = [&](Terminal::State state, Place where) -> std::string {
         switch (state) {
         case Terminal::State::flooded:
@@ -186,6 +184,7 @@ std::string Replay::atTerminal() const
         if (step.kind == Step::Kind::endOfInput && typing) {
             terminal.type("\x04");  // hands over what was typed; the next ^D is the end
             inputEnded = true;
+            handedOver = true;
             typing = false;
             continue;
         }
@@ -214,7 +213,7 @@ std::string Replay::atTerminal() const
         screen.add(step, true);
     }
     Terminal::State state = terminal.waitForInput(limits.wait);
-    for (int ends = 0; state == Terminal::State::waiting && inputEnded && ends < moreEnds; ++ends) {
+    if (state == Terminal::State::waiting && handedOver) {
         terminal.type("\x04");
         state = terminal.waitForInput(limits.wait);
     }
@@ -223,7 +222,8 @@ std::string Replay::atTerminal() const
         return difference + stalled(state, transcript.endingPlace);
     if (state == Terminal::State::waiting)
         return report(transcript.endingPlace,
-                      inputEnded ? "at a terminal: the program keeps reading after the end of input"
+                      inputEnded ? "at a terminal: the program reads on after the end of input, and waits "
+                                   "for another Ctrl-D"
                                  : "at a terminal: the program waits for more input after the last answer");
     if (state != Terminal::State::ended)
         return stalled(state, transcript.endingPlace);

@@ -235,6 +235,10 @@ std::string Transcript::write() const
                 endLine("");
                 break;
             }
+            // A line end of the program's own right after ^D must not read
+            // as the terminal's: the ^D line ends without one.
+            if (afterEnd && !step.text.empty() && step.text[0] == '\n')
+                endLine("\\c");
             afterEnd = false;
             for (char c : step.text) {
                 if (c == '\n') {
@@ -345,4 +349,12 @@ std::string Transcript::describe(const Ending& ending)
     const char* abbreviation = ::sigabbrev_np(ending.signal);
     return "[signal " + (abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(ending.signal)) +
            "]";
+}
+
+std::string Transcript::escaped(const std::string& bytes, bool typed)
+{
+    std::string line;
+    for (char c : bytes)
+        escapeInto(line, c, typed, line.empty());
+    return line;
 }

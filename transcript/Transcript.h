@@ -69,6 +69,10 @@ public:
     // "[exit 0]", "[signal SIGSEGV]"
     static std::string describe(const Ending& ending);
 
+    // A line's worth of output, or of typed text, in the transcript's
+    // escapes, as it stands at the start of a transcript line.
+    static std::string escaped(const std::string& bytes, bool typed);
+
 private:
     void add(Step::Kind kind, const std::string& bytes);
 

@@ -207,6 +207,20 @@ TEST(Command, AMisbehavingProgramIsReportedInTime)
     }
 }
 
+// A terminal reports the end of input once: a program that reads on waits
+// for a second Ctrl-D that a pipe would not need.
+TEST(Command, AtATerminalOneEndOfInputEndsTheInput)
+{
+    std::string session = saved("reads-on.t", "Name: `Ann\nHello, Ann!\nName: `^D\\c\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", "--timeout", "1", session, fixture("misbehaving_6")});
+    EXPECT_EQ(1, checked.status);
+    EXPECT_EQ(0u, checked.out.find(session + ":4:1: at a terminal: the program reads on after the end of input"))
+        << checked.out;
+    Outcome recorded = transcriptCommand({"record", fixture("misbehaving_6")}, "Ann\n");
+    EXPECT_EQ(1, recorded.status);
+    EXPECT_NE(std::string::npos, recorded.err.find("reads on after the end of input")) << recorded.err;
+}
+
 TEST(Command, RecordReportsAProgramThatNeverWaits)
 {
     for (const char* program : {"misbehaving_1", "misbehaving_3"}) {
