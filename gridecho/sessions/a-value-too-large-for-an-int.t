@@ -1,0 +1,5 @@
+$ gridecho
+Enter the array elements: 
+`1 2 3 4 5 6 7 8 2147483648
+! gridecho: expected an integer for element 9 of 9
+[exit 1]

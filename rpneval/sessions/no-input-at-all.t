@@ -1,0 +1,4 @@
+$ rpneval
+Enter a valid postfix expression `^D\c
+! rpneval: input ended before the expression
+[exit 1]

@@ -1,0 +1,4 @@
+$ slotadd
+Enter the length of an array: `10
+! slotadd: the length must be from 0 to 9
+[exit 1]
