@@ -103,7 +103,10 @@ int main(int argc, char** argv)
         std::ifstream in(std::string(argv[2]) + "/" + file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        add(name, file.substr(0, file.size() - 2), program, name + "/sessions/" + file, text.str(), Example{});
+        // A test's name takes no '-', which GoogleTest's filters read as "but not".
+        std::string test = file.substr(0, file.size() - 2);
+        std::replace(test.begin(), test.end(), '-', '_');
+        add(name, test, program, name + "/sessions/" + file, text.str(), Example{});
     }
     std::string problem;
     std::vector<Example> examples = manExamples(argv[3], name, problem);
