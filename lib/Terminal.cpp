@@ -17,17 +17,14 @@
 
 namespace {
 
-// A program blocked in a read may still have output on its way: the
-// terminal passes written bytes on a moment later.  Once it has been quiet
-// this long, the screen holds everything.
-constexpr std::chrono::milliseconds settle{10};
 constexpr std::chrono::milliseconds tick{2};
 
 }  // namespace
 
 Terminal::Terminal(const std::string& program) : Terminal(program, Setup{}) {}
 
-Terminal::Terminal(const std::string& program, const Setup& setup) : outputCap(setup.outputCap)
+Terminal::Terminal(const std::string& program, const Setup& setup)
+    : outputCap(setup.outputCap), settle(setup.settle)
 {
     // A program that stops reading must not kill the driver with SIGPIPE.
     if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
@@ -107,10 +104,10 @@ bool Terminal::readsInput() const
 // the read that the answer ends.
 long Terminal::blocks() const
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream counts("/proc/" + std::to_string(pid) + "/status");
     const std::string field = "voluntary_ctxt_switches:";
     std::string line;
-    while (std::getline(status, line))
+    while (std::getline(counts, line))
         if (line.compare(0, field.size(), field) == 0)
             return std::stol(line.substr(field.size()));
     return -1;
@@ -120,12 +117,12 @@ bool Terminal::reaped()
 {
     if (pid <= 0)
         return true;
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) != pid)
+    int how = 0;
+    if (::waitpid(pid, &how, WNOHANG) != pid)
         return false;
     pid = -1;
-    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    exitStatus = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    endSignal = WIFSIGNALED(how) ? WTERMSIG(how) : 0;
     return true;
 }
 

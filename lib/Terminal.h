@@ -15,6 +15,10 @@ public:
     struct Setup {
         bool errorsApart = false;   // standard error on a pipe of its own, not the screen
         std::size_t outputCap = 0;  // more output than this ends the program; 0: no cap
+        // A program blocked in a read may still have output on its way: the
+        // terminal passes written bytes on a moment later.  Once the screen
+        // has been quiet this long, it holds everything.
+        std::chrono::milliseconds settle{10};
     };
 
     // Where a wait for input ended.
@@ -64,6 +68,7 @@ private:
     int errorPipe = -1;
     bool open = true;
     std::size_t outputCap = 0;
+    std::chrono::milliseconds settle;
     std::string shown;
     std::string errorText;
     int exitStatus = -1;

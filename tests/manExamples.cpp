@@ -17,42 +17,43 @@ struct Shown {
 const std::vector<std::pair<std::string, std::string>> glyphs = {
     {"aq", "'"}, {"dq", "\""}, {"rs", "\\"}, {"ti", "~"}, {"ha", "^"}, {"ga", "`"}, {"bu", "*"}};
 
+// What the escape at roff[i], after its backslash, shows; i moves to its
+// last character.  \& and \c show nothing.
+std::string glyph(const std::string& roff, std::size_t& i)
+{
+    char e = roff[i];
+    if (e == 'e')
+        return "\\";
+    if (e == '-' || e == ' ')
+        return std::string(1, e);
+    if (e != '(' || i + 2 >= roff.size())
+        return "";
+    std::string name = roff.substr(i + 1, 2);
+    i += 2;
+    for (const auto& entry : glyphs)
+        if (entry.first == name)
+            return entry.second;
+    return "";
+}
+
 Shown shown(const std::string& roff)
 {
     Shown line;
     bool bold = false;
     for (std::size_t i = 0; i < roff.size(); ++i) {
-        char c = roff[i];
-        if (c != '\\' || i + 1 >= roff.size()) {
-            if (bold)
-                line.bold += c;
-            line.text += c;
-            continue;
-        }
-        char e = roff[++i];
-        std::string glyph;
-        if (e == 'f' && i + 1 < roff.size()) {
-            bold = roff[++i] == 'B';
-            if (bold) {
-                line.bold.clear();
-                line.boldAt = line.text.size();
-            }
-            continue;
-        }
-        if (e == '(' && i + 2 < roff.size()) {
-            std::string name = roff.substr(i + 1, 2);
+        std::string text(1, roff[i]);
+        if (roff[i] == '\\' && i + 2 < roff.size() && roff[i + 1] == 'f') {
             i += 2;
-            for (const auto& entry : glyphs)
-                if (entry.first == name)
-                    glyph = entry.second;
-        } else if (e == 'e') {
-            glyph = "\\";
-        } else if (e == '-' || e == ' ') {
-            glyph = std::string(1, e);
-        }  // \& and \c show nothing
-        line.text += glyph;
+            bold = roff[i] == 'B';
+            if (bold)
+                line.bold.clear(), line.boldAt = line.text.size();
+            continue;
+        }
+        if (roff[i] == '\\' && i + 1 < roff.size())
+            text = glyph(roff, ++i);
+        line.text += text;
         if (bold)
-            line.bold += glyph;
+            line.bold += text;
     }
     return line;
 }
@@ -126,20 +127,14 @@ std::string screenLines(const std::vector<Shown>& lines)
     return text;
 }
 
-}  // namespace
-
-std::vector<Example> manExamples(const std::string& page, const std::string& program, std::string& problem)
+// The lines of each .EX block of the EXAMPLES section.
+std::vector<std::vector<std::string>> blocksOf(std::istream& page)
 {
-    std::ifstream file(page);
-    if (!file) {
-        problem = "cannot read " + page;
-        return {};
-    }
     std::vector<std::vector<std::string>> blocks;
     bool inExamples = false;
     bool inBlock = false;
     std::string roff;
-    while (std::getline(file, roff)) {
+    while (std::getline(page, roff)) {
         if (roff.compare(0, 3, ".SH") == 0)
             inExamples = roff == ".SH EXAMPLES";
         else if (inExamples && roff.compare(0, 3, ".EX") == 0)
@@ -149,34 +144,55 @@ std::vector<Example> manExamples(const std::string& page, const std::string& pro
         else if (inBlock && roff.compare(0, 3, ".ta") != 0 && roff.compare(0, 3, ".DT") != 0)
             blocks.back().push_back(roff);
     }
+    return blocks;
+}
+
+// One command as a transcript; false if it is no command the examples run.
+bool transcriptOf(const Command& run, const std::string& program, Example& example)
+{
+    std::string input;
+    if (run.command == program) {
+        example.transcript = "$ " + program + "\n" + screenLines(run.lines);
+        return true;
+    }
+    if (!printfInput(run.command, program, input))
+        return false;
+    example.atTerminal = false;
+    std::istringstream answers(input);
+    std::string answer;
+    while (std::getline(answers, answer))
+        example.transcript += "`" + Transcript::escaped(answer, true) + "\n";
+    example.transcript += screenLines(run.lines);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Example> manExamples(const std::string& page, const std::string& program, std::string& problem)
+{
+    std::ifstream file(page);
+    if (!file) {
+        problem = "cannot read " + page;
+        return {};
+    }
+    std::vector<std::vector<std::string>> blocks = blocksOf(file);
     std::vector<Example> examples;
     std::string name = page.substr(page.rfind('/') + 1);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         std::vector<Command> runs = commands(blocks[b]);
         for (std::size_t r = 0; r < runs.size(); ++r) {
-            const Command& run = runs[r];
-            if (run.command == "echo $?")
+            if (runs[r].command == "echo $?")
                 continue;
             Example example;
-            example.name = name + ", example " + std::to_string(b + 1) + ": $ " + run.command;
+            example.name = name + ", example " + std::to_string(b + 1) + ": $ " + runs[r].command;
+            if (!transcriptOf(runs[r], program, example)) {
+                problem = example.name + ": not a command the examples can run";
+                return {};
+            }
             std::string status;
             if (r + 1 < runs.size() && runs[r + 1].command == "echo $?" && !runs[r + 1].lines.empty())
                 status = runs[r + 1].lines[0].text;
             example.anyEnding = status.empty();
-            std::string input;
-            if (run.command == program) {
-                example.transcript = "$ " + program + "\n" + screenLines(run.lines);
-            } else if (printfInput(run.command, program, input)) {
-                example.atTerminal = false;
-                std::istringstream answers(input);
-                std::string answer;
-                while (std::getline(answers, answer))
-                    example.transcript += "`" + Transcript::escaped(answer, true) + "\n";
-                example.transcript += screenLines(run.lines);
-            } else {
-                problem = example.name + ": not a command the examples can run";
-                return {};
-            }
             example.transcript += "[exit " + (status.empty() ? std::string("0") : status) + "]\n";
             example.anyAddress = example.transcript.find("0x") != std::string::npos;
             examples.push_back(example);

@@ -44,9 +44,8 @@ public:
         Replay replay(transcript, name, program, limits);
         if (flags.anyAddress)
             replay.anyAddress();
-        if (flags.anyEnding)
-            transcript.ending = Ending{};
         std::string difference = atTerminal ? replay.atTerminal() : replay.piped();
+        // Where the page shows no exit status, any will do.
         if (flags.anyEnding && difference.find(", exit status: ") != std::string::npos)
             difference.clear();
         EXPECT_TRUE(difference.empty()) << difference;
@@ -99,14 +98,16 @@ int main(int argc, char** argv)
     }
     std::string program = argv[1];
     std::string name = program.substr(program.rfind('/') + 1);
+    const std::string folder = std::string(argv[2]) + "/";
+    const std::string shownFolder = name + "/sessions/";
     for (const std::string& file : transcripts(argv[2])) {
-        std::ifstream in(std::string(argv[2]) + "/" + file, std::ios::binary);
+        std::ifstream in(folder + file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         // A test's name takes no '-', which GoogleTest's filters read as "but not".
         std::string test = file.substr(0, file.size() - 2);
         std::replace(test.begin(), test.end(), '-', '_');
-        add(name, test, program, name + "/sessions/" + file, text.str(), Example{});
+        add(name, test, program, shownFolder + file, text.str(), Example{});
     }
     std::string problem;
     std::vector<Example> examples = manExamples(argv[3], name, problem);

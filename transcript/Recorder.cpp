@@ -76,6 +76,8 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
     Terminal::Setup setup;
     setup.errorsApart = errorsApart;
     setup.outputCap = outputCap;
+    // Nothing tells what is still to come, so the screen is given longer.
+    setup.settle = std::chrono::milliseconds(50);
     Terminal terminal(program, setup);
     if (!terminal.started())
         throw Stalled("cannot run " + program);
@@ -140,6 +142,21 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
     }
 }
 
+// Where in a stretch's output its errors go: where the run with both
+// streams on the screen had them, or else where the first line begins.
+std::size_t Recorder::errorsAt(const Stretch& stretch, const std::string& merged, bool lineStart)
+{
+    if (stretch.errors.empty())
+        return 0;
+    for (std::size_t at = 0; at <= stretch.output.size(); ++at)
+        if (merged.compare(0, at, stretch.output, 0, at) == 0 &&
+            merged.compare(at, stretch.errors.size(), stretch.errors) == 0 &&
+            merged.compare(at + stretch.errors.size(), std::string::npos, stretch.output, at) == 0)
+            return at;
+    std::size_t end = stretch.output.find('\n');
+    return lineStart ? 0 : end == std::string::npos ? stretch.output.size() : end + 1;
+}
+
 Transcript Recorder::record(const std::string& answers, const std::string& command) const
 {
     Session session = run(linesOf(answers), true);
@@ -155,18 +172,8 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
     bool lineStart = true;
     for (std::size_t i = 0; i < session.stretches.size(); ++i) {
         const Stretch& stretch = session.stretches[i];
-        std::size_t split = 0;
-        if (!stretch.errors.empty()) {
-            // Failing the second run, the errors go where the first line begins.
-            std::size_t end = stretch.output.find('\n');
-            split = lineStart ? 0 : end == std::string::npos ? stretch.output.size() : end + 1;
-            const std::string merged = i < onScreen.stretches.size() ? onScreen.stretches[i].output : "";
-            for (std::size_t at = 0; at <= stretch.output.size(); ++at)
-                if (stretch.output.substr(0, at) + stretch.errors + stretch.output.substr(at) == merged) {
-                    split = at;
-                    break;
-                }
-        }
+        std::size_t split = errorsAt(stretch, i < onScreen.stretches.size() ? onScreen.stretches[i].output : "",
+                                     lineStart);
         transcript.addOutput(stretch.output.substr(0, split));
         transcript.addError(stretch.errors);
         transcript.addOutput(stretch.output.substr(split));

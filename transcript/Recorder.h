@@ -39,6 +39,7 @@ private:
 
     Session run(const std::vector<std::string>& answers, bool errorsApart) const;
     Transcript ownLineEnds(Transcript transcript) const;
+    static std::size_t errorsAt(const Stretch& stretch, const std::string& merged, bool lineStart);
 
     std::string program;
     std::chrono::milliseconds wait;

@@ -125,6 +125,7 @@ std::string Replay::piped() const
     } catch (const std::exception& e) {
         return report(transcript.endingPlace, std::string("piped: cannot run ") + program + ": " + e.what());
     }
+    stopped = got.flooded || got.timedOut;
     if (got.flooded)
         return report(transcript.endingPlace, "piped: the program wrote more than " +
                                                   std::to_string(limits.outputCap) +
@@ -153,65 +154,38 @@ std::string Replay::piped() const
     return endingReport("piped", got.status, got.signal);
 }
 
-std::string Replay::atTerminal() const
+std::string Replay::stall(Terminal::State state, Place where) const
 {
-    Terminal::Setup setup;
-    setup.outputCap = limits.outputCap;
-    Terminal terminal(program, setup);
-    if (!terminal.started())
-        return report(transcript.endingPlace, "at a terminal: cannot run " + program);
-    Expected screen;
-    bool inputEnded = false;
-    bool typing = false;  // an answer is typed with no Enter yet
-    bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
-    auto stalled = [&](Terminal::State state, Place where) -> std::string {
-        switch (state) {
-        case Terminal::State::flooded:
-            return report(where, "at a terminal: the program wrote more than " + std::to_string(limits.outputCap) +
-                                     " bytes and was stopped; it writes without end");
-        case Terminal::State::timedOut:
-            return report(where, "at a terminal: the program neither waited for input nor ended within " +
-                                     seconds());
-        default:
-            return "";
-        }
-    };
-    for (const Step& step : transcript.steps) {
-        if (step.kind == Step::Kind::output || step.kind == Step::Kind::error) {
-            screen.add(step, true);
-            continue;
-        }
-        if (step.kind == Step::Kind::endOfInput && typing) {
-            terminal.type("\x04");  // hands over what was typed; the next ^D is the end
-            inputEnded = true;
-            handedOver = true;
-            typing = false;
-            continue;
-        }
-        Terminal::State state = terminal.waitForInput(limits.wait);
-        if (state == Terminal::State::waiting)
-            terminal.waitForScreen(screen.bytes.size(), std::chrono::milliseconds(100));
-        std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), step.place);
-        if (!difference.empty()) {
-            if (state == Terminal::State::waiting && terminal.screen().size() < screen.bytes.size())
-                return difference + "(the program waits for input before this is on the screen)\n";
-            return difference + stalled(state, step.place);
-        }
-        if (state == Terminal::State::ended)
-            return report(step.place, "at a terminal: the program ended, " +
-                                          Transcript::describe({terminal.status(), terminal.signal()}) +
-                                          ", where the transcript types an answer");
-        if (state != Terminal::State::waiting)
-            return stalled(state, step.place);
-        if (step.kind == Step::Kind::endOfInput) {
-            terminal.type("\x04");
-            inputEnded = true;
-        } else {
-            terminal.type(step.text);
-            typing = step.text.back() != '\n';
-        }
-        screen.add(step, true);
+    stopped = state == Terminal::State::flooded || state == Terminal::State::timedOut;
+    if (state == Terminal::State::flooded)
+        return report(where, "at a terminal: the program wrote more than " + std::to_string(limits.outputCap) +
+                                 " bytes and was stopped; it writes without end");
+    if (state == Terminal::State::timedOut)
+        return report(where, "at a terminal: the program neither waited for input nor ended within " + seconds());
+    return "";
+}
+
+std::string Replay::awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const
+{
+    Terminal::State state = terminal.waitForInput(limits.wait);
+    // Output still on its way has a moment more to show.
+    if (state == Terminal::State::waiting)
+        terminal.waitForScreen(screen.bytes.size(), std::chrono::milliseconds(500));
+    std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
+    if (!difference.empty()) {
+        if (state == Terminal::State::waiting && terminal.screen().size() < screen.bytes.size())
+            return difference + "(the program waits for input before this is on the screen)\n";
+        return difference + stall(state, answer.place);
     }
+    if (state == Terminal::State::ended)
+        return report(answer.place, "at a terminal: the program ended, " +
+                                        Transcript::describe({terminal.status(), terminal.signal()}) +
+                                        ", where the transcript types an answer");
+    return stall(state, answer.place);
+}
+
+std::string Replay::awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const
+{
     Terminal::State state = terminal.waitForInput(limits.wait);
     if (state == Terminal::State::waiting && handedOver) {
         terminal.type("\x04");
@@ -219,13 +193,45 @@ std::string Replay::atTerminal() const
     }
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
     if (!difference.empty())
-        return difference + stalled(state, transcript.endingPlace);
+        return difference + stall(state, transcript.endingPlace);
     if (state == Terminal::State::waiting)
         return report(transcript.endingPlace,
                       inputEnded ? "at a terminal: the program reads on after the end of input, and waits "
                                    "for another Ctrl-D"
                                  : "at a terminal: the program waits for more input after the last answer");
     if (state != Terminal::State::ended)
-        return stalled(state, transcript.endingPlace);
+        return stall(state, transcript.endingPlace);
     return endingReport("at a terminal", terminal.status(), terminal.signal());
+}
+
+std::string Replay::atTerminal() const
+{
+    Terminal::Setup setup;
+    setup.outputCap = limits.outputCap;
+    Terminal terminal(program, setup);
+    if (!terminal.started())
+        return report(transcript.endingPlace, "at a terminal: cannot run " + program);
+    stopped = false;
+    Expected screen;
+    bool inputEnded = false;
+    bool typing = false;      // an answer is typed with no Enter yet
+    bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
+    for (const Step& step : transcript.steps) {
+        if (step.kind == Step::Kind::endOfInput && typing) {
+            terminal.type("\x04");  // hands over what was typed; the next ^D is the end
+            inputEnded = handedOver = true;
+            typing = false;
+            continue;
+        }
+        if (step.kind == Step::Kind::typed || step.kind == Step::Kind::endOfInput) {
+            std::string difference = awaitPrompt(terminal, screen, step);
+            if (!difference.empty())
+                return difference;
+            terminal.type(step.kind == Step::Kind::typed ? step.text : "\x04");
+            inputEnded = step.kind == Step::Kind::endOfInput;
+            typing = step.kind == Step::Kind::typed && step.text.back() != '\n';
+        }
+        screen.add(step, true);
+    }
+    return awaitEnd(terminal, screen, inputEnded, handedOver);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "Terminal.h"
 #include "Transcript.h"
 
 class Replay {
@@ -23,6 +24,10 @@ public:
     std::string piped() const;
     std::string atTerminal() const;
 
+    // Whether the last replay stopped the program: it neither waited nor
+    // ended in time, or it wrote without end.
+    bool stalled() const { return stopped; }
+
     // Addresses (0x and hex digits) match any address: for programs that
     // show where their data lies, which differs from machine to machine.
     void anyAddress() { addressesVary = true; }
@@ -39,6 +44,11 @@ private:
                         Place end) const;
     std::string report(Place where, const std::string& what, const std::string& detail = "") const;
     std::string endingReport(const char* mode, int status, int signal) const;
+    // At a terminal: what a program that did not wait or end did instead;
+    // the screen up to an answer, once the program waits for it; the end.
+    std::string stall(Terminal::State state, Place where) const;
+    std::string awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const;
+    std::string awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
     std::string seconds() const;
 
     const Transcript& transcript;
@@ -46,4 +56,5 @@ private:
     std::string program;
     Limits limits;
     bool addressesVary = false;
+    mutable bool stopped = false;
 };

@@ -24,59 +24,69 @@ int hexDigit(char c)
     return c != '\0' && at != nullptr ? static_cast<int>(at - digits) : -1;
 }
 
+Transcript::Malformed malformedAt(int number, std::size_t at, const std::string& what)
+{
+    return Transcript::Malformed({number, static_cast<int>(at) + 1}, what);
+}
+
+// The escape at line[at], the backslash, into piece; returns where it ends.
+std::size_t unescape(const std::string& line, int number, std::size_t at, Mode mode, Piece& piece)
+{
+    if (at + 1 >= line.size())
+        throw malformedAt(number, at, "a backslash ends the line; a backslash is written \\\\");
+    char e = line[at + 1];
+    switch (e) {
+    case '\\': case '`': case '!': case '$': case '[': case '^':
+        piece.text += e;
+        return at + 1;
+    case 'r':
+        piece.text += '\r';
+        return at + 1;
+    case 'x': {
+        int high = at + 2 < line.size() ? hexDigit(line[at + 2]) : -1;
+        int low = at + 3 < line.size() ? hexDigit(line[at + 3]) : -1;
+        if (high < 0 || low < 0)
+            throw malformedAt(number, at, "\\x takes two lower-case hex digits");
+        piece.text += static_cast<char>(high * 16 + low);
+        return at + 3;
+    }
+    case 'c':
+        if (at + 2 != line.size())
+            throw malformedAt(number, at, "\\c (no line end) stands only at the end of a line");
+        if (mode == Mode::typed)
+            throw malformedAt(number, at, "an answer ends with Enter; one with no line end ends in ^D");
+        piece.noLineEnd = true;
+        return at + 1;
+    default:
+        throw malformedAt(number, at, std::string("unknown escape \\") + e);
+    }
+}
+
+// Whether reading in this mode stops at line[at]: output at a backtick,
+// typed text at ^D.
+bool stopsAt(const std::string& line, int number, std::size_t at, Mode mode)
+{
+    if (line[at] == '`' && mode == Mode::error)
+        throw malformedAt(number, at, "a backtick on an error line is written \\`");
+    return (line[at] == '`' && mode == Mode::output) ||
+           (line[at] == '^' && mode == Mode::typed && at + 1 < line.size() && line[at + 1] == 'D');
+}
+
 // Reads line from `from` on, undoing the escapes: in output up to a
 // backtick, in typed text up to ^D, to the end of the line otherwise.
 Piece scan(const std::string& line, int number, std::size_t from, Mode mode)
 {
     Piece piece;
-    auto malformed = [&](std::size_t at, const std::string& what) {
-        return Transcript::Malformed({number, static_cast<int>(at) + 1}, what);
-    };
     std::size_t i = from;
-    for (; i < line.size(); ++i) {
-        char c = line[i];
+    for (; i < line.size() && !stopsAt(line, number, i, mode); ++i) {
         Place here{number, static_cast<int>(i) + 1};
-        if (c == '`' && mode == Mode::output)
-            break;
-        if (c == '`' && mode == Mode::error)
-            throw malformed(i, "a backtick on an error line is written \\`");
-        if (c == '^' && mode == Mode::typed && i + 1 < line.size() && line[i + 1] == 'D')
-            break;
-        if (c != '\\') {
-            piece.text += c;
+        std::size_t before = piece.text.size();
+        if (line[i] == '\\')
+            i = unescape(line, number, i, mode, piece);
+        else
+            piece.text += line[i];
+        if (piece.text.size() > before)
             piece.places.push_back(here);
-            continue;
-        }
-        if (i + 1 >= line.size())
-            throw malformed(i, "a backslash ends the line; a backslash is written \\\\");
-        char e = line[++i];
-        switch (e) {
-        case '\\': case '`': case '!': case '$': case '[': case '^':
-            piece.text += e;
-            break;
-        case 'r':
-            piece.text += '\r';
-            break;
-        case 'x': {
-            int high = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
-            int low = i + 2 < line.size() ? hexDigit(line[i + 2]) : -1;
-            if (high < 0 || low < 0)
-                throw malformed(i - 1, "\\x takes two lower-case hex digits");
-            piece.text += static_cast<char>(high * 16 + low);
-            i += 2;
-            break;
-        }
-        case 'c':
-            if (i + 1 != line.size())
-                throw malformed(i - 1, "\\c (no line end) stands only at the end of a line");
-            if (mode == Mode::typed)
-                throw malformed(i - 1, "an answer ends with Enter; one with no line end ends in ^D");
-            piece.noLineEnd = true;
-            break;
-        default:
-            throw malformed(i - 1, std::string("unknown escape \\") + e);
-        }
-        piece.places.push_back(here);
     }
     piece.stop = i;
     return piece;
@@ -123,6 +133,82 @@ void escapeInto(std::string& line, char c, bool typed, bool lineStart)
     }
 }
 
+// Reads a transcript line by line; the end of input, once read, stays.
+struct Reader {
+    Transcript& t;
+    bool inputEnded = false;
+
+    void step(Step::Kind kind, Piece& piece, Place where, bool lineEnd, int number, std::size_t length)
+    {
+        if (lineEnd) {
+            piece.text += '\n';
+            piece.places.push_back({number, static_cast<int>(length) + 1});
+        }
+        if (!piece.text.empty())
+            t.steps.push_back({kind, piece.text, piece.places, where, false});
+    }
+
+    void errorLine(const std::string& line, int number)
+    {
+        Piece error = scan(line, number, 2, Mode::error);
+        step(Step::Kind::error, error, {number, 3}, !error.noLineEnd, number, line.size());
+    }
+
+    // What follows ^D: output again, or the terminal's line end alone.
+    void afterEnd(const std::string& line, int number, std::size_t from)
+    {
+        Piece rest = scan(line, number, from, Mode::output);
+        if (rest.stop != line.size())
+            throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
+        if (rest.text.empty() && !rest.noLineEnd)
+            t.steps.push_back({Step::Kind::output, "\n", {{number, static_cast<int>(line.size()) + 1}},
+                               {number, static_cast<int>(from) + 1}, true});
+        else
+            step(Step::Kind::output, rest, {number, static_cast<int>(from) + 1}, !rest.noLineEnd, number,
+                 line.size());
+    }
+
+    void outputLine(const std::string& line, int number)
+    {
+        Piece output = scan(line, number, 0, Mode::output);
+        bool answered = output.stop < line.size();
+        step(Step::Kind::output, output, {number, 1}, !answered && !output.noLineEnd, number, line.size());
+        if (!answered)
+            return;
+        if (inputEnded)
+            throw malformedAt(number, output.stop, "an answer typed after the end of input (^D)");
+        Piece typed = scan(line, number, output.stop + 1, Mode::typed);
+        bool ended = typed.stop < line.size();
+        step(Step::Kind::typed, typed, {number, static_cast<int>(output.stop) + 2}, !ended, number, line.size());
+        if (!ended)
+            return;
+        t.steps.push_back({Step::Kind::endOfInput, "", {}, {number, static_cast<int>(typed.stop) + 1}, false});
+        inputEnded = true;
+        afterEnd(line, number, typed.stop + 2);
+    }
+
+    void line(const std::string& line, int number)
+    {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            auto byte = static_cast<unsigned char>(line[at]);
+            if (byte != '\t' && (byte < 0x20 || byte > 0x7e))
+                throw malformedAt(number, at, "a byte that is not printable ASCII; write it as \\xHH");
+        }
+        if (number == 1 && line.compare(0, 2, "$ ") == 0) {
+            t.command = line.substr(2);
+            return;
+        }
+        if (line.compare(0, 2, "! ") == 0) {
+            errorLine(line, number);
+            return;
+        }
+        if (!line.empty() && (line[0] == '$' || line[0] == '[' || line[0] == '!'))
+            throw malformedAt(number, 0,
+                              std::string("output that begins a line with ") + line[0] + " is written \\" + line[0]);
+        outputLine(line, number);
+    }
+};
+
 }  // namespace
 
 Transcript Transcript::parse(const std::string& text)
@@ -139,156 +225,116 @@ Transcript Transcript::parse(const std::string& text)
     }
     if (t.lines.empty())
         throw Malformed({1, 1}, "the transcript is empty; it ends with its status, such as [exit 0]");
-    bool inputEnded = false;
-    for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        const std::string& line = t.lines[i];
-        int number = static_cast<int>(i) + 1;
-        for (std::size_t at = 0; at < line.size(); ++at) {
-            auto byte = static_cast<unsigned char>(line[at]);
-            if (byte != '\t' && (byte < 0x20 || byte > 0x7e))
-                throw Malformed({number, static_cast<int>(at) + 1},
-                                "a byte that is not printable ASCII; write it as \\xHH");
-        }
-        if (i + 1 == t.lines.size()) {
-            if (!parseEnding(line, t.ending))
-                throw Malformed({number, 1}, "the last line is the status: [exit N] or [signal NAME]");
-            t.endingPlace = {number, 1};
-            break;
-        }
-        if (i == 0 && line.compare(0, 2, "$ ") == 0) {
-            t.command = line.substr(2);
-            continue;
-        }
-        if (!line.empty() && (line[0] == '$' || line[0] == '[' || (line[0] == '!' && line.compare(0, 2, "! ") != 0)))
-            throw Malformed({number, 1}, std::string("output that begins a line with ") + line[0] + " is written \\" +
-                                             line[0]);
-        if (line.compare(0, 2, "! ") == 0) {
-            Piece error = scan(line, number, 2, Mode::error);
-            Step step{Step::Kind::error, error.text, error.places, {number, 3}, false};
-            if (!error.noLineEnd) {
-                step.text += '\n';
-                step.places.push_back({number, static_cast<int>(line.size()) + 1});
-            }
-            t.steps.push_back(step);
-            continue;
-        }
-        Piece output = scan(line, number, 0, Mode::output);
-        auto addOutputPiece = [&](Piece& piece, Place where) {
-            if (!piece.noLineEnd) {
-                piece.text += '\n';
-                piece.places.push_back({number, static_cast<int>(line.size()) + 1});
-            }
-            if (!piece.text.empty())
-                t.steps.push_back({Step::Kind::output, piece.text, piece.places, where, false});
-        };
-        if (output.stop == line.size()) {
-            addOutputPiece(output, {number, 1});
-            continue;
-        }
-        if (inputEnded)
-            throw Malformed({number, static_cast<int>(output.stop) + 1}, "an answer typed after the end of input (^D)");
-        if (!output.text.empty())
-            t.steps.push_back({Step::Kind::output, output.text, output.places, {number, 1}, false});
-        Place typedAt{number, static_cast<int>(output.stop) + 2};
-        Piece typed = scan(line, number, output.stop + 1, Mode::typed);
-        if (typed.stop == line.size()) {
-            typed.text += '\n';
-            typed.places.push_back({number, static_cast<int>(line.size()) + 1});
-            t.steps.push_back({Step::Kind::typed, typed.text, typed.places, typedAt, false});
-            continue;
-        }
-        if (!typed.text.empty())
-            t.steps.push_back({Step::Kind::typed, typed.text, typed.places, typedAt, false});
-        t.steps.push_back({Step::Kind::endOfInput, "", {}, {number, static_cast<int>(typed.stop) + 1}, false});
-        inputEnded = true;
-        Place after{number, static_cast<int>(typed.stop) + 3};
-        Piece rest = scan(line, number, typed.stop + 2, Mode::output);
-        if (rest.stop != line.size())
-            throw Malformed({number, static_cast<int>(rest.stop) + 1}, "an answer typed after the end of input (^D)");
-        if (rest.text.empty() && !rest.noLineEnd)
-            t.steps.push_back({Step::Kind::output, "\n", {{number, static_cast<int>(line.size()) + 1}}, after, true});
-        else
-            addOutputPiece(rest, after);
-    }
+    Reader reader{t};
+    for (std::size_t i = 0; i + 1 < t.lines.size(); ++i)
+        reader.line(t.lines[i], static_cast<int>(i) + 1);
+    t.endingPlace = {t.lineCount(), 1};
+    if (!parseEnding(t.lines.back(), t.ending))
+        throw Malformed(t.endingPlace, "the last line is the status: [exit N] or [signal NAME]");
     return t;
 }
 
-std::string Transcript::write() const
-{
+namespace {
+
+// Writes a session's steps as transcript lines.
+struct Writer {
     std::string text;
-    if (!command.empty())
-        text += "$ " + command + "\n";
     std::string line;
-    bool open = false;       // the line holds something and has not ended
-    bool afterEnd = false;   // the line holds the end of input and nothing after it
-    bool typing = false;     // the line ends in an answer with no Enter yet
-    auto endLine = [&](const char* mark) {
+    bool open = false;      // the line holds something and has not ended
+    bool afterEnd = false;  // the line holds the end of input and nothing after it
+    bool typing = false;    // the line ends in an answer with no Enter yet
+
+    void endLine(const char* mark)
+    {
         text += line + mark + "\n";
         line.clear();
         open = false;
         afterEnd = false;
-    };
-    for (const Step& step : steps) {
-        switch (step.kind) {
-        case Step::Kind::output:
-            if (step.terminalOnly && afterEnd) {
-                endLine("");
-                break;
-            }
-            // A line end of the program's own right after ^D must not read
-            // as the terminal's: the ^D line ends without one.
-            if (afterEnd && !step.text.empty() && step.text[0] == '\n')
-                endLine("\\c");
-            afterEnd = false;
-            for (char c : step.text) {
-                if (c == '\n') {
-                    endLine("");
-                } else {
-                    escapeInto(line, c, false, !open);
-                    open = true;
-                }
-            }
-            break;
-        case Step::Kind::error:
-            if (open)
-                endLine("\\c");
-            for (char c : step.text) {
-                if (!open) {
-                    line = "! ";
-                    open = true;
-                }
-                if (c == '\n')
-                    endLine("");
-                else
-                    escapeInto(line, c, false, false);
-            }
-            if (open)
-                endLine("\\c");
-            break;
-        case Step::Kind::typed: {
-            bool enter = !step.text.empty() && step.text.back() == '\n';
-            line += '`';
-            for (std::size_t i = 0; i + (enter ? 1 : 0) < step.text.size(); ++i)
-                escapeInto(line, step.text[i], true, false);
-            open = true;
-            if (enter)
-                endLine("");
-            break;
+    }
+
+    void output(const Step& step)
+    {
+        if (step.terminalOnly && afterEnd) {
+            endLine("");
+            return;
         }
-        case Step::Kind::endOfInput:
-            // Text typed before ^D stands on the same line, right before it.
-            if (!typing)
-                line += '`';
-            line += "^D";
+        // A line end of the program's own right after ^D must not read as
+        // the terminal's: the ^D line ends without one.
+        if (afterEnd && !step.text.empty() && step.text[0] == '\n')
+            endLine("\\c");
+        afterEnd = false;
+        for (char c : step.text) {
+            if (c == '\n') {
+                endLine("");
+                continue;
+            }
+            escapeInto(line, c, false, !open);
             open = true;
-            afterEnd = true;
-            break;
+        }
+    }
+
+    void error(const Step& step)
+    {
+        if (open)
+            endLine("\\c");
+        for (char c : step.text) {
+            if (!open)
+                line = "! ";
+            open = true;
+            if (c == '\n')
+                endLine("");
+            else
+                escapeInto(line, c, false, false);
+        }
+        if (open)
+            endLine("\\c");
+    }
+
+    void typed(const Step& step)
+    {
+        bool enter = !step.text.empty() && step.text.back() == '\n';
+        line += '`';
+        for (std::size_t i = 0; i + (enter ? 1 : 0) < step.text.size(); ++i)
+            escapeInto(line, step.text[i], true, false);
+        open = true;
+        if (enter)
+            endLine("");
+    }
+
+    void endOfInput()
+    {
+        // Text typed before ^D stands on the same line, right before it.
+        if (!typing)
+            line += '`';
+        line += "^D";
+        open = true;
+        afterEnd = true;
+    }
+
+    void add(const Step& step)
+    {
+        switch (step.kind) {
+        case Step::Kind::output: output(step); break;
+        case Step::Kind::error: error(step); break;
+        case Step::Kind::typed: typed(step); break;
+        case Step::Kind::endOfInput: endOfInput(); break;
         }
         typing = step.kind == Step::Kind::typed && open;
     }
-    if (open)
-        endLine("\\c");
-    return text + describe(ending) + "\n";
+};
+
+}  // namespace
+
+std::string Transcript::write() const
+{
+    Writer writer;
+    if (!command.empty())
+        writer.text += "$ " + command + "\n";
+    for (const Step& step : steps)
+        writer.add(step);
+    if (writer.open)
+        writer.endLine("\\c");
+    return writer.text + describe(ending) + "\n";
 }
 
 void Transcript::add(Step::Kind kind, const std::string& bytes)
@@ -353,8 +399,8 @@ std::string Transcript::describe(const Ending& ending)
 
 std::string Transcript::escaped(const std::string& bytes, bool typed)
 {
-    std::string line;
+    std::string text;
     for (char c : bytes)
-        escapeInto(line, c, typed, line.empty());
-    return line;
+        escapeInto(text, c, typed, text.empty());
+    return text;
 }

@@ -2,6 +2,7 @@
 // transcript, and checks a program against a transcript.
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -69,9 +70,12 @@ std::string programPath(const std::string& program)
     while (std::getline(dirs, dir, ':'))
         if (!dir.empty())
             places.push_back(dir);
-    for (const std::string& place : places)
-        if (runnable(place + "/" + program))
-            return place + "/" + program;
+    for (std::string place : places) {
+        place += '/';
+        place += program;
+        if (runnable(place))
+            return place;
+    }
     return "";
 }
 
@@ -98,6 +102,67 @@ std::string notRunnable(const std::string& program)
     return "cannot run " + program + (program.find('/') == std::string::npos ? ": not found" : "");
 }
 
+int record(const std::vector<std::string>& args, std::chrono::milliseconds wait)
+{
+    std::string path = programPath(args[0]);
+    if (path.empty())
+        return fail(notRunnable(args[0]), 2);
+    std::string source = args.size() == 2 ? args[1] : "-";
+    std::string answers;
+    if (!readFile(source, answers))
+        return fail("cannot read " + (source == "-" ? std::string("standard input") : source), 2);
+    try {
+        std::cout << Recorder(path, wait, outputCap).record(answers, args[0]).write();
+    } catch (const Recorder::Stalled& stalled) {
+        return fail(args[0] + ": " + stalled.what(), 1);
+    }
+    std::cout.flush();
+    return std::cout ? 0 : fail("cannot write the transcript", 1);
+}
+
+int check(const std::vector<std::string>& args, std::chrono::milliseconds wait)
+{
+    std::string text;
+    if (!readFile(args[0], text))
+        return fail("cannot read " + args[0] + ": " + std::strerror(errno), 2);
+    std::string path = programPath(args[1]);
+    if (path.empty())
+        return fail(notRunnable(args[1]), 2);
+    Transcript transcript;
+    try {
+        transcript = Transcript::parse(text);
+    } catch (const Transcript::Malformed& malformed) {
+        return fail(args[0] + ":" + std::to_string(malformed.place.line) + ":" +
+                        std::to_string(malformed.place.column) + ": not a transcript: " + malformed.what(),
+                    2);
+    }
+    Replay replay(transcript, args[0], path, {wait, outputCap});
+    // Where the piped replay differs, the one at a terminal is reported
+    // too: the screen shows where a stream's extra bytes came.  A program
+    // that the piped replay had to stop is not given a second limit.
+    std::string difference = replay.piped();
+    if (!replay.stalled())
+        difference += replay.atTerminal();
+    std::cout << difference;
+    return difference.empty() ? 0 : 1;
+}
+
+// Takes --timeout SECONDS off the front of args; false if it is no number
+// of seconds this command takes.
+bool takeTimeout(std::vector<std::string>& args, std::chrono::milliseconds& wait)
+{
+    if (args.size() < 2 || args[0] != "--timeout")
+        return true;
+    char* end = nullptr;
+    errno = 0;
+    double seconds = std::strtod(args[1].c_str(), &end);
+    if (errno != 0 || end == args[1].c_str() || *end != '\0' || !(seconds > 0) || seconds > longestTimeout)
+        return false;
+    wait = std::chrono::milliseconds(std::lround(seconds * 1000));
+    args.erase(args.begin(), args.begin() + 2);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -108,57 +173,12 @@ int main(int argc, char** argv)
     std::string command = args[0];
     args.erase(args.begin());
     std::chrono::milliseconds wait{5000};
-    if (args.size() >= 2 && args[0] == "--timeout") {
-        char* end = nullptr;
-        errno = 0;
-        double seconds = std::strtod(args[1].c_str(), &end);
-        if (errno != 0 || end == args[1].c_str() || *end != '\0' || !(seconds > 0) || seconds > longestTimeout)
-            return fail("--timeout takes a number of seconds above 0, at most 3600", 2);
-        wait = std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (command == "record" && (args.size() == 1 || args.size() == 2)) {
-        std::string path = programPath(args[0]);
-        if (path.empty())
-            return fail(notRunnable(args[0]), 2);
-        std::string answers;
-        if (!readFile(args.size() == 2 ? args[1] : "-", answers))
-            return fail("cannot read " + (args.size() == 2 ? args[1] : std::string("standard input")), 2);
-        try {
-            std::cout << Recorder(path, wait, outputCap).record(answers, args[0]).write();
-        } catch (const Recorder::Stalled& stalled) {
-            return fail(args[0] + ": " + stalled.what(), 1);
-        }
-        std::cout.flush();
-        return std::cout ? 0 : fail("cannot write the transcript", 1);
-    }
-    if (command == "check" && args.size() == 2) {
-        std::string text;
-        if (!readFile(args[0], text))
-            return fail("cannot read " + args[0] + ": " + std::strerror(errno), 2);
-        std::string path = programPath(args[1]);
-        if (path.empty())
-            return fail(notRunnable(args[1]), 2);
-        Transcript transcript;
-        try {
-            transcript = Transcript::parse(text);
-        } catch (const Transcript::Malformed& malformed) {
-            return fail(args[0] + ":" + std::to_string(malformed.place.line) + ":" +
-                            std::to_string(malformed.place.column) + ": not a transcript: " + malformed.what(),
-                        2);
-        }
-        Replay replay(transcript, args[0], path, {wait, outputCap});
-        // Where the piped replay differs, the one at a terminal is reported
-        // too: the screen shows where a stream's extra bytes came.
-        std::string difference = replay.piped();
-        difference += replay.atTerminal();
-        if (!difference.empty()) {
-            std::cout << difference;
-            return 1;
-        }
-        return 0;
-    }
-    return fail(std::string(command == "record" || command == "check" ? "wrong arguments" : "no command " + command) +
-                    "\n" + usage,
-                2);
+    if (!takeTimeout(args, wait))
+        return fail("--timeout takes a number of seconds above 0, at most 3600", 2);
+    if (command == "record" && (args.size() == 1 || args.size() == 2))
+        return record(args, wait);
+    if (command == "check" && args.size() == 2)
+        return check(args, wait);
+    std::string what = command == "record" || command == "check" ? "wrong arguments" : "no command " + command;
+    return fail(what + "\n" + usage, 2);
 }

@@ -251,10 +251,10 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
     };
     for (const auto& arguments : wrong) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
-        Outcome run = transcriptCommand(arguments);
-        EXPECT_EQ(2, run.status) << run.out << run.err;
-        EXPECT_EQ("", run.out);
-        EXPECT_EQ(0u, run.err.find("dsdemos-transcript: ")) << run.err;
+        Outcome refusal = transcriptCommand(arguments);
+        EXPECT_EQ(2, refusal.status) << refusal.out << refusal.err;
+        EXPECT_EQ("", refusal.out);
+        EXPECT_EQ(0u, refusal.err.find("dsdemos-transcript: ")) << refusal.err;
     }
     Outcome refused = transcriptCommand({"check", malformed, fixture("greeting_0")});
     EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N] or [signal NAME]\n",
