@@ -1,4 +1,5 @@
-// greeter: the three texts run together, and a failure to write them.
+// greeter: answers it never reads, which only a pipe can give it ahead of
+// time, and a failure to write.  Its session is a transcript in sessions/.
 
 #include <string>
 
@@ -14,10 +15,9 @@ const std::string greeting = "Hello!How areyou";
 
 }  // namespace
 
-TEST(greeter, Dialogue)
+TEST(greeter, PipedOnly)
 {
     expectCases(program, {
-        {"the three texts run together with no line end", "", greeting, "", 0},
         {"input is never read", "1 2 3\n", greeting, "", 0},
     });
 }

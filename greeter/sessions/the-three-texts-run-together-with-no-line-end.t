@@ -1,0 +1,3 @@
+$ greeter
+Hello!How areyou\c
+[exit 0]

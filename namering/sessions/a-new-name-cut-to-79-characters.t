@@ -1,0 +1,37 @@
+$ namering
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`2
+Enter node/name to be inserted
+`nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnxyz
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
+Number of nodes = 1
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`8
+END\c
+[exit 0]

@@ -1,0 +1,11 @@
+$ pilechain
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`abc^D
+
+Enter the number to be insert\c
+[exit 0]

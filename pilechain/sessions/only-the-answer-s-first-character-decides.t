@@ -1,0 +1,17 @@
+$ pilechain
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`0
+
+You entered Wrong Choice
+Do you wish to continue(Y/N)`YY
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+
+You entered Wrong Choice
+Do you wish to continue(Y/N)`^D
+[exit 0]

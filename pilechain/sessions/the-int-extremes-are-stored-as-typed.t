@@ -1,0 +1,29 @@
+$ pilechain
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`-2147483648
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`+2147483647
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`3
+
+no=2147483647
+no=-2147483648
+Do you wish to continue(Y/N)`N
+[exit 0]

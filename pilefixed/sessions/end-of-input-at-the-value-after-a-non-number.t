@@ -1,0 +1,9 @@
+$ pilefixed
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+Enter the element to be inserted`abc^D
+Enter the element to be inserted\c
+[exit 0]

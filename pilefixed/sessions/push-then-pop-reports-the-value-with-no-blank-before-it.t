@@ -1,0 +1,18 @@
+$ pilefixed
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+Enter the element to be inserted`5
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`2
+
+The deleted element is5
+Do you wish to continue(Y/N)`N
+[exit 0]

@@ -1,0 +1,27 @@
+$ pilefixed
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+Enter the element to be inserted`-2147483648
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+Enter the element to be inserted`+2147483647
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`3
+Traverse the element
+2147483647
+-2147483648
+Do you wish to continue(Y/N)`N
+[exit 0]

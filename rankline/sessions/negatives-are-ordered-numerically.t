@@ -1,0 +1,28 @@
+$ rankline
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `0
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `-3
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`3
+
+Front Element = -3
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`4
+
+QUEUE:-  -3 0
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`5
+[exit 0]

@@ -1,0 +1,35 @@
+$ rankline
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `2147483647
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `-2147483648
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `0
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `+5
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`4
+
+QUEUE:-  -2147483648 0 5 2147483647
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`5
+[exit 0]

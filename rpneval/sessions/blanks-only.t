@@ -1,0 +1,4 @@
+$ rpneval
+Enter a valid postfix expression ` 	 
+! rpneval: the expression is empty
+[exit 1]

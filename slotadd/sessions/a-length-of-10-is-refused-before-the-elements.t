@@ -1,0 +1,4 @@
+$ slotadd
+Enter the length of an array: `10
+! slotadd: the length must be at most 9
+[exit 1]

@@ -1,0 +1,5 @@
+$ slotadd
+Enter the length of an array: `
+`^D
+! slotadd: input ended before the length
+[exit 1]

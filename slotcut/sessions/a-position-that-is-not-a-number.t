@@ -1,0 +1,7 @@
+$ slotcut
+Enter the length of an array: `4
+Enter the array: `5 6 7 8
+Enter the position in the array for insertion: 
+`2nd
+! slotcut: expected an integer for the position
+[exit 1]

@@ -1,0 +1,10 @@
+$ slotcut
+Enter the length of an array: `4
+Enter the array: `5 6 7 8
+Enter the position in the array for insertion: 
+`4
+New array
+5
+6
+7
+[exit 0]

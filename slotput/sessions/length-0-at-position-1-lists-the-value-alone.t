@@ -1,0 +1,9 @@
+$ slotput
+Enter the length of an array: `0
+Enter the array: Enter the integer to be inserted: 
+`9
+Enter the position in the array for insertion: 
+`1
+New array
+9
+[exit 0]

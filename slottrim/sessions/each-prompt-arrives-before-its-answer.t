@@ -1,0 +1,8 @@
+$ slottrim
+Enter the length of an array: `3
+Enter the array: `1 2 3
+Deleting the element at the last position in the array: 
+New array
+1
+2
+[exit 0]

@@ -1,0 +1,24 @@
+$ sortchain
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: `3
+Enter data: `5^D
+Node 5 added
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: \c
+[exit 0]

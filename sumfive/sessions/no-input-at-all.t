@@ -1,0 +1,4 @@
+$ sumfive
+Enter the array elements: `^D
+! sumfive: input ended before element 1 of 5
+[exit 1]

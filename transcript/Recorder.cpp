@@ -1,0 +1,201 @@
+#include "Recorder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Child.h"
+
+#include "Terminal.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+// What the program wrote, from what the screen shows: the terminal put a
+// CR before each of its line ends.
+std::string written(const std::string& shown)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!(shown[i] == '\r' && i + 1 < shown.size() && shown[i + 1] == '\n'))
+            bytes += shown[i];
+    return bytes;
+}
+
+std::string echoOf(const std::string& typed)
+{
+    std::string shown;
+    for (char c : typed)
+        shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return shown;
+}
+
+}  // namespace
+
+// The screen does not show whether a line end right after the end of
+// input is the one a program writes only to a terminal: the same answers
+// piped say so.
+Transcript Recorder::ownLineEnds(Transcript transcript) const
+{
+    auto lineEnd = std::find_if(transcript.steps.begin(), transcript.steps.end(),
+                                [](const Step& step) { return step.terminalOnly; });
+    if (lineEnd == transcript.steps.end())
+        return transcript;
+    Child::Setup setup;
+    setup.outputCap = outputCap;
+    Child child(program, setup);
+    child.send(transcript.input());
+    Outcome piped = child.finish(wait);
+    std::string expected;
+    for (const Step& step : transcript.steps)
+        if (step.kind == Step::Kind::output && !step.terminalOnly)
+            expected += step.text;
+    if (piped.out != expected && piped.out.size() == expected.size() + 1)
+        lineEnd->terminalOnly = false;
+    return transcript;
+}
+
+Recorder::Recorder(std::string program, std::chrono::milliseconds wait, std::size_t outputCap)
+    : program(std::move(program)), wait(wait), outputCap(outputCap)
+{
+}
+
+Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool errorsApart) const
+{
+    Terminal::Setup setup;
+    setup.errorsApart = errorsApart;
+    setup.outputCap = outputCap;
+    // Nothing tells what is still to come, so the screen is given longer.
+    setup.settle = std::chrono::milliseconds(50);
+    Terminal terminal(program, setup);
+    if (!terminal.started())
+        throw Stalled("cannot run " + program);
+    Session session;
+    std::size_t next = 0;
+    std::size_t screenSeen = 0;
+    std::size_t errorsSeen = 0;
+    std::string echo;
+    bool inputEnded = false;
+    bool handedOver = false;  // a ^D handed an answer over; the end is still to come
+    for (;;) {
+        Terminal::State state = terminal.waitForInput(wait);
+        std::string shown = terminal.screen().substr(screenSeen);
+        screenSeen = terminal.screen().size();
+        if (shown.compare(0, echo.size(), echo) == 0)
+            shown.erase(0, echo.size());
+        echo.clear();
+        Stretch stretch;
+        stretch.output = written(shown);
+        stretch.errors = terminal.errors().substr(errorsSeen);
+        errorsSeen = terminal.errors().size();
+        switch (state) {
+        case Terminal::State::ended:
+            session.stretches.push_back(stretch);
+            session.ending = {terminal.status(), terminal.signal()};
+            return session;
+        case Terminal::State::timedOut:
+            throw Stalled("the program neither waited for input nor ended within " +
+                          std::to_string(wait.count()) + " ms");
+        case Terminal::State::flooded:
+            throw Stalled("the program wrote more than " + std::to_string(outputCap) +
+                          " bytes and was stopped; it writes without end");
+        case Terminal::State::waiting:
+            break;
+        }
+        if (inputEnded) {
+            // A terminal reports the end of input once; a pipe would go on.
+            if (!handedOver)
+                throw Stalled("the program reads on after the end of input, and waits for another Ctrl-D");
+            terminal.type("\x04");
+            handedOver = false;
+        } else if (next == answers.size()) {
+            terminal.type("\x04");
+            stretch.then = Stretch::Then::ended;
+            inputEnded = true;
+        } else {
+            stretch.typed = answers[next++];
+            echo = echoOf(stretch.typed);
+            if (stretch.typed.back() == '\n') {
+                terminal.type(stretch.typed);
+                stretch.then = Stretch::Then::typed;
+            } else {
+                // The first ^D hands the answer over; the program, reading
+                // on, gets the end of input from the next one.
+                terminal.type(stretch.typed + "\x04");
+                stretch.then = Stretch::Then::typedAndEnded;
+                inputEnded = true;
+                handedOver = true;
+            }
+        }
+        session.stretches.push_back(stretch);
+    }
+}
+
+// Where in a stretch's output its errors go: where the run with both
+// streams on the screen had them, or else where the first line begins.
+std::size_t Recorder::errorsAt(const Stretch& stretch, const std::string& merged, bool lineStart)
+{
+    if (stretch.errors.empty())
+        return 0;
+    for (std::size_t at = 0; at <= stretch.output.size(); ++at)
+        if (merged.compare(0, at, stretch.output, 0, at) == 0 &&
+            merged.compare(at, stretch.errors.size(), stretch.errors) == 0 &&
+            merged.compare(at + stretch.errors.size(), std::string::npos, stretch.output, at) == 0)
+            return at;
+    std::size_t end = stretch.output.find('\n');
+    return lineStart ? 0 : end == std::string::npos ? stretch.output.size() : end + 1;
+}
+
+Transcript Recorder::record(const std::string& answers, const std::string& command) const
+{
+    Session session = run(linesOf(answers), true);
+    // Where standard error came among the output the screen alone shows:
+    // the same answers again, with both streams on the screen.
+    bool errors = std::any_of(session.stretches.begin(), session.stretches.end(),
+                              [](const Stretch& stretch) { return !stretch.errors.empty(); });
+    Session onScreen;
+    if (errors)
+        onScreen = run(linesOf(answers), false);
+    Transcript transcript;
+    transcript.command = command;
+    bool lineStart = true;
+    for (std::size_t i = 0; i < session.stretches.size(); ++i) {
+        const Stretch& stretch = session.stretches[i];
+        std::size_t split = errorsAt(stretch, i < onScreen.stretches.size() ? onScreen.stretches[i].output : "",
+                                     lineStart);
+        transcript.addOutput(stretch.output.substr(0, split));
+        transcript.addError(stretch.errors);
+        transcript.addOutput(stretch.output.substr(split));
+        std::string last = stretch.output.substr(split).empty() ? stretch.errors : stretch.output.substr(split);
+        if (!last.empty())
+            lineStart = last.back() == '\n';
+        switch (stretch.then) {
+        case Stretch::Then::typed:
+            transcript.addTyped(stretch.typed);
+            lineStart = true;
+            break;
+        case Stretch::Then::typedAndEnded:
+            transcript.addTyped(stretch.typed);
+            transcript.addEndOfInput();
+            break;
+        case Stretch::Then::ended:
+            transcript.addEndOfInput();
+            break;
+        case Stretch::Then::more:
+            break;
+        }
+    }
+    transcript.ending = session.ending;
+    return ownLineEnds(transcript);
+}

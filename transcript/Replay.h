@@ -1,0 +1,60 @@
+// A transcript's answers replayed into a program, piped all at once or
+// answer by answer at a pseudo-terminal, and the first place where what
+// the program does parts from the transcript.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "Terminal.h"
+#include "Transcript.h"
+
+class Replay {
+public:
+    struct Limits {
+        std::chrono::milliseconds wait{5000};  // for each prompt, and for the end
+        std::size_t outputCap = 4 << 20;       // bytes of output collected at most
+    };
+
+    // `name` is how reports call the transcript.
+    Replay(const Transcript& transcript, std::string name, std::string program, Limits limits);
+
+    // Each is empty when the program agrees with the transcript; otherwise
+    // it reports the first difference: where, what was expected, what came.
+    std::string piped() const;
+    std::string atTerminal() const;
+
+    // Whether the last replay stopped the program: it neither waited nor
+    // ended in time, or it wrote without end.
+    bool stalled() const { return stopped; }
+
+    // Addresses (0x and hex digits) match any address: for programs that
+    // show where their data lies, which differs from machine to machine.
+    void anyAddress() { addressesVary = true; }
+
+private:
+    // Expected bytes, each with its place in the transcript.
+    struct Expected {
+        std::string bytes;
+        std::vector<Place> places;
+        void add(const Step& step, bool onScreen);
+    };
+
+    std::string compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
+                        Place end) const;
+    std::string report(Place where, const std::string& what, const std::string& detail = "") const;
+    std::string endingReport(const char* mode, int status, int signal) const;
+    // At a terminal: what a program that did not wait or end did instead;
+    // the screen up to an answer, once the program waits for it; the end.
+    std::string stall(Terminal::State state, Place where) const;
+    std::string awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const;
+    std::string awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
+    std::string seconds() const;
+
+    const Transcript& transcript;
+    std::string name;
+    std::string program;
+    Limits limits;
+    bool addressesVary = false;
+    mutable bool stopped = false;
+};

@@ -1,0 +1,406 @@
+#include "Transcript.h"
+
+#include <csignal>
+#include <cstring>
+#include <string.h>
+
+#include "hexEscape.h"
+
+namespace {
+
+const char digits[] = "0123456789abcdef";
+
+// A piece of a transcript line read up to where its kind changes.
+struct Piece {
+    std::string text;
+    std::vector<Place> places;
+    std::size_t stop = 0;  // where reading stopped: a mark, or the end of the line
+    bool noLineEnd = false;
+};
+
+enum class Mode { output, error, typed };
+
+int hexDigit(char c)
+{
+    const char* at = std::strchr(digits, c);
+    return c != '\0' && at != nullptr ? static_cast<int>(at - digits) : -1;
+}
+
+Transcript::Malformed malformedAt(int number, std::size_t at, const std::string& what)
+{
+    return Transcript::Malformed({number, static_cast<int>(at) + 1}, what);
+}
+
+// The escape at line[at], the backslash, into piece; returns where it ends.
+std::size_t unescape(const std::string& line, int number, std::size_t at, Mode mode, Piece& piece)
+{
+    if (at + 1 >= line.size())
+        throw malformedAt(number, at, "a backslash ends the line; a backslash is written \\\\");
+    char e = line[at + 1];
+    switch (e) {
+    case '\\': case '`': case '!': case '$': case '[': case '^':
+        piece.text += e;
+        return at + 1;
+    case 'r':
+        piece.text += '\r';
+        return at + 1;
+    case 'x': {
+        int high = at + 2 < line.size() ? hexDigit(line[at + 2]) : -1;
+        int low = at + 3 < line.size() ? hexDigit(line[at + 3]) : -1;
+        if (high < 0 || low < 0)
+            throw malformedAt(number, at, "\\x takes two lower-case hex digits");
+        piece.text += static_cast<char>(high * 16 + low);
+        return at + 3;
+    }
+    case 'c':
+        if (at + 2 != line.size())
+            throw malformedAt(number, at, "\\c (no line end) stands only at the end of a line");
+        if (mode == Mode::typed)
+            throw malformedAt(number, at, "an answer ends with Enter; one with no line end ends in ^D");
+        piece.noLineEnd = true;
+        return at + 1;
+    default:
+        throw malformedAt(number, at, std::string("unknown escape \\") + e);
+    }
+}
+
+// Whether reading in this mode stops at line[at]: output at a backtick,
+// typed text at ^D.
+bool stopsAt(const std::string& line, int number, std::size_t at, Mode mode)
+{
+    if (line[at] == '`' && mode == Mode::error)
+        throw malformedAt(number, at, "a backtick on an error line is written \\`");
+    return (line[at] == '`' && mode == Mode::output) ||
+           (line[at] == '^' && mode == Mode::typed && at + 1 < line.size() && line[at + 1] == 'D');
+}
+
+// Reads line from `from` on, undoing the escapes: in output up to a
+// backtick, in typed text up to ^D, to the end of the line otherwise.
+Piece scan(const std::string& line, int number, std::size_t from, Mode mode)
+{
+    Piece piece;
+    std::size_t i = from;
+    for (; i < line.size() && !stopsAt(line, number, i, mode); ++i) {
+        Place here{number, static_cast<int>(i) + 1};
+        std::size_t before = piece.text.size();
+        if (line[i] == '\\')
+            i = unescape(line, number, i, mode, piece);
+        else
+            piece.text += line[i];
+        if (piece.text.size() > before)
+            piece.places.push_back(here);
+    }
+    piece.stop = i;
+    return piece;
+}
+
+bool parseEnding(const std::string& line, Ending& ending)
+{
+    const std::string exitMark = "[exit ";
+    const std::string signalMark = "[signal ";
+    if (line.size() > exitMark.size() + 1 && line.compare(0, exitMark.size(), exitMark) == 0 && line.back() == ']') {
+        std::string number = line.substr(exitMark.size(), line.size() - exitMark.size() - 1);
+        if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        ending = {std::stoi(number), 0};
+        return ending.status <= 255;
+    }
+    if (line.size() > signalMark.size() + 1 && line.compare(0, signalMark.size(), signalMark) == 0 &&
+        line.back() == ']') {
+        std::string name = line.substr(signalMark.size(), line.size() - signalMark.size() - 1);
+        for (int number = 1; number < NSIG; ++number) {
+            const char* abbreviation = ::sigabbrev_np(number);
+            if (abbreviation != nullptr && name == std::string("SIG") + abbreviation) {
+                ending = {128 + number, number};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void escapeInto(std::string& line, char c, bool typed, bool lineStart)
+{
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '`' || (typed && c == '^') || (!typed && lineStart && (c == '!' || c == '$' || c == '[')))
+        line += '\\';
+    if (c == '\r') {
+        line += "\\r";
+    } else if (c != '\t' && (byte < 0x20 || byte > 0x7e)) {
+        line += hexEscape(byte);
+    } else {
+        line += c;
+    }
+}
+
+// Reads a transcript line by line; the end of input, once read, stays.
+struct Reader {
+    Transcript& t;
+    bool inputEnded = false;
+
+    void step(Step::Kind kind, Piece& piece, Place where, bool lineEnd, int number, std::size_t length)
+    {
+        if (lineEnd) {
+            piece.text += '\n';
+            piece.places.push_back({number, static_cast<int>(length) + 1});
+        }
+        if (!piece.text.empty())
+            t.steps.push_back({kind, piece.text, piece.places, where, false});
+    }
+
+    void errorLine(const std::string& line, int number)
+    {
+        Piece error = scan(line, number, 2, Mode::error);
+        step(Step::Kind::error, error, {number, 3}, !error.noLineEnd, number, line.size());
+    }
+
+    // What follows ^D: output again, or the terminal's line end alone.
+    void afterEnd(const std::string& line, int number, std::size_t from)
+    {
+        Piece rest = scan(line, number, from, Mode::output);
+        if (rest.stop != line.size())
+            throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
+        if (rest.text.empty() && !rest.noLineEnd)
+            t.steps.push_back({Step::Kind::output, "\n", {{number, static_cast<int>(line.size()) + 1}},
+                               {number, static_cast<int>(from) + 1}, true});
+        else
+            step(Step::Kind::output, rest, {number, static_cast<int>(from) + 1}, !rest.noLineEnd, number,
+                 line.size());
+    }
+
+    void outputLine(const std::string& line, int number)
+    {
+        Piece output = scan(line, number, 0, Mode::output);
+        bool answered = output.stop < line.size();
+        step(Step::Kind::output, output, {number, 1}, !answered && !output.noLineEnd, number, line.size());
+        if (!answered)
+            return;
+        if (inputEnded)
+            throw malformedAt(number, output.stop, "an answer typed after the end of input (^D)");
+        Piece typed = scan(line, number, output.stop + 1, Mode::typed);
+        bool ended = typed.stop < line.size();
+        step(Step::Kind::typed, typed, {number, static_cast<int>(output.stop) + 2}, !ended, number, line.size());
+        if (!ended)
+            return;
+        t.steps.push_back({Step::Kind::endOfInput, "", {}, {number, static_cast<int>(typed.stop) + 1}, false});
+        inputEnded = true;
+        afterEnd(line, number, typed.stop + 2);
+    }
+
+    void line(const std::string& line, int number)
+    {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            auto byte = static_cast<unsigned char>(line[at]);
+            if (byte != '\t' && (byte < 0x20 || byte > 0x7e))
+                throw malformedAt(number, at, "a byte that is not printable ASCII; write it as \\xHH");
+        }
+        if (number == 1 && line.compare(0, 2, "$ ") == 0) {
+            t.command = line.substr(2);
+            return;
+        }
+        if (line.compare(0, 2, "! ") == 0) {
+            errorLine(line, number);
+            return;
+        }
+        if (!line.empty() && (line[0] == '$' || line[0] == '[' || line[0] == '!'))
+            throw malformedAt(number, 0,
+                              std::string("output that begins a line with ") + line[0] + " is written \\" + line[0]);
+        outputLine(line, number);
+    }
+};
+
+}  // namespace
+
+Transcript Transcript::parse(const std::string& text)
+{
+    Transcript t;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            throw Malformed({static_cast<int>(t.lines.size()) + 1, static_cast<int>(text.size() - start) + 1},
+                            "the last line has no line end");
+        t.lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (t.lines.empty())
+        throw Malformed({1, 1}, "the transcript is empty; it ends with its status, such as [exit 0]");
+    Reader reader{t};
+    for (std::size_t i = 0; i + 1 < t.lines.size(); ++i)
+        reader.line(t.lines[i], static_cast<int>(i) + 1);
+    t.endingPlace = {t.lineCount(), 1};
+    if (!parseEnding(t.lines.back(), t.ending))
+        throw Malformed(t.endingPlace, "the last line is the status: [exit N] or [signal NAME]");
+    return t;
+}
+
+namespace {
+
+// Writes a session's steps as transcript lines.
+struct Writer {
+    std::string text;
+    std::string line;
+    bool open = false;      // the line holds something and has not ended
+    bool afterEnd = false;  // the line holds the end of input and nothing after it
+    bool typing = false;    // the line ends in an answer with no Enter yet
+
+    void endLine(const char* mark)
+    {
+        text += line + mark + "\n";
+        line.clear();
+        open = false;
+        afterEnd = false;
+    }
+
+    void output(const Step& step)
+    {
+        if (step.terminalOnly && afterEnd) {
+            endLine("");
+            return;
+        }
+        // A line end of the program's own right after ^D must not read as
+        // the terminal's: the ^D line ends without one.
+        if (afterEnd && !step.text.empty() && step.text[0] == '\n')
+            endLine("\\c");
+        afterEnd = false;
+        for (char c : step.text) {
+            if (c == '\n') {
+                endLine("");
+                continue;
+            }
+            escapeInto(line, c, false, !open);
+            open = true;
+        }
+    }
+
+    void error(const Step& step)
+    {
+        if (open)
+            endLine("\\c");
+        for (char c : step.text) {
+            if (!open)
+                line = "! ";
+            open = true;
+            if (c == '\n')
+                endLine("");
+            else
+                escapeInto(line, c, false, false);
+        }
+        if (open)
+            endLine("\\c");
+    }
+
+    void typed(const Step& step)
+    {
+        bool enter = !step.text.empty() && step.text.back() == '\n';
+        line += '`';
+        for (std::size_t i = 0; i + (enter ? 1 : 0) < step.text.size(); ++i)
+            escapeInto(line, step.text[i], true, false);
+        open = true;
+        if (enter)
+            endLine("");
+    }
+
+    void endOfInput()
+    {
+        // Text typed before ^D stands on the same line, right before it.
+        if (!typing)
+            line += '`';
+        line += "^D";
+        open = true;
+        afterEnd = true;
+    }
+
+    void add(const Step& step)
+    {
+        switch (step.kind) {
+        case Step::Kind::output: output(step); break;
+        case Step::Kind::error: error(step); break;
+        case Step::Kind::typed: typed(step); break;
+        case Step::Kind::endOfInput: endOfInput(); break;
+        }
+        typing = step.kind == Step::Kind::typed && open;
+    }
+};
+
+}  // namespace
+
+std::string Transcript::write() const
+{
+    Writer writer;
+    if (!command.empty())
+        writer.text += "$ " + command + "\n";
+    for (const Step& step : steps)
+        writer.add(step);
+    if (writer.open)
+        writer.endLine("\\c");
+    return writer.text + describe(ending) + "\n";
+}
+
+void Transcript::add(Step::Kind kind, const std::string& bytes)
+{
+    if (bytes.empty() && kind != Step::Kind::endOfInput)
+        return;
+    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput && !steps.back().terminalOnly)
+        steps.back().text += bytes;
+    else
+        steps.push_back({kind, bytes, {}, {}, false});
+}
+
+void Transcript::addOutput(const std::string& bytes)
+{
+    // The line end right after the end of input is the one a program
+    // writes to the terminal there.
+    if (!steps.empty() && steps.back().kind == Step::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
+        steps.push_back({Step::Kind::output, "\n", {}, {}, true});
+        add(Step::Kind::output, bytes.substr(1));
+        return;
+    }
+    add(Step::Kind::output, bytes);
+}
+
+void Transcript::addError(const std::string& bytes)
+{
+    add(Step::Kind::error, bytes);
+}
+
+void Transcript::addTyped(const std::string& bytes)
+{
+    steps.push_back({Step::Kind::typed, bytes, {}, {}, false});
+}
+
+void Transcript::addEndOfInput()
+{
+    add(Step::Kind::endOfInput, "");
+}
+
+std::string Transcript::input() const
+{
+    std::string typed;
+    for (const Step& step : steps)
+        if (step.kind == Step::Kind::typed)
+            typed += step.text;
+    return typed;
+}
+
+std::string Transcript::line(int number) const
+{
+    return number >= 1 && number <= lineCount() ? lines[static_cast<std::size_t>(number) - 1] : "";
+}
+
+std::string Transcript::describe(const Ending& ending)
+{
+    if (ending.signal == 0)
+        return "[exit " + std::to_string(ending.status) + "]";
+    const char* abbreviation = ::sigabbrev_np(ending.signal);
+    return "[signal " + (abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(ending.signal)) +
+           "]";
+}
+
+std::string Transcript::escaped(const std::string& bytes, bool typed)
+{
+    std::string text;
+    for (char c : bytes)
+        escapeInto(text, c, typed, text.empty());
+    return text;
+}

@@ -1,0 +1,80 @@
+// A session as its transcript has it: what the program wrote on standard
+// output and standard error, what was typed, where input ended, and how the
+// program ended.  Parsed from the suite's transcript text and written back
+// to it; dsdemos-transcript(5) describes the text.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A place in the transcript text, both counted from 1.
+struct Place {
+    int line = 0;
+    int column = 0;
+};
+
+struct Step {
+    enum class Kind { output, typed, endOfInput, error };
+    Kind kind = Kind::output;
+    std::string text;           // the bytes written or typed; empty at the end of input
+    std::vector<Place> places;  // where each byte of text stands
+    Place place;                // where the step begins
+    // The line end a program writes to a terminal when its input ends
+    // there: on the screen, but not in a piped replay.
+    bool terminalOnly = false;
+};
+
+// How the program ended: an exit status, or the signal that killed it.
+struct Ending {
+    int status = 0;
+    int signal = 0;
+    bool operator==(const Ending& other) const { return status == other.status && signal == other.signal; }
+    bool operator!=(const Ending& other) const { return !(*this == other); }
+};
+
+class Transcript {
+public:
+    class Malformed : public std::runtime_error {
+    public:
+        Malformed(Place where, const std::string& what) : std::runtime_error(what), place(where) {}
+        Place place;
+    };
+
+    // Throws Malformed at the first place the text breaks the format.
+    static Transcript parse(const std::string& text);
+
+    // The transcript text: parse(write()) gives the same session back.
+    std::string write() const;
+
+    // Building a session step by step, as it is recorded.
+    void addOutput(const std::string& bytes);
+    void addError(const std::string& bytes);
+    void addTyped(const std::string& bytes);
+    void addEndOfInput();
+
+    // What a piped replay feeds the program: every answer with its line
+    // end, up to the end of input.
+    std::string input() const;
+
+    // The transcript's own line (counted from 1), for showing context.
+    std::string line(int number) const;
+    int lineCount() const { return static_cast<int>(lines.size()); }
+
+    std::string command;  // the program named on the first line, if it is
+    std::vector<Step> steps;
+    Ending ending;
+    Place endingPlace;  // the status line
+
+    // "[exit 0]", "[signal SIGSEGV]"
+    static std::string describe(const Ending& ending);
+
+    // A line's worth of output, or of typed text, in the transcript's
+    // escapes, as it stands at the start of a transcript line.
+    static std::string escaped(const std::string& bytes, bool typed);
+
+private:
+    void add(Step::Kind kind, const std::string& bytes);
+
+    std::vector<std::string> lines;
+};

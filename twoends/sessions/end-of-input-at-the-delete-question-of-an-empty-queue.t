@@ -1,0 +1,6 @@
+$ twoends
+1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`2
+Delete 1.First Node 2.Last Node
+ Enter ur choice:`^D
+[exit 1]

@@ -1,0 +1,4 @@
+$ twoends
+1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`^D
+[exit 1]
