@@ -46,9 +46,12 @@ function nativeTranscript(program, answers) {
     { input: answers, encoding: "latin1", timeout: 60000 });
 }
 
+// The representative session of the program's row in the table: its first.
 function tableSession(program) {
-  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["session", program],
-    { encoding: "latin1" });
+  const folder = join(env.DSDEMOS_OUT, "table", program);
+  mkdirSync(folder, { recursive: true });
+  execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["sessions", program, folder]);
+  return readFileSync(join(folder, `${program}-0`), "latin1");
 }
 
 const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
