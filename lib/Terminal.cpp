@@ -41,6 +41,11 @@ Terminal::Terminal(const std::string& program, const Setup& setup)
     if (pid == 0) {
         if (errorEnds[1] >= 0)
             ::dup2(errorEnds[1], 2);
+        if (!setup.outputFile.empty()) {
+            int file = ::open(setup.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (file < 0 || ::dup2(file, 1) < 0)
+                ::_exit(127);
+        }
         if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
             ::_exit(127);
         startsLikeLastTime();

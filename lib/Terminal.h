@@ -14,6 +14,7 @@ class Terminal {
 public:
     struct Setup {
         bool errorsApart = false;   // standard error on a pipe of its own, not the screen
+        std::string outputFile;     // standard output written to this file, not the screen
         std::size_t outputCap = 0;  // more output than this ends the program; 0: no cap
         // A program blocked in a read may still have output on its way: the
         // terminal passes written bytes on a moment later.  Once the screen

@@ -1,15 +1,20 @@
 // Each program of the table at a terminal, through dsdemos-transcript as a
 // user runs it: its representative session recorded, and the recording
-// checked against the program, piped and at a terminal.
+// checked against the program, piped and at a terminal.  And a program
+// typed at, whose output goes to a file rather than the terminal.
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Child.h"
+#include "Terminal.h"
 #include "builtPrograms.h"
+#include "sameBytes.h"
 
 namespace {
 
@@ -36,5 +41,53 @@ TEST(Terminal, ARecordedSessionChecksAgainstItsProgram)
         Outcome checked = transcriptCommand({"check", session, built.path});
         EXPECT_EQ(0, checked.status) << checked.out << checked.err;
         EXPECT_EQ("", checked.out);
+    }
+}
+
+namespace {
+
+const Built* builtProgram(const std::string& name)
+{
+    for (const Built& built : chosenPrograms())
+        if (built.row->name == name)
+            return &built;
+    return nullptr;
+}
+
+}  // namespace
+
+// Typed at a terminal, but written to a file: the file holds what a pipe
+// gets, not a byte more (no line end where input ends), and the screen
+// shows only the echo.
+TEST(Terminal, EndOfInputAddsNothingToOutputThatIsNoTerminal)
+{
+    using std::chrono::milliseconds;
+    struct Typed {
+        std::string program;
+        std::string answer;  // typed before Ctrl-D, at the program's next wait
+    };
+    for (const Typed& typed : std::vector<Typed>{{"namering", "7\n"}, {"slotput", "3\n"}}) {
+        SCOPED_TRACE(typed.program);
+        const Built* built = builtProgram(typed.program);
+        if (built == nullptr)
+            continue;
+        Terminal::Setup setup;
+        setup.outputFile = ::testing::TempDir() + typed.program + ".out";
+        Terminal terminal(built->path, setup);
+        ASSERT_TRUE(terminal.started());
+        ASSERT_EQ(Terminal::State::waiting, terminal.waitForInput(milliseconds(5000)));
+        terminal.type(typed.answer);
+        ASSERT_EQ(Terminal::State::waiting, terminal.waitForInput(milliseconds(5000)));
+        terminal.type("\x04");
+        ASSERT_EQ(Terminal::State::ended, terminal.awaitEnd(milliseconds(5000)));
+        Outcome piped = run(built->path, typed.answer);
+        // The echo, then standard error, which stays on the screen.
+        std::string screen = typed.answer + piped.err;
+        for (std::size_t at = screen.find('\n'); at != std::string::npos; at = screen.find('\n', at + 2))
+            screen.replace(at, 1, "\r\n");
+        EXPECT_TRUE(sameBytes("the screen", screen, terminal.screen()));
+        std::ifstream file(setup.outputFile, std::ios::binary);
+        std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_TRUE(sameBytes("the file", piped.out, written));
     }
 }
