@@ -511,7 +511,7 @@ std::string shown(int value)
 std::string shown(float value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    static_cast<void>(std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value)));
     return text;
 }
 
