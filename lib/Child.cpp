@@ -52,6 +52,20 @@ void startsLikeLastTime()
     ::personality(ADDR_NO_RANDOMIZE);
 }
 
+int openOutputFile(const std::string& path)
+{
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw std::runtime_error("cannot open " + path);
+    return file;
+}
+
+void readWaitStatus(int how, int& status, int& signal)
+{
+    status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    signal = WIFSIGNALED(how) ? WTERMSIG(how) : 0;
+}
+
 namespace {
 
 Child::Setup withStreams(Child::Streams streams)
@@ -90,13 +104,7 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
     makePipe(toChild);
     makePipe(fromChild);
     makePipe(errFromChild);
-    // Opened before the fork, where the child could not safely report a failure.
-    int file = -1;
-    if (!setup.outputFile.empty()) {
-        file = ::open(setup.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (file < 0)
-            throw std::runtime_error("cannot open " + setup.outputFile);
-    }
+    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
     // Built before the fork: the child may only exec or leave.
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -251,8 +259,7 @@ void Child::reap(Clock::time_point deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     pid = -1;
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    readWaitStatus(status, outcome.status, outcome.signal);
 }
 
 Outcome Child::finish(std::chrono::milliseconds limit)

@@ -90,6 +90,14 @@ bool drain(int fd, std::string& into);
 // Run in a new child just before exec: turns address randomisation off.
 void startsLikeLastTime();
 
+// Opens the file a child's standard output goes to, before the fork, where
+// a failure can still be reported: throws when it cannot.
+int openOutputFile(const std::string& path);
+
+// A wait status as Outcome has it: the exit status, or 128 + the signal
+// that ended the program, and that signal (0 for none).
+void readWaitStatus(int how, int& status, int& signal);
+
 // The whole exchange at once: input in, everything out.
 Outcome run(const std::string& program, const std::string& input,
             Child::Streams streams = Child::Streams::separate);

@@ -32,20 +32,20 @@ Terminal::Terminal(const std::string& program, const Setup& setup)
     int errorEnds[2] = {-1, -1};
     if (setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
+    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
     pid = ::forkpty(&master, nullptr, nullptr, &size);
+    if (pid != 0 && file >= 0)
+        ::close(file);
     if (pid < 0)
         throw std::runtime_error("forkpty failed");
     if (pid == 0) {
         if (errorEnds[1] >= 0)
             ::dup2(errorEnds[1], 2);
-        if (!setup.outputFile.empty()) {
-            int file = ::open(setup.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            if (file < 0 || ::dup2(file, 1) < 0)
-                ::_exit(127);
-        }
+        if (file >= 0)
+            ::dup2(file, 1);
         if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
             ::_exit(127);
         startsLikeLastTime();
@@ -126,8 +126,7 @@ bool Terminal::reaped()
     if (::waitpid(pid, &how, WNOHANG) != pid)
         return false;
     pid = -1;
-    exitStatus = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
-    endSignal = WIFSIGNALED(how) ? WTERMSIG(how) : 0;
+    readWaitStatus(how, exitStatus, endSignal);
     return true;
 }
 
