@@ -21,11 +21,13 @@ namespace {
 const char* programName = "program";
 bool inputEnded = false;
 
-Read noted(Read read)
+// A read's result, with the end of input remembered where it met it.
+template <typename Result>
+Result noted(Result result)
 {
-    if (read == Read::end)
+    if (result == Result::end)
         inputEnded = true;
-    return read;
+    return result;
 }
 
 bool noted(bool got)
@@ -377,13 +379,6 @@ Parse parseFloat(float& value)
         return power > 0 ? Parse::outOfRange : Parse::nearZero;
     value = parsed;
     return Parse::value;
-}
-
-Parse noted(Parse parse)
-{
-    if (parse == Parse::end)
-        inputEnded = true;
-    return parse;
 }
 
 Read asRead(Parse parse)
