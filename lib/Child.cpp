@@ -105,6 +105,12 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
     makePipe(fromChild);
     makePipe(errFromChild);
     int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    // Gone before the fork, so that even a program that writes at once,
+    // before any answer, finds no reader.
+    if (setup.outputUnread) {
+        ::close(fromChild[0]);
+        fromChild[0] = -1;
+    }
     // Built before the fork: the child may only exec or leave.
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -137,7 +143,8 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
     out = fromChild[0];
     err = errFromChild[0];
     for (int fd : {in, out, err})
-        setNonBlocking(fd);
+        if (fd >= 0)
+            setNonBlocking(fd);
     if (setup.streams == Streams::merged) {
         ::close(err);
         err = -1;

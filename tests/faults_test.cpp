@@ -146,8 +146,9 @@ TEST(Faults, OutputToAPipeNobodyReads)
         SCOPED_TRACE(built.row->name);
         for (const Disposition& sigpipe : sigpipeDispositions()) {
             SCOPED_TRACE(sigpipe.name);
-            Child child(built.path, sigpipe.setup);
-            child.stopReading();
+            Child::Setup unread = sigpipe.setup;
+            unread.outputUnread = true;
+            Child child(built.path, unread);
             child.send(session(built));
             Outcome got = child.finish(limit);
             expectWriteError(*built.row, got, "Broken pipe");
