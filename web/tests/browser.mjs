@@ -1,143 +1,13 @@
 // The page in a real browser, used as a person uses it: keys typed, the
 // screen read back.  Usage: node browser.mjs CHECK, one of sessions, keys,
-// link, paste, measure, pictures; the rest comes from the environment (see
-// web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
-// DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
-// DSDEMOS_PROGRAMS.
-import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
+// link, paste, measure, pictures.
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
 
 import { contents } from "./structures.mjs";
-import { screenOf, withoutCommand } from "./transcript.mjs";
-
-const env = process.env;
-const require = createRequire(join(env.DSDEMOS_NODE_MODULES, "/"));
-const { chromium } = require("playwright-core");
-const programs = env.DSDEMOS_PROGRAMS.split(",");
-const pageUrl = pathToFileURL(env.DSDEMOS_PAGE).href;
-const out = env.DSDEMOS_OUT;
-mkdirSync(out, { recursive: true });
-
-const failures = [];
-function check(what, ok, detail = "") {
-  if (!ok)
-    failures.push(what + (detail ? "\n" + detail : ""));
-}
-
-function firstDifference(expected, got) {
-  let at = 0;
-  while (at < expected.length && expected[at] === got[at])
-    at++;
-  const line = expected.slice(0, at).split("\n").length;
-  return `first difference at line ${line}:\n  expected: ${JSON.stringify(expected.slice(at, at + 60))}\n`
-    + `  got:      ${JSON.stringify(got.slice(at, at + 60))}`;
-}
-
-function same(what, expected, got) {
-  check(what, expected === got, expected === got ? "" : firstDifference(expected, got));
-}
-
-// The native program's transcript for the same answers, at a pseudo-terminal.
-function nativeTranscript(program, answers) {
-  return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)],
-    { input: answers, encoding: "latin1", timeout: 60000 });
-}
-
-// The representative session of the program's row in the table: its first.
-function tableSession(program) {
-  const folder = join(env.DSDEMOS_OUT, "table", program);
-  mkdirSync(folder, { recursive: true });
-  execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["sessions", program, folder]);
-  return readFileSync(join(folder, `${program}-0`), "latin1");
-}
-
-const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-  "--no-first-run", "--disable-gpu"];
-// Chromium's sandbox stays on, but for root, whom it refuses.
-const browser = await chromium.launch({
-  executablePath: env.DSDEMOS_CHROMIUM,
-  args: launchArgs,
-  chromiumSandbox: process.getuid?.() !== 0,
-});
-
-async function openPage(query = "") {
-  const page = await browser.newPage({ acceptDownloads: true });
-  page.errors = [];
-  page.on("pageerror", (error) => page.errors.push(error.message));
-  await page.goto(pageUrl + query);
-  await page.waitForSelector("body[data-ready]");
-  return page;
-}
-
-const state = (page) => page.evaluate(() => document.body.dataset.state);
-
-async function settle(page) {
-  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null,
-    { timeout: 20000 });
-  return state(page);
-}
-
-// Types the answers key by key, each line once the program waits for it;
-// a last line without its line end is sent with Ctrl-D, and Ctrl-D ends
-// input wherever the program waits after the last answer.
-async function typeLines(page, answers, afterStep = async () => {}) {
-  const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
-  for (const line of lines) {
-    if (await settle(page) === "ended")
-      break;
-    const text = line.replace(/\n$/, "");
-    await page.keyboard.type(text);
-    await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+D");
-    await afterStep(line);
-  }
-}
-
-async function typeSession(page, answers, afterStep) {
-  await typeLines(page, answers, afterStep);
-  while (await settle(page) !== "ended")
-    await page.keyboard.press("Control+D");
-}
-
-async function startProgram(page, program) {
-  await page.click(`#programs a[data-program="${program}"]`);
-  await page.click("#terminal");
-}
-
-async function savedTranscript(page) {
-  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
-  return readFileSync(await download.path(), "latin1");
-}
-
-// addrwalk prints the addresses of its cells, which are the platform's own.
-const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
-
-// dsdemos-transcript check replays a saved session against the native
-// program, piped and at a pseudo-terminal.
-function replaysNatively(what, program, transcript) {
-  const file = join(out, program + ".transcript");
-  writeFileSync(file, transcript, "latin1");
-  try {
-    execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)],
-      { encoding: "latin1", timeout: 60000, stdio: "pipe" });
-  } catch (error) {
-    failures.push(`${what}: dsdemos-transcript check of the saved session failed\n${error.stdout ?? ""}${error.stderr ?? ""}`);
-  }
-}
-
-async function sessionMatches(page, program, answers, what) {
-  const native = addresses(program, nativeTranscript(program, answers));
-  await typeSession(page, answers);
-  const saved = await savedTranscript(page);
-  same(`${what}: the saved session equals the native program's transcript`,
-    withoutCommand(native), withoutCommand(addresses(program, saved)));
-  if (program !== "addrwalk")
-    replaysNatively(what, program, saved);
-  same(`${what}: the page's transcript text equals the native screen`,
-    screenOf(native), addresses(program, await page.textContent("#transcript")));
-}
+import {
+  env, programs, out, failures, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
+  tableSession, pasteInto, replayOf, figure, kilobytes, sizeOf, runChecks, sessionMatches
+} from "./harness.mjs";
 
 // Each program's session from the table, then the ends a terminal shows:
 // Ctrl-D at a prompt, Ctrl-D after a part of a line, an answer that is not
@@ -208,17 +78,6 @@ async function keys() {
   await page.close();
 }
 
-// Follows the page's link to its session in a new page; the replay's
-// screen, once it has caught up, is returned with that page.
-async function replayOf(page) {
-  const href = await page.getAttribute("#share", "href");
-  const screen = await page.textContent("#transcript");
-  const replay = await openPage(new URL(href).search);
-  await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
-    screen, { timeout: 20000 }).catch(() => {});
-  return { replay, screen, replayed: await replay.textContent("#transcript") };
-}
-
 // A shared link replays to the same transcript, and leaves the terminal
 // live; Ctrl-D, in the middle of a line or at its start, replays too.
 async function link() {
@@ -242,16 +101,6 @@ async function link() {
     [...page.errors, ...replay.errors, ...ended.replay.errors].join("\n"));
   for (const each of [page, replay, ended.replay])
     await each.close();
-}
-
-// A paste, as the terminal emulator takes it from the clipboard.
-async function pasteInto(page, text) {
-  await page.evaluate((pasted) => {
-    const textarea = document.querySelector("#terminal textarea");
-    const data = new DataTransfer();
-    data.setData("text/plain", pasted);
-    textarea.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-  }, text);
 }
 
 // 100 KB of answers pasted into sortchain run through, and the page keeps
@@ -285,22 +134,6 @@ async function paste() {
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   figure("paste", `100 KB of answers pasted into sortchain: ${seconds.toFixed(2)} s to its end; the page's longest task ${longest.toFixed(0)} ms`);
   await page.close();
-}
-
-function figure(name, text) {
-  console.log(text);
-  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
-}
-
-function kilobytes(bytes) {
-  return (bytes / 1024).toFixed(0) + " KB";
-}
-
-function sizeOf(path) {
-  const stat = statSync(path);
-  if (!stat.isDirectory())
-    return stat.size;
-  return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
 }
 
 // The figures README reports, and a screenshot of each group of programs.
@@ -431,19 +264,4 @@ async function pictures() {
   await page.close();
 }
 
-const checks = { sessions, keys, link, paste, measure, pictures };
-const which = process.argv[2];
-try {
-  if (!checks[which])
-    throw new Error("usage: browser.mjs " + Object.keys(checks).join("|"));
-  await checks[which]();
-} catch (error) {
-  failures.push(String(error.stack ?? error));
-} finally {
-  await browser.close();
-}
-if (failures.length > 0) {
-  console.error(failures.join("\n\n"));
-  process.exit(1);
-}
-console.log(which + ": all checks passed");
+await runChecks({ sessions, keys, link, paste, measure, pictures });

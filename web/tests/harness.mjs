@@ -1,0 +1,197 @@
+// What every browser test of the page shares: the browser, opening the
+// page, typing at it as a person does, and the native programs to compare
+// with.  A test file gives runChecks() its checks by name, and runs one of
+// them: node FILE CHECK.  The rest comes from the environment (see
+// web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
+// DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
+// DSDEMOS_PROGRAMS.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { screenOf, withoutCommand } from "./transcript.mjs";
+
+export const env = process.env;
+const require = createRequire(join(env.DSDEMOS_NODE_MODULES, "/"));
+const { chromium } = require("playwright-core");
+export const programs = env.DSDEMOS_PROGRAMS.split(",");
+export const pageUrl = pathToFileURL(env.DSDEMOS_PAGE).href;
+export const out = env.DSDEMOS_OUT;
+mkdirSync(out, { recursive: true });
+
+export const failures = [];
+export function check(what, ok, detail = "") {
+  if (!ok)
+    failures.push(what + (detail ? "\n" + detail : ""));
+}
+
+function firstDifference(expected, got) {
+  let at = 0;
+  while (at < expected.length && expected[at] === got[at])
+    at++;
+  const line = expected.slice(0, at).split("\n").length;
+  return `first difference at line ${line}:\n  expected: ${JSON.stringify(expected.slice(at, at + 60))}\n`
+    + `  got:      ${JSON.stringify(got.slice(at, at + 60))}`;
+}
+
+export function same(what, expected, got) {
+  check(what, expected === got, expected === got ? "" : firstDifference(expected, got));
+}
+
+// The native program's transcript for the same answers, at a pseudo-terminal.
+export function nativeTranscript(program, answers) {
+  return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)],
+    { input: answers, encoding: "latin1", timeout: 60000 });
+}
+
+// The representative session of the program's row in the table: its first.
+export function tableSession(program) {
+  const folder = join(env.DSDEMOS_OUT, "table", program);
+  mkdirSync(folder, { recursive: true });
+  execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["sessions", program, folder]);
+  return readFileSync(join(folder, `${program}-0`), "latin1");
+}
+
+const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--no-first-run", "--disable-gpu"];
+// Chromium's sandbox stays on, but for root, whom it refuses.
+export const browser = await chromium.launch({
+  executablePath: env.DSDEMOS_CHROMIUM,
+  args: launchArgs,
+  chromiumSandbox: process.getuid?.() !== 0,
+});
+
+export async function openPage(query = "") {
+  const page = await browser.newPage({ acceptDownloads: true });
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(pageUrl + query);
+  await page.waitForSelector("body[data-ready]");
+  return page;
+}
+
+export const state = (page) => page.evaluate(() => document.body.dataset.state);
+
+export async function settle(page) {
+  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null,
+    { timeout: 20000 });
+  return state(page);
+}
+
+// Types the answers key by key, each line once the program waits for it;
+// a last line without its line end is sent with Ctrl-D, and Ctrl-D ends
+// input wherever the program waits after the last answer.
+export async function typeLines(page, answers, afterStep = async () => {}) {
+  const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
+  for (const line of lines) {
+    if (await settle(page) === "ended")
+      break;
+    const text = line.replace(/\n$/, "");
+    await page.keyboard.type(text);
+    await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+D");
+    await afterStep(line);
+  }
+}
+
+export async function typeSession(page, answers, afterStep) {
+  await typeLines(page, answers, afterStep);
+  while (await settle(page) !== "ended")
+    await page.keyboard.press("Control+D");
+}
+
+export async function startProgram(page, program) {
+  await page.click(`#programs a[data-program="${program}"]`);
+  await page.click("#terminal");
+}
+
+export async function savedTranscript(page) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  return readFileSync(await download.path(), "latin1");
+}
+
+// addrwalk prints the addresses of its cells, which are the platform's own.
+export const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
+
+// dsdemos-transcript check replays a saved session against the native
+// program, piped and at a pseudo-terminal.
+export function replaysNatively(what, program, transcript) {
+  const file = join(out, program + ".transcript");
+  writeFileSync(file, transcript, "latin1");
+  try {
+    execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)],
+      { encoding: "latin1", timeout: 60000, stdio: "pipe" });
+  } catch (error) {
+    failures.push(`${what}: dsdemos-transcript check of the saved session failed\n${error.stdout ?? ""}${error.stderr ?? ""}`);
+  }
+}
+
+export async function sessionMatches(page, program, answers, what) {
+  const native = addresses(program, nativeTranscript(program, answers));
+  await typeSession(page, answers);
+  const saved = await savedTranscript(page);
+  same(`${what}: the saved session equals the native program's transcript`,
+    withoutCommand(native), withoutCommand(addresses(program, saved)));
+  if (program !== "addrwalk")
+    replaysNatively(what, program, saved);
+  same(`${what}: the page's transcript text equals the native screen`,
+    screenOf(native), addresses(program, await page.textContent("#transcript")));
+}
+
+// A paste, as the terminal emulator takes it from the clipboard.
+export async function pasteInto(page, text) {
+  await page.evaluate((pasted) => {
+    const textarea = document.querySelector("#terminal textarea");
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    textarea.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
+// Follows the page's link to its session in a new page; the replay's
+// screen, once it has caught up, is returned with that page.
+export async function replayOf(page) {
+  const href = await page.getAttribute("#share", "href");
+  const screen = await page.textContent("#transcript");
+  const replay = await openPage(new URL(href).search);
+  await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
+    screen, { timeout: 20000 }).catch(() => {});
+  return { replay, screen, replayed: await replay.textContent("#transcript") };
+}
+
+export function figure(name, text) {
+  console.log(text);
+  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
+}
+
+export function kilobytes(bytes) {
+  return (bytes / 1024).toFixed(0) + " KB";
+}
+
+export function sizeOf(path) {
+  const stat = statSync(path);
+  if (!stat.isDirectory())
+    return stat.size;
+  return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
+}
+
+
+// Runs the check named on the command line, one of checks', and reports.
+export async function runChecks(checks) {
+  const which = process.argv[2];
+  try {
+    if (!checks[which])
+      throw new Error("usage: node " + process.argv[1] + " " + Object.keys(checks).join("|"));
+    await checks[which]();
+  } catch (error) {
+    failures.push(String(error.stack ?? error));
+  } finally {
+    await browser.close();
+  }
+  if (failures.length > 0) {
+    console.error(failures.join("\n\n"));
+    process.exit(1);
+  }
+  console.log(which + ": all checks passed");
+}
