@@ -136,8 +136,10 @@ public:
         child.send(input);
         Outcome got = child.finish(runLimit);
         std::string wrong = judge(*built.row, got.timedOut, got.status, got.err);
-        if (wrong.empty() || ++failures > failuresShown)
+        if (wrong.empty())
             return;
+        hung = hung || got.timedOut;
+        ++failures;
         std::string saved = "stress-" + built.row->name + "-" + std::to_string(failures) + ".input";
         std::ofstream(saved, std::ios::binary) << input;
         ADD_FAILURE() << built.row->name << ", " << what << " (seed " << seed() << "): " << wrong
@@ -145,9 +147,15 @@ public:
                       << "\n  standard error: " << shown(got.err);
     }
 
+    // A program that has hung once, or failed as often as is shown, has
+    // said what it will: running on would only cost the run limit again
+    // and again.
+    bool over() const { return hung || failures >= failuresShown; }
+
 private:
     const Built& built;
     int failures = 0;
+    bool hung = false;
 };
 
 }  // namespace
@@ -157,7 +165,7 @@ TEST(Stress, GeneratedInputs)
     for (const Built& built : chosenPrograms()) {
         std::mt19937 random(seed());
         Runs runs(built);
-        for (int n = 0; n < generatedRuns; ++n)
+        for (int n = 0; n < generatedRuns && !runs.over(); ++n)
             runs.check("generated input " + std::to_string(n), generated(*built.row, n, random));
     }
 }
@@ -167,7 +175,7 @@ TEST(Stress, TheRepresentativeSessionCutAtEveryByte)
     for (const Built& built : chosenPrograms()) {
         Runs runs(built);
         const std::string& session = built.row->sessions.front();
-        for (std::size_t cut = 0; cut <= session.size(); ++cut)
+        for (std::size_t cut = 0; cut <= session.size() && !runs.over(); ++cut)
             runs.check("its session cut after " + std::to_string(cut) + " bytes", session.substr(0, cut));
     }
 }
