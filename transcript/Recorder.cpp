@@ -76,8 +76,6 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
     Terminal::Setup setup;
     setup.errorsApart = errorsApart;
     setup.outputCap = outputCap;
-    // Nothing tells what is still to come, so the screen is given longer.
-    setup.settle = std::chrono::milliseconds(50);
     Terminal terminal(program, setup);
     if (!terminal.started())
         throw Stalled("cannot run " + program);

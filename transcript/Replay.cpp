@@ -168,9 +168,6 @@ std::string Replay::stall(Terminal::State state, Place where) const
 std::string Replay::awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const
 {
     Terminal::State state = terminal.waitForInput(limits.wait);
-    // Output still on its way has a moment more to show.
-    if (state == Terminal::State::waiting)
-        terminal.waitForScreen(screen.bytes.size(), std::chrono::milliseconds(500));
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
     if (!difference.empty()) {
         if (state == Terminal::State::waiting && terminal.screen().size() < screen.bytes.size())
