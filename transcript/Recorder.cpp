@@ -6,21 +6,9 @@
 #include "Child.h"
 
 #include "Terminal.h"
+#include "lineDiff.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
 
 // What the program wrote, from what the screen shows: the terminal put a
 // CR before each of its line ends.

@@ -117,14 +117,9 @@ std::string Replay::piped() const
 {
     Child::Setup setup;
     setup.outputCap = limits.outputCap;
-    Outcome got;
-    try {
-        Child child(program, setup);
-        child.send(transcript.input());
-        got = child.finish(limits.wait);
-    } catch (const std::exception& e) {
-        return report(transcript.endingPlace, std::string("piped: cannot run ") + program + ": " + e.what());
-    }
+    Child child(program, setup);
+    child.send(transcript.input());
+    Outcome got = child.finish(limits.wait);
     stopped = got.flooded || got.timedOut;
     if (got.flooded)
         return report(transcript.endingPlace, "piped: the program wrote more than " +
