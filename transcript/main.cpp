@@ -251,6 +251,9 @@ int check(const Options& options)
             ++programCount;
             continue;
         }
+        struct stat file {};
+        if (!endsWith(operand, ".t") && ::stat(operand.c_str(), &file) != 0)
+            return fail(operand + ": no such file or folder", 2);
         std::vector<std::string> found;
         if (!transcriptsOf(operand, found, why))
             return fail(why, 2);

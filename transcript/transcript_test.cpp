@@ -65,6 +65,8 @@ TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
          "^D ` \x7f\n", "! $ [ \\ ` \r\x01\t", "", {0, 0}},
         {"output that never ends its line", "The result= 20\\c\n[exit 255]\n", "", "The result= 20", "",
          {255, 0}},
+        {"a line end of the program's own right after the end of input", "Name: `^D\\c\n\nBye\n[exit 0]\n", "",
+         "Name: \nBye\n", "", {0, 0}},
     };
     for (const Reading& reading : readings) {
         SCOPED_TRACE(reading.name);
@@ -97,6 +99,7 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
         {"Name: `Ann\n", 1, 1},                 // no status line
         {"Name:\n[exit 0]", 2, 9},              // no line end at the end
         {"Name:\n[exit 256]\n", 2, 1},
+        {"Name:\n[exit 00]\n", 2, 1},          // one way to write a status
         {"[signal SIGNONE]\n", 1, 1},
         {"a\\qb\n[exit 0]\n", 1, 2},            // unknown escape
         {"a\\xZ0\n[exit 0]\n", 1, 2},
@@ -150,24 +153,68 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
 
     struct Difference {
         std::string program;
-        std::string where;  // the start of the report
-        std::string what;
+        std::string first;  // the report's first line begins so
+        std::string then;   // a later report's
     };
     const std::vector<Difference> differences = {
         {"greeting_0", "", ""},
-        {"greeting_1", session + ":3:11: ", "piped, standard output: differs"},
-        {"greeting_2", session + ":6:1: ", "piped, exit status: expected [exit 0], got [exit 3]"},
-        {"greeting_3", session + ":4:1: ", "at a terminal, the screen: differs"},
+        {"greeting_1", session + ":3:11: piped, standard output: differs", session + ":3:11: at a terminal"},
+        {"greeting_2", session + ":6:1: piped, exit status: expected [exit 0], got [exit 3]", ""},
+        // The warning alone on standard error: piped, that stream differs.
+        {"greeting_3", session + ":6:1: piped, standard error: more came than the transcript has",
+         session + ":4:1: at a terminal, the screen: differs"},
     };
     for (const Difference& difference : differences) {
         SCOPED_TRACE(difference.program);
         Outcome checked = transcriptCommand({"check", session, fixture(difference.program)});
-        EXPECT_EQ(difference.where.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
-        if (!difference.where.empty()) {
-            EXPECT_NE(std::string::npos, checked.out.find(difference.where + difference.what)) << checked.out;
-        }
+        EXPECT_EQ(difference.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0u, checked.out.find(difference.first)) << checked.out;
+        EXPECT_NE(std::string::npos, checked.out.find(difference.then)) << checked.out;
         EXPECT_EQ("", checked.err);
     }
+}
+
+// Piped, each stream is compared on its own; the difference that stands
+// first in the transcript is the one reported first, whichever stream.
+TEST(Command, OfTwoDifferencesTheEarlierIsReportedFirst)
+{
+    struct Case {
+        std::string text;
+        std::string first;
+    };
+    const std::vector<Case> cases = {
+        {"Name: `Ann\n! greeting: no\nHello, Ann!\nAgain? `yes\nByx\n[exit 0]\n",
+         ":2:3: piped, standard error: less came than the transcript has"},
+        {"Name: `Ann\nHello, Ann?\nAgain? `yes\nBye\n! late\n[exit 0]\n", ":2:11: piped, standard output: differs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string session = saved("two.t", c.text);
+        Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+        EXPECT_EQ(1, checked.status);
+        EXPECT_EQ(0u, checked.out.find(session + c.first)) << checked.out;
+    }
+}
+
+// A changed answer shows only in the output after it: the report names it.
+TEST(Command, ADifferenceAfterAChangedAnswerNamesTheAnswer)
+{
+    std::string session = saved("answer.t", "Name: `Bob\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+    EXPECT_EQ(1, checked.status);
+    EXPECT_EQ(0u, checked.out.find(session + ":2:8: piped, standard output: differs\n")) << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("  after the answer on line 1: \"Bob\\n\"\n")) << checked.out;
+}
+
+// A megabyte on one line is quoted around the place, not whole.
+TEST(Command, AReportCutsALongLine)
+{
+    std::string session = saved("long.t", "Name: `Ann\nHello, " + std::string(1 << 20, 'x') + "\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+    EXPECT_EQ(1, checked.status);
+    EXPECT_EQ(0u, checked.out.find(session + ":2:8: piped, standard output: differs")) << checked.out.substr(0, 500);
+    EXPECT_LT(checked.out.size(), 4096u) << checked.out.substr(0, 500);
+    EXPECT_NE(std::string::npos, checked.out.find("    2 | Hello, xxx")) << checked.out.substr(0, 2000);
 }
 
 // At a terminal the two streams share the screen: an error line in the
