@@ -42,10 +42,10 @@ std::vector<Edit> edits(const std::vector<std::string>& a, const std::vector<std
         while (i < n || j < m) {
             if (i < n && j < m && a[head + i] == b[head + j]) {
                 script.push_back({' ', head + i++, head + j++});
-            } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-                script.push_back({'+', head + i, head + j++});
-            } else {
+            } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
                 script.push_back({'-', head + i++, head + j});
+            } else {
+                script.push_back({'+', head + i, head + j++});
             }
         }
     } else {
