@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t shownBefore = 30;
 constexpr std::size_t shownAfter = 50;
 constexpr int contextLines = 3;
+// A transcript line shown as context is cut to this many bytes around
+// the place, so that a long line cannot make a long report.
+constexpr std::size_t widestContext = 200;
 
 bool isHex(char c)
 {
@@ -73,14 +76,20 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
 {
     std::string text = name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
     text += detail;
+    auto column = static_cast<std::size_t>(std::max(0, where.column - 1));
+    // The window of each line: the same for all, so the caret stays under
+    // its place.
+    std::size_t from = column > widestContext / 2 ? column - widestContext / 2 : 0;
     for (int line = std::max(1, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
          ++line) {
         std::string number = std::to_string(line);
-        text += std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') + number + " | " + transcript.line(line) +
-                "\n";
+        std::string shown = transcript.line(line);
+        shown = (from > 0 ? "..." : "") + (from < shown.size() ? shown.substr(from, widestContext) : "") +
+                (shown.size() > from + widestContext ? "..." : "");
+        text += std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') + number + " | " + shown + "\n";
     }
     if (where.line >= 1 && where.line <= transcript.lineCount())
-        text += "      | " + std::string(static_cast<std::size_t>(std::max(0, where.column - 1)), ' ') + "^\n";
+        text += "      | " + std::string(column - from + (from > 0 ? 3 : 0), ' ') + "^\n";
     return text;
 }
 
@@ -100,7 +109,16 @@ std::string Replay::compare(const char* mode, const char* stream, const Expected
     std::size_t from = at > shownBefore ? at - shownBefore : 0;
     std::string detail = "  expected: " + visible(want, from, at + shownAfter) + "\n" +
                          "  got:      " + visible(came, from, at + shownAfter) + "\n";
-    return report(at < places.size() ? places[at] : end, std::string(mode) + ", " + stream + ": " + how, detail);
+    Place where = at < places.size() ? places[at] : end;
+    // A changed answer shows only in what follows it: the answer is named.
+    const Step* answer = nullptr;
+    for (const Step& step : transcript.steps)
+        if (step.kind == Step::Kind::typed && step.place.line < where.line)
+            answer = &step;
+    if (answer != nullptr)
+        detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
+                  visible(answer->text, 0, shownAfter) + "\n";
+    return report(where, std::string(mode) + ", " + stream + ": " + how, detail);
 }
 
 std::string Replay::endingReport(const char* mode, int status, int signal) const
@@ -117,14 +135,9 @@ std::string Replay::piped() const
 {
     Child::Setup setup;
     setup.outputCap = limits.outputCap;
-    Outcome got;
-    try {
-        Child child(program, setup);
-        child.send(transcript.input());
-        got = child.finish(limits.wait);
-    } catch (const std::exception& e) {
-        return report(transcript.endingPlace, std::string("piped: cannot run ") + program + ": " + e.what());
-    }
+    Child child(program, setup);
+    child.send(transcript.input());
+    Outcome got = child.finish(limits.wait);
     stopped = got.flooded || got.timedOut;
     if (got.flooded)
         return report(transcript.endingPlace, "piped: the program wrote more than " +
@@ -168,9 +181,6 @@ std::string Replay::stall(Terminal::State state, Place where) const
 std::string Replay::awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const
 {
     Terminal::State state = terminal.waitForInput(limits.wait);
-    // Output still on its way has a moment more to show.
-    if (state == Terminal::State::waiting)
-        terminal.waitForScreen(screen.bytes.size(), std::chrono::milliseconds(500));
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
     if (!difference.empty()) {
         if (state == Terminal::State::waiting && terminal.screen().size() < screen.bytes.size())

@@ -21,6 +21,7 @@ public:
 
     // Each is empty when the program agrees with the transcript; otherwise
     // it reports the first difference: where, what was expected, what came.
+    // Each throws CannotRun when the program cannot be started.
     std::string piped() const;
     std::string atTerminal() const;
 

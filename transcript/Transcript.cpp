@@ -100,7 +100,9 @@ bool parseEnding(const std::string& line, Ending& ending)
     const std::string signalMark = "[signal ";
     if (line.size() > exitMark.size() + 1 && line.compare(0, exitMark.size(), exitMark) == 0 && line.back() == ']') {
         std::string number = line.substr(exitMark.size(), line.size() - exitMark.size() - 1);
-        if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+        // One way to write each status: no sign, no leading zero.
+        if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos ||
+            (number.size() > 1 && number[0] == '0'))
             return false;
         ending = {std::stoi(number), 0};
         return ending.status <= 255;
