@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds tick{2};
+// How often the driver looks whether the program waits: the time an answer
+// may lose before it is typed.
+constexpr std::chrono::microseconds tick{250};
 
 // Written to the terminal by the driver, behind what the program wrote:
 // once it comes through, so has all before it.
@@ -102,7 +104,7 @@ Terminal::~Terminal()
             ::close(fd);
 }
 
-bool Terminal::read(std::chrono::milliseconds wait)
+bool Terminal::read(std::chrono::microseconds wait)
 {
     std::size_t before = shown.size() + errorText.size();
     pollfd fds[2];
@@ -113,7 +115,10 @@ bool Terminal::read(std::chrono::milliseconds wait)
         fds[count++] = {errorPipe, POLLIN, 0};
     if (count == 0)
         return false;
-    ::poll(fds, count, static_cast<int>(wait.count()));
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+    timespec limit{static_cast<time_t>(seconds.count()),
+                   static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count())};
+    ::ppoll(fds, count, &limit, nullptr);
     if (open && !flooded() && !drain(master, shown))
         open = false;
     if (errorPipe >= 0 && !flooded() && !drain(errorPipe, errorText)) {
