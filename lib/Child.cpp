@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/personality.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -51,6 +52,24 @@ void setNonBlocking(int fd)
 }
 
 }  // namespace
+
+// Asleep in read(2) on descriptor 0.  A program woken, or preempted, in
+// that call is not asleep: the kernel still names the call, but the state
+// is R, not S.
+bool readsStandardInput(pid_t pid)
+{
+    std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream call(proc + "/syscall");
+    long number = -1;
+    std::string descriptor;
+    if (!(call >> number >> descriptor) || number != SYS_read || descriptor != "0x0")
+        return false;
+    std::ifstream stat(proc + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+}
 
 // Without address randomisation a program that shows its addresses shows
 // the same ones on every run from the same place, so two runs compare.
@@ -399,6 +418,43 @@ void Child::reap(Clock::time_point deadline)
     int status = endGroup(pid);
     pid = -1;
     readWaitStatus(status, outcome.status, outcome.signal);
+}
+
+bool Child::waitsForInput(std::chrono::milliseconds limit)
+{
+    auto deadline = Clock::now() + limit;
+    collecting = true;
+    // Seen blocked twice, a tick apart: not in passing between two reads.
+    int seen = 0;
+    while (!outcome.flooded && !ended() && Clock::now() < deadline) {
+        int unread = 0;
+        bool emptied = pending.empty() && (in < 0 || (::ioctl(in, FIONREAD, &unread) == 0 && unread == 0));
+        seen = emptied && readsStandardInput(pid) ? seen + 1 : 0;
+        if (seen == 2)
+            break;
+        writePending();
+        awaitPipes(std::min(deadline, Clock::now() + std::chrono::milliseconds(1)));
+    }
+    collecting = false;
+    if (seen < 2)
+        return false;
+    if (out >= 0)
+        drain(out, outcome.out);
+    if (err >= 0)
+        drain(err, outcome.err);
+    return true;
+}
+
+void Child::interrupt()
+{
+    if (pid > 0)
+        ::kill(pid, SIGINT);
+}
+
+Outcome Child::end()
+{
+    ::kill(pid, SIGKILL);
+    return collect(runLimit);
 }
 
 Outcome Child::finish(std::chrono::milliseconds limit)

@@ -140,12 +140,7 @@ bool Terminal::read(std::chrono::microseconds wait)
 // standard input, which at a terminal means waiting for a line.
 bool Terminal::readsInput() const
 {
-    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    std::string descriptor;
-    if (!(call >> number >> descriptor))
-        return false;
-    return number == SYS_read && descriptor == "0x0";
+    return readsStandardInput(pid);
 }
 
 // How often the program has blocked so far.  One that waits again after

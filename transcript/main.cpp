@@ -324,6 +324,14 @@ int update(const Options& options)
                                            2));
             continue;
         }
+        // record types Ctrl-D once the answers are used up; what the page
+        // saved mid-way or ended with Ctrl-C it does not make again.
+        if (old.ending.waiting || old.interrupted()) {
+            status = std::max(status, fail(file + ": update records no session saved while the program waited "
+                                                  "([waiting]) or ended with Ctrl-C (^C)",
+                                           2));
+            continue;
+        }
         std::string program = !options.program.empty() ? options.program : old.command;
         if (program.empty()) {
             status = std::max(status, fail(file + ": names no program; give one with --program", 2));
