@@ -291,37 +291,27 @@ std::string Replay::atTerminal() const
         }
         screen.add(step, true);
     }
-    if (transcript.ending.waiting)
-        return awaitWaiting(terminal, screen);
-    if (transcript.interrupted())
-        return awaitInterrupted(terminal, screen);
+    if (transcript.ending.waiting || transcript.interrupted())
+        return awaitStop(terminal, screen);
     return awaitEnd(terminal, screen, inputEnded, handedOver);
 }
 
-// After Ctrl-C the program is to end: a program the interrupt woke may
-// still look as if it waited.
-std::string Replay::awaitInterrupted(Terminal& terminal, const Expected& screen) const
+// Saved while the program waited, it must wait there, and is ended then;
+// after Ctrl-C it is to end, though the interrupt that woke it may leave
+// it looking as if it waited.
+std::string Replay::awaitStop(Terminal& terminal, const Expected& screen) const
 {
-    Terminal::State state = terminal.awaitEnd(limits.wait);
+    bool waiting = transcript.ending.waiting;
+    Terminal::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
     if (!difference.empty())
         return difference + stall(state, transcript.endingPlace);
-    if (state == Terminal::State::timedOut)
+    if (waiting && state == Terminal::State::ended)
+        return endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal());
+    if (!waiting && state == Terminal::State::timedOut)
         return report(transcript.endingPlace,
                       "at a terminal: the program did not end within " + seconds() + " of Ctrl-C");
-    if (state != Terminal::State::ended)
+    if (waiting || state != Terminal::State::ended)
         return stall(state, transcript.endingPlace);
     return endingReport("at a terminal", terminal.status(), terminal.signal());
-}
-
-// Saved while the program waited: it must wait there, and is ended then.
-std::string Replay::awaitWaiting(Terminal& terminal, const Expected& screen) const
-{
-    Terminal::State state = terminal.waitForInput(limits.wait);
-    std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
-    if (!difference.empty())
-        return difference + stall(state, transcript.endingPlace);
-    if (state == Terminal::State::ended)
-        return endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal());
-    return stall(state, transcript.endingPlace);
 }

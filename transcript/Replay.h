@@ -53,8 +53,7 @@ private:
     std::string stall(Terminal::State state, Place where) const;
     std::string awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const;
     std::string awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
-    std::string awaitWaiting(Terminal& terminal, const Expected& screen) const;
-    std::string awaitInterrupted(Terminal& terminal, const Expected& screen) const;
+    std::string awaitStop(Terminal& terminal, const Expected& screen) const;
     std::string endedEarly(const char* mode, Place where, int status, int signal) const;
     Place interruptPlace() const;
     std::string seconds() const;
