@@ -39,27 +39,39 @@ Terminal::Terminal(const std::string& program, const Setup& setup)
     // Every descriptor is close-on-exec, so a program started meanwhile from
     // another thread holds none of this one's terminal or pipes.
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int slave = -1;
+    int errorEnds[2] = {-1, -1};
+    int execReport[2] = {-1, -1};
+    int file = -1;
+    // What is open so far is closed before a failure is thrown.
+    auto failed = [&](const std::string& what) {
+        for (int fd : {master, slave, errorEnds[0], errorEnds[1], execReport[0], execReport[1], file})
+            if (fd >= 0)
+                ::close(fd);
+        master = -1;
+        return std::runtime_error(what);
+    };
     char name[128];
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0)
-        throw std::runtime_error("cannot open a pseudo-terminal");
+        throw failed("cannot open a pseudo-terminal");
     terminalName = name;
-    int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave < 0)
-        throw std::runtime_error("cannot open " + terminalName);
+        throw failed("cannot open " + terminalName);
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
     ::ioctl(slave, TIOCSWINSZ, &size);
-    int errorEnds[2] = {-1, -1};
-    if (setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    int execReport[2];
-    if (::pipe2(execReport, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    if ((setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0) || ::pipe2(execReport, O_CLOEXEC) != 0)
+        throw failed("pipe failed");
+    try {
+        file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    } catch (const std::runtime_error& e) {
+        throw failed(e.what());
+    }
     pid = ::fork();
     if (pid < 0)
-        throw std::runtime_error("fork failed");
+        throw failed("fork failed");
     if (pid == 0) {
         // A session of its own, with this terminal as its controlling one.
         ::setsid();

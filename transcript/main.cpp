@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -389,6 +390,12 @@ int main(int argc, char** argv)
     // What a program forks, even a daemon that leaves its session, is
     // ended before this command is.
     adoptOrphans();
+    // Each pair in flight holds a few descriptors: as many as may be.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     int status = command == "record" ? record(options) : command == "check" ? check(options) : update(options);
     endLeftovers();
     return status;
