@@ -227,15 +227,30 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
     // A program that stops reading must not kill the test with SIGPIPE.
     if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
         throw std::runtime_error("cannot ignore SIGPIPE");
-    int toChild[2];
-    int fromChild[2];
-    int errFromChild[2];
-    makePipe(toChild);
-    makePipe(fromChild);
-    makePipe(errFromChild);
-    int execReport[2];
-    makePipe(execReport);
-    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    int toChild[2] = {-1, -1};
+    int fromChild[2] = {-1, -1};
+    int errFromChild[2] = {-1, -1};
+    int execReport[2] = {-1, -1};
+    int file = -1;
+    // What is open so far is closed when the program cannot be started.
+    auto closeAll = [&] {
+        for (int* ends : {toChild, fromChild, errFromChild, execReport})
+            for (int i = 0; i < 2; ++i)
+                if (ends[i] >= 0)
+                    ::close(ends[i]);
+        if (file >= 0)
+            ::close(file);
+    };
+    try {
+        makePipe(toChild);
+        makePipe(fromChild);
+        makePipe(errFromChild);
+        makePipe(execReport);
+        file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    } catch (const std::runtime_error&) {
+        closeAll();
+        throw;
+    }
     // Gone before the fork, so that even a program that writes at once,
     // before any answer, finds no reader.
     if (setup.outputUnread) {
@@ -249,8 +264,10 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid = ::fork();
-    if (pid < 0)
+    if (pid < 0) {
+        closeAll();
         throw std::runtime_error("fork failed");
+    }
     if (pid == 0) {
         ::setsid();
         ::dup2(toChild[0], 0);
