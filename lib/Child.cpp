@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/personality.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -51,6 +52,24 @@ void setNonBlocking(int fd)
 }
 
 }  // namespace
+
+// Asleep in read(2) on descriptor 0.  A program woken, or preempted, in
+// that call is not asleep: the kernel still names the call, but the state
+// is R, not S.
+bool readsStandardInput(pid_t pid)
+{
+    std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream call(proc + "/syscall");
+    long number = -1;
+    std::string descriptor;
+    if (!(call >> number >> descriptor) || number != SYS_read || descriptor != "0x0")
+        return false;
+    std::ifstream stat(proc + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+}
 
 // Without address randomisation a program that shows its addresses shows
 // the same ones on every run from the same place, so two runs compare.
@@ -208,15 +227,30 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
     // A program that stops reading must not kill the test with SIGPIPE.
     if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
         throw std::runtime_error("cannot ignore SIGPIPE");
-    int toChild[2];
-    int fromChild[2];
-    int errFromChild[2];
-    makePipe(toChild);
-    makePipe(fromChild);
-    makePipe(errFromChild);
-    int execReport[2];
-    makePipe(execReport);
-    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    int toChild[2] = {-1, -1};
+    int fromChild[2] = {-1, -1};
+    int errFromChild[2] = {-1, -1};
+    int execReport[2] = {-1, -1};
+    int file = -1;
+    // What is open so far is closed when the program cannot be started.
+    auto closeAll = [&] {
+        for (int* ends : {toChild, fromChild, errFromChild, execReport})
+            for (int i = 0; i < 2; ++i)
+                if (ends[i] >= 0)
+                    ::close(ends[i]);
+        if (file >= 0)
+            ::close(file);
+    };
+    try {
+        makePipe(toChild);
+        makePipe(fromChild);
+        makePipe(errFromChild);
+        makePipe(execReport);
+        file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    } catch (const std::runtime_error&) {
+        closeAll();
+        throw;
+    }
     // Gone before the fork, so that even a program that writes at once,
     // before any answer, finds no reader.
     if (setup.outputUnread) {
@@ -230,8 +264,10 @@ Child::Child(const std::string& program, const Setup& setup) : outputCap(setup.o
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid = ::fork();
-    if (pid < 0)
+    if (pid < 0) {
+        closeAll();
         throw std::runtime_error("fork failed");
+    }
     if (pid == 0) {
         ::setsid();
         ::dup2(toChild[0], 0);
@@ -399,6 +435,43 @@ void Child::reap(Clock::time_point deadline)
     int status = endGroup(pid);
     pid = -1;
     readWaitStatus(status, outcome.status, outcome.signal);
+}
+
+bool Child::waitsForInput(std::chrono::milliseconds limit)
+{
+    auto deadline = Clock::now() + limit;
+    collecting = true;
+    // Seen blocked twice, a tick apart: not in passing between two reads.
+    int seen = 0;
+    while (!outcome.flooded && !ended() && Clock::now() < deadline) {
+        int unread = 0;
+        bool emptied = pending.empty() && (in < 0 || (::ioctl(in, FIONREAD, &unread) == 0 && unread == 0));
+        seen = emptied && readsStandardInput(pid) ? seen + 1 : 0;
+        if (seen == 2)
+            break;
+        writePending();
+        awaitPipes(std::min(deadline, Clock::now() + std::chrono::milliseconds(1)));
+    }
+    collecting = false;
+    if (seen < 2)
+        return false;
+    if (out >= 0)
+        drain(out, outcome.out);
+    if (err >= 0)
+        drain(err, outcome.err);
+    return true;
+}
+
+void Child::interrupt()
+{
+    if (pid > 0)
+        ::kill(pid, SIGINT);
+}
+
+Outcome Child::end()
+{
+    ::kill(pid, SIGKILL);
+    return collect(runLimit);
 }
 
 Outcome Child::finish(std::chrono::milliseconds limit)

@@ -72,6 +72,17 @@ public:
     // input stays open: the program has to end by itself.
     Outcome awaitEnd(std::chrono::milliseconds limit);
 
+    // Moves output until the program blocks reading its standard input
+    // with nothing left to read; false when it ends, floods or the limit
+    // passes first.
+    bool waitsForInput(std::chrono::milliseconds limit);
+
+    // Ctrl-C as a pipe has it: SIGINT to the program.
+    void interrupt();
+
+    // Ends a program that waits, and gives all it wrote.
+    Outcome end();
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -101,6 +112,9 @@ private:
 // Reads what a non-blocking descriptor holds; false once it has closed
 // (a terminal says EIO once the program has gone).
 bool drain(int fd, std::string& into);
+
+// Whether the program is blocked in read(2) on its standard input.
+bool readsStandardInput(pid_t pid);
 
 // Run in a new child just before exec: turns address randomisation off.
 void startsLikeLastTime();

@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds tick{2};
+// How often the driver looks whether the program waits: the time an answer
+// may lose before it is typed.
+constexpr std::chrono::microseconds tick{250};
 
 // Written to the terminal by the driver, behind what the program wrote:
 // once it comes through, so has all before it.
@@ -37,27 +39,39 @@ Terminal::Terminal(const std::string& program, const Setup& setup)
     // Every descriptor is close-on-exec, so a program started meanwhile from
     // another thread holds none of this one's terminal or pipes.
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int slave = -1;
+    int errorEnds[2] = {-1, -1};
+    int execReport[2] = {-1, -1};
+    int file = -1;
+    // What is open so far is closed before a failure is thrown.
+    auto failed = [&](const std::string& what) {
+        for (int fd : {master, slave, errorEnds[0], errorEnds[1], execReport[0], execReport[1], file})
+            if (fd >= 0)
+                ::close(fd);
+        master = -1;
+        return std::runtime_error(what);
+    };
     char name[128];
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0)
-        throw std::runtime_error("cannot open a pseudo-terminal");
+        throw failed("cannot open a pseudo-terminal");
     terminalName = name;
-    int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave < 0)
-        throw std::runtime_error("cannot open " + terminalName);
+        throw failed("cannot open " + terminalName);
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
     ::ioctl(slave, TIOCSWINSZ, &size);
-    int errorEnds[2] = {-1, -1};
-    if (setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    int execReport[2];
-    if (::pipe2(execReport, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    if ((setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0) || ::pipe2(execReport, O_CLOEXEC) != 0)
+        throw failed("pipe failed");
+    try {
+        file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    } catch (const std::runtime_error& e) {
+        throw failed(e.what());
+    }
     pid = ::fork();
     if (pid < 0)
-        throw std::runtime_error("fork failed");
+        throw failed("fork failed");
     if (pid == 0) {
         // A session of its own, with this terminal as its controlling one.
         ::setsid();
@@ -102,7 +116,7 @@ Terminal::~Terminal()
             ::close(fd);
 }
 
-bool Terminal::read(std::chrono::milliseconds wait)
+bool Terminal::read(std::chrono::microseconds wait)
 {
     std::size_t before = shown.size() + errorText.size();
     pollfd fds[2];
@@ -113,7 +127,10 @@ bool Terminal::read(std::chrono::milliseconds wait)
         fds[count++] = {errorPipe, POLLIN, 0};
     if (count == 0)
         return false;
-    ::poll(fds, count, static_cast<int>(wait.count()));
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+    timespec limit{static_cast<time_t>(seconds.count()),
+                   static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count())};
+    ::ppoll(fds, count, &limit, nullptr);
     if (open && !flooded() && !drain(master, shown))
         open = false;
     if (errorPipe >= 0 && !flooded() && !drain(errorPipe, errorText)) {
@@ -135,12 +152,7 @@ bool Terminal::read(std::chrono::milliseconds wait)
 // standard input, which at a terminal means waiting for a line.
 bool Terminal::readsInput() const
 {
-    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    std::string descriptor;
-    if (!(call >> number >> descriptor))
-        return false;
-    return number == SYS_read && descriptor == "0x0";
+    return readsStandardInput(pid);
 }
 
 // How often the program has blocked so far.  One that waits again after

@@ -59,7 +59,7 @@ private:
 
     // Reads what the terminal and the error pipe hold, waiting at most
     // `wait`; false once nothing more can come from the program.
-    bool read(std::chrono::milliseconds wait);
+    bool read(std::chrono::microseconds wait);
     void catchUp(Clock::time_point deadline);
     bool readsInput() const;
     long blocks() const;

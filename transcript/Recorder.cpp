@@ -183,5 +183,7 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
         }
     }
     transcript.ending = session.ending;
+    // Where data lies differs from run to run and between builds.
+    transcript.markAddresses();
     return ownLineEnds(transcript);
 }

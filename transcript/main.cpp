@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,13 +291,6 @@ int check(const Options& options)
     return std::cout ? verdicts.status() : fail("cannot write the report", 2);
 }
 
-// The answers a transcript was made from, as record takes them: one a
-// line, the last with no line end where it was typed with none.
-std::string answersOf(const Transcript& transcript)
-{
-    return transcript.input();
-}
-
 int update(const Options& options)
 {
     if (options.operands.empty())
@@ -324,6 +318,14 @@ int update(const Options& options)
                                            2));
             continue;
         }
+        // record types Ctrl-D once the answers are used up; what the page
+        // saved mid-way or ended with Ctrl-C it does not make again.
+        if (old.ending.waiting || old.interrupted()) {
+            status = std::max(status, fail(file + ": update records no session saved while the program waited "
+                                                  "([waiting]) or ended with Ctrl-C (^C)",
+                                           2));
+            continue;
+        }
         std::string program = !options.program.empty() ? options.program : old.command;
         if (program.empty()) {
             status = std::max(status, fail(file + ": names no program; give one with --program", 2));
@@ -336,7 +338,9 @@ int update(const Options& options)
         }
         std::string fresh;
         try {
-            fresh = Recorder(path, options.wait, outputCap).record(answersOf(old), old.command).write();
+            // What a piped replay sends is what record takes: an answer a
+            // line, the last with no line end where it was typed with none.
+            fresh = Recorder(path, options.wait, outputCap).record(old.input(), old.command).write();
         } catch (const CannotRun& e) {
             status = std::max(status, fail(e.what(), 2));
             continue;
@@ -386,6 +390,12 @@ int main(int argc, char** argv)
     // What a program forks, even a daemon that leaves its session, is
     // ended before this command is.
     adoptOrphans();
+    // Each pair in flight holds a few descriptors: as many as may be.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     int status = command == "record" ? record(options) : command == "check" ? check(options) : update(options);
     endLeftovers();
     return status;

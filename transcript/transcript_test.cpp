@@ -37,9 +37,22 @@ Outcome transcriptCommand(const std::vector<std::string>& arguments, const std::
     return child.finish(std::chrono::seconds(30));
 }
 
+// A folder of this run's own, so that runs side by side (one a build
+// preset) do not share files.
+std::string scratch()
+{
+    static const std::string folder = [] {
+        std::string path = ::testing::TempDir() + "transcript_test." + std::to_string(::getpid()) + "/";
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
 std::string saved(const std::string& name, const std::string& text)
 {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = scratch() + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -73,6 +86,12 @@ TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
          {255, 0}},
         {"a line end of the program's own right after the end of input", "Name: `^D\\c\n\nBye\n[exit 0]\n", "",
          "Name: \nBye\n", "", {0, 0}},
+        {"saved while the program waited", "Name: `Ann\nAgain? \\c\n[waiting]\n", "Ann\n", "Name: Again? ", "",
+         {0, 0, true}},
+        {"Ctrl-C throws away the text typed before it", "Name: `Ann\nAgain? `ye^C\n[signal SIGINT]\n", "Ann\n",
+         "Name: Again? ", "", {130, 2}},
+        {"addresses", "ADDRESS= \\{0x7ffe10\\}\tnext \\{0xa\\}\n[exit 0]\n", "", "ADDRESS= 0x7ffe10\tnext 0xa\n", "",
+         {0, 0}},
     };
     for (const Reading& reading : readings) {
         SCOPED_TRACE(reading.name);
@@ -118,6 +137,14 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
         {"! a ` b\n[exit 0]\n", 1, 5},          // a backtick on an error line
         {"`^D\nx `y\n[exit 0]\n", 2, 3},        // typed after the end of input
         {"`a^D `b\n[exit 0]\n", 1, 6},
+        {"`a^C\nx `b\n[exit 0]\n", 2, 3},      // typed after Ctrl-C
+        {"`a^C b\n[exit 0]\n", 1, 5},          // the line ends after ^C
+        {"at \\{0xz\\}\n[exit 0]\n", 1, 9},    // an address is 0x and hex digits
+        {"at \\{0x1\n[exit 0]\n", 1, 9},       // and ends on its line
+        {"at 0x1\\}\n[exit 0]\n", 1, 7},
+        {"at \\{\\{0x1\\}\n[exit 0]\n", 1, 6},
+        {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},     // only in output
+        {"[waiting] \n", 1, 1},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.text);
@@ -297,10 +324,10 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         {"check", "--timeout", "0", malformed, fixture("greeting_0")},
         {"check", "--timeout", "x", malformed, fixture("greeting_0")},
         {"check", malformed, fixture("greeting_0")},
-        {"check", ::testing::TempDir() + "no-such.t", fixture("greeting_0")},
+        {"check", scratch() + "no-such.t", fixture("greeting_0")},
         {"check", malformed, fixture("no-such-program")},
         {"record", "greeting_0"},  // a bare name that is not one of the suite's
-        {"record", fixture("greeting_0"), ::testing::TempDir() + "no-such-answers"},
+        {"record", fixture("greeting_0"), scratch() + "no-such-answers"},
     };
     for (const auto& arguments : wrong) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -310,7 +337,7 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         EXPECT_EQ(0u, refusal.err.find("dsdemos-transcript: ")) << refusal.err;
     }
     Outcome refused = transcriptCommand({"check", malformed, fixture("greeting_0")});
-    EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N] or [signal NAME]\n",
+    EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N], [signal NAME] or [waiting]\n",
               refused.err);
 }
 
@@ -320,7 +347,7 @@ namespace {
 // fixture under the one name the sessions give, "greeting".
 std::string classOf(const std::vector<std::pair<std::string, std::string>>& builds)
 {
-    std::string folder = ::testing::TempDir() + "class/";
+    std::string folder = scratch() + "class/";
     std::filesystem::remove_all(folder);
     for (const auto& [student, build] : builds) {
         std::filesystem::create_directories(folder + student);
@@ -331,7 +358,7 @@ std::string classOf(const std::vector<std::pair<std::string, std::string>>& buil
 
 std::string sessionsFolder()
 {
-    std::string folder = ::testing::TempDir() + "sessions/";
+    std::string folder = scratch() + "sessions/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "more");
     std::ofstream(folder + "hello.t") << "$ greeting\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
@@ -358,7 +385,7 @@ TEST(Command, CheckTakesAClassOfBuildsAtOnce)
 {
     std::string builds = classOf({{"ann", "greeting_0"}, {"bob", "greeting_1"}, {"cy", "greeting_2"}});
     std::string sessions = sessionsFolder();
-    std::string report = ::testing::TempDir() + "report.xml";
+    std::string report = scratch() + "report.xml";
     std::vector<std::string> arguments = {"check", "-j", "3", sessions,          builds + "ann/greeting",
                                           builds + "bob/greeting", builds + "cy/greeting", "--junit", report};
     Outcome checked = transcriptCommand(arguments);
@@ -410,7 +437,7 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     std::filesystem::create_directories(builds + "d<&\"'>");
     std::ofstream(builds + "d<&\"'>/greeting") << "#!/no/such/interpreter\n";
     std::filesystem::permissions(builds + "d<&\"'>/greeting", std::filesystem::perms::owner_all);
-    std::string report = ::testing::TempDir() + "errors.xml";
+    std::string report = scratch() + "errors.xml";
     Outcome checked = transcriptCommand({"check", sessionsFolder() + "hello.t", builds + "ann/greeting",
                                          builds + "d<&\"'>/greeting", "--junit", report});
     EXPECT_EQ(2, checked.status) << checked.out << checked.err;
@@ -462,7 +489,7 @@ TEST(Command, HelpForEachCommand)
 // A name of the suite's that is found nowhere says where it was looked for.
 TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
 {
-    std::string alone = ::testing::TempDir() + "alone/";
+    std::string alone = scratch() + "alone/";
     std::filesystem::create_directories(alone);
     std::filesystem::copy_file(command, alone + "dsdemos-transcript",
                                std::filesystem::copy_options::overwrite_existing);
@@ -517,11 +544,12 @@ TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
 // What exec refuses is no session: exit status 2, and why.
 TEST(Command, AProgramThatCannotRunIsRefused)
 {
-    std::string folder = ::testing::TempDir() + "folder-program";
+    std::string folder = scratch() + "folder-program";
     std::filesystem::create_directories(folder);
     std::string script = saved("no-interpreter", "#!/no/such/interpreter\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     std::string session = saved("refused.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string waiting = saved("waiting.t", "Name: \\c\n[waiting]\n");
     struct Refusal {
         std::vector<std::string> arguments;
         std::string message;
@@ -534,6 +562,8 @@ TEST(Command, AProgramThatCannotRunIsRefused)
         {{"check", folder, fixture("greeting_0")}, "no transcript (.t) in " + folder},
         {{"check", "--timeout", "0.0001", session, fixture("greeting_0")},
          "--timeout takes a number of seconds from 0.001 to 3600"},
+        {{"update", waiting, "--program", fixture("greeting_0")},
+         waiting + ": update records no session saved while the program waited ([waiting]) or ended with Ctrl-C (^C)"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(::testing::PrintToString(refusal.arguments));
@@ -542,4 +572,50 @@ TEST(Command, AProgramThatCannotRunIsRefused)
         EXPECT_EQ("", refused.out);
         EXPECT_EQ(0u, refused.err.find("dsdemos-transcript: " + refusal.message + "\n")) << refused.err;
     }
+}
+
+// A session saved while the program waited checks where the program waits
+// there, and is refused where it has ended; one that ends in Ctrl-C checks
+// where the interrupt ends the program, piped and at a terminal alike.
+TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
+{
+    struct Case {
+        std::string text;
+        std::string first;  // the report begins so; "" where the program agrees
+    };
+    const std::vector<Case> cases = {
+        {"Name: `Ann\nHello, Ann!\nAgain? \\c\n[waiting]\n", ""},
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[waiting]\n",
+         ":5:1: piped: the program ended, [exit 0], where the transcript has it waiting"},
+        {"Name: `Ann\nHello, Ann!\nAgain? `ye^C\n[signal SIGINT]\n", ""},
+        {"Name: `^C\n[signal SIGINT]\n", ""},
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[signal SIGINT]\n",
+         ":5:1: piped, exit status: expected [signal SIGINT], got [exit 0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string session = saved("mid-way.t", c.text);
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_0")});
+        EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : session + c.first)) << checked.out;
+    }
+}
+
+// record marks each address it sees; any address matches a marked one, and
+// only the same address matches one written plainly, as it always did.
+TEST(Command, AMarkedAddressMatchesAnyAddress)
+{
+    Outcome recorded = transcriptCommand({"record", fixture("greeting_4")}, "Ann\nyes\n");
+    ASSERT_EQ(0, recorded.status) << recorded.err;
+    std::size_t at = recorded.out.find("Kept at \\{0x");
+    ASSERT_NE(std::string::npos, at) << recorded.out;
+    std::size_t end = recorded.out.find("\\}\n", at);
+    ASSERT_NE(std::string::npos, end) << recorded.out;
+    std::string elsewhere = recorded.out.substr(0, at) + "Kept at \\{0x10\\}" + recorded.out.substr(end + 2);
+    std::string plain = recorded.out.substr(0, at) + "Kept at 0x10" + recorded.out.substr(end + 2);
+    EXPECT_EQ(0, transcriptCommand({"check", saved("marked.t", recorded.out), fixture("greeting_4")}).status);
+    EXPECT_EQ(0, transcriptCommand({"check", saved("elsewhere.t", elsewhere), fixture("greeting_4")}).status);
+    Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_4")});
+    EXPECT_EQ(1, literal.status);
+    EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;
 }
