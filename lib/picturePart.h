@@ -23,8 +23,9 @@ public:
     // shape: "chain", "ring", "cells" or "table"; title: what it is.
     Part(std::string shape, std::string title);
 
-    // The window starts at this index (0 unless told); items outside it
-    // are only counted.  Set before the first item.
+    // The window starts at this index (0 unless told): the items before it
+    // are not given, and the next item given stands there.  Items past the
+    // window are only counted.  Set before the first item.
     void showFrom(int first);
     int shownFrom() const;
 
