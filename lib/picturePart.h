@@ -2,6 +2,7 @@
 // form is documented at the top of web/picture.js, which draws it.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <sstream>
@@ -214,19 +215,31 @@ bool endsRing(const Node* node, const Node* first, const Node* last)
 
 // What a walk of a chain found: each local's index (-1: not met), the
 // length walked, whether that is the whole chain, and last's index.
+// The last window's nodes walked are kept, so that a window standing
+// among them is not walked to again from the first.
+template <typename Node>
 struct ChainWalk {
     std::vector<int> at;
     int length = 0;
     bool whole = false;
     int lastAt = -1;
+    std::array<const Node*, Part::window> recent{};
+
+    // The node at this index where it is among the recent ones, else null.
+    const Node* recentAt(int index) const
+    {
+        bool kept = index < length && index >= length - Part::window && index >= 0;
+        return kept ? recent[static_cast<std::size_t>(index % Part::window)] : nullptr;
+    }
 };
 
 // With counted, the walk may stop once every local is met and a window
 // walked: the chain's length is known without it.
 template <typename Node>
-ChainWalk walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals, bool counted)
+ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
+                          bool counted)
 {
-    ChainWalk walk;
+    ChainWalk<Node> walk;
     walk.at.assign(locals.size(), -1);
     std::size_t found = 0;
     const Node* node = first;
@@ -238,6 +251,7 @@ ChainWalk walkChain(const Node* first, const Node* last, const std::vector<Local
                 walk.at[k] = walk.length;
                 ++found;
             }
+        walk.recent[static_cast<std::size_t>(walk.length % Part::window)] = node;
         ++walk.length;
         if (endsRing(node, first, last) || (counted && found == locals.size() && walk.length >= Part::window))
             break;
@@ -250,13 +264,14 @@ ChainWalk walkChain(const Node* first, const Node* last, const std::vector<Local
 // Returns the index of a ring's last node whose link leads neither to the
 // first nor to null, or -1.
 template <typename Node>
-int addWindow(Part& part, const Node* first, const Node* last, int start)
+int addWindow(Part& part, const Node* first, const Node* last, int start, const ChainWalk<Node>& walk)
 {
     part.showFrom(start);
-    const Node* node = first;
-    int index = 0;
-    for (; node != nullptr && index < start; ++index)
-        node = node->link;
+    const Node* node = walk.recentAt(start);
+    int index = start;
+    if (node == nullptr)
+        for (node = first, index = 0; node != nullptr && index < start; ++index)
+            node = node->link;
     for (int end = start + Part::window; node != nullptr && index < end; node = node->link, ++index) {
         part.node(nodeValue(*node), node);
         if (endsRing(node, first, last)) {
@@ -280,11 +295,11 @@ template <typename Node>
 int addChain(Part& part, const Node* first, int known, const Node* last)
 {
     const std::vector<Local<const Node*>> locals = stepLocals<const Node*>();
-    ChainWalk walk = walkChain(first, last, locals, known >= 0);
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
     int total = known >= 0 && !walk.whole ? known : walk.length;
-    int closingFrom = addWindow(part, first, last, windowAround(walk.at, total));
+    int closingFrom = addWindow(part, first, last, windowAround(walk.at, total), walk);
     part.countTo(total);
     std::vector<const Node*> apart = addLocals(part, locals, walk.at, first);
     // A ring's last link may lead to a node drawn apart.
