@@ -132,17 +132,29 @@ void addChain(Part& part, const Node* first, int known = -1);
 
 // An array's cells in order: the first `used` hold values, the others
 // none.  numbered puts each cell's position, counted from 1, under it.
+// A large array draws its used cells and a short run of free ones, and
+// counts the rest; the window of cells drawn stands around the indexes in
+// `around` (a step's locals, a marker; -1 for none).
 template <typename Value, std::size_t Capacity>
-Part arrayCells(const std::string& title, const Value (&array)[Capacity], int used, bool numbered)
+Part arrayCells(const std::string& title, const Value (&array)[Capacity], int used, bool numbered,
+                const std::vector<int>& around = {})
 {
+    // Enough free cells to show that there is room, and where the next goes.
+    constexpr int freeRun = 5;
+    const int capacity = static_cast<int>(Capacity);
+    const int drawn = capacity - used > 2 * freeRun ? used + freeRun : capacity;
+    const int first = windowAround(around, drawn);
     Part part("cells", title);
-    for (std::size_t k = 0; k < Capacity; ++k) {
+    part.showFrom(first);
+    part.countTo(first);
+    for (int k = first; k < drawn && k < first + Part::window; ++k) {
         std::string note = numbered ? std::to_string(k + 1) : "";
-        if (static_cast<int>(k) < used)
+        if (k < used)
             part.item(array[k], note);
         else
             part.freeCell(note);
     }
+    part.countTo(capacity);
     return part;
 }
 
