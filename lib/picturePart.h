@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -156,6 +157,16 @@ Part arrayCells(const std::string& title, const Value (&array)[Capacity], int us
     }
     part.countTo(capacity);
     return part;
+}
+
+// The running step's local of this name and type, if it names one.
+template <typename Type>
+std::optional<Type> stepLocal(const std::string& name)
+{
+    for (const Local<Type>& local : stepLocals<Type>())
+        if (local.name == name)
+            return local.value;
+    return std::nullopt;
 }
 
 // The whole picture of a program: its name, its parts in order, and at a
