@@ -169,6 +169,18 @@ std::optional<Type> stepLocal(const std::string& name)
     return std::nullopt;
 }
 
+// How many cells of an array its reading has filled: those before the
+// element the running step of lib/elementread reads next (`number`,
+// counted from 1).  A wait names no locals, and the waits of a reading
+// fall between its steps, so the count stands from the step before.
+inline int cellsRead()
+{
+    static int read = 0;
+    if (std::optional<int> number = stepLocal<int>("number"))
+        read = *number - 1;
+    return read;
+}
+
 // The whole picture of a program: its name, its parts in order, and at a
 // step the step's description.
 std::string description(const std::string& program, const std::vector<Part>& parts);

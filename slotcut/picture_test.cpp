@@ -2,6 +2,8 @@
 // deleted element stood.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "pictureReading.h"
 
 TEST(SlotcutPicture, TheCellsAndWhereTheDeletedElementStood)
@@ -21,4 +23,20 @@ TEST(SlotcutPicture, TheCellsAndWhereTheDeletedElementStood)
 TEST(SlotcutPicture, TheFreeCellsPastAShortRunAreCounted)
 {
     EXPECT_EQ(pictureAfter(PROGRAM_PATH, "4\n5 6 7 8\n2\n").part("array").count, 100);
+}
+
+// Of a hundred elements, the fifty cells drawn stand around the deletion.
+TEST(SlotcutPicture, AFullArrayIsDrawnAroundTheDeletion)
+{
+    std::string input = "100\n";
+    for (int element = 1; element <= 100; ++element)
+        input += std::to_string(element) + "\n";
+    Picture picture = pictureAfter(PROGRAM_PATH, input + "90\n");
+    const PicturePart& array = picture.part("array");
+    EXPECT_EQ(array.count, 100);
+    ASSERT_EQ(array.values.size(), 50u);
+    EXPECT_EQ(array.values.front(), "51");
+    EXPECT_EQ(array.values[39], "91");
+    EXPECT_EQ(array.values.back(), "");
+    EXPECT_EQ(array.markers, (Texts{"deleted@89"}));
 }
