@@ -172,7 +172,6 @@ Part arrayCells(const std::string& title, const Value (&array)[Capacity], int us
     const int first = windowAround(around, drawn);
     Part part("cells", title);
     part.showFrom(first);
-    part.countTo(first);
     for (int k = first; k < drawn && k < first + Part::window; ++k) {
         std::string note = numbered ? std::to_string(k + 1) : "";
         if (k < used)
