@@ -193,16 +193,25 @@ std::optional<Type> stepLocal(const std::string& name)
     return std::nullopt;
 }
 
-// How many cells of an array its reading has filled: those before the
-// element the running step of lib/elementread reads next (`number`,
-// counted from 1).  A wait names no locals, and the waits of a reading
-// fall between its steps, so the count stands from the step before.
-inline int cellsRead()
+// Where the reading of an array stands, as the steps of lib/elementread
+// leave it: the cells filled, those before the element read next (its
+// local `number`, counted from 1), of the `count` it reads; count is 0
+// before the first.  A wait names no locals, but the waits of a reading
+// fall inside the read of its next element, between two of its steps,
+// so what the step before said stands.
+struct Reading {
+    int filled = 0;
+    int count = 0;
+};
+
+inline Reading reading()
 {
-    static int read = 0;
-    if (std::optional<int> number = stepLocal<int>("number"))
-        read = *number - 1;
-    return read;
+    static Reading last;
+    std::optional<int> number = stepLocal<int>("number");
+    std::optional<int> count = stepLocal<int>("count");
+    if (number && count)
+        last = {*number - 1, *count};
+    return last;
 }
 
 // The whole picture of a program: its name, its parts in order, and at a
