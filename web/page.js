@@ -2,10 +2,12 @@
 // terminal, with its picture, its session as text, a link that replays it
 // and a button that saves it.  index.html?program=NAME&input=TEXT starts
 // NAME and types TEXT's lines (Enter as LF, Ctrl-D as \x04), each once the
-// program waits for it.
+// program waits for it; &predict=1 turns predicting on (see prediction.js)
+// for the answers typed after those.
 
 import { draw } from "picture.js";
 import { run } from "program.js";
+import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
 import { Session, endLine } from "session.js";
 import { LineDiscipline } from "terminal.js";
@@ -24,6 +26,7 @@ for (const event of ["error", "unhandledrejection"]) {
 
 let terminal = null;
 let current = null;
+let prediction = null;
 
 // How long the session's text may lag while a program works through
 // answers typed ahead.
@@ -79,6 +82,12 @@ class Run {
     this.transcriptDue = false;
     this.atLineStart = true;
     this.interrupted = false;
+    // What the picture shows, whether the answer being run came from the
+    // link, and how many answers went to the program: a prediction is
+    // asked only after an answer the learner gave.
+    this.shown = null;
+    this.fromLink = false;
+    this.answers = 0;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
@@ -90,6 +99,9 @@ class Run {
         if (kind === "line")
           this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
+        this.answers += 1;
+        if (this.isCurrent())
+          prediction.answered();
         if (this.isCurrent() && document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },
@@ -148,7 +160,7 @@ class Run {
     if (!this.isCurrent())
       return;
     element("transcript").textContent = this.session.screen();
-    element("share").href = shareLink(this.name, this.session.answers());
+    element("share").href = shareLink(this.name, this.session.answers(), prediction.on);
   }
 
   // The program is to wait for an answer: the screen, the text and the
@@ -162,6 +174,7 @@ class Run {
     }
     this.transcriptNow();
     document.body.dataset.state = "waiting";
+    this.fromLink = Boolean(this.input);
     if (!this.input) {
       document.body.dataset.replay = "done";
     } else {
@@ -182,6 +195,18 @@ class Run {
     } catch (error) {
       console.warn(this.name + ": picture: " + error.message);
     }
+    if (this.answers > 0 && !this.fromLink && prediction.offer(this.shown, description)) {
+      this.enterAt = null;
+      return;
+    }
+    this.paint(description);
+  }
+
+  paint(description) {
+    if (!this.isCurrent())
+      return;
+    const container = element("picture");
+    this.shown = description;
     try {
       draw(container, description);
       container.getBoundingClientRect();
@@ -198,6 +223,9 @@ class Run {
     this.session.ended(end);
     if (!this.isCurrent())
       return;
+    // A program that reads nothing: its run is the learner's one answer.
+    if (this.answers === 0 && this.firstWait && prediction.offer(null, this.shown))
+      draw(element("picture"), null);
     terminal.write((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
     this.transcriptNow();
     element("status").textContent = this.name + " ended: "
@@ -208,9 +236,10 @@ class Run {
   }
 }
 
-function shareLink(name, answers) {
+function shareLink(name, answers, predicting) {
   const base = location.href.split(/[?#]/)[0];
-  return base + "?program=" + encodeURIComponent(name) + "&input=" + encodeURIComponent(answers);
+  return base + "?program=" + encodeURIComponent(name) + "&input=" + encodeURIComponent(answers)
+    + (predicting ? "&predict=1" : "");
 }
 
 function start(name, input, started = performance.now()) {
@@ -220,6 +249,7 @@ function start(name, input, started = performance.now()) {
   }
   current?.stop?.("SIGKILL");
   current = new Run(name, input, started);
+  prediction.reset();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
@@ -249,9 +279,15 @@ function save() {
 
 listPrograms();
 openTerminal();
+prediction = new Prediction({
+  draw: (description) => current?.paint(description),
+  leave: () => terminal.focus(),
+});
+element("predict").addEventListener("change", () => current?.transcriptNow());
 element("again").addEventListener("click", () => start(current.name, ""));
 element("save").addEventListener("click", save);
 const query = new URLSearchParams(location.search);
+prediction.on = query.get("predict") === "1";
 if (query.has("program"))
   start(query.get("program"), query.get("input") ?? "", 0);
 document.body.dataset.ready = "true";

@@ -1,0 +1,374 @@
+// Predicting: after an answer that changed the structure, the learner is
+// shown the structure as it was and edits it into what the program will
+// hold; Check then sets that beside the program's own picture and names
+// each difference.  What the program holds is read from its descriptions
+// alone (the form documented at the top of picture.js): the page keeps no
+// model of any program.
+//
+// A prediction covers, for each part of the picture, its values in order
+// and where each of its markers stands.  Facts, notes and links are the
+// picture's to show, not the learner's to predict.
+
+// The values of a part as a learner reads them: a cell that holds none is
+// null; free cells after the last used one are no part of the structure.
+export function valuesOf(part) {
+  const values = part.items.filter((item) => !item.apart).map((item) => item.value ?? null);
+  while (values.length > 0 && values[values.length - 1] === null)
+    values.pop();
+  return values;
+}
+
+// The structure's own markers, each at its item's place or at null; the
+// locals a step names come and go with the step.
+function markersOf(part) {
+  return part.markers.filter((marker) => !marker.local).map(({ name, at }) => ({ name, at }));
+}
+
+// The parts a learner can predict: those drawn from their start.  Past
+// the drawn window of a long structure nothing is predicted, as nothing
+// of it is shown.
+function partsOf(description) {
+  const parts = Array.isArray(description?.parts) ? description.parts : [];
+  return parts.filter((part) => Array.isArray(part.items) && Array.isArray(part.markers)
+    && (part.items[0]?.index ?? 0) === 0);
+}
+
+const free = "_";
+
+// The values as the text field holds them: blank-separated, or, where a
+// value holds a blank (greeter's "How are"), comma-separated.
+export function valuesText(values) {
+  const words = values.map((value) => (value === null ? free : value));
+  return words.some((word) => /[\s,]/.test(word)) ? words.join(", ") : words.join(" ");
+}
+
+export function parseValues(text) {
+  const words = text.includes(",") ? text.split(",") : text.split(/\s+/);
+  return words.map((word) => word.trim()).filter((word) => word !== "")
+    .map((word) => (word === free ? null : word));
+}
+
+// What is asked after an answer, or null when the answer left the
+// structure as it was: for each part of the new picture, the values and
+// markers it had before (none where it is new), the markers to place,
+// those it had and those it has now, and for cells their number, as a
+// marker may stand at a cell that holds none.
+export function question(previous, description) {
+  const parts = partsOf(description);
+  if (parts.length === 0 || !changed(previous, description))
+    return null;
+  const before = new Map(partsOf(previous).map((part) => [part.title, part]));
+  return parts.map((part) => {
+    const old = before.get(part.title);
+    const markers = old ? markersOf(old) : [];
+    for (const { name } of markersOf(part)) {
+      if (!markers.some((marker) => marker.name === name))
+        markers.push({ name, at: null });
+    }
+    const cells = part.shape === "cells" || part.shape === "table"
+      ? part.items.filter((item) => !item.apart).length : 0;
+    return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
+  });
+}
+
+// Whether anything a learner could predict changed between the two
+// pictures: the first picture of a run is new throughout.
+function changed(previous, description) {
+  if (!previous)
+    return true;
+  const predictable = (picture) => JSON.stringify(partsOf(picture).map((part) =>
+    [part.title, valuesOf(part), markersOf(part)]));
+  return predictable(previous) !== predictable(description);
+}
+
+const shown = (value) => (value === null || value === undefined ? "nothing" : value);
+
+// The differences between a prediction ({ title, values, markers } for
+// each part) and what the program holds: one for each position and each
+// marker that is not as predicted, with the words a learner reads.
+export function differences(prediction, description) {
+  const holds = new Map(partsOf(description).map((part) => [part.title, part]));
+  const found = [];
+  for (const predicted of prediction) {
+    const part = holds.get(predicted.title);
+    if (!part)
+      continue;
+    const actual = valuesOf(part);
+    const length = Math.max(actual.length, predicted.values.length);
+    for (let at = 0; at < length; at++) {
+      const said = predicted.values[at] ?? null;
+      const is = actual[at] ?? null;
+      if (said !== is) {
+        found.push({
+          part: part.title,
+          wrong: "position " + (at + 1),
+          text: `position ${at + 1}: you said ${shown(said)}, the program holds ${shown(is)}`,
+        });
+      }
+    }
+    const markers = markersOf(part);
+    for (const { name, at } of predicted.markers) {
+      const where = markers.find((marker) => marker.name === name)?.at ?? null;
+      if (where !== at) {
+        found.push({
+          part: part.title,
+          wrong: name,
+          text: `${name}: you said ${place(predicted.values, at)}, it is ${place(actual, where)}`,
+        });
+      }
+    }
+  }
+  return found;
+}
+
+// A marker's place in words: the value it stands at and its position.
+function place(values, at) {
+  if (at === null)
+    return "nothing (null)";
+  return `${values[at] ?? "a cell that holds none"} (position ${at + 1})`;
+}
+
+// How each shape's values are read in order.
+const order = {
+  chain: "from the first node",
+  ring: "from the first record, once round",
+  cells: "cell by cell, from cell 0",
+  table: "cell by cell, row by row",
+};
+
+// The form beside the picture, and the count of the session's predictions.
+// The page hands it each picture an answer led to (offer), says when a
+// new answer is sent (answered) and when a run starts afresh (reset); it
+// hands back the pictures it held (draw) and gives the keyboard back to
+// the terminal (leave).
+export class Prediction {
+  constructor({ draw, leave }) {
+    this.draw = draw;
+    this.leave = leave;
+    this.toggle = document.getElementById("predict");
+    this.panel = document.getElementById("prediction-panel");
+    this.form = document.getElementById("prediction");
+    this.parts = this.form.querySelector(".prediction-parts");
+    this.verdict = document.getElementById("verdict");
+    this.done = document.getElementById("prediction-done");
+    this.count = document.getElementById("predictions");
+    this.held = null;
+    this.toggle.addEventListener("change", () => {
+      if (!this.toggle.checked)
+        this.close();
+      this.showCount();
+    });
+    this.form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      this.check();
+    });
+    this.form.querySelector("[data-action=skip]").addEventListener("click", () => this.dismiss());
+    this.done.addEventListener("click", () => this.dismiss());
+    this.panel.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        this.dismiss();
+      }
+    });
+    this.reset();
+  }
+
+  get on() {
+    return this.toggle.checked;
+  }
+
+  set on(value) {
+    this.toggle.checked = value;
+    this.showCount();
+  }
+
+  // A new session: nothing asked, nothing counted, and a picture held
+  // for the run before is dropped.
+  reset() {
+    this.held = null;
+    this.made = 0;
+    this.right = 0;
+    this.close();
+    this.showCount();
+  }
+
+  // The picture an answer led to, and the one the learner saw before it.
+  // True when it is held back for a question; the page then draws nothing.
+  offer(previous, description) {
+    this.close();
+    if (!this.on)
+      return false;
+    const asked = question(previous, description);
+    if (!asked)
+      return false;
+    this.held = { previous, description };
+    this.showQuestion(asked);
+    return true;
+  }
+
+  // A new answer went to the program: an open question is passed over.
+  answered() {
+    this.close();
+  }
+
+  showQuestion(asked) {
+    this.parts.replaceChildren(...asked.map((part, number) => this.fieldsFor(part, number)));
+    this.verdict.hidden = true;
+    this.verdict.replaceChildren();
+    this.done.hidden = true;
+    this.form.querySelector("[type=submit]").hidden = false;
+    this.form.querySelector("[data-action=skip]").hidden = false;
+    this.panel.hidden = false;
+    this.form.querySelector("[name=values]").focus();
+  }
+
+  // One part's fields: its values, and a choice for each marker among the
+  // values as the learner has them.
+  fieldsFor(part, number) {
+    const set = document.createElement("fieldset");
+    set.dataset.part = part.title;
+    const legend = document.createElement("legend");
+    legend.textContent = part.title;
+    const values = document.createElement("input");
+    values.type = "text";
+    values.name = "values";
+    values.id = `prediction-values-${number}`;
+    values.value = valuesText(part.values);
+    values.autocomplete = "off";
+    values.spellcheck = false;
+    const label = labelFor(values, `Values in order, ${order[part.shape] ?? "from the start"}`);
+    const hint = document.createElement("span");
+    hint.className = "hint";
+    hint.id = values.id + "-hint";
+    hint.textContent = "Separated by blanks, or by commas where a value holds a blank"
+      + (part.shape === "cells" || part.shape === "table" ? "; _ for a cell that holds none." : ".");
+    values.setAttribute("aria-describedby", hint.id);
+    set.append(legend, label, hint);
+    const selects = part.markers.map(({ name, at }) => {
+      const select = document.createElement("select");
+      select.name = "marker:" + name;
+      select.id = `prediction-marker-${number}-${name}`;
+      select.dataset.at = at === null ? "" : String(at);
+      set.append(labelFor(select, `Where ${name} stands`));
+      return select;
+    });
+    const offer = () => {
+      const listed = parseValues(values.value);
+      for (const select of selects)
+        fillChoices(select, listed, part.cells);
+    };
+    values.addEventListener("input", offer);
+    offer();
+    return set;
+  }
+
+  // The prediction as the form holds it.
+  predicted() {
+    return [...this.parts.querySelectorAll("fieldset")].map((set) => ({
+      title: set.dataset.part,
+      values: parseValues(set.querySelector("[name=values]").value),
+      markers: [...set.querySelectorAll("select")].map((select) => ({
+        name: select.name.slice("marker:".length),
+        at: select.value === "" ? null : Number(select.value),
+      })),
+    }));
+  }
+
+  // The program's picture drawn, the prediction left beside it, and each
+  // difference named.
+  check() {
+    if (!this.held)
+      return;
+    const found = differences(this.predicted(), this.held.description);
+    this.release();
+    this.made += 1;
+    if (found.length === 0)
+      this.right += 1;
+    this.showCount();
+    for (const field of this.form.elements) {
+      if (field.name === "values")
+        field.readOnly = true;
+      else if (field.tagName === "SELECT")
+        field.disabled = true;
+    }
+    for (const set of this.parts.querySelectorAll("fieldset")) {
+      const wrong = found.filter((difference) => difference.part === set.dataset.part);
+      set.querySelector("[name=values]").setAttribute("aria-invalid",
+        String(wrong.some((difference) => difference.wrong.startsWith("position "))));
+    }
+    this.form.querySelector("[type=submit]").hidden = true;
+    this.form.querySelector("[data-action=skip]").hidden = true;
+    this.showVerdict(found);
+    this.done.hidden = false;
+    this.done.focus();
+  }
+
+  showVerdict(found) {
+    const summary = document.createElement("p");
+    summary.textContent = found.length === 0
+      ? "Right: the program holds what you predicted."
+      : `Not quite: ${found.length} ${found.length === 1 ? "difference" : "differences"} from what the program holds.`;
+    this.verdict.dataset.right = found.length === 0 ? "yes" : "no";
+    this.verdict.replaceChildren(summary);
+    if (found.length > 0) {
+      const list = document.createElement("ul");
+      for (const difference of found) {
+        const item = document.createElement("li");
+        item.dataset.wrong = difference.wrong;
+        item.dataset.part = difference.part;
+        item.textContent = difference.text;
+        list.append(item);
+      }
+      this.verdict.append(list);
+    }
+    this.verdict.hidden = false;
+  }
+
+  showCount() {
+    this.count.hidden = !this.on;
+    this.count.dataset.made = String(this.made);
+    this.count.dataset.right = String(this.right);
+    this.count.textContent = `Predictions: ${this.made} made, ${this.right} right`;
+  }
+
+  // The held picture, drawn now.
+  release() {
+    const held = this.held;
+    this.held = null;
+    if (held)
+      this.draw(held.description, held.previous);
+  }
+
+  // Skip before Check, done after it: back to the terminal either way.
+  dismiss() {
+    this.close();
+    this.leave();
+  }
+
+  close() {
+    this.release();
+    this.panel.hidden = true;
+  }
+}
+
+function labelFor(field, text) {
+  const label = document.createElement("label");
+  label.htmlFor = field.id;
+  const words = document.createElement("span");
+  words.textContent = text;
+  label.append(words, field);
+  return label;
+}
+
+// A marker's choices: nothing, or each position with its value, the
+// values as the learner has them and, for cells, every cell.  The choice
+// made stays where its position still is.
+function fillChoices(select, values, cells) {
+  const chosen = select.options.length > 0 ? select.value : select.dataset.at;
+  const places = Math.max(values.length, cells);
+  const choices = [new Option("nothing (null)", "")];
+  for (let at = 0; at < places; at++)
+    choices.push(new Option(`position ${at + 1}: ${values[at] ?? "holds none"}`, String(at)));
+  select.replaceChildren(...choices);
+  select.value = chosen !== "" && Number(chosen) < places ? chosen : "";
+}
