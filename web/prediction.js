@@ -88,6 +88,8 @@ const shown = (value) => (value === null || value === undefined ? "nothing" : va
 // marker that is not as predicted, with the words a learner reads.
 export function differences(prediction, description) {
   const holds = new Map(partsOf(description).map((part) => [part.title, part]));
+  // Where the picture has several parts, each difference says whose it is.
+  const whose = prediction.length > 1 ? (part) => part.title + ", " : () => "";
   const found = [];
   for (const predicted of prediction) {
     const part = holds.get(predicted.title);
@@ -102,7 +104,7 @@ export function differences(prediction, description) {
         found.push({
           part: part.title,
           wrong: "position " + (at + 1),
-          text: `position ${at + 1}: you said ${shown(said)}, the program holds ${shown(is)}`,
+          text: `${whose(part)}position ${at + 1}: you said ${shown(said)}, the program holds ${shown(is)}`,
         });
       }
     }
@@ -113,7 +115,7 @@ export function differences(prediction, description) {
         found.push({
           part: part.title,
           wrong: name,
-          text: `${name}: you said ${place(predicted.values, at)}, it is ${place(actual, where)}`,
+          text: `${whose(part)}${name}: you said ${place(predicted.values, at)}, it is ${place(actual, where)}`,
         });
       }
     }
@@ -132,8 +134,8 @@ function place(values, at) {
 const order = {
   chain: "from the first node",
   ring: "from the first record, once round",
-  cells: "cell by cell, from cell 0",
-  table: "cell by cell, row by row",
+  cells: "cell by cell, from the first",
+  table: "row by row, from the first cell",
 };
 
 // The form beside the picture, and the count of the session's predictions.

@@ -111,7 +111,7 @@ const shapes = [
     right: { expression: { markers: { asked: null } }, stack: { values: "5", markers: { top: 1 } } },
     wrong: { expression: { markers: { asked: null } }, stack: { values: "2 3", markers: { top: 2 } } },
     wrongAt: ["position 1", "position 2", "top"],
-    says: "position 2: you said 3, the program holds nothing",
+    says: "stack, position 2: you said 3, the program holds nothing",
     holds: "a b +",
   },
 ];
