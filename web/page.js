@@ -4,6 +4,7 @@
 // NAME and types TEXT's lines (Enter as LF, Ctrl-D as \x04), each once the
 // program waits for it.
 
+import { changes, inBrief } from "changes.js";
 import { draw } from "picture.js";
 import { run } from "program.js";
 import { programs } from "programs.js";
@@ -183,7 +184,10 @@ class Run {
       console.warn(this.name + ": picture: " + error.message);
     }
     try {
-      draw(container, description);
+      // What the answer changed is marked, and said to a screen reader.
+      draw(container, description, this.drawn);
+      element("changes").textContent = inBrief(changes(this.drawn, description));
+      this.drawn = description;
       container.getBoundingClientRect();
     } catch (error) {
       console.warn(this.name + ": picture: " + error.message);
@@ -228,6 +232,7 @@ function start(name, input, started = performance.now()) {
   element("again").hidden = true;
   element("transcript").textContent = "";
   element("picture").replaceChildren();
+  element("changes").textContent = "";
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
