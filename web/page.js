@@ -5,6 +5,7 @@
 // program waits for it; &predict=1 turns predicting on (see prediction.js)
 // for the answers typed after those.
 
+import { changes, inBrief } from "changes.js";
 import { draw } from "picture.js";
 import { run } from "program.js";
 import { Prediction } from "prediction.js";
@@ -208,7 +209,10 @@ class Run {
     const container = element("picture");
     this.shown = description;
     try {
-      draw(container, description);
+      // What the answer changed is marked, and said to a screen reader.
+      draw(container, description, this.drawn);
+      element("changes").textContent = inBrief(changes(this.drawn, description));
+      this.drawn = description;
       container.getBoundingClientRect();
     } catch (error) {
       console.warn(this.name + ": picture: " + error.message);
@@ -258,6 +262,7 @@ function start(name, input, started = performance.now()) {
   element("again").hidden = true;
   element("transcript").textContent = "";
   element("picture").replaceChildren();
+  element("changes").textContent = "";
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
