@@ -1,17 +1,22 @@
 // The page: the list of programs, and the chosen one running in a
-// terminal, with its picture, its session as text, a link that replays it
-// and a button that saves it.  index.html?program=NAME&input=TEXT starts
-// NAME and types TEXT's lines (Enter as LF, Ctrl-D as \x04), each once the
-// program waits for it; &predict=1 turns predicting on (see prediction.js)
-// for the answers typed after those.
+// terminal, with its picture and the timeline of its steps, its session as
+// text, a link that replays it and a button that saves it.
+// index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
+// lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
+// it, and then shows step K of the timeline; &predict=1 turns predicting
+// on (see prediction.js) for the answers typed after those.
+//
+// While answers are typed ahead (a link's replay, a paste) the page only
+// records: the picture, the session's text and the link are brought up to
+// date once a frame, and when the program waits for a person.
 
 import { changes, inBrief } from "changes.js";
-import { draw } from "picture.js";
 import { run } from "program.js";
 import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
-import { Session, endLine } from "session.js";
+import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "terminal.js";
+import { Timeline, descriptionOf } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -26,12 +31,13 @@ for (const event of ["error", "unhandledrejection"]) {
 }
 
 let terminal = null;
+let timeline = null;
 let current = null;
 let prediction = null;
 
-// How long the session's text may lag while a program works through
-// answers typed ahead.
-const transcriptLagMs = 1000;
+// A link longer than this is more than a browser takes: the page offers
+// none past it.
+const linkLimit = 2000000;
 
 function listPrograms() {
   const list = element("programs");
@@ -64,31 +70,115 @@ function openTerminal() {
   terminal.onData((data) => current?.discipline.keys(data));
 }
 
-// The keystrokes of TEXT up to the next Enter or Ctrl-D, and the rest.
-function nextLine(text) {
-  const at = text.search(/[\n\x04]/);
-  return at < 0 ? [text, ""] : [text.slice(0, at + 1), text.slice(at + 1)];
+// A link's answers, typed one line at a time, each at the program's wait.
+class Replay {
+  constructor(text) {
+    this.text = text;
+    this.at = 0;
+  }
+
+  get done() {
+    return this.at >= this.text.length;
+  }
+
+  // The keystrokes up to the next Enter or Ctrl-D.
+  next() {
+    const text = this.text;
+    let end = this.at;
+    while (end < text.length && text[end] !== "\n" && text[end] !== "\x04")
+      end++;
+    const line = text.slice(this.at, end + 1);
+    this.at = end + 1;
+    return line;
+  }
+}
+
+// The session's text on the page: its newest screenLimit characters or
+// so, in text nodes of bounded size, and a note of what it let go.
+class ShownText {
+  constructor(element, note) {
+    this.element = element;
+    this.note = note;
+    this.kept = 0;
+    this.dropped = 0;
+    element.replaceChildren();
+    note.hidden = true;
+  }
+
+  add(text, droppedBefore) {
+    if (text) {
+      const last = this.element.lastChild;
+      if (last && last.length < 65536)
+        last.appendData(text);
+      else
+        this.element.append(document.createTextNode(text));
+      this.kept += text.length;
+    }
+    while (this.kept > screenLimit && this.element.childNodes.length > 1) {
+      const first = this.element.firstChild;
+      this.kept -= first.length;
+      this.dropped += first.length;
+      first.remove();
+    }
+    const dropped = this.dropped + droppedBefore;
+    if (dropped > 0) {
+      this.note.hidden = false;
+      this.note.textContent = "The session's first " + dropped.toLocaleString("en")
+        + " characters are let go; its newest are kept.";
+    }
+  }
+}
+
+// The link that replays the session, its answers encoded as they come.
+class ShareLink {
+  constructor(element, name) {
+    element.textContent = "Link to this session";
+    this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
+    this.input = "";
+  }
+
+  add(answers) {
+    if (answers && this.input !== null) {
+      this.input += encodeURIComponent(answers);
+      if (this.input.length > linkLimit)
+        this.input = null;
+    }
+  }
+
+  show(element, step) {
+    if (this.input === null) {
+      element.removeAttribute("href");
+      element.textContent = "The session is too long for a link";
+      return;
+    }
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "")
+      + (prediction.on ? "&predict=1" : "");
+  }
 }
 
 class Run {
   // started: when the run was asked for, on the clock of the page's
-  // opening.
-  constructor(name, input, started) {
+  // opening; step: the timeline's step to show once a link's answers are
+  // typed (0: the newest).
+  constructor(name, input, started, step = 0) {
     this.name = name;
-    this.input = input;
+    this.replay = new Replay(input);
+    this.step = step;
     this.session = new Session(name);
+    this.shownText = new ShownText(element("transcript"), element("transcript-cut"));
+    this.link = new ShareLink(element("share"), name);
     this.started = started;
     this.firstWait = true;
     this.enterAt = null;
-    this.transcriptDue = false;
+    this.frameDue = false;
     this.atLineStart = true;
-    this.interrupted = false;
-    // What the picture shows, whether the answer being run came from the
-    // link, and how many answers went to the program: a prediction is
-    // asked only after an answer the learner gave.
-    this.shown = null;
-    this.fromLink = false;
     this.answers = 0;
+    this.interrupted = false;
+    // Whether the answer being run came from the link, and, while the
+    // picture is held for a question, the step the learner last saw.
+    this.fromLink = false;
+    this.holding = false;
+    this.before = null;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
@@ -100,10 +190,15 @@ class Run {
         if (kind === "line")
           this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
-        this.answers += 1;
-        if (this.isCurrent())
-          prediction.answered();
-        if (this.isCurrent() && document.body.dataset.state !== "running")
+        this.answers++;
+        if (!this.isCurrent())
+          return;
+        prediction.answered();
+        if (prediction.on && !this.fromLink)
+          this.hold(timeline.newest());
+        else
+          timeline.follow();
+        if (document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },
     });
@@ -115,7 +210,7 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
-        picture: (text) => this.redraw(text),
+        picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
       // Ctrl-C typed while the program was still loading.
@@ -146,26 +241,44 @@ class Run {
       return;
     terminal.write(bytes);
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
-    this.transcriptSoon();
+    this.refreshSoon();
   }
 
-  transcriptSoon() {
-    if (this.transcriptDue)
-      return;
-    this.transcriptDue = true;
-    setTimeout(() => this.transcriptNow(), transcriptLagMs);
-  }
-
-  transcriptNow() {
-    this.transcriptDue = false;
+  // Recorded as it comes; drawn when the program waits for a person, or
+  // at the next frame.
+  pictured(kind, text) {
     if (!this.isCurrent())
       return;
-    element("transcript").textContent = this.session.screen();
-    element("share").href = shareLink(this.name, this.session.answers(), prediction.on);
+    timeline.record(kind, text, this.answers);
+    this.refreshSoon();
   }
 
-  // The program is to wait for an answer: the screen, the text and the
-  // link are up to date, and the next line of the given input is typed.
+  refreshSoon() {
+    if (this.frameDue)
+      return;
+    this.frameDue = true;
+    requestAnimationFrame(() => {
+      this.frameDue = false;
+      if (this.isCurrent())
+        this.refresh();
+    });
+  }
+
+  // The picture, the session's text and the link, up to date.
+  refresh() {
+    timeline.refresh();
+    this.refreshText();
+  }
+
+  refreshText() {
+    this.shownText.add(this.session.takeShown(), this.session.shownDropped);
+    this.link.add(this.session.takeAnswers());
+    this.link.show(element("share"), timeline.shown()?.number ?? 0);
+  }
+
+  // The program is to wait for an answer: the next line of a link's
+  // answers is typed at once; with none left, the page is brought up to
+  // date and waits for a person.
   waiting() {
     if (!this.isCurrent())
       return;
@@ -173,65 +286,69 @@ class Run {
       this.firstWait = false;
       document.body.dataset.firstPromptMs = (performance.now() - this.started).toFixed(1);
     }
-    this.transcriptNow();
+    this.ask(false);
+    this.fromLink = !this.replay.done;
+    if (!this.replay.done) {
+      this.discipline.keys(this.replay.next());
+      return;
+    }
+    this.replayed();
+    this.drawNow();
     document.body.dataset.state = "waiting";
-    this.fromLink = Boolean(this.input);
-    if (!this.input) {
-      document.body.dataset.replay = "done";
-    } else {
-      const [line, rest] = nextLine(this.input);
-      this.input = rest;
-      // After this wait has begun, as a person types.
-      setTimeout(() => this.discipline.keys(line), 0);
+  }
+
+  // Once a link's answers are all typed, the step it names is shown.
+  replayed() {
+    if (document.body.dataset.replay === "done")
+      return;
+    document.body.dataset.replay = "done";
+    if (this.step > 0) {
+      timeline.show(this.step);
+      this.step = 0;
     }
   }
 
-  redraw(text) {
-    if (!this.isCurrent())
-      return;
-    const container = element("picture");
-    let description = null;
-    try {
-      description = text ? JSON.parse(text) : null;
-    } catch (error) {
-      console.warn(this.name + ": picture: " + error.message);
-    }
-    if (this.answers > 0 && !this.fromLink && prediction.offer(this.shown, description)) {
-      this.enterAt = null;
-      return;
-    }
-    this.paint(description);
+  // The picture stays at the step before the learner's answer until the
+  // program has taken it to its next wait or its end.
+  hold(before) {
+    this.holding = true;
+    this.before = before;
+    timeline.hold();
   }
 
-  paint(description) {
-    if (!this.isCurrent())
+  // There: a question, if the answer changed the structure; the new
+  // picture is drawn at once otherwise.  The first wait follows no answer;
+  // a program that ends without one has read nothing, and its run is the
+  // learner's answer.
+  ask(ended) {
+    if (!this.holding)
       return;
+    this.holding = false;
+    const answered = this.answers > 0 || ended;
+    if (!answered || !prediction.offer(descriptionOf(this.before), descriptionOf(timeline.newest())))
+      timeline.follow();
+  }
+
+  drawNow() {
+    timeline.refresh();
     const container = element("picture");
-    this.shown = description;
-    try {
-      // What the answer changed is marked, and said to a screen reader.
-      draw(container, description, this.drawn);
-      element("changes").textContent = inBrief(changes(this.drawn, description));
-      this.drawn = description;
-      container.getBoundingClientRect();
-    } catch (error) {
-      console.warn(this.name + ": picture: " + error.message);
-    }
+    container.getBoundingClientRect();
     if (this.enterAt !== null) {
       container.dataset.redrawMs = (performance.now() - this.enterAt).toFixed(2);
       this.enterAt = null;
     }
+    this.refreshText();
   }
 
   ended(end) {
     this.session.ended(end);
     if (!this.isCurrent())
       return;
-    // A program that reads nothing: its run is the learner's one answer.
-    if (this.answers === 0 && this.firstWait && prediction.offer(null, this.shown))
-      draw(element("picture"), null);
     terminal.write((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
-    this.transcriptNow();
+    if (this.replay.done)
+      this.replayed();
+    this.ask(true);
+    this.drawNow();
     element("status").textContent = this.name + " ended: "
       + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     element("again").hidden = false;
@@ -240,19 +357,13 @@ class Run {
   }
 }
 
-function shareLink(name, answers, predicting) {
-  const base = location.href.split(/[?#]/)[0];
-  return base + "?program=" + encodeURIComponent(name) + "&input=" + encodeURIComponent(answers)
-    + (predicting ? "&predict=1" : "");
-}
-
-function start(name, input, started = performance.now()) {
+function start(name, input, started = performance.now(), step = 0) {
   if (!programs.some((p) => p.name === name)) {
     element("status").textContent = "There is no program named " + name + ".";
     return;
   }
   current?.stop?.("SIGKILL");
-  current = new Run(name, input, started);
+  current = new Run(name, input, started, step);
   prediction.reset();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
@@ -260,15 +371,21 @@ function start(name, input, started = performance.now()) {
   element("title").textContent = name;
   element("status").textContent = "";
   element("again").hidden = true;
-  element("transcript").textContent = "";
-  element("picture").replaceChildren();
+  timeline.clear();
   element("changes").textContent = "";
+  if (prediction.on)
+    current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
   terminal.reset();
   terminal.focus();
   current.begin();
+}
+
+// A step named in a link: a whole number from 1, or none (0).
+function stepOf(text) {
+  return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
 }
 
 function save() {
@@ -284,15 +401,24 @@ function save() {
 
 listPrograms();
 openTerminal();
+timeline = new Timeline(element("timeline"), element("picture"));
+// What the step drawn changed is said to a screen reader.
+timeline.addEventListener("show", ({ detail: { entry, previous } }) => {
+  element("changes").textContent = inBrief(changes(descriptionOf(previous), descriptionOf(entry)));
+  current?.link.show(element("share"), timeline.shown().number);
+});
 prediction = new Prediction({
-  draw: (description) => current?.paint(description),
+  draw: () => {
+    timeline.follow();
+    timeline.refresh();
+  },
   leave: () => terminal.focus(),
 });
-element("predict").addEventListener("change", () => current?.transcriptNow());
+element("predict").addEventListener("change", () => current?.refreshText());
 element("again").addEventListener("click", () => start(current.name, ""));
 element("save").addEventListener("click", save);
 const query = new URLSearchParams(location.search);
 prediction.on = query.get("predict") === "1";
 if (query.has("program"))
-  start(query.get("program"), query.get("input") ?? "", 0);
+  start(query.get("program"), query.get("input") ?? "", 0, stepOf(query.get("step")));
 document.body.dataset.ready = "true";

@@ -9,6 +9,8 @@
 // and where each of its markers stands.  Facts, notes and links are the
 // picture's to show, not the learner's to predict.
 
+import { changes } from "changes.js";
+
 // The values of a part as a learner reads them: a cell that holds none is
 // null; free cells after the last used one are no part of the structure.
 export function valuesOf(part) {
@@ -55,10 +57,10 @@ export function parseValues(text) {
 // marker may stand at a cell that holds none.
 export function question(previous, description) {
   const parts = partsOf(description);
-  if (parts.length === 0 || !changed(previous, description))
+  if (parts.length === 0)
     return null;
   const before = new Map(partsOf(previous).map((part) => [part.title, part]));
-  return parts.map((part) => {
+  const asked = parts.map((part) => {
     const old = before.get(part.title);
     const markers = old ? markersOf(old) : [];
     for (const { name } of markersOf(part)) {
@@ -69,16 +71,16 @@ export function question(previous, description) {
       ? part.items.filter((item) => !item.apart).length : 0;
     return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
   });
+  return changed(previous, description, asked) ? asked : null;
 }
 
-// Whether anything a learner could predict changed between the two
-// pictures: the first picture of a run is new throughout.
-function changed(previous, description) {
-  if (!previous)
-    return true;
-  const predictable = (picture) => JSON.stringify(partsOf(picture).map((part) =>
-    [part.title, valuesOf(part), markersOf(part)]));
-  return predictable(previous) !== predictable(description);
+// Whether the answer changed what a learner predicts: an item, or where
+// one of the structure's own markers stands.  changes.js knows a node by
+// its id; where it cannot match them (a picture without ids, a part that
+// is new), the structure as it was, taken as the prediction, is checked.
+function changed(previous, description, asWas) {
+  const predictable = (change) => change.fact === undefined && change.link === undefined && !change.local;
+  return changes(previous, description).some(predictable) || differences(asWas, description).length > 0;
 }
 
 const shown = (value) => (value === null || value === undefined ? "nothing" : value);
@@ -209,8 +211,10 @@ export class Prediction {
   }
 
   // A new answer went to the program: an open question is passed over.
+  // Answers come by the thousand in a paste: nothing open, nothing done.
   answered() {
-    this.close();
+    if (!this.panel.hidden)
+      this.close();
   }
 
   showQuestion(asked) {
