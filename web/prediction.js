@@ -219,7 +219,9 @@ export class Prediction {
 
   showQuestion(asked) {
     this.parts.replaceChildren(...asked.map((part, number) => this.fieldsFor(part, number)));
-    this.verdict.hidden = true;
+    // Kept in the page, empty, so that a screen reader announces the
+    // verdict as it is filled in.
+    delete this.verdict.dataset.right;
     this.verdict.replaceChildren();
     this.done.hidden = true;
     this.form.querySelector("[type=submit]").hidden = false;
@@ -327,7 +329,6 @@ export class Prediction {
       }
       this.verdict.append(list);
     }
-    this.verdict.hidden = false;
   }
 
   showCount() {

@@ -58,7 +58,7 @@ async function predict(page, prediction) {
 }
 
 async function verdict(page) {
-  await page.waitForSelector("#verdict:not([hidden])");
+  await page.waitForSelector("#verdict[data-right]");
   return page.$eval("#verdict", (element) => ({
     right: element.dataset.right,
     wrong: [...element.querySelectorAll("[data-wrong]")].map((item) => item.dataset.wrong),
