@@ -105,6 +105,7 @@ export function differences(prediction, description) {
       if (said !== is) {
         found.push({
           part: part.title,
+          at,
           wrong: "position " + (at + 1),
           text: `${whose(part)}position ${at + 1}: you said ${shown(said)}, the program holds ${shown(is)}`,
         });
@@ -287,7 +288,9 @@ export class Prediction {
   check() {
     if (!this.held)
       return;
-    const found = differences(this.predicted(), this.held.description);
+    const predicted = this.predicted();
+    const holds = new Map(partsOf(this.held.description).map((part) => [part.title, valuesOf(part)]));
+    const found = differences(predicted, this.held.description);
     this.release();
     this.made += 1;
     if (found.length === 0)
@@ -299,10 +302,11 @@ export class Prediction {
       else if (field.tagName === "SELECT")
         field.disabled = true;
     }
-    for (const set of this.parts.querySelectorAll("fieldset")) {
-      const wrong = found.filter((difference) => difference.part === set.dataset.part);
-      set.querySelector("[name=values]").setAttribute("aria-invalid",
-        String(wrong.some((difference) => difference.wrong.startsWith("position "))));
+    for (const [number, set] of [...this.parts.querySelectorAll("fieldset")].entries()) {
+      const wrong = new Set(found.filter((difference) => difference.part === set.dataset.part
+        && difference.at !== undefined).map((difference) => difference.at));
+      set.querySelector("[name=values]").setAttribute("aria-invalid", String(wrong.size > 0));
+      set.append(comparison(predicted[number].values, holds.get(set.dataset.part) ?? [], wrong));
     }
     this.form.querySelector("[type=submit]").hidden = true;
     this.form.querySelector("[data-action=skip]").hidden = true;
@@ -356,6 +360,41 @@ export class Prediction {
     this.release();
     this.panel.hidden = true;
   }
+}
+
+// The prediction beside what the program holds, position by position, a
+// difference marked by a sign as well as by its look.
+function comparison(said, holds, wrong) {
+  const table = document.createElement("table");
+  table.className = "comparison";
+  const length = Math.max(said.length, holds.length);
+  const row = (heading, text, header = false) => {
+    const line = document.createElement("tr");
+    const head = document.createElement("th");
+    head.scope = "row";
+    head.textContent = heading;
+    line.append(head);
+    for (let at = 0; at < length; at++) {
+      const cell = document.createElement(header ? "th" : "td");
+      if (header)
+        cell.scope = "col";
+      cell.textContent = text(at);
+      if (wrong.has(at))
+        cell.className = "wrong";
+      line.append(cell);
+    }
+    return line;
+  };
+  table.append(
+    row("position", (at) => String(at + 1), true),
+    row("you said", (at) => said[at] ?? "–"),
+    row("the program holds", (at) => holds[at] ?? "–"),
+    row("differs", (at) => (wrong.has(at) ? "✗" : "")),
+  );
+  const frame = document.createElement("div");
+  frame.className = "comparison-frame";
+  frame.append(table);
+  return frame;
 }
 
 function labelFor(field, text) {

@@ -59,11 +59,17 @@ async function predict(page, prediction) {
 
 async function verdict(page) {
   await page.waitForSelector("#verdict[data-right]");
-  return page.$eval("#verdict", (element) => ({
-    right: element.dataset.right,
-    wrong: [...element.querySelectorAll("[data-wrong]")].map((item) => item.dataset.wrong),
-    said: [...element.querySelectorAll("[data-wrong]")].map((item) => item.textContent),
-  }));
+  return page.evaluate(() => {
+    const element = document.getElementById("verdict");
+    return {
+      right: element.dataset.right,
+      wrong: [...element.querySelectorAll("[data-wrong]")].map((item) => item.dataset.wrong),
+      said: [...element.querySelectorAll("[data-wrong]")].map((item) => item.textContent),
+      // The positions the table beside the prediction marks.
+      marked: [...document.querySelectorAll("#prediction .comparison tr:first-child .wrong")]
+        .map((cell) => "position " + cell.textContent),
+    };
+  });
 }
 
 // For each shape: what the question shows first, what the picture keeps
@@ -130,6 +136,8 @@ async function shapesCheck() {
         JSON.stringify({ right: result.right, wrong: result.wrong }));
       if (what === "wrong")
         check(`${shape}: the difference is said in words`, result.said.includes(says), result.said.join("\n"));
+      same(`${shape}, ${what}: the positions marked beside the prediction`,
+        expected.filter((wrong) => wrong.startsWith("position ")).join(", "), result.marked.join(", "));
       same(`${shape}: until Check the picture shows the structure as it was`, Object.values(shows)[0].values, before);
       same(`${shape}: Check draws the program's picture`, holds, await drawn(page));
       same(`${shape}, ${what}: the count`, `Predictions: 1 made, ${expected.length ? 0 : 1} right`,
