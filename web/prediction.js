@@ -20,6 +20,8 @@ export function valuesOf(part) {
   return values;
 }
 
+const shownItems = (part) => part.items.filter((item) => !item.apart).length;
+
 // The structure's own markers, each at its item's place or at null; the
 // locals a step names come and go with the step.
 function markersOf(part) {
@@ -62,13 +64,16 @@ export function question(previous, description) {
   const before = new Map(partsOf(previous).map((part) => [part.title, part]));
   const asked = parts.map((part) => {
     const old = before.get(part.title);
-    const markers = old ? markersOf(old) : [];
+    let markers = old ? markersOf(old) : [];
     for (const { name } of markersOf(part)) {
       if (!markers.some((marker) => marker.name === name))
         markers.push({ name, at: null });
     }
-    const cells = part.shape === "cells" || part.shape === "table"
-      ? part.items.filter((item) => !item.apart).length : 0;
+    // A marker past the drawn window, before or now, is not asked for.
+    const beyond = new Set([part, old].filter(Boolean).flatMap((each) => markersOf(each)
+      .filter(({ at }) => at !== null && at >= shownItems(each)).map(({ name }) => name)));
+    markers = markers.filter(({ name }) => !beyond.has(name));
+    const cells = part.shape === "cells" || part.shape === "table" ? shownItems(part) : 0;
     return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
   });
   return changed(previous, description, asked) ? asked : null;

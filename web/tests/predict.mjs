@@ -187,7 +187,7 @@ async function programsCheck() {
 // at the first answer typed; the saved session is the program's alone,
 // and the link to it carries predict=1.  An answer that changes nothing
 // asks nothing, and an answer typed while a question is open passes it
-// over.
+// over.  Of a long list, the values drawn are predicted.
 async function linkCheck() {
   const replayed = "3\n7\n3\n1\n1\n9\n";
   const page = await openPage(`?program=sortchain&input=${encodeURIComponent(replayed)}&predict=1`);
@@ -220,6 +220,17 @@ async function linkCheck() {
   same("the switch off, the link carries no predict", null, await predicting());
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
+
+  // Of a list longer than the drawn window, the values drawn are asked.
+  const list = Array.from({ length: 60 }, (_, at) => at + 1);
+  const atHead = list.map((_, at) => `1\n${60 - at}\n`).join("");
+  const long = await askedAfter("sortchain", atHead, "1\n0\n");
+  if (long) {
+    same("a long list: the values drawn are asked", list.slice(0, 50).join(" "), (await asked(long)).list.values);
+    const result = await predict(long, { list: { values: [0, ...list.slice(0, 49)].join(" ") } });
+    same("and predicted", "yes", result.right);
+    await long.close();
+  }
 }
 
 // Keyboard alone: the question takes the focus at its values, Tab reaches
