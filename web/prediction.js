@@ -294,7 +294,7 @@ export class Prediction {
     if (!this.held)
       return;
     const predicted = this.predicted();
-    const holds = new Map(partsOf(this.held.description).map((part) => [part.title, valuesOf(part)]));
+    const holds = new Map(partsOf(this.held.description).map((part) => [part.title, part]));
     const found = differences(predicted, this.held.description);
     this.release();
     this.made += 1;
@@ -311,7 +311,7 @@ export class Prediction {
       const wrong = new Set(found.filter((difference) => difference.part === set.dataset.part
         && difference.at !== undefined).map((difference) => difference.at));
       set.querySelector("[name=values]").setAttribute("aria-invalid", String(wrong.size > 0));
-      set.append(comparison(predicted[number].values, holds.get(set.dataset.part) ?? [], wrong));
+      set.append(comparison(predicted[number], holds.get(set.dataset.part), wrong));
     }
     this.form.querySelector("[type=submit]").hidden = true;
     this.form.querySelector("[data-action=skip]").hidden = true;
@@ -367,13 +367,20 @@ export class Prediction {
   }
 }
 
-// The prediction beside what the program holds, position by position, a
-// difference marked by a sign as well as by its look.
-function comparison(said, holds, wrong) {
+// The prediction beside what the program holds, position by position: the
+// values, then where each marker stands.  A difference is marked by a sign
+// as well as by its look.
+function comparison(predicted, part, wrong) {
+  const said = predicted.values;
+  const holds = part ? valuesOf(part) : [];
+  const markers = part ? markersOf(part) : [];
+  const placed = predicted.markers.map(({ name, at }) =>
+    ({ name, said: at, is: markers.find((marker) => marker.name === name)?.at ?? null }));
+  const length = Math.max(said.length, holds.length,
+    ...placed.flatMap(({ said: at, is }) => [at ?? -1, is ?? -1]).map((at) => at + 1));
   const table = document.createElement("table");
   table.className = "comparison";
-  const length = Math.max(said.length, holds.length);
-  const row = (heading, text, header = false) => {
+  const row = (heading, text, marked = wrong, header = false) => {
     const line = document.createElement("tr");
     const head = document.createElement("th");
     head.scope = "row";
@@ -384,18 +391,28 @@ function comparison(said, holds, wrong) {
       if (header)
         cell.scope = "col";
       cell.textContent = text(at);
-      if (wrong.has(at))
+      if (marked.has(at))
         cell.className = "wrong";
       line.append(cell);
     }
     return line;
   };
   table.append(
-    row("position", (at) => String(at + 1), true),
+    row("position", (at) => String(at + 1), wrong, true),
     row("you said", (at) => said[at] ?? "–"),
     row("the program holds", (at) => holds[at] ?? "–"),
     row("differs", (at) => (wrong.has(at) ? "✗" : "")),
   );
+  for (const { name, said: at, is } of placed) {
+    const nulls = [at === null ? "you said null" : "", is === null ? "it is null" : ""].filter(Boolean);
+    const heading = name + (nulls.length ? ` (${nulls.join(", ")})` : "");
+    const marked = new Set(at === is ? [] : [at, is].filter((place) => place !== null));
+    table.append(row(heading, (place) => {
+      if (place === at && place === is)
+        return "✓ both";
+      return place === at ? "✗ you said" : place === is ? "✗ it is" : "";
+    }, marked));
+  }
   const frame = document.createElement("div");
   frame.className = "comparison-frame";
   frame.append(table);

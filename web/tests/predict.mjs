@@ -3,10 +3,11 @@
 // against the program's own picture.  Usage: node predict.mjs CHECK, one
 // of predict-shapes, predict-programs, predict-link, predict-keyboard,
 // predict-planted.
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import {
-  env, check, same, openPage, settle, typeLines, savedTranscript, nativeTranscript, runChecks,
+  env, out, check, same, openPage, settle, typeLines, savedTranscript, nativeTranscript, runChecks,
 } from "./harness.mjs";
 import { withoutCommand } from "./transcript.mjs";
 
@@ -134,8 +135,11 @@ async function shapesCheck() {
       const result = await predict(page, prediction);
       same(`${shape}, ${what} prediction: the verdict`, JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
         JSON.stringify({ right: result.right, wrong: result.wrong }));
-      if (what === "wrong")
+      if (what === "wrong") {
         check(`${shape}: the difference is said in words`, result.said.includes(says), result.said.join("\n"));
+        await page.setViewportSize({ width: 1600, height: 900 });
+        await page.screenshot({ path: join(out, `screenshot-predict-${program}.png`) });
+      }
       same(`${shape}, ${what}: the positions marked beside the prediction`,
         expected.filter((wrong) => wrong.startsWith("position ")).join(", "), result.marked.join(", "));
       same(`${shape}: until Check the picture shows the structure as it was`, Object.values(shows)[0].values, before);
