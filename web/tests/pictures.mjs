@@ -7,12 +7,13 @@
 // two builds.  And at the steps of the session that change the structure,
 // what it holds is what the program should hold (structures.mjs): the
 // native build is no proof of itself.
-// Usage: node pictures.mjs PROGRAM
+// Usage: node pictures.mjs PROGRAM, or reading.
 import { register } from "node:module";
+import { join } from "node:path";
 
 import { backLinks, contents, links } from "./structures.mjs";
 import {
-  check, failures, nativePictures, openPage, programs, runChecks, same, settle, startProgram, typeSession,
+  check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram, typeSession,
 } from "./harness.mjs";
 
 register("./bareNames.mjs", import.meta.url);
@@ -193,4 +194,33 @@ async function picturesOf(program) {
   await page.close();
 }
 
-await runChecks(Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])));
+// The picture read as a person reads it: its text alternative, what the
+// page says changed after an answer, and text that stays readable
+// however long a value is.
+async function reading() {
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n5\n3\n1\n3\n9\n"));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  same("the picture in words", "list, 3 nodes: head at 1; 1, 5, 9, then null; nodes: 3",
+    await page.getAttribute("#picture svg", "aria-label"));
+  check("what changed is said politely", await page.getAttribute("#changes", "aria-live") === "polite");
+  const said = await page.textContent("#changes");
+  check("what the last answer changed, in words", said.includes("nodes now 3 (was 2)"), said);
+  await page.close();
+
+  const name = "N".repeat(79);
+  const ring = await openPage("?program=namering&input=" + encodeURIComponent(`1\nAnn ${name} Cy *\n`));
+  await ring.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  const heights = await ring.$$eval("#picture svg text", (texts) => texts.map((text) => text.getBoundingClientRect().height));
+  check(`the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
+    heights.length > 0 && Math.min(...heights) >= 12);
+  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text").textContent, title: item.querySelector("title")?.textContent }));
+  same("a long name is cut in its box", "NNNNNNNNNNN…", box.shown);
+  same("and given whole in its title", name, box.title);
+  check("and in the text alternative", (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`));
+  check("the page scrolls no picture sideways", await ring.$eval("#picture", (picture) => picture.scrollWidth <= picture.clientWidth));
+  await ring.screenshot({ path: join(out, "screenshot-long-name.png") });
+  check("the page threw no error", page.errors.length + ring.errors.length === 0, [...page.errors, ...ring.errors].join("\n"));
+  await ring.close();
+}
+
+await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading });
