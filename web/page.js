@@ -9,6 +9,7 @@
 // records: the picture, the session's text and the link are brought up to
 // date once a frame, and when the program waits for a person.
 
+import { changes, inBrief } from "changes.js";
 import { run } from "program.js";
 import { programs } from "programs.js";
 import { Session, endLine, screenLimit } from "session.js";
@@ -371,6 +372,7 @@ function start(name, input, started = performance.now(), step = 0) {
   element("status").textContent = "";
   element("again").hidden = true;
   timeline.clear();
+  element("changes").textContent = "";
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
@@ -398,7 +400,12 @@ function save() {
 listPrograms();
 openTerminal();
 timeline = new Timeline(element("timeline"), element("picture"));
-timeline.addEventListener("show", () => current?.link.show(element("share"), timeline.shown().number));
+// What the step shown changed is said to a screen reader, and the link
+// carries the step.
+timeline.addEventListener("show", ({ detail }) => {
+  element("changes").textContent = inBrief(changes(detail.previousDescription, detail.description));
+  current?.link.show(element("share"), detail.entry.number);
+});
 element("again").addEventListener("click", () => start(current.name, ""));
 element("save").addEventListener("click", save);
 const query = new URLSearchParams(location.search);
