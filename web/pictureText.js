@@ -89,5 +89,5 @@ export function inWords(description) {
   const parts = (description?.parts ?? []).filter((part) => part && typeof part.title === "string" && Array.isArray(part.items));
   if (parts.length === 0)
     return "Nothing to draw yet.";
-  return parts.map(partInWords).join(". ") + (description.step ? `. Step: ${description.step}` : "");
+  return parts.map(partInWords).join(". ");
 }

@@ -290,7 +290,7 @@ test('the picture in words: each shape with its markers and its values in order'
     [{ parts: [part('chain', 'queue', [], { markers: [{ name: 'front', at: null }] })] }, 'queue, empty: front is null'],
     [{ parts: [part('cells', 'stack', [{ value: '4' }, { value: null }, { value: null }], { markers: [{ name: 'top', at: 0 }], facts: [{ name: 'capacity', value: '3' }] })] },
       'stack, 3 cells: top at cell 0; 4, 2 empty cells; capacity: 3'],
-    [withNew, 'list, 4 nodes: head at 1; current at 3; newNode at 5; 1, 3, 7, 9, then null; 5 apart, its next null; nodes: 4. Step: a new node holds 5'],
+    [withNew, 'list, 4 nodes: head at 1; current at 3; newNode at 5; 1, 3, 7, 9, then null; 5 apart, its next null; nodes: 4'],
     [{ parts: [{ ...chain(['7', '8']), count: 10, items: [{ value: '7', index: 3 }, { value: '8', index: 4 }], links: [{ from: 3, to: 4, kind: 'next' }, { from: 4, to: 5, kind: 'next' }] }] },
       'list, 10 nodes: 3 nodes not shown, then 7, 8, and 5 more not shown'],
     [null, 'Nothing to draw yet.'],
