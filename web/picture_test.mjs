@@ -293,6 +293,9 @@ test('the picture in words: each shape with its markers and its values in order'
     [withNew, 'list, 4 nodes: head at 1; current at 3; newNode at 5; 1, 3, 7, 9, then null; 5 apart, its next null; nodes: 4'],
     [{ parts: [{ ...chain(['7', '8']), count: 10, items: [{ value: '7', index: 3 }, { value: '8', index: 4 }], links: [{ from: 3, to: 4, kind: 'next' }, { from: 4, to: 5, kind: 'next' }] }] },
       'list, 10 nodes: 3 nodes not shown, then 7, 8, and 5 more not shown'],
+    [{ parts: [part('table', 'grid', ['1', '2', '3', '4', '5', '6'].map((value) => ({ value })), { columns: 3 })] }, 'grid, 6 cells in rows of 3: 1, 2, 3; 4, 5, 6'],
+    [{ parts: [part('cells', 'stack', [{ value: null }], { markers: [{ name: 'top', at: null, label: 'top: -1 (empty)' }] })] }, 'stack, 1 cell: top: -1 (empty); empty'],
+    [{ parts: [chain(['4'], { markers: [{ name: 'start', at: 0, label: 'the top' }] })] }, 'list, 1 node: the top (start) at 4; 4, then null'],
     [null, 'Nothing to draw yet.'],
   ];
   for (const [description, words] of cases)
