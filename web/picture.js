@@ -187,7 +187,8 @@ function route(link, place, lanes) {
   const back = link.kind === "back";
   const lane = lanes ? (back ? 2 / 3 : 1 / 3) : 1 / 2;
   const y = from.y + BOX_HEIGHT * lane;
-  if (link.to === null || link.to === undefined) {
+  // A null end, or one no box stands for, ends in a word.
+  if (link.to === null || link.to === undefined || !place.boxAt(link.to)) {
     if (back)
       return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, "end"], wordAt: [from.x - 11, y - 6] };
     return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, nullAt: [from.x + width + 26, y, "start"], wordAt: [from.x + width + 11, y - 6] };
@@ -240,7 +241,8 @@ function drawLink(link, place, lanes, marks) {
   svg += `<path d="${way.d}" ${LINE}${dashes}${weight} marker-end="url(#${place.arrow})"/>`;
   if (way.nullAt) {
     const [x, y, anchor] = way.nullAt;
-    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>null</text>`;
+    const end = link.to === null || link.to === undefined ? "null" : "not shown";
+    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>${end}</text>`;
   }
   svg += changeWord(change, ...way.wordAt);
   return svg + "</g>";
@@ -351,15 +353,16 @@ function drawList(part, shown, marks) {
   return entries.length ? `<ul class="picture-facts">${entries.join("")}</ul>` : "";
 }
 
-// A key to the arrows the part draws.
+// A key to the arrows the part draws, and to its local variables.
 function drawLegend(part) {
   const kinds = [...new Set(part.links.map((link) => link.kind ?? "next"))];
-  if (kinds.length === 0)
-    return "";
   const sample = (kind) =>
     `<svg width="36" height="10" aria-hidden="true"><path d="M2 5 H34" ${LINE}${kind === "back" ? ' stroke-dasharray="5 3"' : ""}/></svg>`;
   const words = { next: "solid: a next link", back: "dashed: a back link" };
-  return `<p class="picture-legend">${kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`).join(" ")}</p>`;
+  const keys = kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`);
+  if (part.markers.some((marker) => marker.local))
+    keys.push("<span><i>italic</i>: a local variable of the step, <b>bold</b>: the structure's own</span>");
+  return keys.length ? `<p class="picture-legend">${keys.join(" ")}</p>` : "";
 }
 
 // Each picture's arrowhead has an id of its own in the page.

@@ -142,7 +142,9 @@ test('no description draws a short note, and nothing malformed throws', () => {
   const container = { innerHTML: 'old' };
   draw(container, null);
   assert.match(container.innerHTML, /Nothing to draw yet/);
-  for (const odd of [{}, { parts: 'x' }, { parts: [null, {}, { title: 'x' }] }]) {
+  const stray = chain(['1', '2'], { links: [{ from: 0, to: 7, kind: 'next' }, { from: 5, to: 0, kind: 'next' }], markers: [{ name: 'm', at: 9 }] });
+  assert.match(markup({ parts: [stray] }), /data-from="0" data-to="7"[^]*>not shown<\/text>/);
+  for (const odd of [{}, { parts: 'x' }, { parts: [null, {}, { title: 'x' }] }, { parts: [stray] }]) {
     assert.doesNotThrow(() => draw(container, odd));
   }
 });
@@ -306,4 +308,5 @@ test('the kinds of arrow a part draws have a key beside it', () => {
   assert.match(markup({ parts: [chain(['1'])] }), /class="picture-legend"><span>.*solid: a next link<\/span><\/p>/);
   assert.doesNotMatch(markup({ parts: [chain(['1'])] }), /dashed/);
   assert.doesNotMatch(markup({ parts: [part('cells', 'array', [{ value: '1' }])] }), /picture-legend/);
+  assert.match(markup(withNew), /solid: a next link<\/span> <span><i>italic<\/i>: a local variable/);
 });
