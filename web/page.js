@@ -19,6 +19,7 @@ import { LineDiscipline } from "terminal.js";
 import { Timeline, descriptionOf } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
 
 // Emscripten ends a program by throwing its ExitStatus, which is no
 // fault of the page's: it is not reported as one.
@@ -34,6 +35,9 @@ let terminal = null;
 let timeline = null;
 let current = null;
 let prediction = null;
+
+// While answers are typed ahead the picture is drawn this often.
+const drawAheadMs = 1000;
 
 // A link longer than this is more than a browser takes: the page offers
 // none past it.
@@ -171,7 +175,10 @@ class Run {
     this.firstWait = true;
     this.enterAt = null;
     this.frameDue = false;
+    this.drawnAt = performance.now();
     this.atLineStart = true;
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
     this.answers = 0;
     this.interrupted = false;
     // Whether the answer being run came from the link, and, while the
@@ -231,17 +238,39 @@ class Run {
   show(text) {
     if (!this.isCurrent() || !text)
       return;
-    terminal.write(text);
+    this.toTerminal(encoder.encode(text));
     this.atLineStart = text.endsWith("\n");
+  }
+
+  // What the terminal is to show goes to it once a frame, and when the
+  // program waits for a person, in one write: each write is the terminal
+  // emulator's work apart.
+  toTerminal(bytes) {
+    this.forTerminal.push(bytes);
+    this.forTerminalSize += bytes.length;
+    this.refreshSoon();
+  }
+
+  flushTerminal() {
+    if (this.forTerminal.length === 0)
+      return;
+    const all = new Uint8Array(this.forTerminalSize);
+    let at = 0;
+    for (const bytes of this.forTerminal) {
+      all.set(bytes, at);
+      at += bytes.length;
+    }
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    terminal.write(all);
   }
 
   wrote(stream, bytes) {
     this.session.wrote(stream, bytes);
     if (!this.isCurrent())
       return;
-    terminal.write(bytes);
+    this.toTerminal(bytes);
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
-    this.refreshSoon();
   }
 
   // Recorded as it comes; drawn when the program waits for a person, or
@@ -264,13 +293,22 @@ class Run {
     });
   }
 
-  // The picture, the session's text and the link, up to date.
+  // The session's text, the link and the timeline up to date, and the
+  // picture too, but while answers are typed ahead: then it is drawn once
+  // in a while, as each drawing is as much work as many answers.
   refresh() {
-    timeline.refresh();
+    const typedAhead = !this.replay.done || this.discipline.hasInput();
+    if (!typedAhead || performance.now() - this.drawnAt > drawAheadMs) {
+      timeline.refresh();
+      this.drawnAt = performance.now();
+    } else {
+      timeline.update();
+    }
     this.refreshText();
   }
 
   refreshText() {
+    this.flushTerminal();
     this.shownText.add(this.session.takeShown(), this.session.shownDropped);
     this.link.add(this.session.takeAnswers());
     this.link.show(element("share"), timeline.shown()?.number ?? 0);
@@ -344,7 +382,7 @@ class Run {
     this.session.ended(end);
     if (!this.isCurrent())
       return;
-    terminal.write((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
+    this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
     if (this.replay.done)
       this.replayed();
     this.ask(true);
@@ -402,10 +440,22 @@ function save() {
 listPrograms();
 openTerminal();
 timeline = new Timeline(element("timeline"), element("picture"));
-// What the step drawn changed is said to a screen reader.
-timeline.addEventListener("show", ({ detail: { entry, previous } }) => {
-  element("changes").textContent = inBrief(changes(descriptionOf(previous), descriptionOf(entry)));
-  current?.link.show(element("share"), timeline.shown().number);
+// What changed is said to a screen reader: at a step, what that step
+// changed; at a wait or the end, what the whole answer changed, since the
+// wait before it.  The link carries the step.
+function sinceBefore({ entry, previousDescription }) {
+  if (entry.kind === "step")
+    return previousDescription;
+  for (let number = entry.number - 1; number >= 1; number--) {
+    const before = timeline.entry(number);
+    if (before && before.kind !== "step")
+      return descriptionOf(before);
+  }
+  return null;
+}
+timeline.addEventListener("show", ({ detail }) => {
+  element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
+  current?.link.show(element("share"), detail.entry.number);
 });
 prediction = new Prediction({
   draw: () => {

@@ -15,8 +15,9 @@
 //       number of answers typed before it (0 before the first), text the
 //       description as the program wrote it (JSON).
 //   timeline.addEventListener("show", (e) => ...)  a step was drawn;
-//       e.detail is { entry, previous } (previous: the kept entry before it,
-//       or null).
+//       e.detail is { entry, previous, description, previousDescription }
+//       (previous: the kept entry before it, or null; the descriptions
+//       parsed, as drawn).
 //   timeline.newest()      the newest entry, or null
 //   timeline.entry(K)      the entry numbered K, or null if not kept
 //   timeline.shown()       the entry drawn
@@ -197,9 +198,15 @@ export class Timeline extends EventTarget {
     const entry = this.entries[place];
     if (this.drawn !== entry) {
       const previous = this.entries[place - 1] ?? null;
-      draw(this.picture, descriptionOf(entry), descriptionOf(previous));
+      const description = descriptionOf(entry);
+      const previousDescription = descriptionOf(previous);
+      try {
+        draw(this.picture, description, previousDescription);
+      } catch (error) {
+        console.warn("picture " + entry.number + ": " + error.message);
+      }
       this.drawn = entry;
-      this.dispatchEvent(new CustomEvent("show", { detail: { entry, previous } }));
+      this.dispatchEvent(new CustomEvent("show", { detail: { entry, previous, description, previousDescription } }));
     }
     this.update();
   }

@@ -1,8 +1,7 @@
 // Predicting in a real browser: a link's answers replay, the learner
 // types the next, predicts the structure in the form and checks it
 // against the program's own picture.  Usage: node predict.mjs CHECK, one
-// of predict-shapes, predict-programs, predict-link, predict-keyboard,
-// predict-planted.
+// of shapes, programs, link, keyboard, planted.
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -298,9 +297,9 @@ async function plantedCheck() {
 }
 
 await runChecks({
-  "predict-shapes": shapesCheck,
-  "predict-programs": programsCheck,
-  "predict-link": linkCheck,
-  "predict-keyboard": keyboardCheck,
-  "predict-planted": plantedCheck,
+  shapes: shapesCheck,
+  programs: programsCheck,
+  link: linkCheck,
+  keyboard: keyboardCheck,
+  planted: plantedCheck,
 });

@@ -1,7 +1,7 @@
 // The timeline under the picture, used as a person uses it: its keys on
 // the picture and its buttons walk the session's steps, the program stays
 // live meanwhile, and a link with step opens the replay at that step.
-// Usage: node timeline.mjs CHECK, one of walk, live, steplink.
+// Usage: node timeline.mjs CHECK, one of walk, live, link.
 import { check, same, openPage, settle, typeLines, startProgram, replayOf, runChecks } from "./harness.mjs";
 
 // sortchain adding 5, 1 and 9: its list after each addition.
@@ -139,7 +139,7 @@ async function live() {
 
 // The link carries the step shown, and its replay opens there; a step
 // past the last opens at the newest.
-async function steplink() {
+async function link() {
   const page = await sortchainAfter(additions);
   await page.focus("#picture");
   await page.keyboard.press("Home");
@@ -165,4 +165,4 @@ async function steplink() {
     await each.close();
 }
 
-await runChecks({ walk, live, steplink });
+await runChecks({ walk, live, link });
