@@ -88,7 +88,7 @@ function changed(previous, description, asWas) {
   return changes(previous, description).some(predictable) || differences(asWas, description).length > 0;
 }
 
-const shown = (value) => (value === null || value === undefined ? "nothing" : value);
+const inWords = (value) => (value === null || value === undefined ? "nothing" : value);
 
 // The differences between a prediction ({ title, values, markers } for
 // each part) and what the program holds: one for each position and each
@@ -112,7 +112,7 @@ export function differences(prediction, description) {
           part: part.title,
           at,
           wrong: "position " + (at + 1),
-          text: `${whose(part)}position ${at + 1}: you said ${shown(said)}, the program holds ${shown(is)}`,
+          text: `${whose(part)}position ${at + 1}: you said ${inWords(said)}, the program holds ${inWords(is)}`,
         });
       }
     }
@@ -149,8 +149,8 @@ const order = {
 // The form beside the picture, and the count of the session's predictions.
 // The page hands it each picture an answer led to (offer), says when a
 // new answer is sent (answered) and when a run starts afresh (reset); it
-// hands back the pictures it held (draw) and gives the keyboard back to
-// the terminal (leave).
+// has the page draw the picture it held back (draw) and give the keyboard
+// back to the terminal (leave).
 export class Prediction {
   constructor({ draw, leave }) {
     this.draw = draw;
@@ -211,7 +211,7 @@ export class Prediction {
     const asked = question(previous, description);
     if (!asked)
       return false;
-    this.held = { previous, description };
+    this.held = description;
     this.showQuestion(asked);
     return true;
   }
@@ -294,8 +294,8 @@ export class Prediction {
     if (!this.held)
       return;
     const predicted = this.predicted();
-    const holds = new Map(partsOf(this.held.description).map((part) => [part.title, part]));
-    const found = differences(predicted, this.held.description);
+    const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
+    const found = differences(predicted, this.held);
     this.release();
     this.made += 1;
     if (found.length === 0)
@@ -349,10 +349,10 @@ export class Prediction {
 
   // The held picture, drawn now.
   release() {
-    const held = this.held;
+    if (this.held === null)
+      return;
     this.held = null;
-    if (held)
-      this.draw(held.description, held.previous);
+    this.draw();
   }
 
   // Skip before Check, done after it: back to the terminal either way.
