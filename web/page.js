@@ -207,10 +207,14 @@ class Run {
         if (!this.isCurrent())
           return;
         prediction.answered();
-        if (prediction.on && !this.fromLink)
-          this.hold(timeline.newest());
-        else
+        // The lines of a paste go as the program reads them: the question
+        // is about the picture before the first.
+        if (prediction.on && !this.fromLink) {
+          if (!this.holding)
+            this.hold(timeline.newest());
+        } else {
           timeline.follow();
+        }
         if (document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },

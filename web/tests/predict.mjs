@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import {
-  env, out, check, same, openPage, settle, typeLines, savedTranscript, nativeTranscript, runChecks,
+  env, out, check, same, openPage, settle, typeLines, pasteInto, savedTranscript, nativeTranscript, runChecks,
 } from "./harness.mjs";
 import { withoutCommand } from "./transcript.mjs";
 
@@ -234,6 +234,17 @@ async function linkCheck() {
     same("and predicted", "yes", result.right);
     await long.close();
   }
+
+  // A paste of many answers, more than the terminal's buffer holds, is one
+  // question, about the list before it.
+  const pasted = await openPage(`?program=sortchain&input=${encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n")}&predict=1`);
+  await pasted.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await pasteInto(pasted, "1\n0\n".repeat(1100));
+  await pasted.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
+  same("a paste: the question is about the list before it", "1 3 7 9", (await asked(pasted)).list.values);
+  same("a paste: its predicted outcome is right", "yes",
+    (await predict(pasted, { list: { values: "0 ".repeat(50) } })).right);
+  await pasted.close();
 }
 
 // Keyboard alone: the question takes the focus at its values, Tab reaches
