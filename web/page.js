@@ -2,7 +2,8 @@
 // terminal, with its picture, its session as text, a link that replays it
 // and a button that saves it.  index.html?program=NAME&input=TEXT starts
 // NAME and types TEXT's lines (Enter as LF, Ctrl-D as \x04), each once the
-// program waits for it.
+// program waits for it.  Choosing a program puts it in the address, so
+// that reload and Back work.
 
 import { draw } from "picture.js";
 import { run } from "program.js";
@@ -39,6 +40,7 @@ function listPrograms() {
     link.dataset.program = name;
     link.addEventListener("click", (e) => {
       e.preventDefault();
+      history.pushState(null, "", link.href);
       start(name, "");
     });
     const line = document.createElement("span");
@@ -48,16 +50,69 @@ function listPrograms() {
   }
 }
 
+// The widest the terminal grows, as wide as the programs' menus.
+const widestColumns = 80;
+const narrowestColumns = 20;
+
 function openTerminal() {
   terminal = new window.Terminal({
     convertEol: true,
     scrollback: 10000,
-    cols: 80,
+    cols: widestColumns,
     rows: 24,
     fontFamily: "ui-monospace, monospace",
   });
   terminal.open(element("terminal"));
   terminal.onData((data) => current?.discipline.keys(data));
+  leaveOnEscape();
+  new ResizeObserver(fitColumns).observe(element("run"));
+}
+
+// No program of the suite reads an escape, so Escape alone leaves the
+// terminal for the rest of the page, where Tab goes on from the keys' line.
+function leaveOnEscape() {
+  terminal.attachCustomKeyEventHandler((e) => {
+    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
+      return true;
+    if (e.type === "keydown")
+      element("keys").focus();
+    return false;
+  });
+}
+
+// As many columns as the pane's width holds, so that the terminal is never
+// cut off, and its scrollbar beside the last column, not over it; a cell
+// is as wide as the terminal's screen is per column.
+function fitColumns() {
+  const screen = element("terminal").querySelector(".xterm-screen");
+  if (!screen || screen.offsetWidth === 0)
+    return;
+  const cell = screen.offsetWidth / terminal.cols;
+  const scrollbar = element("terminal").querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
+  const room = element("run").clientWidth - scrollbar;
+  const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
+  if (columns !== terminal.cols)
+    terminal.resize(columns, terminal.rows);
+  element("terminal").style.width = Math.ceil(columns * cell + scrollbar) + "px";
+  element("terminal").dataset.columns = columns;
+}
+
+// A screen reader hears the session from a log of its own: the terminal's
+// screen reader mode takes no text from an emoji panel.  Each entry is
+// the screen's text since the last wait, its last lines when it is long.
+const spokenLines = 40;
+const spokenEntries = 50;
+
+function speak(text) {
+  if (!text)
+    return;
+  const lines = text.split("\n");
+  const entry = document.createElement("p");
+  entry.textContent = lines.length > spokenLines ? lines.slice(-spokenLines).join("\n") : text;
+  const log = element("spoken");
+  log.append(entry);
+  while (log.childElementCount > spokenEntries)
+    log.firstElementChild.remove();
 }
 
 // The keystrokes of TEXT up to the next Enter or Ctrl-D, and the rest.
@@ -79,6 +134,7 @@ class Run {
     this.transcriptDue = false;
     this.atLineStart = true;
     this.interrupted = false;
+    this.spoken = 0;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
@@ -105,8 +161,10 @@ class Run {
         picture: (text) => this.redraw(text),
         ended: (end) => this.ended(end),
       });
-      // Ctrl-C typed while the program was still loading.
-      if (this.interrupted)
+      // Another program was chosen, or Ctrl-C typed, while it loaded.
+      if (this.discarded)
+        this.stop("SIGKILL");
+      else if (this.interrupted)
         this.stop("SIGINT");
     } catch (error) {
       if (!this.isCurrent())
@@ -118,6 +176,19 @@ class Run {
 
   isCurrent() {
     return current === this;
+  }
+
+  // The screen's text since it last spoke, to the screen reader's log.
+  speakNew() {
+    const screen = this.session.screen();
+    speak(screen.slice(this.spoken));
+    this.spoken = screen.length;
+  }
+
+  // Another run takes the terminal: this one ends, and shows nothing more.
+  discard() {
+    this.discarded = true;
+    this.stop?.("SIGKILL");
   }
 
   show(text) {
@@ -161,6 +232,7 @@ class Run {
       document.body.dataset.firstPromptMs = (performance.now() - this.started).toFixed(1);
     }
     this.transcriptNow();
+    this.speakNew();
     document.body.dataset.state = "waiting";
     if (!this.input) {
       document.body.dataset.replay = "done";
@@ -200,6 +272,7 @@ class Run {
       return;
     terminal.write((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
     this.transcriptNow();
+    this.speakNew();
     element("status").textContent = this.name + " ended: "
       + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     element("again").hidden = false;
@@ -215,11 +288,13 @@ function shareLink(name, answers) {
 
 function start(name, input, started = performance.now()) {
   if (!programs.some((p) => p.name === name)) {
-    element("status").textContent = "There is no program named " + name + ".";
+    landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
     return;
   }
-  current?.stop?.("SIGKILL");
+  element("notice").hidden = true;
+  const previous = current;
   current = new Run(name, input, started);
+  previous?.discard();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
@@ -227,6 +302,7 @@ function start(name, input, started = performance.now()) {
   element("status").textContent = "";
   element("again").hidden = true;
   element("transcript").textContent = "";
+  element("spoken").replaceChildren();
   element("picture").replaceChildren();
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
@@ -234,6 +310,28 @@ function start(name, input, started = performance.now()) {
   terminal.reset();
   terminal.focus();
   current.begin();
+}
+
+// The page without a program, as it opens; notice, if any, says why.
+function landing(notice = "") {
+  const previous = current;
+  current = null;
+  previous?.discard();
+  for (const link of document.querySelectorAll("#programs a"))
+    link.removeAttribute("aria-current");
+  element("run").hidden = true;
+  element("notice").textContent = notice ? notice + " Choose one from the list." : "";
+  element("notice").hidden = !notice;
+  delete document.body.dataset.state;
+}
+
+// The program the address names, with the answers it types.
+function fromAddress(started) {
+  const query = new URLSearchParams(location.search);
+  if (query.has("program"))
+    start(query.get("program"), query.get("input") ?? "", started);
+  else
+    landing();
 }
 
 function save() {
@@ -249,9 +347,15 @@ function save() {
 
 listPrograms();
 openTerminal();
-element("again").addEventListener("click", () => start(current.name, ""));
-element("save").addEventListener("click", save);
-const query = new URLSearchParams(location.search);
-if (query.has("program"))
-  start(query.get("program"), query.get("input") ?? "", 0);
+element("again").addEventListener("click", () => {
+  history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
+  start(current.name, "");
+});
+// After Save the keys go to the program again.
+element("save").addEventListener("click", () => {
+  save();
+  terminal.focus();
+});
+window.addEventListener("popstate", () => fromAddress());
+fromAddress(0);
 document.body.dataset.ready = "true";

@@ -111,8 +111,10 @@ export async function savedTranscript(page) {
   return readFileSync(await download.path(), "latin1");
 }
 
-// addrwalk prints the addresses of its cells, which are the platform's own.
-export const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
+// addrwalk prints the addresses of its cells, which are the platform's own;
+// a transcript may mark each between \{ and \}.
+export const addresses = (program, text) => (program === "addrwalk"
+  ? text.replace(/(\\\{)?0x[0-9a-f]+(\\\})?/g, "0xADDRESS") : text);
 
 // dsdemos-transcript check replays a saved session against the native
 // program, piped and at a pseudo-terminal.
@@ -158,6 +160,22 @@ export async function replayOf(page) {
   await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
     screen, { timeout: 20000 }).catch(() => {});
   return { replay, screen, replayed: await replay.textContent("#transcript") };
+}
+
+// The terminal's rows as its screen shows them, the blank ones left out.
+export function terminalRows(page) {
+  return page.$$eval("#terminal .xterm-rows > div", (rows) => rows.map((row) => row.textContent.trimEnd())
+    .filter((row) => row !== ""));
+}
+
+// What axe-core finds wrong on the page as it stands, one line a rule.
+const axeScript = require.resolve("axe-core/axe.min.js");
+export async function accessibilityViolations(page) {
+  if (!(await page.evaluate(() => "axe" in window)))
+    await page.addScriptTag({ path: axeScript });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`));
+  return violations;
 }
 
 export function figure(name, text) {
