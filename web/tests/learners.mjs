@@ -264,20 +264,6 @@ async function faults() {
   for (const [, line, what] of lines)
     check(what + ", and the program reads what is left", saved.includes(line), saved.slice(-1200));
 
-  // Ctrl-C in the middle of a long paste: the program reads no more.
-  let answers = "";
-  for (let node = 0; node < 3000; node++)
-    answers += `1\n${node}\n`;
-  await pasteInto(page, answers);
-  await page.keyboard.press("Control+C");
-  await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 20000 });
-  const atEnd = await page.textContent("#transcript");
-  await page.waitForTimeout(500);
-  check("after Ctrl-C during a paste the page stays ended", await state(page) === "ended", await state(page));
-  same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#transcript"));
-  check("the session ends in ^C and the signal", atEnd.endsWith("^C\n[signal SIGINT]\n"), atEnd.slice(-100));
-  check("the status says how it ended", (await page.textContent("#status")).includes("SIGINT"));
-
   // A last line with no line end, and the status line after it.
   for (const typed of ["1 2 3 4 5\n", "1\n2\n3\n4\n5"]) {
     await startProgram(page, "sumfive");
@@ -289,6 +275,22 @@ async function faults() {
     same(`sumfive, ${JSON.stringify(typed)}: the status stands on a row of its own`,
       "The sum of array elements are: 15\n[exit 0]", rows.slice(-2).join("\n"));
   }
+
+  // Ctrl-C in the middle of a long paste: the program reads no more.
+  await startProgram(page, "sortchain");
+  await settle(page);
+  let answers = "";
+  for (let node = 0; node < 3000; node++)
+    answers += `1\n${node}\n`;
+  await pasteInto(page, answers);
+  await page.keyboard.press("Control+C");
+  await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 20000 }).catch(() => {});
+  const atEnd = await page.textContent("#transcript");
+  await page.waitForTimeout(500);
+  check("after Ctrl-C during a paste the page stays ended", await state(page) === "ended", await state(page));
+  same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#transcript"));
+  check("the session ends in ^C and the signal", atEnd.endsWith("^C\n[signal SIGINT]\n"), atEnd.slice(-100));
+  check("the status says how it ended", (await page.textContent("#status")).includes("SIGINT"));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 
