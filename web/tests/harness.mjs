@@ -151,6 +151,16 @@ export async function pasteInto(page, text) {
   }, text);
 }
 
+// 100 KB of answers that add nodes to sortchain at their places, then
+// count them and quit; with the count of nodes they add.
+export function hundredKilobytes() {
+  let answers = "";
+  let nodes = 0;
+  for (; answers.length < 100 * 1024; nodes++)
+    answers += `3\n${(nodes * 7919) % 100000}\n`;
+  return { answers: answers + "7\n9\n", nodes };
+}
+
 // Follows the page's link to its session in a new page; the replay's
 // screen, once it has caught up, is returned with that page.
 export async function replayOf(page) {
@@ -176,11 +186,6 @@ export async function accessibilityViolations(page) {
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
     .map((rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`));
   return violations;
-}
-
-export function figure(name, text) {
-  console.log(text);
-  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
 }
 
 export function kilobytes(bytes) {
