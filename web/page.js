@@ -1,17 +1,24 @@
 // The page: the list of programs, and the chosen one running in a
-// terminal, with its picture, its session as text, a link that replays it
-// and a button that saves it.  index.html?program=NAME&input=TEXT starts
-// NAME and types TEXT's lines (Enter as LF, Ctrl-D as \x04), each once the
-// program waits for it.  Choosing a program puts it in the address, so
-// that reload and Back work.
+// terminal, with its picture and the timeline of its steps, its session as
+// text, a link that replays it and a button that saves it.
+// index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
+// lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
+// it, and then shows step K of the timeline.  Choosing a program puts it
+// in the address, so that reload and Back work.
+//
+// While answers are typed ahead (a link's replay, a paste) the page only
+// records: the picture, the session's text and the link are brought up to
+// date once a frame, and when the program waits for a person.
 
-import { draw } from "picture.js";
+import { changes, inBrief } from "changes.js";
 import { run } from "program.js";
 import { programs } from "programs.js";
-import { Session, endLine } from "session.js";
+import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "terminal.js";
+import { Timeline, descriptionOf } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
 
 // Emscripten ends a program by throwing its ExitStatus, which is no
 // fault of the page's: it is not reported as one.
@@ -24,11 +31,15 @@ for (const event of ["error", "unhandledrejection"]) {
 }
 
 let terminal = null;
+let timeline = null;
 let current = null;
 
-// How long the session's text may lag while a program works through
-// answers typed ahead.
-const transcriptLagMs = 1000;
+// While answers are typed ahead the picture is drawn this often.
+const drawAheadMs = 1000;
+
+// A link longer than this is more than a browser takes: the page offers
+// none past it.
+const linkLimit = 2000000;
 
 function listPrograms() {
   const list = element("programs");
@@ -102,6 +113,7 @@ function fitColumns() {
 // the screen's text since the last wait, its last lines when it is long.
 const spokenLines = 40;
 const spokenEntries = 50;
+const unspokenLimit = 16384;
 
 function speak(text) {
   if (!text)
@@ -115,26 +127,113 @@ function speak(text) {
     log.firstElementChild.remove();
 }
 
-// The keystrokes of TEXT up to the next Enter or Ctrl-D, and the rest.
-function nextLine(text) {
-  const at = text.search(/[\n\x04]/);
-  return at < 0 ? [text, ""] : [text.slice(0, at + 1), text.slice(at + 1)];
+// A link's answers, typed one line at a time, each at the program's wait.
+class Replay {
+  constructor(text) {
+    this.text = text;
+    this.at = 0;
+  }
+
+  get done() {
+    return this.at >= this.text.length;
+  }
+
+  // The keystrokes up to the next Enter or Ctrl-D.
+  next() {
+    const text = this.text;
+    let end = this.at;
+    while (end < text.length && text[end] !== "\n" && text[end] !== "\x04")
+      end++;
+    const line = text.slice(this.at, end + 1);
+    this.at = end + 1;
+    return line;
+  }
+}
+
+// The session's text on the page: its newest screenLimit characters or
+// so, in text nodes of bounded size, and a note of what it let go.
+class ShownText {
+  constructor(element, note) {
+    this.element = element;
+    this.note = note;
+    this.kept = 0;
+    this.dropped = 0;
+    element.replaceChildren();
+    note.hidden = true;
+  }
+
+  add(text, droppedBefore) {
+    if (text) {
+      const last = this.element.lastChild;
+      if (last && last.length < 65536)
+        last.appendData(text);
+      else
+        this.element.append(document.createTextNode(text));
+      this.kept += text.length;
+    }
+    while (this.kept > screenLimit && this.element.childNodes.length > 1) {
+      const first = this.element.firstChild;
+      this.kept -= first.length;
+      this.dropped += first.length;
+      first.remove();
+    }
+    const dropped = this.dropped + droppedBefore;
+    if (dropped > 0) {
+      this.note.hidden = false;
+      this.note.textContent = "The session's first " + dropped.toLocaleString("en")
+        + " characters are let go; its newest are kept.";
+    }
+  }
+}
+
+// The link that replays the session, its answers encoded as they come.
+class ShareLink {
+  constructor(element, name) {
+    element.textContent = "Link to this session";
+    this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
+    this.input = "";
+  }
+
+  add(answers) {
+    if (answers && this.input !== null) {
+      this.input += encodeURIComponent(answers);
+      if (this.input.length > linkLimit)
+        this.input = null;
+    }
+  }
+
+  show(element, step) {
+    if (this.input === null) {
+      element.removeAttribute("href");
+      element.textContent = "The session is too long for a link";
+      return;
+    }
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "");
+  }
 }
 
 class Run {
   // started: when the run was asked for, on the clock of the page's
-  // opening.
-  constructor(name, input, started) {
+  // opening; step: the timeline's step to show once a link's answers are
+  // typed (0: the newest).
+  constructor(name, input, started, step = 0) {
     this.name = name;
-    this.input = input;
+    this.replay = new Replay(input);
+    this.step = step;
     this.session = new Session(name);
+    this.shownText = new ShownText(element("transcript"), element("transcript-cut"));
+    this.link = new ShareLink(element("share"), name);
     this.started = started;
     this.firstWait = true;
     this.enterAt = null;
-    this.transcriptDue = false;
+    this.frameDue = false;
+    this.drawnAt = performance.now();
     this.atLineStart = true;
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    this.answers = 0;
     this.interrupted = false;
-    this.spoken = 0;
+    this.unspoken = "";
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
@@ -146,7 +245,11 @@ class Run {
         if (kind === "line")
           this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
-        if (this.isCurrent() && document.body.dataset.state !== "running")
+        this.answers++;
+        if (!this.isCurrent())
+          return;
+        timeline.follow();
+        if (document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },
     });
@@ -158,7 +261,7 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
-        picture: (text) => this.redraw(text),
+        picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
       // Another program was chosen, or Ctrl-C typed, while it loaded.
@@ -178,13 +281,6 @@ class Run {
     return current === this;
   }
 
-  // The screen's text since it last spoke, to the screen reader's log.
-  speakNew() {
-    const screen = this.session.screen();
-    speak(screen.slice(this.spoken));
-    this.spoken = screen.length;
-  }
-
   // Another run takes the terminal: this one ends, and shows nothing more.
   discard() {
     this.discarded = true;
@@ -194,36 +290,87 @@ class Run {
   show(text) {
     if (!this.isCurrent() || !text)
       return;
-    terminal.write(text);
+    this.toTerminal(encoder.encode(text));
     this.atLineStart = text.endsWith("\n");
+  }
+
+  // What the terminal is to show goes to it once a frame, and when the
+  // program waits for a person, in one write: each write is the terminal
+  // emulator's work apart.
+  toTerminal(bytes) {
+    this.forTerminal.push(bytes);
+    this.forTerminalSize += bytes.length;
+    this.refreshSoon();
+  }
+
+  flushTerminal() {
+    if (this.forTerminal.length === 0)
+      return;
+    const all = new Uint8Array(this.forTerminalSize);
+    let at = 0;
+    for (const bytes of this.forTerminal) {
+      all.set(bytes, at);
+      at += bytes.length;
+    }
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    terminal.write(all);
   }
 
   wrote(stream, bytes) {
     this.session.wrote(stream, bytes);
     if (!this.isCurrent())
       return;
-    terminal.write(bytes);
+    this.toTerminal(bytes);
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
-    this.transcriptSoon();
   }
 
-  transcriptSoon() {
-    if (this.transcriptDue)
-      return;
-    this.transcriptDue = true;
-    setTimeout(() => this.transcriptNow(), transcriptLagMs);
-  }
-
-  transcriptNow() {
-    this.transcriptDue = false;
+  // Recorded as it comes; drawn when the program waits for a person, or
+  // at the next frame.
+  pictured(kind, text) {
     if (!this.isCurrent())
       return;
-    element("transcript").textContent = this.session.screen();
-    element("share").href = shareLink(this.name, this.session.answers());
+    timeline.record(kind, text, this.answers);
+    this.refreshSoon();
   }
 
-  // The program is to wait for an answer: the screen, the text and the
-  // link are up to date, and the next line of the given input is typed.
+  refreshSoon() {
+    if (this.frameDue)
+      return;
+    this.frameDue = true;
+    requestAnimationFrame(() => {
+      this.frameDue = false;
+      if (this.isCurrent())
+        this.refresh();
+    });
+  }
+
+  // The session's text, the link and the timeline up to date, and the
+  // picture too, but while answers are typed ahead: then it is drawn once
+  // in a while, as each drawing is as much work as many answers.
+  refresh() {
+    const typedAhead = !this.replay.done || this.discipline.hasInput();
+    if (!typedAhead || performance.now() - this.drawnAt > drawAheadMs) {
+      timeline.refresh();
+      this.drawnAt = performance.now();
+    } else {
+      timeline.update();
+    }
+    this.refreshText();
+  }
+
+  refreshText() {
+    this.flushTerminal();
+    const shown = this.session.takeShown();
+    this.shownText.add(shown, this.session.shownDropped);
+    this.unspoken = (this.unspoken + shown).slice(-unspokenLimit);
+    this.link.add(this.session.takeAnswers());
+    this.link.show(element("share"), timeline.shown()?.number ?? 0);
+  }
+
+  // The program is to wait for an answer: the next line of a link's
+  // answers is typed at once; with none left, the page is brought up to
+  // date and waits for a person.
   waiting() {
     if (!this.isCurrent())
       return;
@@ -231,47 +378,53 @@ class Run {
       this.firstWait = false;
       document.body.dataset.firstPromptMs = (performance.now() - this.started).toFixed(1);
     }
-    this.transcriptNow();
+    if (!this.replay.done) {
+      this.discipline.keys(this.replay.next());
+      return;
+    }
+    this.replayed();
+    this.drawNow();
     this.speakNew();
     document.body.dataset.state = "waiting";
-    if (!this.input) {
-      document.body.dataset.replay = "done";
-    } else {
-      const [line, rest] = nextLine(this.input);
-      this.input = rest;
-      // After this wait has begun, as a person types.
-      setTimeout(() => this.discipline.keys(line), 0);
+  }
+
+  // What the screen gained since the program last waited, to the screen
+  // reader's log.
+  speakNew() {
+    speak(this.unspoken);
+    this.unspoken = "";
+  }
+
+  // Once a link's answers are all typed, the step it names is shown.
+  replayed() {
+    if (document.body.dataset.replay === "done")
+      return;
+    document.body.dataset.replay = "done";
+    if (this.step > 0) {
+      timeline.show(this.step);
+      this.step = 0;
     }
   }
 
-  redraw(text) {
-    if (!this.isCurrent())
-      return;
+  drawNow() {
+    timeline.refresh();
     const container = element("picture");
-    let description = null;
-    try {
-      description = text ? JSON.parse(text) : null;
-    } catch (error) {
-      console.warn(this.name + ": picture: " + error.message);
-    }
-    try {
-      draw(container, description);
-      container.getBoundingClientRect();
-    } catch (error) {
-      console.warn(this.name + ": picture: " + error.message);
-    }
+    container.getBoundingClientRect();
     if (this.enterAt !== null) {
       container.dataset.redrawMs = (performance.now() - this.enterAt).toFixed(2);
       this.enterAt = null;
     }
+    this.refreshText();
   }
 
   ended(end) {
     this.session.ended(end);
     if (!this.isCurrent())
       return;
-    terminal.write((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
-    this.transcriptNow();
+    this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
+    if (this.replay.done)
+      this.replayed();
+    this.drawNow();
     this.speakNew();
     element("status").textContent = this.name + " ended: "
       + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
@@ -281,19 +434,14 @@ class Run {
   }
 }
 
-function shareLink(name, answers) {
-  const base = location.href.split(/[?#]/)[0];
-  return base + "?program=" + encodeURIComponent(name) + "&input=" + encodeURIComponent(answers);
-}
-
-function start(name, input, started = performance.now()) {
+function start(name, input, started = performance.now(), step = 0) {
   if (!programs.some((p) => p.name === name)) {
     landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
     return;
   }
   element("notice").hidden = true;
   const previous = current;
-  current = new Run(name, input, started);
+  current = new Run(name, input, started, step);
   previous?.discard();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
@@ -301,15 +449,20 @@ function start(name, input, started = performance.now()) {
   element("title").textContent = name;
   element("status").textContent = "";
   element("again").hidden = true;
-  element("transcript").textContent = "";
+  timeline.clear();
+  element("changes").textContent = "";
   element("spoken").replaceChildren();
-  element("picture").replaceChildren();
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
   terminal.reset();
   terminal.focus();
   current.begin();
+}
+
+// A step named in a link: a whole number from 1, or none (0).
+function stepOf(text) {
+  return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
 }
 
 // The page without a program, as it opens; notice, if any, says why.
@@ -329,7 +482,7 @@ function landing(notice = "") {
 function fromAddress(started) {
   const query = new URLSearchParams(location.search);
   if (query.has("program"))
-    start(query.get("program"), query.get("input") ?? "", started);
+    start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
   else
     landing();
 }
@@ -347,6 +500,24 @@ function save() {
 
 listPrograms();
 openTerminal();
+timeline = new Timeline(element("timeline"), element("picture"));
+// What changed is said to a screen reader: at a step, what that step
+// changed; at a wait or the end, what the whole answer changed, since the
+// wait before it.  The link carries the step.
+function sinceBefore({ entry, previousDescription }) {
+  if (entry.kind === "step")
+    return previousDescription;
+  for (let number = entry.number - 1; number >= 1; number--) {
+    const before = timeline.entry(number);
+    if (before && before.kind !== "step")
+      return descriptionOf(before);
+  }
+  return null;
+}
+timeline.addEventListener("show", ({ detail }) => {
+  element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
+  current?.link.show(element("share"), detail.entry.number);
+});
 element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");

@@ -2,8 +2,10 @@
 // whose console reads from the line discipline and hands its output and
 // its picture to the page (lib/consoleDeviceWeb.cpp is the other side).
 
-// A long run of answers typed ahead yields to the page this often, so
-// that it keeps answering while the program works through them.
+// A long run of answers typed ahead (or typed by a link's replay at each
+// wait, at once) yields to the page this often, so that it keeps
+// answering while the program works through them.  A message, not a
+// timer: a timer set from a timer waits 4 ms at least.
 const sliceMs = 8;
 
 const yieldToPage = () => new Promise((resolve) => {
@@ -28,8 +30,9 @@ function factoryOf(name) {
 }
 
 // Starts the program.  input: the line discipline; output(stream, bytes),
-// stream 1 or 2; picture(text), each time the program is to wait and at
-// its end; ended(end), once, end being { status } or { signal }.
+// stream 1 or 2; picture(kind, text), kind "wait" each time the program is
+// to read, "step" at each step mark, "end" at its end; ended(end), once,
+// end being { status } or { signal }.
 // Returns stop(signal), which ends the program where it waits.
 export async function run(name, { input, output, picture, ended }) {
   let over = false;
@@ -46,8 +49,10 @@ export async function run(name, { input, output, picture, ended }) {
       await yieldToPage();
       sliceStart = performance.now();
     }
+    const asked = performance.now();
     const bytes = await input.read(size);
-    if (!input.hasInput())
+    // A read that waited this long gave the page its turn.
+    if (performance.now() - asked > sliceMs)
       sliceStart = performance.now();
     return bytes;
   };
@@ -58,7 +63,8 @@ export async function run(name, { input, output, picture, ended }) {
       hasInput: () => input.hasInput(),
       read,
       write: (stream, bytes) => { if (!over) output(stream, bytes); },
-      picture: (text) => { if (!over) picture(text); },
+      // A device that names no kind gives pictures at waits and the end.
+      picture: (kind, text) => { if (!over) picture(text === undefined ? "wait" : kind, text ?? kind); },
     },
     print: () => {},
     printErr: (text) => console.debug(name + ": " + text),

@@ -1,12 +1,11 @@
 // The page in a real browser, used as a person uses it: keys typed, the
 // screen read back.  Usage: node browser.mjs CHECK, one of sessions, keys,
-// link, paste, screenshots, pictures.  The page's figures are the
-// benchmark's (bench/page.mjs), not these checks'.
+// link, paste, screenshots (the pictures: pictures.mjs).  The page's
+// figures are the benchmark's (bench/page.mjs), not these checks'.
 import { join } from "node:path";
 
-import { contents } from "./structures.mjs";
 import {
-  programs, out, failures, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
+  programs, out, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
   tableSession, pasteInto, hundredKilobytes, replayOf, runChecks, sessionMatches
 } from "./harness.mjs";
 
@@ -135,72 +134,4 @@ async function screenshots() {
   }
 }
 
-// The picture as drawn, one structure for each SVG drawing in it (rpneval
-// draws its expression, then its stack): the nodes in data-index order,
-// and how many arrows name an end that no node of theirs has.
-function drawnPicture(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#picture svg")].map((drawing) => {
-    const nodes = [...drawing.querySelectorAll("[data-index]")]
-      .sort((a, b) => a.dataset.index - b.dataset.index);
-    const indexes = new Set(nodes.map((node) => node.dataset.index));
-    const arrows = [...drawing.querySelectorAll("[data-from], [data-to]")];
-    return {
-      values: nodes.map((node) => node.dataset.value),
-      indexes: nodes.map((node) => Number(node.dataset.index)),
-      strayArrows: arrows.filter((arrow) => [arrow.dataset.from, arrow.dataset.to]
-        .some((end) => end !== undefined && !indexes.has(end))).length,
-    };
-  }).filter((structure) => structure.values.length > 0));
-}
-
-// Every drawn node or cell carries its value and its place, every arrow its
-// two ends; after each step that changes a structure, the values in order
-// of place are its contents.
-async function pictures() {
-  const page = await openPage();
-  for (const program of programs) {
-    const steps = contents[program];
-    if (!steps) {
-      failures.push(`${program}: no contents to check its picture against`);
-      continue;
-    }
-    let missing = false;
-    let step = 0;
-    const compare = async (expected, when) => {
-      if (expected === undefined || missing)
-        return;
-      step++;
-      const structures = await drawnPicture(page);
-      if (structures.length === 0) {
-        failures.push(`${program}: its picture is missing (no element with data-index ${when})`);
-        missing = true;
-        return;
-      }
-      // The first structure drawn is the program's own; cells not in use
-      // come after the last in use.
-      let values = structures[0].values;
-      while (values.length > expected.length && values[values.length - 1] === "")
-        values = values.slice(0, -1);
-      same(`${program}, step ${step} (${when}): the drawn values in data-index order`,
-        JSON.stringify(expected), JSON.stringify(values));
-      for (const { indexes, strayArrows } of structures) {
-        check(`${program}, step ${step}: data-index counts from 0`,
-          indexes.every((index, at) => index === at), JSON.stringify(indexes));
-        check(`${program}, step ${step}: every arrow's ends are drawn nodes`, strayArrows === 0,
-          `${strayArrows} arrows name a data-index that no node has`);
-      }
-    };
-    await startProgram(page, program);
-    let typed = "";
-    await typeSession(page, steps.answers, async (line) => {
-      typed += line;
-      if (await settle(page) === "waiting")
-        await compare(steps.after[typed], "after " + JSON.stringify(typed));
-    });
-    await compare(steps.after.end, "at the end");
-  }
-  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
-  await page.close();
-}
-
-await runChecks({ sessions, keys, link, paste, screenshots, pictures });
+await runChecks({ sessions, keys, link, paste, screenshots });

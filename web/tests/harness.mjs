@@ -5,7 +5,7 @@
 // web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
 // DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
 // DSDEMOS_PROGRAMS.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -44,6 +44,41 @@ export function same(what, expected, got) {
 export function nativeTranscript(program, answers) {
   return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)],
     { input: answers, encoding: "latin1", timeout: 60000 });
+}
+
+// Every picture the native program built with its picture shows for the
+// answers, as { kind, description } in order: "wait" at each wait, "step"
+// at each step, "end" at its end.  Each answer is given once the program
+// waits for it, as at a terminal, so that its waits are the page's; a
+// build that records only its end is given them all at once.
+export function nativePictures(program, answers) {
+  const file = join(env.DSDEMOS_NATIVE_BUILD, program, program + "_pictured");
+  const waits = spawnSync(file, { input: "", encoding: "utf8" }).stderr.includes("picture wait: ");
+  return new Promise((resolve, reject) => {
+    const child = spawn(file, [], { stdio: ["pipe", "ignore", "pipe"] });
+    const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
+    const answer = () => (lines.length ? child.stdin.write(lines.shift()) : child.stdin.end());
+    const pictures = [];
+    let pending = "";
+    child.stdin.on("error", () => {});
+    child.stderr.setEncoding("utf8");
+    child.stderr.on("data", (chunk) => {
+      pending += chunk;
+      for (let end; (end = pending.indexOf("\n")) >= 0; pending = pending.slice(end + 1)) {
+        const match = pending.slice(0, end).match(/^picture(?: (\w+))?: (.*)$/);
+        if (!match)
+          continue;
+        pictures.push({ kind: match[1] ?? "end", description: match[2] ? JSON.parse(match[2]) : null });
+        if (match[1] === "wait")
+          answer();
+      }
+    });
+    child.on("error", reject);
+    child.on("close", () => resolve(pictures));
+    if (!waits) {
+      child.stdin.end(answers);
+    }
+  });
 }
 
 // The representative session of the program's row in the table: its first.
