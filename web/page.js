@@ -77,6 +77,21 @@ function openTerminal() {
   terminal.onData((data) => current?.discipline.keys(data));
   leaveOnEscape();
   new ResizeObserver(fitColumns).observe(element("run"));
+  // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
+  // an empty address ending the link): only a web address becomes one,
+  // other text stays plain.  What the handler does not take, xterm does.
+  terminal.parser.registerOscHandler(8, (data) => {
+    const address = data.slice(data.indexOf(";") + 1);
+    return address !== "" && !isWebAddress(address);
+  });
+}
+
+function isWebAddress(text) {
+  try {
+    return ["http:", "https:"].includes(new URL(text).protocol);
+  } catch {
+    return false;
+  }
 }
 
 // No program of the suite reads an escape, so Escape alone leaves the

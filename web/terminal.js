@@ -149,17 +149,20 @@ export class LineDiscipline {
     const data = this.backlog;
     let shown = "";
     let at = 0;
+    // Where the next control key stands, found once for each.
+    let next = -1;
     while (at < data.length && this.room() > 0) {
-      control.lastIndex = at;
-      const found = control.exec(data);
-      const end = Math.min(found ? found.index : data.length, at + this.room());
-      if (end > at) {
+      if (next < at) {
+        control.lastIndex = at;
+        next = control.exec(data)?.index ?? data.length;
+      }
+      if (next > at) {
+        const end = Math.min(next, at + this.room());
         shown += this.add(data.slice(at, end));
-        at = end;
+        at = this.overflow(end, next);
         continue;
       }
-      at = end + 1;
-      const key = found[0];
+      const key = data[at++];
       if (key === "\r" || key === "\n") {
         shown += "\r\n";
         this.sendLine("\n", "line");
@@ -179,6 +182,12 @@ export class LineDiscipline {
     this.backlog = data.slice(at);
     if (shown)
       this.echo(shown);
+  }
+
+  // A full line drops the plain keys that follow it up to the next
+  // control key, all in one step, as a terminal does.
+  overflow(at, next) {
+    return this.lineBytes < lineLimit ? at : next;
   }
 
   // The typed callback has the line as the screen shows it.

@@ -15,7 +15,7 @@ function typing(keys) {
     typed: (bytes, kind, shown) => sent.push([Buffer.from(bytes).toString("utf8"), kind, shown]),
   });
   discipline.keys(keys);
-  return { sent, echo, dropped, discipline };
+  return { sent, get echo() { return echo; }, get dropped() { return dropped; }, discipline };
 }
 
 test("keys become lines as a terminal in canonical mode sends them", () => {
@@ -59,6 +59,26 @@ test("a line holds at most 4095 bytes, and its Enter still goes through", () => 
   assert.deepEqual(typed.sent.map(([text, kind]) => [text.length, kind]), [[4096, "line"]]);
   const wide = typing("x".repeat(4094) + "éy\r");
   assert.equal(wide.sent[0][0], "x".repeat(4094) + "y\n");
+});
+
+// Long runs of one character written short, so that a failure reads.
+const runs = (text) => text.replace(/(.)\1{9,}/gs, (run, key) => `${key}×${run.length}`);
+
+test("a pasted line of a megabyte keeps its first 4095 bytes, and what follows it goes through", async () => {
+  const long = "x".repeat(1 << 20);
+  const cases = [
+    ["a line alone", long + "\r7\r", ["x".repeat(4095) + "\n", "7\n"]],
+    ["wide keys that no longer fit, then one that does", "x".repeat(4094) + "é".repeat(1 << 19) + "y\r", ["x".repeat(4094) + "y\n"]],
+    ["a line typed while the one before waits unread", "1\r" + long + "\r2\r", ["1\n", "x".repeat(4095) + "\n", "2\n"]],
+  ];
+  for (const [what, keys, lines] of cases) {
+    const typed = typing(keys);
+    const read = [];
+    while (typed.discipline.hasInput())
+      read.push(Buffer.from(await typed.discipline.read(65536)).toString());
+    assert.deepEqual(read.map(runs), lines.map(runs), what);
+    assert.equal(runs(typed.echo), runs(lines.join("").replaceAll("\n", "\r\n")), what);
+  }
 });
 
 test("a read takes at most one line, and at most the bytes asked for", async () => {
