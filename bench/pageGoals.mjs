@@ -1,9 +1,9 @@
-// The page's figures, in headless Chromium: from opening the page to each
-// program's first prompt, from Enter to the redrawn picture of 1,000 nodes,
-// a 100 KB paste into sortchain with the page's longest task meanwhile,
-// and the files' sizes.  Each is printed beside its goal; none fails the
+// The page's figures against their goals, in headless Chromium: from
+// opening the page to each program's first prompt, from Enter to the
+// redrawn picture of 1,000 nodes, a 100 KB paste into sortchain with the
+// page's longest task meanwhile, and the files' sizes.  Each is printed beside its goal; none fails the
 // run, which exits 1 only when a session does not go as it should.
-// Usage: node bench/page.mjs [--runs N] [--redraws N]; bench/run sets the
+// Usage: node bench/pageGoals.mjs [--runs N] [--redraws N]; bench/run sets the
 // environment the browser tests' harness reads (web/tests/harness.mjs).
 import { join } from "node:path";
 import { parseArgs } from "node:util";
@@ -30,14 +30,22 @@ async function firstPrompts() {
     let label = program;
     for (let run = 0; run < runs; run++) {
       const page = await openPage("?program=" + program);
-      // A program that asks nothing (addrwalk, greeter) counts to its end,
-      // as seen at the next frame.
-      const ended = await settle(page) === "ended";
-      each.push(Number(await page.evaluate(() => document.body.dataset.firstPromptMs ?? performance.now())));
-      if (ended)
-        label = program + " (its end)";
-      await page.close();
+      try {
+        // A program that asks nothing (addrwalk, greeter) counts to its
+        // end, as seen at the next frame.
+        const ended = await settle(page) === "ended";
+        each.push(Number(await page.evaluate(() => document.body.dataset.firstPromptMs ?? performance.now())));
+        if (ended)
+          label = program + " (its end)";
+      } catch (error) {
+        console.error(`${program}: no first prompt (${error.message.split("\n")[0]})`);
+        failed = true;
+      } finally {
+        await page.close();
+      }
     }
+    if (each.length === 0)
+      continue;
     times.push([label, median(each), Math.max(...each)]);
     console.log(`  ${label.padEnd(22)} ${median(each).toFixed(0).padStart(5)} ms (slowest ${Math.max(...each).toFixed(0)} ms)`);
   }
