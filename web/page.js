@@ -15,7 +15,7 @@ import { run } from "program.js";
 import { programs } from "programs.js";
 import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "terminal.js";
-import { Timeline } from "timeline.js";
+import { Timeline, descriptionOf } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -417,10 +417,21 @@ function save() {
 listPrograms();
 openTerminal();
 timeline = new Timeline(element("timeline"), element("picture"));
-// What the step shown changed is said to a screen reader, and the link
-// carries the step.
+// What changed is said to a screen reader: at a step, what that step
+// changed; at a wait or the end, what the whole answer changed, since the
+// wait before it.  The link carries the step.
+function sinceBefore({ entry, previousDescription }) {
+  if (entry.kind === "step")
+    return previousDescription;
+  for (let number = entry.number - 1; number >= 1; number--) {
+    const before = timeline.entry(number);
+    if (before && before.kind !== "step")
+      return descriptionOf(before);
+  }
+  return null;
+}
 timeline.addEventListener("show", ({ detail }) => {
-  element("changes").textContent = inBrief(changes(detail.previousDescription, detail.description));
+  element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
   current?.link.show(element("share"), detail.entry.number);
 });
 element("again").addEventListener("click", () => start(current.name, ""));
