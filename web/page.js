@@ -7,8 +7,9 @@
 // in the address, so that reload and Back work.
 //
 // While answers are typed ahead (a link's replay, a paste) the page only
-// records: the picture, the session's text and the link are brought up to
-// date once a frame, and when the program waits for a person.
+// records: the terminal, the picture, the session's text and the link are
+// brought up to date at a frame now and then, and when the program waits
+// for a person.
 
 import { changes, inBrief } from "changes.js";
 import { run } from "program.js";
@@ -34,7 +35,11 @@ let terminal = null;
 let timeline = null;
 let current = null;
 
-// While answers are typed ahead the picture is drawn this often.
+// While the program works through answers typed ahead, the page is brought
+// up to date at a frame at most this often, and its picture drawn at most
+// this often: the terminal's drawing of its screen, and the picture's, are
+// as much work as many answers.
+const aheadRefreshMs = 100;
 const drawAheadMs = 1000;
 
 // A link longer than this is more than a browser takes: the page offers
@@ -243,6 +248,7 @@ class Run {
     this.enterAt = null;
     this.frameDue = false;
     this.drawnAt = performance.now();
+    this.refreshedAt = 0;
     this.atLineStart = true;
     this.forTerminal = [];
     this.forTerminalSize = 0;
@@ -309,13 +315,22 @@ class Run {
     this.atLineStart = text.endsWith("\n");
   }
 
-  // What the terminal is to show goes to it once a frame, and when the
-  // program waits for a person, in one write: each write is the terminal
-  // emulator's work apart.
+  // What the terminal is to show goes to it at once, but while answers are
+  // typed ahead: then at a frame now and then, and when the program waits
+  // for a person, in one write, as each write is the terminal emulator's
+  // work apart.
   toTerminal(bytes) {
     this.forTerminal.push(bytes);
     this.forTerminalSize += bytes.length;
-    this.refreshSoon();
+    if (this.typedAhead())
+      this.refreshSoon();
+    else
+      this.flushTerminal();
+  }
+
+  // A link's answers still to type, or keys typed and not yet read.
+  typedAhead() {
+    return !this.replay.done || this.discipline.hasInput();
   }
 
   flushTerminal() {
@@ -340,8 +355,7 @@ class Run {
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
   }
 
-  // Recorded as it comes; drawn when the program waits for a person, or
-  // at the next frame.
+  // Recorded as it comes, drawn when the page is next brought up to date.
   pictured(kind, text) {
     if (!this.isCurrent())
       return;
@@ -355,17 +369,20 @@ class Run {
     this.frameDue = true;
     requestAnimationFrame(() => {
       this.frameDue = false;
-      if (this.isCurrent())
+      if (!this.isCurrent())
+        return;
+      if (!this.typedAhead() || performance.now() - this.refreshedAt > aheadRefreshMs)
         this.refresh();
+      else
+        this.refreshSoon();
     });
   }
 
-  // The session's text, the link and the timeline up to date, and the
-  // picture too, but while answers are typed ahead: then it is drawn once
-  // in a while, as each drawing is as much work as many answers.
+  // The terminal, the session's text, the link and the timeline up to
+  // date, and the picture too, but while answers are typed ahead.
   refresh() {
-    const typedAhead = !this.replay.done || this.discipline.hasInput();
-    if (!typedAhead || performance.now() - this.drawnAt > drawAheadMs) {
+    this.refreshedAt = performance.now();
+    if (!this.typedAhead() || performance.now() - this.drawnAt > drawAheadMs) {
       timeline.refresh();
       this.drawnAt = performance.now();
     } else {

@@ -5,7 +5,8 @@
 //
 //   { "program": "sortchain",
 //     "step": "current moves to 3",       optional: a step's picture, and the
-//                                         step in words (none at a wait)
+//                                         step in words (none at a wait), which
+//                                         the timeline shows
 //     "parts": [ part, ... ] }            one part for each structure, in order
 //
 //   part = {
@@ -109,7 +110,7 @@ function fitted(text) {
 // How the boxes of one part stand: a slot for each item shown, and one
 // for each run of items left out, before and after, where arrows into
 // them end.  Apart items stand in a row of their own below.
-function layout(part, items, width) {
+function layout(part, items, width, worded) {
   const linked = part.shape === "chain" || part.shape === "ring";
   const inside = items.filter((item) => !item.apart).sort((a, b) => a.index - b.index);
   const apart = items.filter((item) => item.apart);
@@ -134,8 +135,10 @@ function layout(part, items, width) {
   }
   const markerSpace = MARKER_LINE * Math.max(0, ...markersAt.values()) + (markersAt.size ? 10 : 0);
   const nullMarkers = part.markers.filter((marker) => marker.at === null).length;
-  const top = 8 + MARKER_LINE * nullMarkers + markerSpace;
-  const rowHeight = markerSpace + BOX_HEIGHT + (noted ? NOTE_LINE : 0) + (linked ? 30 : 6);
+  const top = 8 + MARKER_LINE * nullMarkers + (nullMarkers ? 8 : 0) + markerSpace;
+  // Under each box: its note, then the word of its change.
+  const under = (noted ? NOTE_LINE : 0) + (worded ? NOTE_LINE : 0);
+  const rowHeight = markerSpace + BOX_HEIGHT + under + (linked ? 30 : 6);
 
   // The slots in order: [before], the items inside, [after].
   const slots = [];
@@ -162,12 +165,14 @@ function layout(part, items, width) {
   const after = slots.find((slot) => slot.side === "after");
   const boxAt = (index) => boxOf.get(index) ?? (index < low ? before : after) ?? null;
   // Below the last row's boxes and notes: the way back for a ring's link.
-  const bottom = top + (allRows - 1) * rowHeight + BOX_HEIGHT + (noted ? NOTE_LINE : 0) + 10;
+  const bottom = top + (allRows - 1) * rowHeight + BOX_HEIGHT + under + 10;
   return {
     slots,
     boxAt,
     width: boxWidth,
     linked,
+    noted,
+    under,
     svgWidth: MARGIN * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
     svgHeight: bottom + 12,
     bottom,
@@ -182,7 +187,8 @@ function route(link, place, lanes) {
   const back = link.kind === "back";
   const lane = lanes ? (back ? 2 / 3 : 1 / 3) : 1 / 2;
   const y = from.y + BOX_HEIGHT * lane;
-  if (link.to === null || link.to === undefined) {
+  // A null end, or one no box stands for, ends in a word.
+  if (link.to === null || link.to === undefined || !place.boxAt(link.to)) {
     if (back)
       return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, "end"], wordAt: [from.x - 11, y - 6] };
     return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, nullAt: [from.x + width + 26, y, "start"], wordAt: [from.x + width + 11, y - 6] };
@@ -199,7 +205,7 @@ function route(link, place, lanes) {
     const up = from.y - 14;
     return { d: `M${fromX} ${from.y} V${up} H${toX} V${to.y + BOX_HEIGHT}`, wordAt: [(fromX + toX) / 2, up - 3] };
   }
-  const below = from.y + BOX_HEIGHT + 12 + (back ? 6 : 0);
+  const below = from.y + BOX_HEIGHT + place.under + 12 + (back ? 6 : 0);
   if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
     // On to a later row: through the space below this one.
     return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${below} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, below - 3] };
@@ -235,7 +241,8 @@ function drawLink(link, place, lanes, marks) {
   svg += `<path d="${way.d}" ${LINE}${dashes}${weight} marker-end="url(#${place.arrow})"/>`;
   if (way.nullAt) {
     const [x, y, anchor] = way.nullAt;
-    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>null</text>`;
+    const end = link.to === null || link.to === undefined ? "null" : "not shown";
+    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>${end}</text>`;
   }
   svg += changeWord(change, ...way.wordAt);
   return svg + "</g>";
@@ -261,7 +268,7 @@ function drawItem(slot, place, marked, marks) {
   if (change) {
     // A second outline around the box, and the change's word over it.
     svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${LINE} stroke-width="2"/>`;
-    svg += changeWord(change, x + place.width + 4, y - 6, "end");
+    svg += changeWord(change, x + place.width / 2, y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16);
   }
   if (!free)
     svg += `<text x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">${escape(fitted(item.value))}</text>`;
@@ -346,15 +353,16 @@ function drawList(part, shown, marks) {
   return entries.length ? `<ul class="picture-facts">${entries.join("")}</ul>` : "";
 }
 
-// A key to the arrows the part draws.
+// A key to the arrows the part draws, and to its local variables.
 function drawLegend(part) {
   const kinds = [...new Set(part.links.map((link) => link.kind ?? "next"))];
-  if (kinds.length === 0)
-    return "";
   const sample = (kind) =>
     `<svg width="36" height="10" aria-hidden="true"><path d="M2 5 H34" ${LINE}${kind === "back" ? ' stroke-dasharray="5 3"' : ""}/></svg>`;
   const words = { next: "solid: a next link", back: "dashed: a back link" };
-  return `<p class="picture-legend">${kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`).join(" ")}</p>`;
+  const keys = kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`);
+  if (part.markers.some((marker) => marker.local))
+    keys.push("<span><i>italic</i>: a local variable of the step, <b>bold</b>: the structure's own</span>");
+  return keys.length ? `<p class="picture-legend">${keys.join(" ")}</p>` : "";
 }
 
 // Each picture's arrowhead has an id of its own in the page.
@@ -362,7 +370,7 @@ let pictures = 0;
 
 function drawPart(part, found, width) {
   const items = itemsOf(part);
-  const place = layout(part, items, width);
+  const place = layout(part, items, width, found.some((change) => change.kind !== "removed" && change.id !== undefined && change.link === undefined));
   pictures += 1;
   place.arrow = `picture-arrow-${pictures}`;
   const marks = { items: new Map(), links: new Map(), markers: new Map(), facts: new Map(), removed: [] };
@@ -417,8 +425,7 @@ export function markup(description, previous = null, width = 900) {
     return '<p class="picture-none">Nothing to draw yet.</p>';
   const parts = description.parts.filter(wellFormed);
   const found = previous ? changes({ ...previous, parts: (previous.parts ?? []).filter(wellFormed) }, { ...description, parts }) : [];
-  const step = description.step ? `<p class="picture-step" data-step="">${escape(description.step)}</p>` : "";
-  return `<div class="picture" data-program="${escape(description.program ?? "")}">${step}`
+  return `<div class="picture" data-program="${escape(description.program ?? "")}">`
     + `${parts.map((part) => drawPart(part, found.filter((change) => change.part === part.title), width)).join("")}</div>`;
 }
 

@@ -52,16 +52,24 @@ export function partInWords(part) {
   };
   const next = (item) => (part.links ?? []).find((link) => link.from === item.index && (link.kind ?? "next") === "next");
 
+  // A null marker's label says what null means to the program.
   const markers = (part.markers ?? []).map((marker) => {
-    if (marker.label && marker.label !== marker.name)
-      return shownName(marker);
-    return marker.at === null || marker.at === undefined ? `${marker.name} is null` : `${marker.name} at ${where(marker.at)}`;
+    const name = shownName(marker);
+    if (marker.at === null || marker.at === undefined)
+      return name === marker.name ? `${name} is null` : name;
+    return `${name} at ${where(marker.at)}`;
   });
-  const heading = `${part.title}, ${count === 0 ? "empty" : plural(count, cells ? "cell" : "node")}`;
+  const rowsOf = part.shape === "table" && part.columns > 0 && count > 0 ? ` in rows of ${part.columns}` : "";
+  const heading = `${part.title}, ${count === 0 ? "empty" : plural(count, cells ? "cell" : "node")}${rowsOf}`;
 
   let values = "";
   if (inside.length > 0) {
-    const words = valuesInWords(inside);
+    // A table's rows, each in order, one after the other.
+    const columns = part.shape === "table" && part.columns > 0 ? part.columns : inside.length;
+    const rows = [];
+    for (let at = 0; at < inside.length; at += columns)
+      rows.push(valuesInWords(inside.slice(at, at + columns)).join(", "));
+    const words = [rows.join("; ")];
     const first = inside[0].index;
     const last = inside[inside.length - 1];
     const before = first > 0 ? `${plural(first, cells ? "cell" : "node")} not shown, then ` : "";
@@ -89,5 +97,5 @@ export function inWords(description) {
   const parts = (description?.parts ?? []).filter((part) => part && typeof part.title === "string" && Array.isArray(part.items));
   if (parts.length === 0)
     return "Nothing to draw yet.";
-  return parts.map(partInWords).join(". ") + (description.step ? `. Step: ${description.step}` : "");
+  return parts.map(partInWords).join(". ");
 }

@@ -142,7 +142,9 @@ test('no description draws a short note, and nothing malformed throws', () => {
   const container = { innerHTML: 'old' };
   draw(container, null);
   assert.match(container.innerHTML, /Nothing to draw yet/);
-  for (const odd of [{}, { parts: 'x' }, { parts: [null, {}, { title: 'x' }] }]) {
+  const stray = chain(['1', '2'], { links: [{ from: 0, to: 7, kind: 'next' }, { from: 5, to: 0, kind: 'next' }], markers: [{ name: 'm', at: 9 }] });
+  assert.match(markup({ parts: [stray] }), /data-from="0" data-to="7"[^]*>not shown<\/text>/);
+  for (const odd of [{}, { parts: 'x' }, { parts: [null, {}, { title: 'x' }] }, { parts: [stray] }]) {
     assert.doesNotThrow(() => draw(container, odd));
   }
 });
@@ -290,9 +292,12 @@ test('the picture in words: each shape with its markers and its values in order'
     [{ parts: [part('chain', 'queue', [], { markers: [{ name: 'front', at: null }] })] }, 'queue, empty: front is null'],
     [{ parts: [part('cells', 'stack', [{ value: '4' }, { value: null }, { value: null }], { markers: [{ name: 'top', at: 0 }], facts: [{ name: 'capacity', value: '3' }] })] },
       'stack, 3 cells: top at cell 0; 4, 2 empty cells; capacity: 3'],
-    [withNew, 'list, 4 nodes: head at 1; current at 3; newNode at 5; 1, 3, 7, 9, then null; 5 apart, its next null; nodes: 4. Step: a new node holds 5'],
+    [withNew, 'list, 4 nodes: head at 1; current at 3; newNode at 5; 1, 3, 7, 9, then null; 5 apart, its next null; nodes: 4'],
     [{ parts: [{ ...chain(['7', '8']), count: 10, items: [{ value: '7', index: 3 }, { value: '8', index: 4 }], links: [{ from: 3, to: 4, kind: 'next' }, { from: 4, to: 5, kind: 'next' }] }] },
       'list, 10 nodes: 3 nodes not shown, then 7, 8, and 5 more not shown'],
+    [{ parts: [part('table', 'grid', ['1', '2', '3', '4', '5', '6'].map((value) => ({ value })), { columns: 3 })] }, 'grid, 6 cells in rows of 3: 1, 2, 3; 4, 5, 6'],
+    [{ parts: [part('cells', 'stack', [{ value: null }], { markers: [{ name: 'top', at: null, label: 'top: -1 (empty)' }] })] }, 'stack, 1 cell: top: -1 (empty); empty'],
+    [{ parts: [chain(['4'], { markers: [{ name: 'start', at: 0, label: 'the top' }] })] }, 'list, 1 node: the top (start) at 4; 4, then null'],
     [null, 'Nothing to draw yet.'],
   ];
   for (const [description, words] of cases)
@@ -303,4 +308,5 @@ test('the kinds of arrow a part draws have a key beside it', () => {
   assert.match(markup({ parts: [chain(['1'])] }), /class="picture-legend"><span>.*solid: a next link<\/span><\/p>/);
   assert.doesNotMatch(markup({ parts: [chain(['1'])] }), /dashed/);
   assert.doesNotMatch(markup({ parts: [part('cells', 'array', [{ value: '1' }])] }), /picture-legend/);
+  assert.match(markup(withNew), /solid: a next link<\/span> <span><i>italic<\/i>: a local variable/);
 });

@@ -15,24 +15,28 @@ export const screenLimit = 1000000;
 
 // Text that grows at its end and keeps its newest limit characters or so:
 // its start goes a whole chunk at a time, and dropped counts what went.
-// Chunks end only where an add ends.
+// Chunks end only where an add ends.  The pieces of a chunk are joined
+// once it is full: a string grown piece by piece holds each piece apart.
 export class Tail {
   constructor(limit, chunkSize = 65536) {
     this.limit = limit;
     this.chunkSize = chunkSize;
     this.chunks = [];
     this.kept = 0;
-    this.last = "";
+    this.pieces = [];
+    this.piecesLength = 0;
     this.dropped = 0;
   }
 
   add(text) {
-    this.last += text;
-    if (this.last.length < this.chunkSize)
+    this.pieces.push(text);
+    this.piecesLength += text.length;
+    if (this.piecesLength < this.chunkSize)
       return;
-    this.chunks.push(this.last);
-    this.kept += this.last.length;
-    this.last = "";
+    this.chunks.push(this.pieces.join(""));
+    this.kept += this.piecesLength;
+    this.pieces = [];
+    this.piecesLength = 0;
     while (this.chunks.length > 1 && this.kept > this.limit) {
       const first = this.chunks.shift();
       this.kept -= first.length;
@@ -41,7 +45,7 @@ export class Tail {
   }
 
   text() {
-    return this.chunks.join("") + this.last;
+    return this.chunks.join("") + this.pieces.join("");
   }
 }
 

@@ -1,8 +1,10 @@
 // Each program's picture in a real browser, typed at as a person types,
 // compared element by element with the pictures of the native program
-// built with its picture, given the same answers: every item's value, id,
-// note and place, every arrow, marker and fact, and what the drawing
-// marks as changed since the picture before it.  Ids are compared up to a
+// built with its picture, given the same answers: at each wait as it is
+// drawn, then every picture of the timeline (waits and steps) walked with
+// its keys; every item's value, id, note and place, every arrow, marker
+// and fact, and what the drawing marks as changed since the picture
+// before it.  Ids are compared up to a
 // consistent renaming, since the addresses of a node differ between the
 // two builds.  And at the steps of the session that change the structure,
 // what it holds is what the program should hold (structures.mjs): the
@@ -97,6 +99,15 @@ function expected(description, previous) {
   });
 }
 
+// A picture without its change marks, where unmark.
+function unmarked(picture, unmark) {
+  if (!unmark)
+    return picture;
+  const plain = (each) => ({ ...each, change: undefined });
+  return picture.map((part) => ({ ...part, items: part.items.map(plain), links: part.links.map(plain),
+    markers: part.markers.map(plain), facts: part.facts.map(plain), removed: [] }));
+}
+
 // The picture as the page drew it, read back from its elements.
 function drawn(page) {
   return page.evaluate(() => [...document.querySelectorAll("#picture .picture-part")].map((figure) => {
@@ -144,52 +155,71 @@ function holds(program, picture, expectation, when) {
     agrees(`${program} ${when}: the back links`, JSON.stringify(backLinks(values.length).sort()), JSON.stringify(arrows("back")));
 }
 
+// The step the timeline shows, and how many it holds.
+const timelineAt = (page) => page.evaluate(() => {
+  const timeline = document.getElementById("timeline");
+  return { at: Number(timeline.dataset.at), count: Number(timeline.dataset.count) };
+});
+
 async function picturesOf(program) {
   const session = contents[program];
   check(`${program}: a session to check its picture with`, session !== undefined);
   if (!session)
     return;
+  // Every picture the program shows: at each wait, each step and its end.
   const native = await nativePictures(program, session.answers);
-  // The pictures the page draws by itself: at each wait (nothing typed
-  // ahead) and at the end.
-  const shown = native.filter((picture) => picture.kind !== "step");
-  const waits = shown.filter((picture) => picture.kind === "wait");
-  check(`${program}: the native program describes its end`, shown.at(-1)?.kind === "end", JSON.stringify(shown.map((p) => p.kind)));
+  check(`${program}: the native program describes its end`, native.at(-1)?.kind === "end",
+    JSON.stringify(native.map((picture) => picture.kind)));
+  // A native build that records its end alone is compared there alone.
+  const every = native[0]?.kind === "wait";
+  if (!every)
+    console.log(`${program}: the native build records only its end picture: compared there, without change marks`);
 
   const page = await openPage();
-  let before = { native: null, drawn: null };
-  // previous: the native picture the page drew before this one, whose
-  // changes it marks; none where the native build records no waits.
-  const compare = async (picture, previous, when) => {
-    const native = renamed(expected(picture.description, previous), before.native);
-    const page_ = renamed(await drawn(page), before.drawn);
-    const unmarked = (picture_) => picture_.map((part) => ({ ...part, removed: [],
-      ...Object.fromEntries(["items", "links", "markers", "facts"].map((key) => [key, part[key].map((each) => ({ ...each, change: undefined }))])) }));
-    const [ours, theirs] = waits.length ? [native.shown, page_.shown] : [unmarked(native.shown), unmarked(page_.shown)];
-    same(`${program} ${when}: the picture drawn equals the native program's, element by element`,
-      lines(ours).join("\n"), lines(theirs).join("\n"));
-    before = { native: native.names, drawn: page_.names };
-    return page_.shown;
+  let names = { native: null, drawn: null };
+  // The picture drawn, against the native program's picture numbered as
+  // the timeline numbers it; its changes are marked since the one before.
+  const compare = async (when) => {
+    const { at, count } = await timelineAt(page);
+    if (!every && !(when === "at its end" && at === count))
+      return drawn(page);
+    const [picture, previous] = every ? [native[at - 1], native[at - 2]] : [native.at(-1), null];
+    const ours = renamed(expected(picture?.description ?? null, previous?.description ?? null), names.native);
+    const theirs = renamed(unmarked(await drawn(page), !every), names.drawn);
+    same(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`,
+      lines(ours.shown).join("\n"), lines(theirs.shown).join("\n"));
+    names = { native: ours.names, drawn: theirs.names };
+    return theirs.shown;
   };
 
   await startProgram(page, program);
   let typed = "";
-  let wait = 0;
-  if (await settle(page) === "waiting" && waits.length > 0)
-    await compare(waits[wait++], null, "at its first wait");
+  await settle(page);
+  await compare("at its first wait");
   await typeSession(page, session.answers, async (line) => {
     typed += line;
     if (await settle(page) !== "waiting")
       return;
-    const when = `after ${JSON.stringify(typed)}`;
-    const picture = wait < waits.length ? await compare(waits[wait], waits[wait - 1].description, when) : await drawn(page);
-    wait++;
+    const picture = await compare(`after ${JSON.stringify(typed)}`);
     if (session.after[typed])
       holds(program, picture, session.after[typed], `after ${JSON.stringify(typed)}`);
   });
-  const end = await compare(shown.at(-1), waits.at(-1)?.description ?? null, "at its end");
+  const end = await compare("at its end");
   if (session.after.end)
     holds(program, end, session.after.end, "at its end");
+
+  // Then every step again, walked from the first with the keys.
+  if (every) {
+    const { count } = await timelineAt(page);
+    same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
+    await page.focus("#picture");
+    await page.keyboard.press("Home");
+    for (let step = 1; step <= count; step++) {
+      if (step > 1)
+        await page.keyboard.press("ArrowRight");
+      await compare("walked back to");
+    }
+  }
   check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
