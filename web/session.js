@@ -266,5 +266,6 @@ class TranscriptWriter {
   }
 }
 
-// An address as the platform prints one.
-const address = /(0x[0-9a-fA-F]+)/;
+// An address as the platform prints one, standing alone: not the tail of
+// a word or a number.
+const address = /(?<![0-9A-Za-z])(0x[0-9a-f]+)/;

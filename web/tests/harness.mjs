@@ -170,8 +170,7 @@ export async function sessionMatches(page, program, answers, what) {
   const saved = await savedTranscript(page);
   same(`${what}: the saved session equals the native program's transcript`,
     withoutCommand(native), withoutCommand(addresses(program, saved)));
-  if (program !== "addrwalk")
-    replaysNatively(what, program, saved);
+  replaysNatively(what, program, saved);
   same(`${what}: the page's transcript text equals the native screen`,
     screenOf(native), addresses(program, await page.textContent("#transcript")));
 }

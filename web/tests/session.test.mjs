@@ -42,9 +42,9 @@ test("a session's transcript says how it ended, or that the program still waits"
     assert.equal(saved(events), transcript, what);
 });
 
-test("every address of the output stands between \\{ and \\}, even one written in pieces", () => {
-  assert.equal(saved([["out", "Address of a[0] = 0x5a"], ["out", "3c10\n[1] 0x10 0xZ\n"], ["ended", { status: 0 }]]),
-    "$ sortchain\nAddress of a[0] = \\{0x5a3c10\\}\n\\[1] \\{0x10\\} 0xZ\n[exit 0]\n");
+test("every address of the output stands between \\{ and \\}, even one written in pieces; 0x in a word or a number, or with capitals, is none", () => {
+  assert.equal(saved([["out", "Address of a[0] = 0x5a"], ["out", "3c10\n[1] 0x10 0xZ 10x1 0xAB\n"], ["ended", { status: 0 }]]),
+    "$ sortchain\nAddress of a[0] = \\{0x5a3c10\\}\n\\[1] \\{0x10\\} 0xZ 10x1 0xAB\n[exit 0]\n");
   assert.equal(saved([["err", "0x10\n"], ["out", "0x10"], ["ended", { status: 0 }]]),
     "$ sortchain\n! 0x10\n\\{0x10\\}\\c\n[exit 0]\n", "on standard error no address is marked");
 });
