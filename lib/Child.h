@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ struct Outcome {
     bool flooded = false;   // killed once its output passed the cap
 };
 
+// A program that could not be started: the exec failed, for the reason
+// given ("cannot run X: it is a directory").
+class CannotRun : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Each program runs in a session and process group of its own, and the
+// whole group is ended with it: what it forked does not outlive it.
 class Child {
 public:
     enum class Streams { separate, merged };
@@ -36,6 +46,7 @@ public:
         std::vector<std::string> arguments;  // after the program's own name, none through a shell
     };
 
+    // Throws CannotRun when the program cannot be started.
     explicit Child(const std::string& program, Streams streams = Streams::separate);
     Child(const std::string& program, const Setup& setup);
     ~Child();
@@ -61,6 +72,17 @@ public:
     // input stays open: the program has to end by itself.
     Outcome awaitEnd(std::chrono::milliseconds limit);
 
+    // Moves output until the program blocks reading its standard input
+    // with nothing left to read; false when it ends, floods or the limit
+    // passes first.
+    bool waitsForInput(std::chrono::milliseconds limit);
+
+    // Ctrl-C as a pipe has it: SIGINT to the program.
+    void interrupt();
+
+    // Ends a program that waits, and gives all it wrote.
+    Outcome end();
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -73,8 +95,11 @@ private:
     void closeInput();
     Outcome collect(std::chrono::milliseconds limit);
     void reap(Clock::time_point deadline);
+    bool ended() const;
 
     pid_t pid = -1;
+    int exitNotice = -1;  // readable once the program has ended
+    bool collecting = false;
     int in = -1;
     int out = -1;
     int err = -1;
@@ -88,8 +113,29 @@ private:
 // (a terminal says EIO once the program has gone).
 bool drain(int fd, std::string& into);
 
+// Whether the program is blocked in read(2) on its standard input.
+bool readsStandardInput(pid_t pid);
+
 // Run in a new child just before exec: turns address randomisation off.
 void startsLikeLastTime();
+
+// Why exec failed, told the parent through a close-on-exec pipe: the child
+// writes its errno and leaves; the parent reads nothing when exec worked.
+[[noreturn]] void execFailed(int reportEnd);
+void throwIfExecFailed(int readEnd, pid_t pid, const std::string& program);
+
+// Whether the program has ended, without reaping it; `wait` blocks till then.
+bool hasEnded(pid_t pid, bool wait);
+// Ends what is left of the program's process group and reaps the program;
+// the wait status, as waitpid gives it.
+int endGroup(pid_t pid);
+
+// Makes this process the parent of every orphan its programs leave, such
+// as a daemon that left their session, so that endLeftovers reaches them.
+void adoptOrphans();
+// Ends and reaps every child process of this one still left: for the end
+// of a run, once no Child or Terminal is alive.
+void endLeftovers();
 
 // Opens the file a child's standard output goes to, before the fork, where
 // a failure can still be reported: throws when it cannot.

@@ -8,7 +8,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,13 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds tick{2};
+// How often the driver looks whether the program waits: the time an answer
+// may lose before it is typed.
+constexpr std::chrono::microseconds tick{250};
+
+// Written to the terminal by the driver, behind what the program wrote:
+// once it comes through, so has all before it.
+const std::string mark = "\x1b\x1b\x1b\x1b DSDEMOS \x1b\x1b\x1b\x1b";
 
 }  // namespace
 
@@ -29,19 +36,37 @@ Terminal::Terminal(const std::string& program, const Setup& setup)
     // A program that stops reading must not kill the driver with SIGPIPE.
     if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
         throw std::runtime_error("cannot ignore SIGPIPE");
-    int errorEnds[2] = {-1, -1};
-    if (setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    // Every descriptor is close-on-exec, so a program started meanwhile from
+    // another thread holds none of this one's terminal or pipes.
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char name[128];
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0)
+        throw std::runtime_error("cannot open a pseudo-terminal");
+    terminalName = name;
+    int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0)
+        throw std::runtime_error("cannot open " + terminalName);
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
-    pid = ::forkpty(&master, nullptr, nullptr, &size);
-    if (pid != 0 && file >= 0)
-        ::close(file);
+    ::ioctl(slave, TIOCSWINSZ, &size);
+    int errorEnds[2] = {-1, -1};
+    if (setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    int execReport[2];
+    if (::pipe2(execReport, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    int file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+    pid = ::fork();
     if (pid < 0)
-        throw std::runtime_error("forkpty failed");
+        throw std::runtime_error("fork failed");
     if (pid == 0) {
+        // A session of its own, with this terminal as its controlling one.
+        ::setsid();
+        ::ioctl(slave, TIOCSCTTY, 0);
+        ::dup2(slave, 0);
+        ::dup2(slave, 1);
+        ::dup2(slave, 2);
         if (errorEnds[1] >= 0)
             ::dup2(errorEnds[1], 2);
         if (file >= 0)
@@ -50,28 +75,36 @@ Terminal::Terminal(const std::string& program, const Setup& setup)
             ::_exit(127);
         startsLikeLastTime();
         ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+        execFailed(execReport[1]);
     }
-    if (errorEnds[1] >= 0) {
-        ::close(errorEnds[1]);
-        errorPipe = errorEnds[0];
+    for (int fd : {slave, file, errorEnds[1], execReport[1]})
+        if (fd >= 0)
+            ::close(fd);
+    errorPipe = errorEnds[0];
+    if (errorPipe >= 0)
         ::fcntl(errorPipe, F_SETFL, ::fcntl(errorPipe, F_GETFL) | O_NONBLOCK);
-    }
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    try {
+        throwIfExecFailed(execReport[0], pid, program);
+    } catch (const CannotRun&) {
+        pid = -1;
+        for (int fd : {master, errorPipe})
+            if (fd >= 0)
+                ::close(fd);
+        throw;
+    }
 }
 
 Terminal::~Terminal()
 {
-    if (pid > 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
+    if (pid > 0)
+        endGroup(pid);
     for (int fd : {master, errorPipe})
         if (fd >= 0)
             ::close(fd);
 }
 
-bool Terminal::read(std::chrono::milliseconds wait)
+bool Terminal::read(std::chrono::microseconds wait)
 {
     std::size_t before = shown.size() + errorText.size();
     pollfd fds[2];
@@ -82,12 +115,23 @@ bool Terminal::read(std::chrono::milliseconds wait)
         fds[count++] = {errorPipe, POLLIN, 0};
     if (count == 0)
         return false;
-    ::poll(fds, count, static_cast<int>(wait.count()));
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+    timespec limit{static_cast<time_t>(seconds.count()),
+                   static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count())};
+    ::ppoll(fds, count, &limit, nullptr);
     if (open && !flooded() && !drain(master, shown))
         open = false;
     if (errorPipe >= 0 && !flooded() && !drain(errorPipe, errorText)) {
         ::close(errorPipe);
         errorPipe = -1;
+    }
+    // The mark may come whenever the screen is read, even with the last
+    // bytes before the program's end.
+    std::size_t at = markAwaited ? shown.find(mark, markFrom) : std::string::npos;
+    if (at != std::string::npos) {
+        shown.erase(at, mark.size());
+        before -= std::min(before, mark.size());
+        markAwaited = false;
     }
     return shown.size() + errorText.size() > before;
 }
@@ -96,12 +140,7 @@ bool Terminal::read(std::chrono::milliseconds wait)
 // standard input, which at a terminal means waiting for a line.
 bool Terminal::readsInput() const
 {
-    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    std::string descriptor;
-    if (!(call >> number >> descriptor))
-        return false;
-    return number == SYS_read && descriptor == "0x0";
+    return readsStandardInput(pid);
 }
 
 // How often the program has blocked so far.  One that waits again after
@@ -122,12 +161,28 @@ bool Terminal::reaped()
 {
     if (pid <= 0)
         return true;
-    int how = 0;
-    if (::waitpid(pid, &how, WNOHANG) != pid)
+    if (!hasEnded(pid, false))
         return false;
+    readWaitStatus(endGroup(pid), exitStatus, endSignal);
     pid = -1;
-    readWaitStatus(how, exitStatus, endSignal);
     return true;
+}
+
+// The terminal passes what the program wrote on a moment later; the mark
+// goes the same way behind it, so nothing is left to guess with a clock.
+void Terminal::catchUp(Clock::time_point deadline)
+{
+    int side = ::open(terminalName.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (side < 0)
+        return;
+    markFrom = shown.size();
+    ssize_t put = ::write(side, mark.data(), mark.size());
+    ::close(side);
+    if (put != static_cast<ssize_t>(mark.size()))
+        return;
+    markAwaited = true;
+    while (markAwaited && open && !flooded() && Clock::now() < deadline)
+        read(tick);
 }
 
 bool Terminal::flooded() const
@@ -153,8 +208,7 @@ Terminal::State Terminal::waitForInput(std::chrono::milliseconds limit)
             return awaitEnd(std::max(std::chrono::milliseconds(0),
                                      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())));
         if (readsInput() && blocks() > blocksWhenTyped) {
-            while (read(settle)) {
-            }
+            catchUp(deadline);
             if (readsInput())
                 return flooded() ? State::flooded : State::waiting;
         }
@@ -197,8 +251,7 @@ Terminal::State Terminal::awaitEnd(std::chrono::milliseconds limit)
         read(tick);
     if (reaped())
         return State::ended;
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    endGroup(pid);
     pid = -1;
     return flooded() ? State::flooded : State::timedOut;
 }

@@ -16,15 +16,16 @@ public:
         bool errorsApart = false;   // standard error on a pipe of its own, not the screen
         std::string outputFile;     // standard output written to this file, not the screen
         std::size_t outputCap = 0;  // more output than this ends the program; 0: no cap
-        // A program blocked in a read may still have output on its way: the
-        // terminal passes written bytes on a moment later.  Once the screen
-        // has been quiet this long, it holds everything.
+        // A child of the program may hold the terminal after the program
+        // has gone: once the screen has been quiet this long, it holds
+        // all the program wrote.
         std::chrono::milliseconds settle{10};
     };
 
     // Where a wait for input ended.
     enum class State { waiting, ended, timedOut, flooded };
 
+    // Throws CannotRun when the program cannot be started.
     explicit Terminal(const std::string& program);
     Terminal(const std::string& program, const Setup& setup);
     ~Terminal();
@@ -58,7 +59,8 @@ private:
 
     // Reads what the terminal and the error pipe hold, waiting at most
     // `wait`; false once nothing more can come from the program.
-    bool read(std::chrono::milliseconds wait);
+    bool read(std::chrono::microseconds wait);
+    void catchUp(Clock::time_point deadline);
     bool readsInput() const;
     long blocks() const;
     bool reaped();
@@ -67,6 +69,9 @@ private:
     pid_t pid = -1;
     int master = -1;
     int errorPipe = -1;
+    std::string terminalName;  // the program's side, /dev/pts/N
+    bool markAwaited = false;
+    std::size_t markFrom = 0;
     bool open = true;
     std::size_t outputCap = 0;
     std::chrono::milliseconds settle;

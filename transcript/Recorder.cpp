@@ -6,21 +6,9 @@
 #include "Child.h"
 
 #include "Terminal.h"
+#include "lineDiff.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
 
 // What the program wrote, from what the screen shows: the terminal put a
 // CR before each of its line ends.
@@ -76,8 +64,6 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
     Terminal::Setup setup;
     setup.errorsApart = errorsApart;
     setup.outputCap = outputCap;
-    // Nothing tells what is still to come, so the screen is given longer.
-    setup.settle = std::chrono::milliseconds(50);
     Terminal terminal(program, setup);
     if (!terminal.started())
         throw Stalled("cannot run " + program);
@@ -197,5 +183,7 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
         }
     }
     transcript.ending = session.ending;
+    // Where data lies differs from run to run and between builds.
+    transcript.markAddresses();
     return ownLineEnds(transcript);
 }

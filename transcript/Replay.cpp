@@ -12,34 +12,33 @@ namespace {
 constexpr std::size_t shownBefore = 30;
 constexpr std::size_t shownAfter = 50;
 constexpr int contextLines = 3;
+// A transcript line shown as context is cut to this many bytes around
+// the place, so that a long line cannot make a long report.
+constexpr std::size_t widestContext = 200;
 
-bool isHex(char c)
+// Where want and got part: both walked on, a marked address in want
+// matching any address in got.
+std::pair<std::size_t, std::size_t> parted(const std::string& want, const std::vector<bool>& address,
+                                           const std::string& got)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
-// Every address 0x... as "0x?", with the place of its first byte kept.
-std::string masked(const std::string& bytes, std::vector<Place>* places)
-{
-    std::string kept;
-    std::vector<Place> keptPlaces;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes.compare(i, 2, "0x") == 0 && i + 2 < bytes.size() && isHex(bytes[i + 2])) {
-            if (places != nullptr)
-                keptPlaces.insert(keptPlaces.end(), 3, (*places)[i]);
-            kept += "0x?";
-            i += 2;
-            while (i + 1 < bytes.size() && isHex(bytes[i + 1]))
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < want.size() && j < got.size()) {
+        if (address[i]) {
+            std::size_t length = Transcript::addressAt(got, j);
+            if (length == 0)
+                break;
+            while (i < want.size() && address[i])
                 ++i;
+            j += length;
             continue;
         }
-        kept += bytes[i];
-        if (places != nullptr)
-            keptPlaces.push_back((*places)[i]);
+        if (want[i] != got[j])
+            break;
+        ++i;
+        ++j;
     }
-    if (places != nullptr)
-        *places = std::move(keptPlaces);
-    return kept;
+    return {i, j};
 }
 
 }  // namespace
@@ -51,15 +50,19 @@ Replay::Replay(const Transcript& transcript, std::string name, std::string progr
 
 void Replay::Expected::add(const Step& step, bool onScreen)
 {
-    for (std::size_t i = 0; i < step.text.size(); ++i) {
+    // The terminal echoes Ctrl-C as ^C.
+    const std::string& text = step.kind == Step::Kind::interrupt && onScreen ? "^C" : step.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
         Place place = i < step.places.size() ? step.places[i] : step.place;
         // The terminal shows each line end as CR LF, echo included.
-        if (onScreen && step.text[i] == '\n') {
+        if (onScreen && text[i] == '\n') {
             bytes += '\r';
             places.push_back(place);
+            address.push_back(false);
         }
-        bytes += step.text[i];
+        bytes += text[i];
         places.push_back(place);
+        address.push_back(i < step.address.size() && step.address[i]);
     }
 }
 
@@ -73,34 +76,54 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
 {
     std::string text = name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
     text += detail;
+    auto column = static_cast<std::size_t>(std::max(0, where.column - 1));
+    // The window of each line: the same for all, so the caret stays under
+    // its place.
+    std::size_t from = column > widestContext / 2 ? column - widestContext / 2 : 0;
     for (int line = std::max(1, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
          ++line) {
         std::string number = std::to_string(line);
-        text += std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') + number + " | " + transcript.line(line) +
-                "\n";
+        std::string shown = transcript.line(line);
+        shown = (from > 0 ? "..." : "") + (from < shown.size() ? shown.substr(from, widestContext) : "") +
+                (shown.size() > from + widestContext ? "..." : "");
+        text += std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') + number + " | " + shown + "\n";
     }
     if (where.line >= 1 && where.line <= transcript.lineCount())
-        text += "      | " + std::string(static_cast<std::size_t>(std::max(0, where.column - 1)), ' ') + "^\n";
+        text += "      | " + std::string(column - from + (from > 0 ? 3 : 0), ' ') + "^\n";
     return text;
 }
 
 std::string Replay::compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
                             Place end) const
 {
-    std::vector<Place> places = expected.places;
-    std::string want = addressesVary ? masked(expected.bytes, &places) : expected.bytes;
-    std::string came = addressesVary ? masked(got, nullptr) : got;
-    if (want == came)
+    const std::string& want = expected.bytes;
+    std::vector<bool> address = expected.address;
+    for (std::size_t i = 0; addressesVary && i < want.size(); ++i) {
+        std::size_t length = Transcript::addressAt(want, i);
+        std::fill(address.begin() + static_cast<std::ptrdiff_t>(i),
+                  address.begin() + static_cast<std::ptrdiff_t>(i + length), true);
+        i += length > 0 ? length - 1 : 0;
+    }
+    auto [at, gotAt] = parted(want, address, got);
+    if (at == want.size() && gotAt == got.size())
         return "";
-    auto parted = std::mismatch(want.begin(), want.end(), came.begin(), came.end());
-    auto at = static_cast<std::size_t>(parted.first - want.begin());
     std::string how = at >= want.size() ? "more came than the transcript has"
-                      : at >= came.size() ? "less came than the transcript has"
-                                          : "differs";
+                      : gotAt >= got.size() ? "less came than the transcript has"
+                                            : "differs";
     std::size_t from = at > shownBefore ? at - shownBefore : 0;
+    std::size_t gotFrom = gotAt > shownBefore ? gotAt - shownBefore : 0;
     std::string detail = "  expected: " + visible(want, from, at + shownAfter) + "\n" +
-                         "  got:      " + visible(came, from, at + shownAfter) + "\n";
-    return report(at < places.size() ? places[at] : end, std::string(mode) + ", " + stream + ": " + how, detail);
+                         "  got:      " + visible(got, gotFrom, gotAt + shownAfter) + "\n";
+    Place where = at < expected.places.size() ? expected.places[at] : end;
+    // A changed answer shows only in what follows it: the answer is named.
+    const Step* answer = nullptr;
+    for (const Step& step : transcript.steps)
+        if (step.kind == Step::Kind::typed && step.place.line < where.line)
+            answer = &step;
+    if (answer != nullptr)
+        detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
+                  visible(answer->text, 0, shownAfter) + "\n";
+    return report(where, std::string(mode) + ", " + stream + ": " + how, detail);
 }
 
 std::string Replay::endingReport(const char* mode, int status, int signal) const
@@ -117,14 +140,16 @@ std::string Replay::piped() const
 {
     Child::Setup setup;
     setup.outputCap = limits.outputCap;
-    Outcome got;
-    try {
-        Child child(program, setup);
-        child.send(transcript.input());
-        got = child.finish(limits.wait);
-    } catch (const std::exception& e) {
-        return report(transcript.endingPlace, std::string("piped: cannot run ") + program + ": " + e.what());
-    }
+    Child child(program, setup);
+    child.send(transcript.input());
+    // Saved while it waited, or interrupted at a wait: the program has to
+    // wait there with its input open.
+    bool stops = transcript.ending.waiting || transcript.interrupted();
+    bool waited = stops && child.waitsForInput(limits.wait);
+    if (waited && !transcript.ending.waiting)
+        child.interrupt();
+    Outcome got = !stops ? child.finish(limits.wait) : waited && transcript.ending.waiting ? child.end()
+                                                                                       : child.awaitEnd(limits.wait);
     stopped = got.flooded || got.timedOut;
     if (got.flooded)
         return report(transcript.endingPlace, "piped: the program wrote more than " +
@@ -151,7 +176,28 @@ std::string Replay::piped() const
         return outDifference;
     if (!errDifference.empty())
         return errDifference;
+    if (stops && !waited)
+        return endedEarly("piped", interruptPlace(), got.status, got.signal);
+    if (transcript.ending.waiting)
+        return "";
     return endingReport("piped", got.status, got.signal);
+}
+
+// Where the program was to wait: for ^C, or for the answer it waited for
+// when the session was saved.
+Place Replay::interruptPlace() const
+{
+    for (const Step& step : transcript.steps)
+        if (step.kind == Step::Kind::interrupt)
+            return step.place;
+    return transcript.endingPlace;
+}
+
+std::string Replay::endedEarly(const char* mode, Place where, int status, int signal) const
+{
+    return report(where, std::string(mode) + ": the program ended, " + Transcript::describe({status, signal, false}) +
+                             (transcript.ending.waiting ? ", where the transcript has it waiting"
+                                                        : ", where the transcript presses Ctrl-C"));
 }
 
 std::string Replay::stall(Terminal::State state, Place where) const
@@ -168,9 +214,6 @@ std::string Replay::stall(Terminal::State state, Place where) const
 std::string Replay::awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const
 {
     Terminal::State state = terminal.waitForInput(limits.wait);
-    // Output still on its way has a moment more to show.
-    if (state == Terminal::State::waiting)
-        terminal.waitForScreen(screen.bytes.size(), std::chrono::milliseconds(500));
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
     if (!difference.empty()) {
         if (state == Terminal::State::waiting && terminal.screen().size() < screen.bytes.size())
@@ -217,6 +260,21 @@ std::string Replay::atTerminal() const
     bool typing = false;      // an answer is typed with no Enter yet
     bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
     for (const Step& step : transcript.steps) {
+        if (step.kind == Step::Kind::interrupt) {
+            // Typed text with no Enter is still in the terminal, and the
+            // program waits for it to end.  The interrupt throws away what
+            // is on its way to the screen: the echo is let in first, as a
+            // person's typing would be.
+            std::string difference = typing ? "" : awaitPrompt(terminal, screen, step);
+            if (!difference.empty())
+                return difference;
+            terminal.waitForScreen(screen.bytes.size(), limits.wait);
+            terminal.type("\x03");
+            inputEnded = true;
+            typing = false;
+            screen.add(step, true);
+            continue;
+        }
         if (step.kind == Step::Kind::endOfInput && typing) {
             terminal.type("\x04");  // hands over what was typed; the next ^D is the end
             inputEnded = handedOver = true;
@@ -233,5 +291,27 @@ std::string Replay::atTerminal() const
         }
         screen.add(step, true);
     }
+    if (transcript.ending.waiting || transcript.interrupted())
+        return awaitStop(terminal, screen);
     return awaitEnd(terminal, screen, inputEnded, handedOver);
+}
+
+// Saved while the program waited, it must wait there, and is ended then;
+// after Ctrl-C it is to end, though the interrupt that woke it may leave
+// it looking as if it waited.
+std::string Replay::awaitStop(Terminal& terminal, const Expected& screen) const
+{
+    bool waiting = transcript.ending.waiting;
+    Terminal::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
+    std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
+    if (!difference.empty())
+        return difference + stall(state, transcript.endingPlace);
+    if (waiting && state == Terminal::State::ended)
+        return endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal());
+    if (!waiting && state == Terminal::State::timedOut)
+        return report(transcript.endingPlace,
+                      "at a terminal: the program did not end within " + seconds() + " of Ctrl-C");
+    if (waiting || state != Terminal::State::ended)
+        return stall(state, transcript.endingPlace);
+    return endingReport("at a terminal", terminal.status(), terminal.signal());
 }

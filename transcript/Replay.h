@@ -21,6 +21,7 @@ public:
 
     // Each is empty when the program agrees with the transcript; otherwise
     // it reports the first difference: where, what was expected, what came.
+    // Each throws CannotRun when the program cannot be started.
     std::string piped() const;
     std::string atTerminal() const;
 
@@ -28,15 +29,18 @@ public:
     // ended in time, or it wrote without end.
     bool stalled() const { return stopped; }
 
-    // Addresses (0x and hex digits) match any address: for programs that
-    // show where their data lies, which differs from machine to machine.
+    // Every address (0x and hex digits) matches any address, as one the
+    // transcript marks \{ \} does: for programs that show where their
+    // data lies, which differs from machine to machine.
     void anyAddress() { addressesVary = true; }
 
 private:
-    // Expected bytes, each with its place in the transcript.
+    // Expected bytes, each with its place in the transcript and whether
+    // it is part of an address.
     struct Expected {
         std::string bytes;
         std::vector<Place> places;
+        std::vector<bool> address;
         void add(const Step& step, bool onScreen);
     };
 
@@ -49,6 +53,9 @@ private:
     std::string stall(Terminal::State state, Place where) const;
     std::string awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const;
     std::string awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
+    std::string awaitStop(Terminal& terminal, const Expected& screen) const;
+    std::string endedEarly(const char* mode, Place where, int status, int signal) const;
+    Place interruptPlace() const;
     std::string seconds() const;
 
     const Transcript& transcript;

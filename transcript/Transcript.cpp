@@ -1,5 +1,7 @@
 #include "Transcript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstring>
 #include <string.h>
@@ -14,9 +16,17 @@ const char digits[] = "0123456789abcdef";
 struct Piece {
     std::string text;
     std::vector<Place> places;
+    std::vector<bool> address;  // each byte of text: whether it is in \{ \}
+    bool inAddress = false;
+    std::size_t addressStart = 0;
     std::size_t stop = 0;  // where reading stopped: a mark, or the end of the line
     bool noLineEnd = false;
 };
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 enum class Mode { output, error, typed };
 
@@ -52,6 +62,17 @@ std::size_t unescape(const std::string& line, int number, std::size_t at, Mode m
         piece.text += static_cast<char>(high * 16 + low);
         return at + 3;
     }
+    case '{':
+    case '}':
+        if (mode != Mode::output)
+            throw malformedAt(number, at, "an address (\\{ \\}) stands only in output");
+        if ((e == '{') == piece.inAddress)
+            throw malformedAt(number, at, e == '{' ? "an address inside an address" : "\\} with no \\{ before it");
+        if (e == '}' && Transcript::addressAt(piece.text, piece.addressStart) != piece.text.size() - piece.addressStart)
+            throw malformedAt(number, at, "an address is 0x and lower-case hex digits");
+        piece.inAddress = e == '{';
+        piece.addressStart = piece.text.size();
+        return at + 1;
     case 'c':
         if (at + 2 != line.size())
             throw malformedAt(number, at, "\\c (no line end) stands only at the end of a line");
@@ -65,13 +86,14 @@ std::size_t unescape(const std::string& line, int number, std::size_t at, Mode m
 }
 
 // Whether reading in this mode stops at line[at]: output at a backtick,
-// typed text at ^D.
+// typed text at ^D or ^C.
 bool stopsAt(const std::string& line, int number, std::size_t at, Mode mode)
 {
     if (line[at] == '`' && mode == Mode::error)
         throw malformedAt(number, at, "a backtick on an error line is written \\`");
     return (line[at] == '`' && mode == Mode::output) ||
-           (line[at] == '^' && mode == Mode::typed && at + 1 < line.size() && line[at + 1] == 'D');
+           (line[at] == '^' && mode == Mode::typed && at + 1 < line.size() &&
+            (line[at + 1] == 'D' || line[at + 1] == 'C'));
 }
 
 // Reads line from `from` on, undoing the escapes: in output up to a
@@ -87,20 +109,32 @@ Piece scan(const std::string& line, int number, std::size_t from, Mode mode)
             i = unescape(line, number, i, mode, piece);
         else
             piece.text += line[i];
-        if (piece.text.size() > before)
+        if (piece.text.size() > before) {
             piece.places.push_back(here);
+            piece.address.push_back(piece.inAddress);
+        }
     }
+    if (piece.inAddress)
+        throw malformedAt(number, i, "an address (\\{) ends on its line (\\})");
     piece.stop = i;
+    if (std::find(piece.address.begin(), piece.address.end(), true) == piece.address.end())
+        piece.address.clear();
     return piece;
 }
 
 bool parseEnding(const std::string& line, Ending& ending)
 {
+    if (line == "[waiting]") {
+        ending = {0, 0, true};
+        return true;
+    }
     const std::string exitMark = "[exit ";
     const std::string signalMark = "[signal ";
     if (line.size() > exitMark.size() + 1 && line.compare(0, exitMark.size(), exitMark) == 0 && line.back() == ']') {
         std::string number = line.substr(exitMark.size(), line.size() - exitMark.size() - 1);
-        if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+        // One way to write each status: no sign, no leading zero.
+        if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos ||
+            (number.size() > 1 && number[0] == '0'))
             return false;
         ending = {std::stoi(number), 0};
         return ending.status <= 255;
@@ -143,9 +177,11 @@ struct Reader {
         if (lineEnd) {
             piece.text += '\n';
             piece.places.push_back({number, static_cast<int>(length) + 1});
+            if (!piece.address.empty())
+                piece.address.push_back(false);
         }
         if (!piece.text.empty())
-            t.steps.push_back({kind, piece.text, piece.places, where, false});
+            t.steps.push_back({kind, piece.text, piece.places, where, false, piece.address});
     }
 
     void errorLine(const std::string& line, int number)
@@ -162,7 +198,7 @@ struct Reader {
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
             t.steps.push_back({Step::Kind::output, "\n", {{number, static_cast<int>(line.size()) + 1}},
-                               {number, static_cast<int>(from) + 1}, true});
+                               {number, static_cast<int>(from) + 1}, true, {}});
         else
             step(Step::Kind::output, rest, {number, static_cast<int>(from) + 1}, !rest.noLineEnd, number,
                  line.size());
@@ -176,15 +212,20 @@ struct Reader {
         if (!answered)
             return;
         if (inputEnded)
-            throw malformedAt(number, output.stop, "an answer typed after the end of input (^D)");
+            throw malformedAt(number, output.stop, "an answer typed after the end of input (^D) or Ctrl-C (^C)");
         Piece typed = scan(line, number, output.stop + 1, Mode::typed);
         bool ended = typed.stop < line.size();
         step(Step::Kind::typed, typed, {number, static_cast<int>(output.stop) + 2}, !ended, number, line.size());
         if (!ended)
             return;
-        t.steps.push_back({Step::Kind::endOfInput, "", {}, {number, static_cast<int>(typed.stop) + 1}, false});
+        bool interrupt = line[typed.stop + 1] == 'C';
+        t.steps.push_back({interrupt ? Step::Kind::interrupt : Step::Kind::endOfInput, "", {},
+                           {number, static_cast<int>(typed.stop) + 1}, false, {}});
         inputEnded = true;
-        afterEnd(line, number, typed.stop + 2);
+        if (!interrupt)
+            afterEnd(line, number, typed.stop + 2);
+        else if (typed.stop + 2 != line.size())
+            throw malformedAt(number, typed.stop + 2, "the line ends after Ctrl-C (^C)");
     }
 
     void line(const std::string& line, int number)
@@ -230,7 +271,7 @@ Transcript Transcript::parse(const std::string& text)
         reader.line(t.lines[i], static_cast<int>(i) + 1);
     t.endingPlace = {t.lineCount(), 1};
     if (!parseEnding(t.lines.back(), t.ending))
-        throw Malformed(t.endingPlace, "the last line is the status: [exit N] or [signal NAME]");
+        throw Malformed(t.endingPlace, "the last line is the status: [exit N], [signal NAME] or [waiting]");
     return t;
 }
 
@@ -263,13 +304,19 @@ struct Writer {
         if (afterEnd && !step.text.empty() && step.text[0] == '\n')
             endLine("\\c");
         afterEnd = false;
-        for (char c : step.text) {
+        for (std::size_t i = 0; i < step.text.size(); ++i) {
+            char c = step.text[i];
             if (c == '\n') {
                 endLine("");
                 continue;
             }
-            escapeInto(line, c, false, !open);
+            bool address = i < step.address.size() && step.address[i];
+            if (address && (i == 0 || !step.address[i - 1]))
+                line += "\\{";
+            escapeInto(line, c, false, !open && !address);
             open = true;
+            if (address && (i + 1 == step.text.size() || !step.address[i + 1]))
+                line += "\\}";
         }
     }
 
@@ -311,6 +358,13 @@ struct Writer {
         afterEnd = true;
     }
 
+    void interrupt()
+    {
+        if (!typing)
+            line += '`';
+        endLine("^C");
+    }
+
     void add(const Step& step)
     {
         switch (step.kind) {
@@ -318,6 +372,7 @@ struct Writer {
         case Step::Kind::error: error(step); break;
         case Step::Kind::typed: typed(step); break;
         case Step::Kind::endOfInput: endOfInput(); break;
+        case Step::Kind::interrupt: interrupt(); break;
         }
         typing = step.kind == Step::Kind::typed && open;
     }
@@ -341,10 +396,14 @@ void Transcript::add(Step::Kind kind, const std::string& bytes)
 {
     if (bytes.empty() && kind != Step::Kind::endOfInput)
         return;
-    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput && !steps.back().terminalOnly)
-        steps.back().text += bytes;
-    else
-        steps.push_back({kind, bytes, {}, {}, false});
+    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput && !steps.back().terminalOnly) {
+        Step& last = steps.back();
+        if (!last.address.empty())
+            last.address.resize(last.text.size() + bytes.size(), false);
+        last.text += bytes;
+    } else {
+        steps.push_back({kind, bytes, {}, {}, false, {}});
+    }
 }
 
 void Transcript::addOutput(const std::string& bytes)
@@ -352,7 +411,7 @@ void Transcript::addOutput(const std::string& bytes)
     // The line end right after the end of input is the one a program
     // writes to the terminal there.
     if (!steps.empty() && steps.back().kind == Step::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
-        steps.push_back({Step::Kind::output, "\n", {}, {}, true});
+        steps.push_back({Step::Kind::output, "\n", {}, {}, true, {}});
         add(Step::Kind::output, bytes.substr(1));
         return;
     }
@@ -366,7 +425,7 @@ void Transcript::addError(const std::string& bytes)
 
 void Transcript::addTyped(const std::string& bytes)
 {
-    steps.push_back({Step::Kind::typed, bytes, {}, {}, false});
+    steps.push_back({Step::Kind::typed, bytes, {}, {}, false, {}});
 }
 
 void Transcript::addEndOfInput()
@@ -374,13 +433,38 @@ void Transcript::addEndOfInput()
     add(Step::Kind::endOfInput, "");
 }
 
+void Transcript::markAddresses()
+{
+    for (Step& step : steps) {
+        if (step.kind != Step::Kind::output)
+            continue;
+        for (std::size_t at = 0; at < step.text.size(); ++at) {
+            // An address stands alone: not the tail of a word or a number.
+            bool alone = at == 0 || !std::isalnum(static_cast<unsigned char>(step.text[at - 1]));
+            std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
+            if (length == 0)
+                continue;
+            step.address.resize(step.text.size(), false);
+            std::fill(step.address.begin() + static_cast<std::ptrdiff_t>(at),
+                      step.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
+            at += length - 1;
+        }
+    }
+}
+
 std::string Transcript::input() const
 {
     std::string typed;
-    for (const Step& step : steps)
-        if (step.kind == Step::Kind::typed)
-            typed += step.text;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].kind == Step::Kind::typed &&
+            !(i + 1 < steps.size() && steps[i + 1].kind == Step::Kind::interrupt))
+            typed += steps[i].text;
     return typed;
+}
+
+bool Transcript::interrupted() const
+{
+    return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.kind == Step::Kind::interrupt; });
 }
 
 std::string Transcript::line(int number) const
@@ -390,11 +474,23 @@ std::string Transcript::line(int number) const
 
 std::string Transcript::describe(const Ending& ending)
 {
+    if (ending.waiting)
+        return "[waiting]";
     if (ending.signal == 0)
         return "[exit " + std::to_string(ending.status) + "]";
     const char* abbreviation = ::sigabbrev_np(ending.signal);
     return "[signal " + (abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(ending.signal)) +
            "]";
+}
+
+std::size_t Transcript::addressAt(const std::string& bytes, std::size_t at)
+{
+    if (bytes.compare(at, 2, "0x") != 0)
+        return 0;
+    std::size_t end = at + 2;
+    while (end < bytes.size() && isHex(bytes[end]))
+        ++end;
+    return end > at + 2 ? end - at : 0;
 }
 
 std::string Transcript::escaped(const std::string& bytes, bool typed)

@@ -15,21 +15,31 @@ struct Place {
 };
 
 struct Step {
-    enum class Kind { output, typed, endOfInput, error };
+    // endOfInput is ^D; interrupt is ^C, pressed after the typed text
+    // before it, which it throws away.
+    enum class Kind { output, typed, endOfInput, error, interrupt };
     Kind kind = Kind::output;
-    std::string text;           // the bytes written or typed; empty at the end of input
+    std::string text;           // the bytes written or typed; empty at ^D and ^C
     std::vector<Place> places;  // where each byte of text stands
     Place place;                // where the step begins
     // The line end a program writes to a terminal when its input ends
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
+    // Which bytes of output are an address, which any address matches;
+    // empty when none is.
+    std::vector<bool> address;
 };
 
-// How the program ended: an exit status, or the signal that killed it.
+// How the program ended: an exit status, or the signal that killed it;
+// or it had not ended, and waited for input, when the session was saved.
 struct Ending {
     int status = 0;
     int signal = 0;
-    bool operator==(const Ending& other) const { return status == other.status && signal == other.signal; }
+    bool waiting = false;
+    bool operator==(const Ending& other) const
+    {
+        return status == other.status && signal == other.signal && waiting == other.waiting;
+    }
     bool operator!=(const Ending& other) const { return !(*this == other); }
 };
 
@@ -52,10 +62,13 @@ public:
     void addError(const std::string& bytes);
     void addTyped(const std::string& bytes);
     void addEndOfInput();
+    // Marks every address (0x and hex digits) in the output as one.
+    void markAddresses();
 
     // What a piped replay feeds the program: every answer with its line
-    // end, up to the end of input.
+    // end, up to the end of input; not the text that ^C throws away.
     std::string input() const;
+    bool interrupted() const;
 
     // The transcript's own line (counted from 1), for showing context.
     std::string line(int number) const;
@@ -66,8 +79,12 @@ public:
     Ending ending;
     Place endingPlace;  // the status line
 
-    // "[exit 0]", "[signal SIGSEGV]"
+    // "[exit 0]", "[signal SIGSEGV]", "[waiting]"
     static std::string describe(const Ending& ending);
+
+    // The length of the address (0x and lower-case hex digits) at
+    // bytes[at], or 0 where none starts.
+    static std::size_t addressAt(const std::string& bytes, std::size_t at);
 
     // A line's worth of output, or of typed text, in the transcript's
     // escapes, as it stands at the start of a transcript line.

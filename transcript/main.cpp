@@ -1,31 +1,65 @@
 // dsdemos-transcript: records a session of a program at a terminal as a
-// transcript, and checks a program against a transcript.
+// transcript, checks programs against transcripts, and records
+// transcripts again from their own answers.
 
 #include <cerrno>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <dirent.h>
+#include <algorithm>
 #include <iostream>
-#include <sstream>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "Batch.h"
+#include "Child.h"
+#include "ProgramLookup.h"
 #include "Recorder.h"
-#include "Replay.h"
 #include "Transcript.h"
+#include "Verdicts.h"
+#include "lineDiff.h"
+#include "textFile.h"
 
 namespace {
 
+const std::map<std::string, std::string> helps = {
+    {"record",
+     "usage: dsdemos-transcript record [--timeout SECONDS] PROGRAM [ANSWERS]\n"
+     "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
+     "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
+     "standard output.\n"},
+    {"check",
+     "usage: dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap]\n"
+     "                                TRANSCRIPT... PROGRAM...\n"
+     "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
+     "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
+     "line names, piped and at a pseudo-terminal, N pairs at a time (the machine's\n"
+     "cores by default).  One pair: its first difference, if any.  More: a summary.\n"
+     "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
+     "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
+    {"update",
+     "usage: dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
+     "Records each transcript again from its own answers, against PROGRAM or the\n"
+     "program its \"$ PROGRAM\" line names, shows the difference, and writes it back.\n"},
+    {"help", "usage: dsdemos-transcript help [COMMAND]\n"},
+};
+
 const char* const usage =
     "usage: dsdemos-transcript record [--timeout SECONDS] PROGRAM [ANSWERS]\n"
-    "       dsdemos-transcript check [--timeout SECONDS] TRANSCRIPT PROGRAM\n";
+    "       dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...\n"
+    "       dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
+    "       dsdemos-transcript help [COMMAND]\n";
 
 constexpr std::size_t outputCap = 4 << 20;
 constexpr double longestTimeout = 3600;
+constexpr long mostJobs = 1024;
 
 int fail(const std::string& what, int status)
 {
@@ -34,133 +68,308 @@ int fail(const std::string& what, int status)
     return status;
 }
 
-bool isSuiteProgram(const std::string& name)
-{
-    std::istringstream names(SUITE_PROGRAMS);
+struct Options {
+    std::chrono::milliseconds wait{5000};
+    unsigned jobs = 0;
+    std::string junit;
+    bool tap = false;
     std::string program;
-    while (names >> program)
-        if (program == name)
-            return true;
-    return false;
+    bool help = false;
+    std::vector<std::string> operands;
+};
+
+bool parseTimeout(const std::string& text, std::chrono::milliseconds& wait)
+{
+    char* end = nullptr;
+    errno = 0;
+    double seconds = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || !(seconds > 0) || seconds > longestTimeout)
+        return false;
+    wait = std::chrono::milliseconds(std::lround(seconds * 1000));
+    // A limit that rounds to nothing would report every program as hung.
+    return wait.count() > 0;
 }
 
-bool runnable(const std::string& path)
+bool parseJobs(const std::string& text, unsigned& jobs)
 {
-    return ::access(path.c_str(), X_OK) == 0;
+    char* end = nullptr;
+    errno = 0;
+    long count = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || count < 1 || count > mostJobs)
+        return false;
+    jobs = static_cast<unsigned>(count);
+    return true;
 }
 
-// A path stands as given; a bare name must be one of the suite's, found
-// beside this command or on PATH.  Nothing goes through a shell.
-std::string programPath(const std::string& program)
+// The options a command takes, anywhere among its operands; false with
+// `why` on one it does not take or a bad value.
+bool parseOptions(const std::string& command, std::vector<std::string> args, Options& options, std::string& why)
 {
-    if (program.find('/') != std::string::npos)
-        return runnable(program) ? program : "";
-    if (!isSuiteProgram(program))
-        return "";
-    std::vector<std::string> places;
-    char self[4096];
-    ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length > 0) {
-        std::string here(self, static_cast<std::size_t>(length));
-        places.push_back(here.substr(0, here.rfind('/')));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--timeout") {
+            if (!hasValue || !parseTimeout(args[++i], options.wait)) {
+                why = "--timeout takes a number of seconds from 0.001 to 3600";
+                return false;
+            }
+        } else if (arg == "-j" && command == "check") {
+            if (!hasValue || !parseJobs(args[++i], options.jobs)) {
+                why = "-j takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
+                return false;
+            }
+        } else if (arg == "--junit" && command == "check") {
+            if (!hasValue) {
+                why = "--junit takes a file to write";
+                return false;
+            }
+            options.junit = args[++i];
+        } else if (arg == "--tap" && command == "check") {
+            options.tap = true;
+        } else if (arg == "--program" && command == "update") {
+            if (!hasValue) {
+                why = "--program takes a program";
+                return false;
+            }
+            options.program = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            why = command + " takes no option " + arg;
+            return false;
+        } else {
+            options.operands.push_back(arg);
+        }
     }
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path != nullptr ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty())
-            places.push_back(dir);
-    for (std::string place : places) {
-        place += '/';
-        place += program;
-        if (runnable(place))
-            return place;
+    return true;
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat file {};
+    return ::stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Every .t in a folder and below, in name order.
+void transcriptsBelow(const std::string& folder, std::vector<std::string>& found)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(dir);
     }
-    return "";
+    std::sort(names.begin(), names.end());
+    std::string prefix = endsWith(folder, "/") ? folder : folder + "/";
+    for (const std::string& name : names) {
+        std::string path = prefix + name;
+        if (isFolder(path))
+            transcriptsBelow(path, found);
+        else if (endsWith(name, ".t"))
+            found.push_back(path);
+    }
 }
 
-bool readAll(std::istream& in, std::string& into)
+// A folder names the transcripts below it; a file stands for itself.  The
+// folder that holds none is refused: it was given for a reason.
+bool transcriptsOf(const std::string& operand, std::vector<std::string>& found, std::string& why)
 {
-    std::ostringstream text;
-    text << in.rdbuf();
-    into = text.str();
-    return !in.bad();
+    if (!isFolder(operand)) {
+        found.push_back(operand);
+        return true;
+    }
+    std::size_t before = found.size();
+    transcriptsBelow(operand, found);
+    why = "no transcript (.t) in " + operand;
+    return found.size() > before;
 }
 
-bool readFile(const std::string& name, std::string& into)
+std::string programPath(const ProgramLookup& lookup, const std::string& program, std::string& why)
 {
-    if (name == "-")
-        return readAll(std::cin, into);
-    std::ifstream file(name, std::ios::binary);
-    return file && readAll(file, into);
-}
-
-std::string notRunnable(const std::string& program)
-{
-    if (program.find('/') == std::string::npos && !isSuiteProgram(program))
-        return program + " is not one of the suite's programs; give its path, as ./" + program;
-    return "cannot run " + program + (program.find('/') == std::string::npos ? ": not found" : "");
-}
-
-int record(const std::vector<std::string>& args, std::chrono::milliseconds wait)
-{
-    std::string path = programPath(args[0]);
+    std::string path = lookup.find(program);
     if (path.empty())
-        return fail(notRunnable(args[0]), 2);
-    std::string source = args.size() == 2 ? args[1] : "-";
+        why = lookup.why(program);
+    return path;
+}
+
+int record(const Options& options)
+{
+    if (options.operands.size() != 1 && options.operands.size() != 2)
+        return fail(std::string("wrong arguments\n") + helps.at("record"), 2);
+    ProgramLookup lookup;
+    std::string why;
+    const std::string& program = options.operands[0];
+    std::string path = programPath(lookup, program, why);
+    if (path.empty())
+        return fail(why, 2);
     std::string answers;
-    if (!readFile(source, answers))
-        return fail("cannot read " + (source == "-" ? std::string("standard input") : source), 2);
+    if (!readTextFile(options.operands.size() == 2 ? options.operands[1] : "-", answers, why))
+        return fail(why, 2);
     try {
-        std::cout << Recorder(path, wait, outputCap).record(answers, args[0]).write();
+        std::cout << Recorder(path, options.wait, outputCap).record(answers, program).write();
+    } catch (const CannotRun& e) {
+        return fail(e.what(), 2);
     } catch (const Recorder::Stalled& stalled) {
-        return fail(args[0] + ": " + stalled.what(), 1);
+        return fail(program + ": " + stalled.what(), 1);
     }
     std::cout.flush();
     return std::cout ? 0 : fail("cannot write the transcript", 1);
 }
 
-int check(const std::vector<std::string>& args, std::chrono::milliseconds wait)
+bool isProgram(const std::string& operand)
 {
-    std::string text;
-    if (!readFile(args[0], text))
-        return fail("cannot read " + args[0] + ": " + std::strerror(errno), 2);
-    std::string path = programPath(args[1]);
-    if (path.empty())
-        return fail(notRunnable(args[1]), 2);
-    Transcript transcript;
-    try {
-        transcript = Transcript::parse(text);
-    } catch (const Transcript::Malformed& malformed) {
-        return fail(args[0] + ":" + std::to_string(malformed.place.line) + ":" +
-                        std::to_string(malformed.place.column) + ": not a transcript: " + malformed.what(),
-                    2);
-    }
-    Replay replay(transcript, args[0], path, {wait, outputCap});
-    // Where the piped replay differs, the one at a terminal is reported
-    // too: the screen shows where a stream's extra bytes came.  A program
-    // that the piped replay had to stop is not given a second limit.
-    std::string difference = replay.piped();
-    if (!replay.stalled())
-        difference += replay.atTerminal();
-    std::cout << difference;
-    return difference.empty() ? 0 : 1;
+    if (operand.find('/') == std::string::npos && ProgramLookup::isSuiteProgram(operand))
+        return true;
+    struct stat file {};
+    return !endsWith(operand, ".t") && ::stat(operand.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+           ::access(operand.c_str(), X_OK) == 0;
 }
 
-// Takes --timeout SECONDS off the front of args; false if it is no number
-// of seconds this command takes.
-bool takeTimeout(std::vector<std::string>& args, std::chrono::milliseconds& wait)
+int check(const Options& options)
 {
-    if (args.size() < 2 || args[0] != "--timeout")
-        return true;
-    char* end = nullptr;
-    errno = 0;
-    double seconds = std::strtod(args[1].c_str(), &end);
-    if (errno != 0 || end == args[1].c_str() || *end != '\0' || !(seconds > 0) || seconds > longestTimeout)
-        return false;
-    wait = std::chrono::milliseconds(std::lround(seconds * 1000));
-    args.erase(args.begin(), args.begin() + 2);
-    return true;
+    Replay::Limits limits{options.wait, outputCap};
+    unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    Batch batch(limits, jobs);
+    ProgramLookup lookup;
+    std::string why;
+    int transcriptCount = 0;
+    int programCount = 0;
+    for (const std::string& operand : options.operands) {
+        if (isProgram(operand)) {
+            std::string path = programPath(lookup, operand, why);
+            if (path.empty())
+                return fail(why, 2);
+            batch.addProgram({operand, path});
+            ++programCount;
+            continue;
+        }
+        struct stat file {};
+        if (!endsWith(operand, ".t") && ::stat(operand.c_str(), &file) != 0)
+            return fail(operand + ": no such file or folder", 2);
+        std::vector<std::string> found;
+        if (!transcriptsOf(operand, found, why))
+            return fail(why, 2);
+        for (const std::string& transcript : found) {
+            batch.addTranscript(transcript);
+            ++transcriptCount;
+        }
+    }
+    if (transcriptCount == 0 || programCount == 0)
+        return fail(std::string(transcriptCount == 0 ? "no transcript given" : "no program given") + "\n" +
+                        helps.at("check"),
+                    2);
+    std::vector<Verdict> all = batch.run();
+    if (all.empty())
+        return fail("nothing to check: no transcript names any of the programs given", 2);
+    Verdicts verdicts(all);
+    if (!options.junit.empty() && !writeTextFile(options.junit, verdicts.junit(), why))
+        return fail(why, 2);
+    bool single = all.size() == 1 && batch.unpairedTranscripts().empty() && batch.unpairedPrograms().empty();
+    if (options.tap) {
+        std::cout << verdicts.tap();
+    } else if (single && all[0].kind == Verdict::Kind::unusable) {
+        return fail(all[0].headline(), 2);
+    } else if (single) {
+        std::cout << all[0].report;
+    } else {
+        std::cout << verdicts.summary();
+        for (const std::string& program : batch.unpairedPrograms())
+            std::cout << program << ": no transcript names it\n";
+        for (const std::string& transcript : batch.unpairedTranscripts())
+            std::cout << transcript << ": names none of the programs given\n";
+    }
+    std::cout.flush();
+    return std::cout ? verdicts.status() : fail("cannot write the report", 2);
+}
+
+// The answers a transcript was made from, as record takes them: one a
+// line, the last with no line end where it was typed with none.
+std::string answersOf(const Transcript& transcript)
+{
+    return transcript.input();
+}
+
+int update(const Options& options)
+{
+    if (options.operands.empty())
+        return fail(std::string("no transcript given\n") + helps.at("update"), 2);
+    std::vector<std::string> files;
+    std::string why;
+    for (const std::string& operand : options.operands)
+        if (!transcriptsOf(operand, files, why))
+            return fail(why, 2);
+    ProgramLookup lookup;
+    int status = 0;
+    for (const std::string& file : files) {
+        std::string text;
+        if (!readTextFile(file, text, why)) {
+            status = std::max(status, fail(why, 2));
+            continue;
+        }
+        Transcript old;
+        try {
+            old = Transcript::parse(text);
+        } catch (const Transcript::Malformed& malformed) {
+            status = std::max(status, fail(file + ":" + std::to_string(malformed.place.line) + ":" +
+                                               std::to_string(malformed.place.column) +
+                                               ": not a transcript: " + malformed.what(),
+                                           2));
+            continue;
+        }
+        // record types Ctrl-D once the answers are used up; what the page
+        // saved mid-way or ended with Ctrl-C it does not make again.
+        if (old.ending.waiting || old.interrupted()) {
+            status = std::max(status, fail(file + ": update records no session saved while the program waited "
+                                                  "([waiting]) or ended with Ctrl-C (^C)",
+                                           2));
+            continue;
+        }
+        std::string program = !options.program.empty() ? options.program : old.command;
+        if (program.empty()) {
+            status = std::max(status, fail(file + ": names no program; give one with --program", 2));
+            continue;
+        }
+        std::string path = programPath(lookup, program, why);
+        if (path.empty()) {
+            status = std::max(status, fail(why, 2));
+            continue;
+        }
+        std::string fresh;
+        try {
+            fresh = Recorder(path, options.wait, outputCap).record(answersOf(old), old.command).write();
+        } catch (const CannotRun& e) {
+            status = std::max(status, fail(e.what(), 2));
+            continue;
+        } catch (const Recorder::Stalled& stalled) {
+            status = std::max(status, fail(file + ": " + program + ": " + stalled.what(), 1));
+            continue;
+        }
+        std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;
+        if (fresh != text && !writeTextFile(file, fresh, why))
+            status = std::max(status, fail(why, 2));
+    }
+    return status;
+}
+
+int help(const std::vector<std::string>& operands)
+{
+    if (operands.empty()) {
+        std::cout << usage << "Run 'dsdemos-transcript help COMMAND' for one command.\n";
+        return 0;
+    }
+    auto found = helps.find(operands[0]);
+    if (operands.size() > 1 || found == helps.end())
+        return fail("no command " + operands[0] + "\n" + usage, 2);
+    std::cout << found->second;
+    return 0;
 }
 
 }  // namespace
@@ -172,13 +381,20 @@ int main(int argc, char** argv)
         return fail(std::string("no command\n") + usage, 2);
     std::string command = args[0];
     args.erase(args.begin());
-    std::chrono::milliseconds wait{5000};
-    if (!takeTimeout(args, wait))
-        return fail("--timeout takes a number of seconds above 0, at most 3600", 2);
-    if (command == "record" && (args.size() == 1 || args.size() == 2))
-        return record(args, wait);
-    if (command == "check" && args.size() == 2)
-        return check(args, wait);
-    std::string what = command == "record" || command == "check" ? "wrong arguments" : "no command " + command;
-    return fail(what + "\n" + usage, 2);
+    if (command == "--help" || command == "help")
+        return help(args);
+    if (helps.find(command) == helps.end())
+        return fail("no command " + command + "\n" + usage, 2);
+    Options options;
+    std::string why;
+    if (!parseOptions(command, args, options, why))
+        return fail(why + "\n" + helps.at(command), 2);
+    if (options.help)
+        return help({command});
+    // What a program forks, even a daemon that leaves its session, is
+    // ended before this command is.
+    adoptOrphans();
+    int status = command == "record" ? record(options) : command == "check" ? check(options) : update(options);
+    endLeftovers();
+    return status;
 }

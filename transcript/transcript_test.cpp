@@ -3,9 +3,15 @@
 // from a transcript or misbehave.
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +37,22 @@ Outcome transcriptCommand(const std::vector<std::string>& arguments, const std::
     return child.finish(std::chrono::seconds(30));
 }
 
+// A folder of this run's own, so that runs side by side (one a build
+// preset) do not share files.
+std::string scratch()
+{
+    static const std::string folder = [] {
+        std::string path = ::testing::TempDir() + "transcript_test." + std::to_string(::getpid()) + "/";
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
 std::string saved(const std::string& name, const std::string& text)
 {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = scratch() + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -65,6 +84,14 @@ TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
          "^D ` \x7f\n", "! $ [ \\ ` \r\x01\t", "", {0, 0}},
         {"output that never ends its line", "The result= 20\\c\n[exit 255]\n", "", "The result= 20", "",
          {255, 0}},
+        {"a line end of the program's own right after the end of input", "Name: `^D\\c\n\nBye\n[exit 0]\n", "",
+         "Name: \nBye\n", "", {0, 0}},
+        {"saved while the program waited", "Name: `Ann\nAgain? \\c\n[waiting]\n", "Ann\n", "Name: Again? ", "",
+         {0, 0, true}},
+        {"Ctrl-C throws away the text typed before it", "Name: `Ann\nAgain? `ye^C\n[signal SIGINT]\n", "Ann\n",
+         "Name: Again? ", "", {130, 2}},
+        {"addresses", "ADDRESS= \\{0x7ffe10\\}\tnext \\{0xa\\}\n[exit 0]\n", "", "ADDRESS= 0x7ffe10\tnext 0xa\n", "",
+         {0, 0}},
     };
     for (const Reading& reading : readings) {
         SCOPED_TRACE(reading.name);
@@ -97,6 +124,7 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
         {"Name: `Ann\n", 1, 1},                 // no status line
         {"Name:\n[exit 0]", 2, 9},              // no line end at the end
         {"Name:\n[exit 256]\n", 2, 1},
+        {"Name:\n[exit 00]\n", 2, 1},          // one way to write a status
         {"[signal SIGNONE]\n", 1, 1},
         {"a\\qb\n[exit 0]\n", 1, 2},            // unknown escape
         {"a\\xZ0\n[exit 0]\n", 1, 2},
@@ -109,6 +137,14 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
         {"! a ` b\n[exit 0]\n", 1, 5},          // a backtick on an error line
         {"`^D\nx `y\n[exit 0]\n", 2, 3},        // typed after the end of input
         {"`a^D `b\n[exit 0]\n", 1, 6},
+        {"`a^C\nx `b\n[exit 0]\n", 2, 3},      // typed after Ctrl-C
+        {"`a^C b\n[exit 0]\n", 1, 5},          // the line ends after ^C
+        {"at \\{0xz\\}\n[exit 0]\n", 1, 9},    // an address is 0x and hex digits
+        {"at \\{0x1\n[exit 0]\n", 1, 9},       // and ends on its line
+        {"at 0x1\\}\n[exit 0]\n", 1, 7},
+        {"at \\{\\{0x1\\}\n[exit 0]\n", 1, 6},
+        {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},     // only in output
+        {"[waiting] \n", 1, 1},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.text);
@@ -150,24 +186,68 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
 
     struct Difference {
         std::string program;
-        std::string where;  // the start of the report
-        std::string what;
+        std::string first;  // the report's first line begins so
+        std::string then;   // a later report's
     };
     const std::vector<Difference> differences = {
         {"greeting_0", "", ""},
-        {"greeting_1", session + ":3:11: ", "piped, standard output: differs"},
-        {"greeting_2", session + ":6:1: ", "piped, exit status: expected [exit 0], got [exit 3]"},
-        {"greeting_3", session + ":4:1: ", "at a terminal, the screen: differs"},
+        {"greeting_1", session + ":3:11: piped, standard output: differs", session + ":3:11: at a terminal"},
+        {"greeting_2", session + ":6:1: piped, exit status: expected [exit 0], got [exit 3]", ""},
+        // The warning alone on standard error: piped, that stream differs.
+        {"greeting_3", session + ":6:1: piped, standard error: more came than the transcript has",
+         session + ":4:1: at a terminal, the screen: differs"},
     };
     for (const Difference& difference : differences) {
         SCOPED_TRACE(difference.program);
         Outcome checked = transcriptCommand({"check", session, fixture(difference.program)});
-        EXPECT_EQ(difference.where.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
-        if (!difference.where.empty()) {
-            EXPECT_NE(std::string::npos, checked.out.find(difference.where + difference.what)) << checked.out;
-        }
+        EXPECT_EQ(difference.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0u, checked.out.find(difference.first)) << checked.out;
+        EXPECT_NE(std::string::npos, checked.out.find(difference.then)) << checked.out;
         EXPECT_EQ("", checked.err);
     }
+}
+
+// Piped, each stream is compared on its own; the difference that stands
+// first in the transcript is the one reported first, whichever stream.
+TEST(Command, OfTwoDifferencesTheEarlierIsReportedFirst)
+{
+    struct Case {
+        std::string text;
+        std::string first;
+    };
+    const std::vector<Case> cases = {
+        {"Name: `Ann\n! greeting: no\nHello, Ann!\nAgain? `yes\nByx\n[exit 0]\n",
+         ":2:3: piped, standard error: less came than the transcript has"},
+        {"Name: `Ann\nHello, Ann?\nAgain? `yes\nBye\n! late\n[exit 0]\n", ":2:11: piped, standard output: differs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string session = saved("two.t", c.text);
+        Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+        EXPECT_EQ(1, checked.status);
+        EXPECT_EQ(0u, checked.out.find(session + c.first)) << checked.out;
+    }
+}
+
+// A changed answer shows only in the output after it: the report names it.
+TEST(Command, ADifferenceAfterAChangedAnswerNamesTheAnswer)
+{
+    std::string session = saved("answer.t", "Name: `Bob\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+    EXPECT_EQ(1, checked.status);
+    EXPECT_EQ(0u, checked.out.find(session + ":2:8: piped, standard output: differs\n")) << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("  after the answer on line 1: \"Bob\\n\"\n")) << checked.out;
+}
+
+// A megabyte on one line is quoted around the place, not whole.
+TEST(Command, AReportCutsALongLine)
+{
+    std::string session = saved("long.t", "Name: `Ann\nHello, " + std::string(1 << 20, 'x') + "\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+    EXPECT_EQ(1, checked.status);
+    EXPECT_EQ(0u, checked.out.find(session + ":2:8: piped, standard output: differs")) << checked.out.substr(0, 500);
+    EXPECT_LT(checked.out.size(), 4096u) << checked.out.substr(0, 500);
+    EXPECT_NE(std::string::npos, checked.out.find("    2 | Hello, xxx")) << checked.out.substr(0, 2000);
 }
 
 // At a terminal the two streams share the screen: an error line in the
@@ -244,10 +324,10 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         {"check", "--timeout", "0", malformed, fixture("greeting_0")},
         {"check", "--timeout", "x", malformed, fixture("greeting_0")},
         {"check", malformed, fixture("greeting_0")},
-        {"check", ::testing::TempDir() + "no-such.t", fixture("greeting_0")},
+        {"check", scratch() + "no-such.t", fixture("greeting_0")},
         {"check", malformed, fixture("no-such-program")},
         {"record", "greeting_0"},  // a bare name that is not one of the suite's
-        {"record", fixture("greeting_0"), ::testing::TempDir() + "no-such-answers"},
+        {"record", fixture("greeting_0"), scratch() + "no-such-answers"},
     };
     for (const auto& arguments : wrong) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -257,6 +337,282 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         EXPECT_EQ(0u, refusal.err.find("dsdemos-transcript: ")) << refusal.err;
     }
     Outcome refused = transcriptCommand({"check", malformed, fixture("greeting_0")});
-    EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N] or [signal NAME]\n",
+    EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N], [signal NAME] or [waiting]\n",
               refused.err);
+}
+
+namespace {
+
+// A folder of builds as a class hands them in: each student's copy of a
+// fixture under the one name the sessions give, "greeting".
+std::string classOf(const std::vector<std::pair<std::string, std::string>>& builds)
+{
+    std::string folder = scratch() + "class/";
+    std::filesystem::remove_all(folder);
+    for (const auto& [student, build] : builds) {
+        std::filesystem::create_directories(folder + student);
+        std::filesystem::copy_file(fixture(build), folder + student + "/greeting");
+    }
+    return folder;
+}
+
+std::string sessionsFolder()
+{
+    std::string folder = scratch() + "sessions/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "more");
+    std::ofstream(folder + "hello.t") << "$ greeting\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::ofstream(folder + "more/again.t") << "$ ./greeting\nName: `Cy\nHello, Cy!\nAgain? `no\nBye\n[exit 0]\n";
+    std::ofstream(folder + "more/notes.txt") << "not a transcript\n";
+    return folder;
+}
+
+// What Python's JUnit reader makes of the file: each suite and each case.
+const char* const junitReader = R"(
+import sys, xml.etree.ElementTree as tree
+for suite in tree.parse(sys.argv[1]).getroot():
+    print(suite.get('name'), suite.get('tests'), suite.get('failures'), suite.get('errors'))
+    for case in suite:
+        verdict = [part.tag + ': ' + part.get('message') for part in case] or ['passed']
+        print(' ', case.get('name'), verdict[0])
+)";
+
+}  // namespace
+
+// One call over a folder of builds: each build against every session that
+// names its program, a summary, a JUnit file a reader accepts, and TAP.
+TEST(Command, CheckTakesAClassOfBuildsAtOnce)
+{
+    std::string builds = classOf({{"ann", "greeting_0"}, {"bob", "greeting_1"}, {"cy", "greeting_2"}});
+    std::string sessions = sessionsFolder();
+    std::string report = scratch() + "report.xml";
+    std::vector<std::string> arguments = {"check", "-j", "3", sessions,          builds + "ann/greeting",
+                                          builds + "bob/greeting", builds + "cy/greeting", "--junit", report};
+    Outcome checked = transcriptCommand(arguments);
+    EXPECT_EQ(1, checked.status) << checked.err;
+    EXPECT_EQ(builds + "ann/greeting: 2 of 2 sessions passed\n" +
+                  builds + "bob/greeting: 0 of 2 sessions passed\n" +
+                  "  " + sessions + "hello.t:3:11: piped, standard output: differs\n" +
+                  "  " + sessions + "more/again.t:3:10: piped, standard output: differs\n" +
+                  builds + "cy/greeting: 0 of 2 sessions passed\n" +
+                  "  " + sessions + "hello.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" +
+                  "  " + sessions + "more/again.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" +
+                  "all: 2 of 6 checks passed\n",
+              checked.out);
+
+    Child::Setup setup;
+    setup.arguments = {"-c", junitReader, report};
+    Outcome read = run(PYTHON, "", setup);
+    EXPECT_EQ(0, read.status) << read.err;
+    EXPECT_EQ(builds + "ann/greeting 2 0 0\n" +
+                  "  " + sessions + "hello.t passed\n" +
+                  "  " + sessions + "more/again.t passed\n" +
+                  builds + "bob/greeting 2 2 0\n" +
+                  "  " + sessions + "hello.t failure: " + sessions + "hello.t:3:11: piped, standard output: differs\n" +
+                  "  " + sessions + "more/again.t failure: " + sessions +
+                  "more/again.t:3:10: piped, standard output: differs\n" +
+                  builds + "cy/greeting 2 2 0\n" +
+                  "  " + sessions + "hello.t failure: " + sessions +
+                  "hello.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" +
+                  "  " + sessions + "more/again.t failure: " + sessions +
+                  "more/again.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n",
+              read.out);
+
+    arguments.resize(arguments.size() - 2);
+    arguments.push_back("--tap");
+    Outcome tap = transcriptCommand(arguments);
+    EXPECT_EQ(1, tap.status);
+    EXPECT_EQ(0u, tap.out.find("TAP version 13\n1..6\nok 1 - " + builds + "ann/greeting " + sessions + "hello.t\n"))
+        << tap.out;
+    EXPECT_NE(std::string::npos, tap.out.find("\nnot ok 3 - " + builds + "bob/greeting " + sessions + "hello.t\n# " +
+                                              sessions + "hello.t:3:11: piped, standard output: differs\n"))
+        << tap.out;
+}
+
+// A build that cannot run is an error of its own, exit status 2, and the
+// XML stays XML whatever the names hold.
+TEST(Command, ABuildThatCannotRunIsAnError)
+{
+    std::string builds = classOf({{"ann", "greeting_0"}});
+    std::filesystem::create_directories(builds + "d<&\"'>");
+    std::ofstream(builds + "d<&\"'>/greeting") << "#!/no/such/interpreter\n";
+    std::filesystem::permissions(builds + "d<&\"'>/greeting", std::filesystem::perms::owner_all);
+    std::string report = scratch() + "errors.xml";
+    Outcome checked = transcriptCommand({"check", sessionsFolder() + "hello.t", builds + "ann/greeting",
+                                         builds + "d<&\"'>/greeting", "--junit", report});
+    EXPECT_EQ(2, checked.status) << checked.out << checked.err;
+    EXPECT_NE(std::string::npos, checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  cannot run " +
+                                                  builds + "d<&\"'>/greeting: its interpreter is missing\n"))
+        << checked.out;
+    Child::Setup setup;
+    setup.arguments = {"-c", junitReader, report};
+    Outcome read = run(PYTHON, "", setup);
+    EXPECT_EQ(0, read.status) << read.err;
+    EXPECT_NE(std::string::npos, read.out.find("d<&\"'>/greeting 1 0 1\n")) << read.out;
+}
+
+// update records each transcript again from its answers and writes it
+// back; a second update finds nothing to change.
+TEST(Command, UpdateBringsATranscriptBackToItsProgram)
+{
+    std::string session = saved("update.t", "$ " + fixture("greeting_0") +
+                                                "\nName: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    Outcome updated = transcriptCommand({"update", session});
+    EXPECT_EQ(0, updated.status) << updated.err;
+    EXPECT_EQ("--- " + session + "\n+++ " + session + " (recorded again)\n@@ -1,6 +1,6 @@\n $ " +
+                  fixture("greeting_0") + "\n Name: `Ann\n-Hullo, Ann!\n+Hello, Ann!\n Again? `yes\n Bye\n [exit 0]\n",
+              updated.out);
+    std::ifstream in(session);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("$ " + fixture("greeting_0") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", text);
+    EXPECT_EQ(0, transcriptCommand({"check", session, fixture("greeting_0")}).status);
+
+    Outcome again = transcriptCommand({"update", session, "--program", fixture("greeting_0")});
+    EXPECT_EQ(0, again.status);
+    EXPECT_EQ("", again.out);
+}
+
+TEST(Command, HelpForEachCommand)
+{
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"--help"}, {"help"}, {"help", "check"}, {"check", "--help"}, {"help", "update"}}) {
+        SCOPED_TRACE(::testing::PrintToString(asked));
+        Outcome help = transcriptCommand(asked);
+        EXPECT_EQ(0, help.status);
+        EXPECT_EQ(0u, help.out.find("usage: dsdemos-transcript " + (asked.size() == 2 ? asked[asked[0] == "help"] : "record")))
+            << help.out;
+        EXPECT_EQ("", help.err);
+    }
+    EXPECT_EQ(2, transcriptCommand({"help", "play"}).status);
+}
+
+// A name of the suite's that is found nowhere says where it was looked for.
+TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
+{
+    std::string alone = scratch() + "alone/";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(command, alone + "dsdemos-transcript",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string path = std::getenv("PATH");
+    ::setenv("PATH", "/nonexistent/bin:/nonexistent/usr/bin", 1);
+    Child::Setup setup;
+    setup.arguments = {"record", "pilefixed"};
+    Outcome missed = run(alone + "dsdemos-transcript", "", setup);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(2, missed.status);
+    EXPECT_EQ("dsdemos-transcript: cannot run pilefixed: not found; looked in:\n  " +
+                  alone.substr(0, alone.size() - 1) + "\n  /nonexistent/bin\n  /nonexistent/usr/bin\n",
+              missed.err);
+}
+
+namespace {
+
+// Processes still running whose environment holds the mark.
+int processesMarked(const std::string& mark)
+{
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream environment(entry.path() / "environ", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
+        found += text.find(mark) != std::string::npos ? 1 : 0;
+    }
+    return found;
+}
+
+}  // namespace
+
+// A program that forks twenty children, or starts a daemon that leaves its
+// session, exits at once: check and record say so, and leave none behind.
+TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
+{
+    std::string mark = "DSDEMOS_LEFTOVER_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_LEFTOVER_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string session = saved("forks.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    for (const char* program : {"misbehaving_7", "misbehaving_8"}) {
+        SCOPED_TRACE(program);
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture(program)});
+        EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0, processesMarked(mark));
+        Outcome recorded = transcriptCommand({"record", "--timeout", "2", fixture(program)}, "Ann\n");
+        EXPECT_EQ(0, recorded.status) << recorded.err;
+        EXPECT_EQ("$ " + fixture(program) + "\nName: `Ann\nHello, Ann!\n[exit 0]\n", recorded.out);
+        EXPECT_EQ(0, processesMarked(mark));
+    }
+    ::unsetenv("DSDEMOS_LEFTOVER_MARK");
+}
+
+// What exec refuses is no session: exit status 2, and why.
+TEST(Command, AProgramThatCannotRunIsRefused)
+{
+    std::string folder = scratch() + "folder-program";
+    std::filesystem::create_directories(folder);
+    std::string script = saved("no-interpreter", "#!/no/such/interpreter\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    std::string session = saved("refused.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    struct Refusal {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Refusal> refusals = {
+        {{"record", folder}, "cannot run " + folder + ": it is a directory"},
+        {{"record", script}, "cannot run " + script + ": its interpreter is missing"},
+        {{"check", session, script}, "cannot run " + script + ": its interpreter is missing"},
+        {{"record", fixture("greeting_0"), folder}, "cannot read " + folder + ": it is a directory"},
+        {{"check", folder, fixture("greeting_0")}, "no transcript (.t) in " + folder},
+        {{"check", "--timeout", "0.0001", session, fixture("greeting_0")},
+         "--timeout takes a number of seconds from 0.001 to 3600"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(::testing::PrintToString(refusal.arguments));
+        Outcome refused = transcriptCommand(refusal.arguments);
+        EXPECT_EQ(2, refused.status);
+        EXPECT_EQ("", refused.out);
+        EXPECT_EQ(0u, refused.err.find("dsdemos-transcript: " + refusal.message + "\n")) << refused.err;
+    }
+}
+
+// A session saved while the program waited checks where the program waits
+// there, and is refused where it has ended; one that ends in Ctrl-C checks
+// where the interrupt ends the program, piped and at a terminal alike.
+TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
+{
+    struct Case {
+        std::string text;
+        std::string first;  // the report begins so; "" where the program agrees
+    };
+    const std::vector<Case> cases = {
+        {"Name: `Ann\nHello, Ann!\nAgain? \\c\n[waiting]\n", ""},
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[waiting]\n",
+         ":5:1: piped: the program ended, [exit 0], where the transcript has it waiting"},
+        {"Name: `Ann\nHello, Ann!\nAgain? `ye^C\n[signal SIGINT]\n", ""},
+        {"Name: `^C\n[signal SIGINT]\n", ""},
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[signal SIGINT]\n",
+         ":5:1: piped, exit status: expected [signal SIGINT], got [exit 0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string session = saved("mid-way.t", c.text);
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_0")});
+        EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : session + c.first)) << checked.out;
+    }
+}
+
+// record marks each address it sees; any address matches a marked one, and
+// only the same address matches one written plainly, as it always did.
+TEST(Command, AMarkedAddressMatchesAnyAddress)
+{
+    Outcome recorded = transcriptCommand({"record", fixture("greeting_4")}, "Ann\nyes\n");
+    ASSERT_EQ(0, recorded.status) << recorded.err;
+    std::size_t at = recorded.out.find("Kept at \\{0x");
+    ASSERT_NE(std::string::npos, at) << recorded.out;
+    std::size_t end = recorded.out.find("\\}\n", at);
+    ASSERT_NE(std::string::npos, end) << recorded.out;
+    std::string elsewhere = recorded.out.substr(0, at) + "Kept at \\{0x10\\}" + recorded.out.substr(end + 2);
+    std::string plain = recorded.out.substr(0, at) + "Kept at 0x10" + recorded.out.substr(end + 2);
+    EXPECT_EQ(0, transcriptCommand({"check", saved("marked.t", recorded.out), fixture("greeting_4")}).status);
+    EXPECT_EQ(0, transcriptCommand({"check", saved("elsewhere.t", elsewhere), fixture("greeting_4")}).status);
+    Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_4")});
+    EXPECT_EQ(1, literal.status);
+    EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;
 }

@@ -4,7 +4,8 @@
 // index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
 // lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
 // it, and then shows step K of the timeline; &predict=1 turns predicting
-// on (see prediction.js) for the answers typed after those.
+// on (see prediction.js) for the answers typed after those.  Choosing a
+// program puts it in the address, so that reload and Back work.
 //
 // While answers are typed ahead (a link's replay, a paste) the page only
 // records: the terminal, the picture, the session's text and the link are
@@ -58,6 +59,7 @@ function listPrograms() {
     link.dataset.program = name;
     link.addEventListener("click", (e) => {
       e.preventDefault();
+      history.pushState(null, "", link.href);
       start(name, "");
     });
     const line = document.createElement("span");
@@ -67,16 +69,22 @@ function listPrograms() {
   }
 }
 
+// The widest the terminal grows, as wide as the programs' menus.
+const widestColumns = 80;
+const narrowestColumns = 20;
+
 function openTerminal() {
   terminal = new window.Terminal({
     convertEol: true,
     scrollback: 10000,
-    cols: 80,
+    cols: widestColumns,
     rows: 24,
     fontFamily: "ui-monospace, monospace",
   });
   terminal.open(element("terminal"));
   terminal.onData((data) => current?.discipline.keys(data));
+  leaveOnEscape();
+  new ResizeObserver(fitColumns).observe(element("run"));
   // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
   // an empty address ending the link): only a web address becomes one,
   // other text stays plain.  What the handler does not take, xterm does.
@@ -92,6 +100,54 @@ function isWebAddress(text) {
   } catch {
     return false;
   }
+}
+
+// No program of the suite reads an escape, so Escape alone leaves the
+// terminal for the rest of the page, where Tab goes on from the keys' line.
+function leaveOnEscape() {
+  terminal.attachCustomKeyEventHandler((e) => {
+    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
+      return true;
+    if (e.type === "keydown")
+      element("keys").focus();
+    return false;
+  });
+}
+
+// As many columns as the pane's width holds, so that the terminal is never
+// cut off, and its scrollbar beside the last column, not over it; a cell
+// is as wide as the terminal's screen is per column.
+function fitColumns() {
+  const screen = element("terminal").querySelector(".xterm-screen");
+  if (!screen || screen.offsetWidth === 0)
+    return;
+  const cell = screen.offsetWidth / terminal.cols;
+  const scrollbar = element("terminal").querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
+  const room = element("run").clientWidth - scrollbar;
+  const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
+  if (columns !== terminal.cols)
+    terminal.resize(columns, terminal.rows);
+  element("terminal").style.width = Math.ceil(columns * cell + scrollbar) + "px";
+  element("terminal").dataset.columns = columns;
+}
+
+// A screen reader hears the session from a log of its own: the terminal's
+// screen reader mode takes no text from an emoji panel.  Each entry is
+// the screen's text since the last wait, its last lines when it is long.
+const spokenLines = 40;
+const spokenEntries = 50;
+const unspokenLimit = 16384;
+
+function speak(text) {
+  if (!text)
+    return;
+  const lines = text.split("\n");
+  const entry = document.createElement("p");
+  entry.textContent = lines.length > spokenLines ? lines.slice(-spokenLines).join("\n") : text;
+  const log = element("spoken");
+  log.append(entry);
+  while (log.childElementCount > spokenEntries)
+    log.firstElementChild.remove();
 }
 
 // A link's answers, typed one line at a time, each at the program's wait.
@@ -202,6 +258,7 @@ class Run {
     this.forTerminalSize = 0;
     this.answers = 0;
     this.interrupted = false;
+    this.unspoken = "";
     // Whether the answer being run came from the link, and, while the
     // picture is held for a question, the step the learner last saw.
     this.fromLink = false;
@@ -245,8 +302,10 @@ class Run {
         picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
-      // Ctrl-C typed while the program was still loading.
-      if (this.interrupted)
+      // Another program was chosen, or Ctrl-C typed, while it loaded.
+      if (this.discarded)
+        this.stop("SIGKILL");
+      else if (this.interrupted)
         this.stop("SIGINT");
     } catch (error) {
       if (!this.isCurrent())
@@ -258,6 +317,12 @@ class Run {
 
   isCurrent() {
     return current === this;
+  }
+
+  // Another run takes the terminal: this one ends, and shows nothing more.
+  discard() {
+    this.discarded = true;
+    this.stop?.("SIGKILL");
   }
 
   show(text) {
@@ -345,7 +410,9 @@ class Run {
 
   refreshText() {
     this.flushTerminal();
-    this.shownText.add(this.session.takeShown(), this.session.shownDropped);
+    const shown = this.session.takeShown();
+    this.shownText.add(shown, this.session.shownDropped);
+    this.unspoken = (this.unspoken + shown).slice(-unspokenLimit);
     this.link.add(this.session.takeAnswers());
     this.link.show(element("share"), timeline.shown()?.number ?? 0);
   }
@@ -368,7 +435,15 @@ class Run {
     }
     this.replayed();
     this.drawNow();
+    this.speakNew();
     document.body.dataset.state = "waiting";
+  }
+
+  // What the screen gained since the program last waited, to the screen
+  // reader's log.
+  speakNew() {
+    speak(this.unspoken);
+    this.unspoken = "";
   }
 
   // Once a link's answers are all typed, the step it names is shown.
@@ -423,6 +498,7 @@ class Run {
       this.replayed();
     this.ask(true);
     this.drawNow();
+    this.speakNew();
     element("status").textContent = this.name + " ended: "
       + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     element("again").hidden = false;
@@ -433,11 +509,13 @@ class Run {
 
 function start(name, input, started = performance.now(), step = 0) {
   if (!programs.some((p) => p.name === name)) {
-    element("status").textContent = "There is no program named " + name + ".";
+    landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
     return;
   }
-  current?.stop?.("SIGKILL");
+  element("notice").hidden = true;
+  const previous = current;
   current = new Run(name, input, started, step);
+  previous?.discard();
   prediction.reset();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
@@ -447,6 +525,7 @@ function start(name, input, started = performance.now(), step = 0) {
   element("again").hidden = true;
   timeline.clear();
   element("changes").textContent = "";
+  element("spoken").replaceChildren();
   if (prediction.on)
     current.hold(null);
   delete document.body.dataset.exit;
@@ -460,6 +539,30 @@ function start(name, input, started = performance.now(), step = 0) {
 // A step named in a link: a whole number from 1, or none (0).
 function stepOf(text) {
   return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
+}
+
+// The page without a program, as it opens; notice, if any, says why.
+function landing(notice = "") {
+  const previous = current;
+  current = null;
+  previous?.discard();
+  for (const link of document.querySelectorAll("#programs a"))
+    link.removeAttribute("aria-current");
+  element("run").hidden = true;
+  element("notice").textContent = notice ? notice + " Choose one from the list." : "";
+  element("notice").hidden = !notice;
+  delete document.body.dataset.state;
+}
+
+// The program the address names, with the answers it types.
+function fromAddress(started) {
+  const query = new URLSearchParams(location.search);
+  if (query.has("predict"))
+    prediction.on = query.get("predict") === "1";
+  if (query.has("program"))
+    start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
+  else
+    landing();
 }
 
 function save() {
@@ -501,10 +604,15 @@ prediction = new Prediction({
   leave: () => terminal.focus(),
 });
 element("predict").addEventListener("change", () => current?.refreshText());
-element("again").addEventListener("click", () => start(current.name, ""));
-element("save").addEventListener("click", save);
-const query = new URLSearchParams(location.search);
-prediction.on = query.get("predict") === "1";
-if (query.has("program"))
-  start(query.get("program"), query.get("input") ?? "", 0, stepOf(query.get("step")));
+element("again").addEventListener("click", () => {
+  history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
+  start(current.name, "");
+});
+// After Save the keys go to the program again.
+element("save").addEventListener("click", () => {
+  save();
+  terminal.focus();
+});
+window.addEventListener("popstate", () => fromAddress());
+fromAddress(0);
 document.body.dataset.ready = "true";

@@ -92,9 +92,10 @@ export class Session {
   }
 
   // Ctrl-C, with the line typed so far that it dropped: the screen shows
-  // both, and so does the transcript, as output, since no replay types it.
+  // both, and the transcript writes them as typed, since a replay types
+  // them too before it interrupts.
   interrupted(dropped) {
-    this.writer.event("interrupt", encoder.encode(dropped + "^C"));
+    this.writer.event("interrupt", encoder.encode(dropped));
     this.show(dropped + "^C");
   }
 
@@ -119,15 +120,16 @@ export class Session {
     return text;
   }
 
-  // The session in the suite's transcript format.  Where its start was let
-  // go, the line after the command says so, and the file, no whole
-  // session, is not one dsdemos-transcript check replays.
+  // The session in the suite's transcript format; one saved before the
+  // program ended ends in [waiting].  Where its start was let go, the line
+  // after the command says so, and the file, no whole session, is not one
+  // dsdemos-transcript check replays.
   transcript() {
     const kept = this.writer.out;
     let text = "$ " + this.program + "\n";
     if (kept.dropped > 0)
       text += "[the first " + kept.dropped + " characters of this session's transcript were let go]\n";
-    return text + kept.text() + this.writer.ending(this.end ? endLine(this.end) : null);
+    return text + kept.text() + this.writer.ending(this.end ? endLine(this.end) : "[waiting]");
   }
 }
 
@@ -161,11 +163,14 @@ function escaped(byte, starting, typed) {
 // Writes transcript lines from the session's events as they come, to
 // out (anything with add(text)).  A line of output and a line of standard
 // error never share a transcript line: where one gives way to the other
-// inside a line, that line ends in \c.
+// inside a line, that line ends in \c.  Output waits in run until its
+// line ends or typed text follows, so that an address written in pieces
+// is still marked whole.
 class TranscriptWriter {
   constructor(out) {
     this.out = out;
     this.current = "";
+    this.run = "";
     this.stream = null;
     this.inputEnded = false;
   }
@@ -176,6 +181,7 @@ class TranscriptWriter {
 
   // The current line, ended by a line end of the session's.
   endLine() {
+    this.flushRun();
     this.line((this.stream === "err" ? "! " : "") + this.current);
     this.current = "";
     this.stream = null;
@@ -184,32 +190,51 @@ class TranscriptWriter {
   // The current line, where the session wrote no line end.
   breakLine() {
     if (this.stream !== null) {
+      this.flushRun();
       this.current += "\\c";
       this.endLine();
     }
   }
 
+  // The output gathered in run, escaped, each address of standard output
+  // between \{ and \}.
+  flushRun() {
+    const out = this.stream === "out";
+    const parts = out ? this.run.split(address) : [this.run];
+    parts.forEach((part, at) => {
+      if (at % 2 === 1) {
+        this.current += "\\{" + part + "\\}";
+        return;
+      }
+      for (let i = 0; i < part.length; i++)
+        this.current += escaped(part.charCodeAt(i), out && this.current === "", false);
+    });
+    this.run = "";
+  }
+
   event(kind, bytes) {
     if (kind === "out" || kind === "err")
       return this.output(kind, bytes);
-    if (kind === "interrupt")
-      return this.output("out", bytes);
     // In the format input ends at its first ^D: a Ctrl-D the program
     // waits for after that goes without saying.
     if (kind === "end" && this.inputEnded)
       return;
     if (kind !== "line")
       this.inputEnded = true;
-    // Typed text runs to the end of its line; output goes on after ^D.
+    // Typed text runs to the end of its line; output goes on after ^D,
+    // and the status after ^C.
     if (this.stream === "err")
       this.breakLine();
+    this.flushRun();
     this.stream = "out";
     this.current += "`";
     for (const byte of bytes) {
       if (byte !== 0x0a)
         this.current += escaped(byte, false, true);
     }
-    if (kind === "line")
+    if (kind === "interrupt")
+      this.current += "^C";
+    if (kind === "line" || kind === "interrupt")
       this.endLine();
     else
       this.current += "^D";
@@ -219,26 +244,28 @@ class TranscriptWriter {
     for (const byte of bytes) {
       if (this.stream !== stream)
         this.breakLine();
-      const starting = this.stream === null;
       this.stream = stream;
       if (byte === 0x0a)
         this.endLine();
       else
-        this.current += escaped(byte, starting && stream === "out", false);
+        this.run += String.fromCharCode(byte);
     }
   }
 
   finish(end) {
     this.breakLine();
-    if (end)
-      this.line(end);
+    this.line(end);
   }
 
   // The lines that would end the transcript now, the session going on.
   ending(end) {
     const rest = new TranscriptWriter(new Tail(Infinity));
-    Object.assign(rest, { current: this.current, stream: this.stream, inputEnded: this.inputEnded });
+    Object.assign(rest, { current: this.current, run: this.run, stream: this.stream, inputEnded: this.inputEnded });
     rest.finish(end);
     return rest.out.text();
   }
 }
+
+// An address as the platform prints one, standing alone: not the tail of
+// a word or a number.
+const address = /(?<![0-9A-Za-z])(0x[0-9a-f]+)/;

@@ -1,19 +1,15 @@
 // The timeline: every picture of the session, in order, each tagged with
 // the answer that caused it, to walk back and forth under the picture.
 //
-// What it keeps.  Every picture the program gives is a step, numbered from
-// 1 in the order they came: "wait" (the program is about to wait for an
-// answer), "step" (a step mark in the program's code ran), "end".  Memory
-// is bounded: at most maxSteps pictures of kind "step" and maxCharacters
-// of pictures in all.  Past either, the oldest step pictures go first (the
-// pictures at waits stay), then the oldest pictures at waits; the numbers
-// of the rest stay as they were, and the timeline says what it let go.
+// What it keeps, in bounded memory, and what it lets go: see steps.js.
+// Where it has let pictures go, the timeline says so.
 //
 // What others use (web/prediction.js):
 //   timeline.addEventListener("record", (e) => ...)  a picture was kept;
-//       e.detail is its entry { number, answer, kind, text }: answer is the
-//       number of answers typed before it (0 before the first), text the
-//       description as the program wrote it (JSON).
+//       e.detail is its entry { number, answer, kind }: answer is the
+//       number of answers typed before it (0 before the first).
+//   textOf(entry)          the entry's description as the program wrote
+//                          it (JSON)
 //   timeline.addEventListener("show", (e) => ...)  a step was drawn;
 //       e.detail is { entry, previous, description, previousDescription }
 //       (previous: the kept entry before it, or null; the descriptions
@@ -33,27 +29,9 @@
 // the picture move through the steps; play steps forward at a speed.
 
 import { draw } from "picture.js";
+import { Steps, descriptionOf } from "steps.js";
 
-export const maxSteps = 100000;
-export const maxCharacters = 16000000;
-
-// Let go in batches, down to this share of a bound, so that keeping stays
-// cheap however long the session.
-const thinTo = 0.75;
-
-// Per picture kept, besides its text: the entry and its place.
-const entryCost = 64;
-
-export function descriptionOf(entry) {
-  if (!entry?.text)
-    return null;
-  try {
-    return JSON.parse(entry.text);
-  } catch (error) {
-    console.warn("picture " + entry.number + ": " + error.message);
-    return null;
-  }
-}
+export { descriptionOf, textOf } from "steps.js";
 
 export class Timeline extends EventTarget {
   // root: the #timeline element, holding the controls; picture: the
@@ -80,13 +58,7 @@ export class Timeline extends EventTarget {
     if (this.timer)
       clearInterval(this.timer);
     this.timer = null;
-    this.entries = [];
-    this.count = 0;
-    this.steps = 0;
-    this.characters = 0;
-    // Steps before this number have lost their step pictures, and those
-    // before firstKept everything.
-    this.stepsFrom = 1;
+    this.kept = new Steps();
     this.at = -1;
     this.drawn = null;
     this.following = true;
@@ -95,71 +67,32 @@ export class Timeline extends EventTarget {
   }
 
   record(kind, text, answer) {
-    const entry = { number: ++this.count, answer, kind, text };
-    this.entries.push(entry);
-    this.characters += text.length + entryCost;
-    if (kind === "step")
-      this.steps++;
-    if (this.steps > maxSteps || this.characters > maxCharacters)
-      this.thin();
+    const shown = this.shown();
+    const entry = this.kept.record(kind, text, answer);
+    // Letting pictures go moves the rest.
+    if (shown && this.entries[this.at] !== shown)
+      this.at = Math.min(this.kept.placeOf(shown.number), this.entries.length - 1);
     this.dispatchEvent(new CustomEvent("record", { detail: entry }));
   }
 
+  get entries() {
+    return this.kept.entries;
+  }
+
+  get count() {
+    return this.kept.count;
+  }
+
   newest() {
-    return this.entries[this.entries.length - 1] ?? null;
+    return this.kept.newest();
+  }
+
+  entry(number) {
+    return this.kept.entry(number);
   }
 
   shown() {
     return this.entries[this.at] ?? null;
-  }
-
-  entry(number) {
-    const entry = this.entries[this.placeOf(number)];
-    return entry?.number === number ? entry : null;
-  }
-
-  // The place of the first kept entry numbered number or later.
-  placeOf(number) {
-    let low = 0;
-    let high = this.entries.length;
-    while (low < high) {
-      const middle = (low + high) >> 1;
-      if (this.entries[middle].number < number)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    return low;
-  }
-
-  thin() {
-    const shown = this.shown();
-    let steps = this.steps;
-    let characters = this.characters;
-    const cost = (entry) => entry.text.length + entryCost;
-    // The oldest step pictures first.
-    let stepsFrom = this.stepsFrom;
-    for (const entry of this.entries) {
-      if (steps <= maxSteps * thinTo && characters <= maxCharacters * thinTo)
-        break;
-      stepsFrom = entry.number + 1;
-      if (entry.kind === "step") {
-        steps--;
-        characters -= cost(entry);
-      }
-    }
-    let kept = this.entries.filter((entry) => entry.kind !== "step" || entry.number >= stepsFrom);
-    // Then the oldest of the rest, the newest always kept.
-    let drop = 0;
-    while (characters > maxCharacters * thinTo && drop < kept.length - 1)
-      characters -= cost(kept[drop++]);
-    kept = kept.slice(drop);
-    this.entries = kept;
-    this.steps = steps;
-    this.characters = characters;
-    this.stepsFrom = Math.max(stepsFrom, kept[0].number);
-    if (this.at >= 0)
-      this.at = Math.min(this.placeOf(shown.number), kept.length - 1);
   }
 
   // Draws what is due: the newest step while following it, and the
@@ -182,7 +115,7 @@ export class Timeline extends EventTarget {
   }
 
   show(number) {
-    this.showAt(Math.min(this.placeOf(number), this.entries.length - 1));
+    this.showAt(Math.min(this.kept.placeOf(number), this.entries.length - 1));
   }
 
   first() { this.showAt(0); }
@@ -262,7 +195,7 @@ export class Timeline extends EventTarget {
     this.control("play").setAttribute("aria-pressed", String(this.timer !== null));
     this.control("text").textContent = entry ? this.said(entry) : "";
     const cut = this.control("cut");
-    cut.hidden = this.entries.length === 0 || this.entries[0].number === 1 && this.stepsFrom === 1;
+    cut.hidden = this.entries.length === 0 || this.entries[0].number === 1 && this.kept.stepsFrom === 1;
     if (!cut.hidden)
       cut.textContent = this.letGo();
   }
@@ -283,8 +216,9 @@ export class Timeline extends EventTarget {
   letGo() {
     const first = this.entries[0].number;
     const number = (n) => n.toLocaleString("en");
-    const kept = "Kept: every step from step " + number(this.stepsFrom);
-    if (first >= this.stepsFrom)
+    const stepsFrom = this.kept.stepsFrom;
+    const kept = "Kept: every step from step " + number(stepsFrom);
+    if (first >= stepsFrom)
       return kept + "; the " + number(first - 1) + " before it let go.";
     return kept + ", and before it, from step " + number(first) + ", the pictures at waits; "
       + number(this.count - this.entries.length) + " older steps let go.";

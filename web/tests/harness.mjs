@@ -147,8 +147,10 @@ export async function savedTranscript(page) {
   return readFileSync(await download.path(), "latin1");
 }
 
-// addrwalk prints the addresses of its cells, which are the platform's own.
-export const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
+// addrwalk prints the addresses of its cells, which are the platform's own;
+// a transcript may mark each between \{ and \}.
+export const addresses = (program, text) => (program === "addrwalk"
+  ? text.replace(/(\\\{)?0x[0-9a-f]+(\\\})?/g, "0xADDRESS") : text);
 
 // dsdemos-transcript check replays a saved session against the native
 // program, piped and at a pseudo-terminal.
@@ -169,8 +171,7 @@ export async function sessionMatches(page, program, answers, what) {
   const saved = await savedTranscript(page);
   same(`${what}: the saved session equals the native program's transcript`,
     withoutCommand(native), withoutCommand(addresses(program, saved)));
-  if (program !== "addrwalk")
-    replaysNatively(what, program, saved);
+  replaysNatively(what, program, saved);
   same(`${what}: the page's transcript text equals the native screen`,
     screenOf(native), addresses(program, await page.textContent("#transcript")));
 }
@@ -185,6 +186,16 @@ export async function pasteInto(page, text) {
   }, text);
 }
 
+// 100 KB of answers that add nodes to sortchain at their places, then
+// count them and quit; with the count of nodes they add.
+export function hundredKilobytes() {
+  let answers = "";
+  let nodes = 0;
+  for (; answers.length < 100 * 1024; nodes++)
+    answers += `3\n${(nodes * 7919) % 100000}\n`;
+  return { answers: answers + "7\n9\n", nodes };
+}
+
 // Follows the page's link to its session in a new page; the replay's
 // screen, once it has caught up, is returned with that page.
 export async function replayOf(page) {
@@ -196,9 +207,20 @@ export async function replayOf(page) {
   return { replay, screen, replayed: await replay.textContent("#transcript") };
 }
 
-export function figure(name, text) {
-  console.log(text);
-  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
+// The terminal's rows as its screen shows them, the blank ones left out.
+export function terminalRows(page) {
+  return page.$$eval("#terminal .xterm-rows > div", (rows) => rows.map((row) => row.textContent.trimEnd())
+    .filter((row) => row !== ""));
+}
+
+// What axe-core finds wrong on the page as it stands, one line a rule.
+const axeScript = require.resolve("axe-core/axe.min.js");
+export async function accessibilityViolations(page) {
+  if (!(await page.evaluate(() => "axe" in window)))
+    await page.addScriptTag({ path: axeScript });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`));
+  return violations;
 }
 
 export function kilobytes(bytes) {

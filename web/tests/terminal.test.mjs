@@ -29,6 +29,16 @@ test("keys become lines as a terminal in canonical mode sends them", () => {
     ["Ctrl-D at line start ends input", "\x04", [["", "end", ""]], ""],
     ["a control key is sent, and shows as ^X", "\x1b[A\r", [["\x1b[A\n", "line", "^[[A\n"]], "^[[A\r\n"],
     ["Backspace erases both characters of ^X", "\x01\x7f\r", [["\n", "line", "\n"]], "^A\b \b\b \b\r\n"],
+    ["Backspace erases a character outside the BMP whole", "7\u{1F600}\x7f\r", [["7\n", "line", "7\n"]],
+      "7\u{1F600}\b \b\b \b\r\n"],
+    ["Ctrl-U erases the line typed so far", "12 34\x155\r", [["5\n", "line", "5\n"]], "12 34" + "\b \b".repeat(5) + "5\r\n"],
+    ["Ctrl-U at line start erases nothing", "\x157\r", [["7\n", "line", "7\n"]], "7\r\n"],
+    ["Ctrl-W erases the blanks after the last word, then the word", "1 22  \x173\r", [["1 3\n", "line", "1 3\n"]],
+      "1 22  " + "\b \b".repeat(4) + "3\r\n"],
+    ["Ctrl-W stops at a sign before the word", "ab-c_d9\x17\r", [["ab-\n", "line", "ab-\n"]],
+      "ab-c_d9" + "\b \b".repeat(4) + "\r\n"],
+    ["Ctrl-W erases a word of letters beyond ASCII", "x \u00e9t\u00e9\x17\r", [["x \n", "line", "x \n"]],
+      "x \u00e9t\u00e9" + "\b \b".repeat(3) + "\r\n"],
   ];
   for (const [what, keys, sent, echo] of cases) {
     const typed = typing(keys);
@@ -108,4 +118,17 @@ test("Ctrl-C during a long paste acts at once and drops what waits", () => {
   assert.equal(discipline.backlog, "");
   discipline.keys("2\r");
   assert.equal(sent.length, before, "nothing goes through after Ctrl-C");
+});
+
+test("a program stopped during a paste reads nothing more, and never waits", async () => {
+  const { discipline } = typing("1\r".repeat(5000));
+  assert.ok(discipline.hasInput());
+  let waits = 0;
+  discipline.onWait = () => { waits++; };
+  discipline.close();
+  assert.equal(discipline.hasInput(), false);
+  const read = discipline.read(100).then(() => "read");
+  const later = new Promise((resolve) => setTimeout(() => resolve("still waiting"), 50));
+  assert.equal(await Promise.race([read, later]), "still waiting");
+  assert.equal(waits, 0, "a stopped program does not wait for an answer");
 });

@@ -1,0 +1,117 @@
+#include "Batch.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "Transcript.h"
+#include "textFile.h"
+
+namespace {
+
+std::string fileName(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The program a transcript's first line names, read from the text itself
+// so that a malformed transcript still finds its program.
+std::string namedProgram(const std::string& text)
+{
+    if (text.compare(0, 2, "$ ") != 0)
+        return "";
+    return fileName(text.substr(2, text.find('\n') - 2));
+}
+
+}  // namespace
+
+Batch::Batch(Replay::Limits limits, unsigned jobs) : limits(limits), jobs(jobs > 0 ? jobs : 1) {}
+
+void Batch::addTranscript(const std::string& path)
+{
+    std::string text;
+    std::string why;
+    transcripts.push_back(path);
+    readFailures.push_back(readTextFile(path, text, why) ? "" : why);
+    texts.push_back(text);
+}
+
+void Batch::addProgram(const Program& program)
+{
+    programs.push_back(program);
+}
+
+void Batch::pairUp()
+{
+    pairs.clear();
+    std::vector<bool> paired(transcripts.size(), false);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        bool any = false;
+        for (std::size_t t = 0; t < transcripts.size(); ++t)
+            if (namedProgram(texts[t]) == fileName(programs[p].name)) {
+                pairs.push_back({t, p});
+                paired[t] = any = true;
+            }
+        if (!any)
+            lonelyPrograms.push_back(programs[p].name);
+    }
+    if (pairs.empty() && programs.size() == 1) {
+        lonelyPrograms.clear();
+        for (std::size_t t = 0; t < transcripts.size(); ++t) {
+            pairs.push_back({t, 0});
+            paired[t] = true;
+        }
+    }
+    for (std::size_t t = 0; t < transcripts.size(); ++t)
+        if (!paired[t])
+            lonelyTranscripts.push_back(transcripts[t]);
+}
+
+Verdict Batch::check(const Pair& pair) const
+{
+    Verdict verdict;
+    verdict.transcript = transcripts[pair.transcript];
+    verdict.program = programs[pair.program].name;
+    auto start = std::chrono::steady_clock::now();
+    try {
+        if (!readFailures[pair.transcript].empty())
+            throw std::runtime_error(readFailures[pair.transcript]);
+        Transcript transcript = Transcript::parse(texts[pair.transcript]);
+        Replay replay(transcript, verdict.transcript, programs[pair.program].path, limits);
+        // Where the piped replay differs, the one at a terminal is reported
+        // too: the screen shows where a stream's extra bytes came.  A
+        // program that the piped replay had to stop is not given a second
+        // limit.
+        verdict.report = replay.piped();
+        if (!replay.stalled())
+            verdict.report += replay.atTerminal();
+        verdict.kind = verdict.report.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
+    } catch (const Transcript::Malformed& malformed) {
+        verdict.kind = Verdict::Kind::unusable;
+        verdict.report = verdict.transcript + ":" + std::to_string(malformed.place.line) + ":" +
+                         std::to_string(malformed.place.column) + ": not a transcript: " + malformed.what() + "\n";
+    } catch (const std::exception& e) {
+        verdict.kind = Verdict::Kind::unusable;
+        verdict.report = std::string(e.what()) + "\n";
+    }
+    verdict.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return verdict;
+}
+
+std::vector<Verdict> Batch::run()
+{
+    pairUp();
+    std::vector<Verdict> verdicts(pairs.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pairs.size(); i = next++)
+            verdicts[i] = check(pairs[i]);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < jobs && j < pairs.size(); ++j)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    return verdicts;
+}

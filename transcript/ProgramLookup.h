@@ -1,0 +1,24 @@
+// Where a program named on the command line is: a path stands as given; a
+// bare name of one of the suite's programs is looked for beside this
+// command, in the build tree's program folders when this command runs from
+// a build tree, then on PATH.  Nothing goes through a shell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ProgramLookup {
+public:
+    ProgramLookup();
+
+    // The path to run, or "" when there is none; then why() says why.
+    std::string find(const std::string& program) const;
+    std::string why(const std::string& program) const;
+
+    static bool isSuiteProgram(const std::string& name);
+
+private:
+    std::vector<std::string> places(const std::string& program) const;
+
+    std::string here;  // the folder this command stands in
+};

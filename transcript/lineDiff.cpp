@@ -1,0 +1,124 @@
+#include "lineDiff.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t around = 3;
+// Past this many cells the middle is shown as one change, not searched for
+// common lines: a table of that size is the memory it costs.
+constexpr std::size_t largestTable = std::size_t(1) << 22;
+
+// One line of the edit: ' ' kept, '-' only before, '+' only after.
+struct Edit {
+    char kind;
+    std::size_t before;  // index into before's lines (for ' ' and '-')
+    std::size_t after;   // index into after's lines (for ' ' and '+')
+};
+
+std::vector<Edit> edits(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    std::size_t n = a.size() - head - tail;
+    std::size_t m = b.size() - head - tail;
+    std::vector<Edit> script;
+    for (std::size_t i = 0; i < head; ++i)
+        script.push_back({' ', i, i});
+    if ((n + 1) * (m + 1) <= largestTable) {
+        // Longest common subsequence of the middle, from the end.
+        std::vector<std::vector<unsigned>> common(n + 1, std::vector<unsigned>(m + 1, 0));
+        for (std::size_t i = n; i-- > 0;)
+            for (std::size_t j = m; j-- > 0;)
+                common[i][j] = a[head + i] == b[head + j] ? common[i + 1][j + 1] + 1
+                                                          : std::max(common[i + 1][j], common[i][j + 1]);
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < n || j < m) {
+            if (i < n && j < m && a[head + i] == b[head + j]) {
+                script.push_back({' ', head + i++, head + j++});
+            } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+                script.push_back({'-', head + i++, head + j});
+            } else {
+                script.push_back({'+', head + i, head + j++});
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            script.push_back({'-', head + i, head});
+        for (std::size_t j = 0; j < m; ++j)
+            script.push_back({'+', head + n, head + j});
+    }
+    for (std::size_t i = 0; i < tail; ++i)
+        script.push_back({' ', head + n + i, head + m + i});
+    return script;
+}
+
+std::string shown(char kind, const std::string& line)
+{
+    std::string text = kind + line;
+    if (text.back() != '\n')
+        text += "\n\\ No newline at end of file\n";
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+std::string lineDiff(const std::string& before, const std::string& after, const std::string& beforeName,
+                     const std::string& afterName)
+{
+    if (before == after)
+        return "";
+    std::vector<std::string> a = linesOf(before);
+    std::vector<std::string> b = linesOf(after);
+    std::vector<Edit> script = edits(a, b);
+    std::string text = "--- " + beforeName + "\n+++ " + afterName + "\n";
+    std::size_t at = 0;
+    while (at < script.size()) {
+        if (script[at].kind == ' ') {
+            ++at;
+            continue;
+        }
+        // A stretch: from `around` kept lines before the change to
+        // `around` after the last change closer than twice that.
+        std::size_t first = at >= around ? at - around : 0;
+        std::size_t last = at;
+        for (std::size_t k = at; k < script.size() && k <= last + 2 * around; ++k)
+            if (script[k].kind != ' ')
+                last = k;
+        std::size_t end = std::min(script.size(), last + around + 1);
+        std::size_t beforeCount = 0;
+        std::size_t afterCount = 0;
+        std::string body;
+        for (std::size_t k = first; k < end; ++k) {
+            const Edit& edit = script[k];
+            beforeCount += edit.kind != '+' ? 1 : 0;
+            afterCount += edit.kind != '-' ? 1 : 0;
+            body += shown(edit.kind, edit.kind == '+' ? b[edit.after] : a[edit.before]);
+        }
+        std::size_t beforeStart = beforeCount > 0 ? script[first].before + 1 : script[first].before;
+        std::size_t afterStart = afterCount > 0 ? script[first].after + 1 : script[first].after;
+        text += "@@ -" + std::to_string(beforeStart) + "," + std::to_string(beforeCount) + " +" +
+                std::to_string(afterStart) + "," + std::to_string(afterCount) + " @@\n" + body;
+        at = end;
+    }
+    return text;
+}
