@@ -276,6 +276,10 @@ async function keyboardCheck() {
   same("Enter in the values checks the prediction", "yes", result.right);
   same("the verdict is announced", "status", await page.getAttribute("#verdict", "role"));
   same("the focus goes to the way back", "prediction-done | ", await focused());
+  await page.setViewportSize({ width: 390, height: 844 });
+  check("on a phone the checked prediction fits the width",
+    await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+    String(await page.evaluate(() => document.documentElement.scrollWidth)));
   await page.keyboard.press("Enter");
   check("which leads to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
   await typeLines(page, "5\nEve\n");
