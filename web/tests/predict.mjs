@@ -7,6 +7,7 @@ import { pathToFileURL } from "node:url";
 
 import {
   env, out, check, same, openPage, settle, typeLines, pasteInto, savedTranscript, nativeTranscript, runChecks,
+  accessibilityViolations,
 } from "./harness.mjs";
 import { withoutCommand } from "./transcript.mjs";
 
@@ -249,7 +250,8 @@ async function linkCheck() {
 
 // Keyboard alone: the question takes the focus at its values, Tab reaches
 // each labelled field, Enter checks, the verdict is a live region and the
-// focus goes back to the terminal; Escape skips.
+// focus goes back to the terminal; Escape skips.  axe-core finds nothing
+// wrong with the question or the verdict.
 async function keyboardCheck() {
   const page = await openPage("?program=namering&input=" + encodeURIComponent("1\nAnn Bob Cy *\n") + "&predict=1");
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
@@ -262,6 +264,11 @@ async function keyboardCheck() {
   });
   same("the question takes the focus at its labelled values", "values | Values in order, from the first record, once round",
     await focused());
+  const violations = async (what) => {
+    const found = await accessibilityViolations(page);
+    check(`${what}: axe-core finds no violation`, found.length === 0, found.join("\n"));
+  };
+  await violations("the question");
   await page.keyboard.press("End");
   await page.keyboard.type(" Dan");
   await page.keyboard.press("Tab");
@@ -276,6 +283,7 @@ async function keyboardCheck() {
   same("Enter in the values checks the prediction", "yes", result.right);
   same("the verdict is announced", "status", await page.getAttribute("#verdict", "role"));
   same("the focus goes to the way back", "prediction-done | ", await focused());
+  await violations("the verdict");
   await page.setViewportSize({ width: 390, height: 844 });
   check("on a phone the checked prediction fits the width",
     await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
