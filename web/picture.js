@@ -261,8 +261,10 @@ function drawItem(slot, place, marked, marks) {
   if (item.apart)
     attributes += ' data-apart=""';
   let svg = `<g class="${classes}" ${attributes}${changeAttribute(change)}>`;
-  if (!free && fitted(item.value) !== String(item.value))
-    svg += `<title>${escape(item.value)}</title>`;
+  // What a box cuts is given whole in its title.
+  const cut = (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
+  if (cut)
+    svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
   const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : marked.has(item.index) ? ' stroke-width="3"' : "";
   svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${LINE}${look}/>`;
   if (change) {
