@@ -243,7 +243,7 @@ async function reading() {
   const heights = await ring.$$eval("#picture svg text", (texts) => texts.map((text) => text.getBoundingClientRect().height));
   check(`the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
     heights.length > 0 && Math.min(...heights) >= 12);
-  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text").textContent, title: item.querySelector("title")?.textContent }));
+  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text.value").textContent, title: item.querySelector("title")?.textContent }));
   same("a long name is cut in its box", "NNNNNNNNNNN…", box.shown);
   same("and given whole in its title", name, box.title);
   check("and in the text alternative", (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`));

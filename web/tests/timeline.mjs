@@ -13,7 +13,7 @@ const lists = [[], ["5"], ["1", "5"], ["1", "5", "9"]];
 function shown(page) {
   return page.evaluate(() => {
     const timeline = document.getElementById("timeline");
-    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]")]
+    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]:not([data-apart])")]
       .sort((a, b) => a.dataset.index - b.dataset.index);
     return {
       at: Number(timeline.dataset.at),
