@@ -253,4 +253,34 @@ async function reading() {
   await ring.close();
 }
 
-await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading });
+// sortchain adding 5 into 1 3 7 9, step by step back from the wait after
+// it: the new node's link to 7 is marked added, then 3's link, pointed at
+// the new node, relinked; each with its word beside it.
+async function marks() {
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n3\n5\n"));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  same("at the wait after it, what the whole answer changed is said",
+    "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).", await page.textContent("#changes"));
+  await page.focus("#picture");
+  const marked = () => page.evaluate(() => {
+    const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
+    return {
+      step: document.getElementById("timeline-text").textContent,
+      links: [...document.querySelectorAll("#picture g.link[data-change]")].map((link) =>
+        `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`),
+    };
+  });
+  const seen = [];
+  for (let back = 0; back < 8; back++) {
+    seen.push(await marked());
+    await page.keyboard.press("ArrowLeft");
+  }
+  const at = (words) => seen.find((step) => step.step.endsWith(words));
+  same("the new node's link to 7 is marked added", JSON.stringify(["5>7 added new"]), JSON.stringify(at(": the new node's next is 7")?.links));
+  same("3's link to the new node is marked relinked", JSON.stringify(["3>5 relinked relinked"]),
+    JSON.stringify(at(": 3's next is the new node")?.links));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading, marks });
