@@ -210,6 +210,9 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
+        // Answers typed ahead (a paste) go straight through, their waits
+        // and steps not described; the person's waits and steps are.
+        wants: () => !this.discipline.hasInput(),
         picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
