@@ -99,15 +99,6 @@ function expected(description, previous) {
   });
 }
 
-// A picture without its change marks, where unmark.
-function unmarked(picture, unmark) {
-  if (!unmark)
-    return picture;
-  const plain = (each) => ({ ...each, change: undefined });
-  return picture.map((part) => ({ ...part, items: part.items.map(plain), links: part.links.map(plain),
-    markers: part.markers.map(plain), facts: part.facts.map(plain), removed: [] }));
-}
-
 // The picture as the page drew it, read back from its elements.
 function drawn(page) {
   return page.evaluate(() => [...document.querySelectorAll("#picture .picture-part")].map((figure) => {
@@ -170,22 +161,15 @@ async function picturesOf(program) {
   const native = await nativePictures(program, session.answers);
   check(`${program}: the native program describes its end`, native.at(-1)?.kind === "end",
     JSON.stringify(native.map((picture) => picture.kind)));
-  // A native build that records its end alone is compared there alone.
-  const every = native[0]?.kind === "wait";
-  if (!every)
-    console.log(`${program}: the native build records only its end picture: compared there, without change marks`);
 
   const page = await openPage();
   let names = { native: null, drawn: null };
   // The picture drawn, against the native program's picture numbered as
   // the timeline numbers it; its changes are marked since the one before.
   const compare = async (when) => {
-    const { at, count } = await timelineAt(page);
-    if (!every && !(when === "at its end" && at === count))
-      return drawn(page);
-    const [picture, previous] = every ? [native[at - 1], native[at - 2]] : [native.at(-1), null];
-    const ours = renamed(expected(picture?.description ?? null, previous?.description ?? null), names.native);
-    const theirs = renamed(unmarked(await drawn(page), !every), names.drawn);
+    const { at } = await timelineAt(page);
+    const ours = renamed(expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null), names.native);
+    const theirs = renamed(await drawn(page), names.drawn);
     same(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`,
       lines(ours.shown).join("\n"), lines(theirs.shown).join("\n"));
     names = { native: ours.names, drawn: theirs.names };
@@ -209,16 +193,14 @@ async function picturesOf(program) {
     holds(program, end, session.after.end, "at its end");
 
   // Then every step again, walked from the first with the keys.
-  if (every) {
-    const { count } = await timelineAt(page);
-    same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
-    await page.focus("#picture");
-    await page.keyboard.press("Home");
-    for (let step = 1; step <= count; step++) {
-      if (step > 1)
-        await page.keyboard.press("ArrowRight");
-      await compare("walked back to");
-    }
+  const { count } = await timelineAt(page);
+  same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  for (let step = 1; step <= count; step++) {
+    if (step > 1)
+      await page.keyboard.press("ArrowRight");
+    await compare("walked back to");
   }
   check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
   await page.close();
