@@ -1,17 +1,18 @@
 // The picture of the ring: its records from first, each record's link to
 // the next, and the link from rear back to first.
 
+#include "Watched.h"
 #include "linklist.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [firstRecord, rearRecord] = picture::watched<rec*, rec*>();
-    if (firstRecord == nullptr || rearRecord == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    const rec* start = *firstRecord;
-    const rec* last = *rearRecord;
+    const rec* start = seen->firstRecord;
+    const rec* last = seen->rearRecord;
     picture::Part part("ring", "ring");
     int index = 0;
     for (const rec* node = start; node != nullptr; node = node->link, ++index) {

@@ -1,6 +1,7 @@
 // The picture of the array stack: its ten cells from the bottom, the ones
 // in use, and top.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 #include "stack.h"
@@ -24,8 +25,9 @@ picture::Part Picture::cells(const stack& s)
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [s] = picture::watched<stack>();
-    if (s == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("pilefixed", {Picture::cells(*s)});
+    const auto& [s] = *seen;
+    return picture::description("pilefixed", {Picture::cells(s)});
 }

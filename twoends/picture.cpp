@@ -1,6 +1,7 @@
 // The picture of the double-ended queue: its nodes from the front end to
 // the rear end, both links of each node, and its count against its bound.
 
+#include "Watched.h"
 #include "dqueue.h"
 #include "picture.h"
 #include "picturePart.h"
@@ -43,8 +44,9 @@ picture::Part Picture::queue(const dqueue& queue)
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [queue] = picture::watched<dqueue>();
-    if (queue == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("twoends", {Picture::queue(*queue)});
+    const auto& [queue] = *seen;
+    return picture::description("twoends", {Picture::queue(queue)});
 }
