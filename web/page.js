@@ -141,6 +141,8 @@ class ShareLink {
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
+    // Set once the page's steps are not those the link's replay keeps.
+    this.unnumbered = false;
   }
 
   add(answers) {
@@ -157,7 +159,7 @@ class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "");
+    element.href = this.base + this.input + (step > 0 && !this.unnumbered ? "&step=" + step : "");
   }
 }
 
@@ -210,9 +212,7 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
-        // Answers typed ahead (a paste) go straight through, their waits
-        // and steps not described; the person's waits and steps are.
-        wants: () => !this.discipline.hasInput(),
+        wants: () => this.wants(),
         picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
@@ -229,6 +229,17 @@ class Run {
 
   isCurrent() {
     return current === this;
+  }
+
+  // Every picture goes into the timeline, a link's replay's too, but those
+  // of answers pasted ahead: describing each would take a long paste two
+  // or three times as long.  The steps kept are then no longer those a
+  // replay keeps, so the link names none.
+  wants() {
+    if (!this.replay.done || !this.discipline.hasInput())
+      return true;
+    this.link.unnumbered = true;
+    return false;
   }
 
   show(text) {
