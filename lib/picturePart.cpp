@@ -89,6 +89,7 @@ Part::Part(std::string shape, std::string title) : shape(std::move(shape)), titl
 void Part::showFrom(int index)
 {
     first = index;
+    items = index;
 }
 
 int Part::shownFrom() const

@@ -23,8 +23,9 @@ public:
     // shape: "chain", "ring", "cells" or "table"; title: what it is.
     Part(std::string shape, std::string title);
 
-    // The window starts at this index (0 unless told); items outside it
-    // are only counted.  Set before the first item.
+    // The window starts at this index (0 unless told): the items before it
+    // are not given, and the next item given stands there.  Items past the
+    // window are only counted.  Set before the first item.
     void showFrom(int first);
     int shownFrom() const;
 
@@ -116,19 +117,43 @@ std::string addressText(const void* address);
 std::string quoted(const std::string& text);
 void appendQuoted(std::string& json, const std::string& text);
 
+// What a node holds: its data, or a record's name.
+template <typename Node>
+auto nodeValue(const Node& node) -> decltype((node.data))
+{
+    return node.data;
+}
+
+template <typename Node>
+auto nodeValue(const Node& node) -> decltype((node.name))
+{
+    return node.name;
+}
+
 // Where a window over a structure of `total` items starts so that it holds
 // the places in `at` (-1: at none), or as many as fit from the first.
 int windowAround(const std::vector<int>& at, int total);
 
 // A singly linked chain from its first node, as the list programs link
 // theirs: each node's data, an arrow to the next, null after the last.
-// The step's locals that point at nodes are its markers; the window
-// stands around them.  Nodes a local reaches that the chain does not are
-// drawn apart.  With the count known (-1: not), the walk ends at the
-// deepest local or the window's end, whichever is further; without it,
-// it runs to the chain's end to count.
+// With last given, a ring: the walk ends there, and its link is drawn
+// wherever it leads.  The step's locals that point at nodes are its
+// markers, and the window stands around them; nodes they reach that the
+// chain does not are drawn apart.  With the count known (-1: not), the
+// walk ends at the deepest local or the window's end, whichever is
+// further; without it, it runs to the end to count.  Returns the index
+// of last: in the ring, or drawn apart, or -1.
 template <typename Node>
-void addChain(Part& part, const Node* first, int known = -1);
+int addChain(Part& part, const Node* first, int known = -1, const Node* last = nullptr);
+
+// The step's locals of type const Node*, each at its node's index in
+// `at` (-1: not in the structure), drawn as markers; the nodes they reach
+// that the structure does not, drawn apart, each with its link.  total is
+// the structure's length, first its first node.  Returns the nodes drawn
+// apart, in order: their indexes are the count's and on.
+template <typename Node>
+std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
+                                   const Node* first, int total);
 
 // An array's cells in order: the first `used` hold values, the others
 // none.  numbered puts each cell's position, counted from 1, under it.
@@ -179,39 +204,96 @@ int Part::apart(const Value& value, const void* address)
 }
 
 template <typename Node>
-void addChain(Part& part, const Node* first, int known)
+int addChain(Part& part, const Node* first, int known, const Node* last)
 {
     const std::vector<Local<const Node*>> locals = stepLocals<const Node*>();
     std::vector<int> at(locals.size(), -1);
     // Where each local's node stands, and how far the chain goes.
     std::size_t found = 0;
     int index = 0;
-    for (const Node* node = first; node != nullptr; node = node->link, ++index) {
+    int lastAt = -1;
+    const Node* node = first;
+    for (; node != nullptr; node = node->link) {
+        if (node == last)
+            lastAt = index;
         for (std::size_t k = 0; k < locals.size(); ++k)
             if (at[k] < 0 && locals[k].value == node) {
                 at[k] = index;
                 ++found;
             }
-        if (known >= 0 && found == locals.size() && index >= Part::window - 1)
+        ++index;
+        // A ring ends at last, or where it comes round to the first again
+        // (last taken out, in the middle of a step).
+        if (node == last || (last != nullptr && node->link == first) ||
+            (known >= 0 && found == locals.size() && index >= Part::window))
             break;
     }
-    int total = known >= 0 ? known : index;
+    // Walked to the end, the chain's own length stands, whatever a count
+    // held in the middle of a step says.
+    bool walkedAll =
+        node == nullptr || node->link == nullptr || node == last || (last != nullptr && node->link == first);
+    int total = known >= 0 && !walkedAll ? known : index;
     int start = windowAround(at, total);
     part.showFrom(start);
-    // The window itself.
-    const Node* node = first;
+    // The window itself.  A ring's last link may lead to a node drawn apart.
+    node = first;
+    int closingFrom = -1;
     for (index = 0; node != nullptr && index < start; ++index)
         node = node->link;
-    int end = start + Part::window;
-    for (; node != nullptr && index < end; node = node->link, ++index) {
-        part.node(node->data, node);
+    for (int end = start + Part::window; node != nullptr && index < end; node = node->link, ++index) {
+        part.node(nodeValue(*node), node);
+        if (node == last || (last != nullptr && node->link == first)) {
+            // The link that closes the ring, wherever it leads.
+            if (node->link == first)
+                part.link(index, 0);
+            else if (node->link == nullptr)
+                part.nullLink(index);
+            else
+                closingFrom = index;
+            break;
+        }
         if (node->link != nullptr)
             part.link(index, index + 1);
         else
             part.nullLink(index);
     }
     part.countTo(total);
-    // The locals: at their nodes, or at nodes drawn apart, or at null.
+    std::vector<const Node*> apart = addLocals(part, locals, at, first, total);
+    for (std::size_t k = 0; k < apart.size(); ++k) {
+        int here = part.count() + static_cast<int>(k);
+        if (closingFrom >= 0 && apart[k] == node->link)
+            part.link(closingFrom, here);
+        if (apart[k] == last && lastAt < 0)
+            lastAt = here;
+    }
+    return lastAt;
+}
+
+template <typename Node>
+std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
+                                   const Node* first, int total)
+{
+    // Items drawn apart are indexed from the count on.
+    total = part.count();
+    std::vector<const Node*> apart;
+    // The index of a node, where it is known: a local's, the one after a
+    // local's, the first, or one drawn apart; -1 where it is not.
+    const auto placeOf = [&](const Node* node) {
+        if (node == first && first != nullptr)
+            return 0;
+        for (std::size_t k = 0; k < apart.size(); ++k)
+            if (apart[k] == node)
+                return total + static_cast<int>(k);
+        for (std::size_t j = 0; j < locals.size(); ++j) {
+            if (at[j] < 0 || at[j] >= total)
+                continue;
+            if (locals[j].value == node)
+                return at[j];
+            if (locals[j].value->link == node && at[j] + 1 < total)
+                return at[j] + 1;
+        }
+        return -1;
+    };
     for (std::size_t k = 0; k < locals.size(); ++k) {
         const Node* target = locals[k].value;
         if (target == nullptr) {
@@ -219,34 +301,31 @@ void addChain(Part& part, const Node* first, int known)
             says(locals[k].name, "null");
             continue;
         }
-        says(locals[k].name, printed(target->data));
+        says(locals[k].name, printed(nodeValue(*target)));
+        if (at[k] < 0)
+            at[k] = placeOf(target);
         if (at[k] < 0) {
-            // Drawn once, where two locals name the same node.
-            for (std::size_t j = 0; j < k; ++j)
-                if (locals[j].value == target)
-                    at[k] = at[j];
-            if (at[k] < 0) {
-                at[k] = part.apart(target->data, target);
-                // Its link, where the chain's place of its target is known:
-                // a local's node, the one after it, or the first.
-                const Node* next = target->link;
-                int to = next == first ? 0 : -1;
-                for (std::size_t j = 0; j < locals.size(); ++j) {
-                    if (at[j] < 0 || at[j] >= total || locals[j].value == nullptr)
-                        continue;
-                    if (locals[j].value == next)
-                        to = at[j];
-                    else if (locals[j].value->link == next)
-                        to = at[j] + 1;
-                }
-                if (next == nullptr)
-                    part.nullLink(at[k]);
-                else if (to >= 0)
-                    part.link(at[k], to);
+            // What it reaches that the structure does not, up to a window.
+            std::size_t from = apart.size();
+            for (const Node* node = target; node != nullptr && placeOf(node) < 0 && apart.size() < Part::window;
+                 node = node->link) {
+                part.apart(nodeValue(*node), node);
+                apart.push_back(node);
             }
+            for (std::size_t a = from; a < apart.size(); ++a) {
+                int here = total + static_cast<int>(a);
+                const Node* next = apart[a]->link;
+                int to = placeOf(next);
+                if (next == nullptr)
+                    part.nullLink(here);
+                else if (to >= 0)
+                    part.link(here, to);
+            }
+            at[k] = total + static_cast<int>(from);
         }
         part.local(locals[k].name, at[k]);
     }
+    return apart;
 }
 
 }  // namespace picture
