@@ -1,6 +1,7 @@
-// The picture of the array: its cells, with their values once main has
-// read them all.  Until then main's loop holds which cells are set, and
-// the others were never written.
+// The picture of the array: its cells, each with its value once it is
+// read, and the cell read next at each step of the reading.
+
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -12,5 +13,8 @@ std::string picture::describeWatched(bool finished)
     if (seen == nullptr)
         return "";
     const auto& [a] = *seen;
-    return picture::description("tenecho", {picture::arrayCells("array", a, finished ? 10 : 0, false)});
+    picture::Part part = picture::arrayCells("array", a, finished ? 10 : picture::cellsRead(), false);
+    if (std::optional<int> number = picture::stepLocal<int>("number"))
+        part.local("number", *number - 1);
+    return picture::description("tenecho", {part});
 }
