@@ -1,12 +1,24 @@
-// The picture of the table: its three texts in order.
+// The picture of the table: its three texts in order, and the one printed
+// at each step.
 
+#include <optional>
+
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [texts] = picture::watched<const char*[3]>();
-    if (texts == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("greeter", {picture::arrayCells("texts", *texts, 3, false)});
+    const auto& [texts] = *seen;
+    picture::Part part = picture::arrayCells("texts", texts, 3, false);
+    if (std::optional<const char*> text = picture::stepLocal<const char*>("text")) {
+        for (int k = 0; k < 3; ++k)
+            if (texts[k] == *text)
+                part.local("text", k);
+        picture::says("text", *text);
+    }
+    return picture::description("greeter", {part});
 }

@@ -1,20 +1,35 @@
 // The picture of the array: its ten cells with their positions, the
-// elements entered, and, once main has added it, the new last element.
+// elements as they are read, and, once insert has stored it, the new last
+// element.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length] = picture::watched<int[10], int>();
-    if (array == nullptr || length == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
-    picture::Part part = picture::arrayCells("array", *array, finished ? n + 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
-    if (finished)
+    const auto& [array, length] = *seen;
+    int n = length;
+    // The step's locals: the element read next, the cell the value goes into.
+    std::optional<int> number = picture::stepLocal<int>("number");
+    std::optional<int> into = picture::stepLocal<int>("n");
+    bool added = finished || into;
+    int used = added ? n + 1 : std::max(n, picture::cellsRead());
+    std::vector<int> around{number ? *number - 1 : -1, added ? n : -1};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    part.fact("capacity", std::to_string(std::size(array)));
+    if (number)
+        part.local("number", *number - 1);
+    if (into)
+        part.local("n", *into);
+    else if (added)
         part.marker("added", n);
     return picture::description("slotadd", {part});
 }

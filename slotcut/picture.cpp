@@ -1,24 +1,43 @@
 // The picture of the array: its hundred cells with the positions a user
-// types, the elements entered, and, once main has deleted, where the
-// deleted element stood.
+// types, the elements as they are read, the element deleted and the cells
+// the shift moves, and, once main has deleted, where the deleted element
+// stood.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length, position] = picture::watched<int[100], int, int>();
-    if (array == nullptr || length == nullptr || position == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
-    int k = *position;
+    const auto& [array, length, position] = *seen;
+    int n = length;
+    int k = position;
+    // The step's locals: the element read next, the cell deleted from, the
+    // cell a shift has just written.
+    std::optional<int> number = picture::stepLocal<int>("number");
+    std::optional<int> from = picture::stepLocal<int>("k");
+    std::optional<int> moved = picture::stepLocal<int>("i");
     bool deleted = finished && k >= 0 && k < n;
-    picture::Part part = picture::arrayCells("array", *array, deleted ? n - 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
+    // Until the listing, the last cell still holds the element it held.
+    int used = deleted ? n - 1 : std::max(n, picture::cellsRead());
+    std::vector<int> around{number ? *number - 1 : -1, from.value_or(-1), moved.value_or(-1), deleted ? k : -1};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    part.fact("capacity", std::to_string(std::size(array)));
+    if (number)
+        part.local("number", *number - 1);
+    if (from)
+        part.local("k", *from);
+    if (moved)
+        part.local("i", *moved);
     if (deleted)
-        part.marker("deleted", k);
+        part.marker("deleted", k, "deleted here");
     else if (finished)
         part.fact("position", "outside 1 to " + std::to_string(n));
     return picture::description("slotcut", {part});

@@ -1,22 +1,41 @@
 // The picture of the array: its ten cells with the positions a user types,
-// the elements entered, and, once main has inserted, where the new one went.
+// the elements as they are read, the cells a shift moves, and, once main
+// has inserted, where the new one went.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length, position] = picture::watched<int[10], int, int>();
-    if (array == nullptr || length == nullptr || position == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
-    int k = *position;
-    bool inserted = finished && k >= 0 && k <= n;
-    picture::Part part = picture::arrayCells("array", *array, inserted ? n + 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
-    if (inserted)
+    const auto& [array, length, position] = *seen;
+    int n = length;
+    int k = position;
+    // The step's locals: the element read next, the cell a shift has just
+    // written, the cell the value goes into.
+    std::optional<int> number = picture::stepLocal<int>("number");
+    std::optional<int> moved = picture::stepLocal<int>("i");
+    std::optional<int> into = picture::stepLocal<int>("k");
+    bool inserted = (finished || into) && k >= 0 && k <= n;
+    // From the first shift on, cell n holds the last element.
+    int used = inserted || moved ? n + 1 : std::max(n, picture::cellsRead());
+    std::vector<int> around{number ? *number - 1 : -1, moved.value_or(-1), into.value_or(-1)};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    part.fact("capacity", std::to_string(std::size(array)));
+    if (number)
+        part.local("number", *number - 1);
+    if (moved)
+        part.local("i", *moved);
+    if (into)
+        part.local("k", *into);
+    else if (inserted)
         part.marker("inserted", k);
     else if (finished)
         part.fact("position", "outside 1 to " + std::to_string(n + 1));

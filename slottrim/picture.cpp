@@ -1,21 +1,35 @@
 // The picture of the array: its hundred cells with their positions, the
-// elements entered, and, once main has deleted it, where the last stood.
+// elements as they are read, the cells listed as the new array, and, once
+// main has deleted it, where the last stood.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length] = picture::watched<int[100], int>();
-    if (array == nullptr || length == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
+    const auto& [array, length] = *seen;
+    int n = length;
+    // The step's locals: the element read next, the cell listed.
+    std::optional<int> number = picture::stepLocal<int>("number");
+    std::optional<int> listed = picture::stepLocal<int>("i");
     bool deleted = finished && n > 0;
-    picture::Part part = picture::arrayCells("array", *array, deleted ? n - 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
+    int used = deleted ? n - 1 : std::max(n, picture::cellsRead());
+    std::vector<int> around{number ? *number - 1 : -1, listed.value_or(-1), n - 1};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    part.fact("capacity", std::to_string(std::size(array)));
+    if (number)
+        part.local("number", *number - 1);
+    if (listed)
+        part.local("i", *listed);
     if (deleted)
-        part.marker("deleted", n - 1);
+        part.marker("deleted", n - 1, "deleted here");
     return picture::description("slottrim", {part});
 }

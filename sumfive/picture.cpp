@@ -1,14 +1,28 @@
-// The picture of the array: its cells, with their values once main has
-// read them all.  Until then main's loop holds which cells are set, and
-// the others were never written.
+// The picture of the array: its cells, each with its value once it is
+// read, and the cell read next at each step of the reading; then, as
+// funarray adds them up, the cell it adds and the running sum.
 
+#include <cstdint>
+#include <optional>
+
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [a] = picture::watched<int[5]>();
-    if (a == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("sumfive", {picture::arrayCells("array", *a, finished ? 5 : 0, false)});
+    const auto& [a] = *seen;
+    std::optional<std::int64_t> sum = picture::stepLocal<std::int64_t>("sum");
+    int read = finished || sum ? 5 : picture::cellsRead();
+    picture::Part part = picture::arrayCells("array", a, read, false);
+    if (std::optional<int> number = picture::stepLocal<int>("number"))
+        part.local("number", *number - 1);
+    if (sum) {
+        part.local("i", picture::stepLocal<int>("i").value_or(-1));
+        part.fact("sum", picture::printed(*sum), "sum so far");
+    }
+    return picture::description("sumfive", {part});
 }

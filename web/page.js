@@ -215,6 +215,8 @@ class ShareLink {
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
+    // Set once the page's steps are not those the link's replay keeps.
+    this.unnumbered = false;
   }
 
   add(answers) {
@@ -231,7 +233,7 @@ class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "")
+    element.href = this.base + this.input + (step > 0 && !this.unnumbered ? "&step=" + step : "")
       + (prediction.on ? "&predict=1" : "");
   }
 }
@@ -299,6 +301,7 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
+        wants: () => this.wants(),
         picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
@@ -323,6 +326,17 @@ class Run {
   discard() {
     this.discarded = true;
     this.stop?.("SIGKILL");
+  }
+
+  // Every picture goes into the timeline, a link's replay's too, but those
+  // of answers pasted ahead: describing each would take a long paste two
+  // or three times as long.  The steps kept are then no longer those a
+  // replay keeps, so the link names none.
+  wants() {
+    if (!this.replay.done || !this.discipline.hasInput())
+      return true;
+    this.link.unnumbered = true;
+    return false;
   }
 
   show(text) {

@@ -201,9 +201,12 @@ function route(link, place, lanes) {
   const fromX = from.x + width * (back ? 0.35 : 0.65);
   const toX = to.x + width * 0.5;
   if (from.apart) {
-    // From the row below up into the structure, through the space above it.
-    const up = from.y - 14;
-    return { d: `M${fromX} ${from.y} V${up} H${toX} V${to.y + BOX_HEIGHT}`, wordAt: [(fromX + toX) / 2, up - 3] };
+    // From the row below, out of the box's side and up under the row of
+    // its target, clear of the markers over the apart boxes.
+    const side = from.x + width + 12;
+    const up = to.y + BOX_HEIGHT + place.under + 20;
+    const inX = to.x + width * 0.3;
+    return { d: `M${from.x + width} ${y} H${side} V${up} H${inX} V${to.y + BOX_HEIGHT}`, wordAt: [(side + inX) / 2, up - 3] };
   }
   const below = from.y + BOX_HEIGHT + place.under + 12 + (back ? 6 : 0);
   if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
@@ -261,19 +264,21 @@ function drawItem(slot, place, marked, marks) {
   if (item.apart)
     attributes += ' data-apart=""';
   let svg = `<g class="${classes}" ${attributes}${changeAttribute(change)}>`;
-  if (!free && fitted(item.value) !== String(item.value))
-    svg += `<title>${escape(item.value)}</title>`;
+  // What a box cuts is given whole in its title.
+  const cut = (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
+  if (cut)
+    svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
   const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : marked.has(item.index) ? ' stroke-width="3"' : "";
   svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${LINE}${look}/>`;
+  if (!free)
+    svg += `<text class="value" x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">${escape(fitted(item.value))}</text>`;
+  if (item.note)
+    svg += `<text class="note" x="${x + place.width / 2}" y="${y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(fitted(item.note))}</text>`;
   if (change) {
-    // A second outline around the box, and the change's word over it.
+    // A second outline around the box, and the change's word under it.
     svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${LINE} stroke-width="2"/>`;
     svg += changeWord(change, x + place.width / 2, y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16);
   }
-  if (!free)
-    svg += `<text x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">${escape(fitted(item.value))}</text>`;
-  if (item.note)
-    svg += `<text class="note" x="${x + place.width / 2}" y="${y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(fitted(item.note))}</text>`;
   return svg + "</g>";
 }
 

@@ -252,7 +252,7 @@ test('each change is marked on its element, with a word and an outline, and what
   assert.match(taken, /<li data-fact="nodes" data-value="5" data-change="value">nodes: 5 <em class="change-word">\(changed, was 4\)<\/em><\/li>/);
   const added = markup(withNew, before);
   assert.deepEqual(elements(added, 'item').filter((item) => item['data-change']).map((item) => [item['data-id'], item['data-change'], 'data-apart' in item]), [['0xe', 'added', true]]);
-  assert.match(added, /data-id="0xe"[^>]*data-change="added"><rect[^>]*\/><rect class="change-outline"/);
+  assert.match(added, /data-id="0xe"[^>]*data-change="added"><rect[^>]*\/><text class="value"[^>]*>5<\/text><rect class="change-outline"/);
   assert.doesNotMatch(markup(before, before), /data-change/);
   assert.doesNotMatch(markup(before), /data-change/);
 });

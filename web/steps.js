@@ -48,36 +48,56 @@ function patched(text, edits) {
   return result + text.slice(at);
 }
 
-// A description's pieces, each from a { to the next: an item, a link, a
-// marker, a fact.  A step changes a few of them in place.
-const pieces = (text) => text.split(/(?=\{)/);
+// A description's pieces run each from a { to the next: an item, a link,
+// a marker, a fact.  A step changes a few of them in place.
+const pieceEnd = (text, start) => {
+  const end = text.indexOf("{", start + 1);
+  return end < 0 ? text.length : end;
+};
+
+// Compared as strings, which the engine does at once.
+function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
+  return aEnd - aStart === bEnd - bStart && a.substring(aStart, aEnd) === b.substring(bStart, bEnd);
+}
+
+// A string cut from another holds on to the whole of it: what is kept is
+// copied.
+const copied = (text) => JSON.parse(JSON.stringify(text));
 
 // The edits that make text of baseText, piece by piece in place.
 function edits(baseText, text) {
-  const before = pieces(baseText);
-  const after = pieces(text);
   const result = [];
+  if (text === baseText)
+    return result;
   let kept = 0;
-  for (let i = 0; i < after.length; i++) {
-    if (after[i] === before[i]) {
-      kept += after[i].length;
-      continue;
-    }
-    const skip = before[i]?.length ?? 0;
-    const last = result.length - 3;
-    // Pieces changed one after another make one edit.
-    if (kept === 0 && last >= 0) {
-      result[last + 1] += skip;
-      result[last + 2] += after[i];
+  let at = 0;
+  let baseAt = 0;
+  while (at < text.length) {
+    const end = pieceEnd(text, at);
+    const baseEnd = baseAt < baseText.length ? pieceEnd(baseText, baseAt) : baseAt;
+    if (samePiece(text, at, end, baseText, baseAt, baseEnd)) {
+      kept += end - at;
     } else {
-      result.push(kept, skip, after[i]);
+      const skip = baseEnd - baseAt;
+      const piece = text.slice(at, end);
+      const last = result.length - 3;
+      // Pieces changed one after another make one edit.
+      if (kept === 0 && last >= 0) {
+        result[last + 1] += skip;
+        result[last + 2] += piece;
+      } else {
+        result.push(kept, skip, piece);
+      }
+      kept = 0;
     }
-    kept = 0;
+    at = end;
+    baseAt = baseEnd;
   }
-  // Pieces of the base past the end of text go.
-  const rest = before.slice(after.length).reduce((sum, piece) => sum + piece.length, 0);
-  if (rest > 0)
-    result.push(kept, rest, "");
+  // What the base holds past the end of text goes.
+  if (baseAt < baseText.length)
+    result.push(kept, baseText.length - baseAt, "");
+  for (let i = 2; i < result.length; i += 3)
+    result[i] = copied(result[i]);
   return result;
 }
 
@@ -88,7 +108,7 @@ function keep(entry, text, base, baseText) {
   entry.base = base;
   entry.depth = base ? base.depth + 1 : 0;
   if (!base || entry.depth >= keyEvery) {
-    entry.text = text;
+    entry.text = copied(text);
     entry.base = null;
     entry.depth = 0;
     entry.cost = text.length + entryCost;

@@ -9,11 +9,12 @@ const additions = "3\n5\n3\n1\n3\n9\n";
 const lists = [[], ["5"], ["1", "5"], ["1", "5", "9"]];
 
 // What the page shows of the timeline: the step drawn, the steps kept, the
-// line under the controls, and the list drawn (its values in order).
+// line under the controls, and the list drawn (its values in order, the
+// nodes it does not reach left out).
 function shown(page) {
   return page.evaluate(() => {
     const timeline = document.getElementById("timeline");
-    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]")]
+    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]:not([data-apart])")]
       .sort((a, b) => a.dataset.index - b.dataset.index);
     return {
       at: Number(timeline.dataset.at),
@@ -73,6 +74,16 @@ async function walk() {
     steps[0].text);
   same("the steps show the list as each answer left it, in order", JSON.stringify(lists),
     JSON.stringify(listsSeen(steps)));
+  // Adding 9 into 1 5: the program's own steps, in the order it takes them.
+  same("the last answer's steps, as the program marks them", [
+    "the new node holds 9; current starts at the head",
+    "current moves to 5, previous to 1",
+    "current moves to null, previous to 5",
+    "the new node's next is null",
+    "5's next is the new node",
+    "waiting for answer 7",
+  ].join("\n"), steps.filter((step) => step.text.includes("after answer 6:"))
+    .map((step) => step.text.replace(/.*after answer 6: /, "")).join("\n"));
   check("each step's line names its step, the count and its answer",
     steps.every((step) => new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`)
       .test(step.text)), steps.map((step) => step.text).join("\n"));
