@@ -115,8 +115,10 @@ async function replayAgainstPaste(page, runs) {
 // to take each key (the delay from the key to its handler).
 async function longLink(page) {
   let answers = "";
+  // Four bytes an answer, as "1\n12345\n": the link stays under the 2 MB
+  // a browser takes.
   for (let i = 0; answers.length < sizes.link; i++)
-    answers += `1\n${i % 10}\n`;
+    answers += `1\n${10000 + i % 90000}\n`;
   const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
   await tab.focus("body");
   const began = Date.now();
@@ -165,11 +167,13 @@ async function heap(page) {
   const saved = Date.now() - saving;
   await tab.close();
   const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
-  const [first] = figures;
+  const ratios = [];
+  for (const [at, [size, bytes]] of figures.entries()) {
+    for (const [smaller, smallerBytes] of figures.slice(0, at))
+      ratios.push(`${size.toLocaleString("en")}/${smaller.toLocaleString("en")}: ${(bytes / smallerBytes).toFixed(2)} x`);
+  }
   return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
-    + figures.slice(1).map(([size, bytes]) => `; ${size.toLocaleString("en")}/${first[0].toLocaleString("en")}: `
-      + `${(bytes / first[1]).toFixed(2)} x`).join("")
-    + `; Save ${saved} ms`;
+    + "; " + ratios.join(", ") + `; Save ${saved} ms`;
 }
 
 // One step of the timeline drawn (the key Left on the picture, to the
@@ -200,15 +204,15 @@ async function timelineStep(page) {
 
 // A link of count answers (additions at the head), from the first prompt
 // to the last answer typed.
-async function link(page, count) {
+async function link(page, count, runs) {
   const times = [];
-  for (let run = 0; run < sizes.runs; run++)
+  for (let run = 0; run < runs; run++)
     times.push(await replay(page, additions(count / 2, "1"), 600));
-  return `${ms(median(times))} (median of ${sizes.runs})`;
+  return `${ms(median(times))} (median of ${runs})`;
 }
 
 const figures = [
-  ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
+  ["a link of 1,000 answers into sortchain", (page, before) => link(page, 1000, before ? 1 : sizes.runs)],
   [`a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
     (page, before) => replayAgainstPaste(page, before ? 1 : sizes.runs)],
   ["a link of 1 MB of answers, a key pressed every 50 ms", longLink],
