@@ -191,7 +191,8 @@ async function programsCheck() {
 // at the first answer typed; the saved session is the program's alone,
 // and the link to it carries predict=1.  An answer that changes nothing
 // asks nothing, and an answer typed while a question is open passes it
-// over.  Of a long list, the values drawn are predicted.
+// over.  The switch turned on mid-session asks from the next answer; of a
+// long list the values drawn are predicted; a long paste is one question.
 async function linkCheck() {
   const replayed = "3\n7\n3\n1\n1\n9\n";
   const page = await openPage(`?program=sortchain&input=${encodeURIComponent(replayed)}&predict=1`);
@@ -235,6 +236,18 @@ async function linkCheck() {
     same("and predicted", "yes", result.right);
     await long.close();
   }
+
+  // The switch turned on while the program waits asks at the next answer.
+  const switched = await openPage("?program=pilechain");
+  await settle(switched);
+  check("the switch starts off", !(await switched.isChecked("#predict")) && await switched.isHidden("#predictions"));
+  await switched.check("#predict");
+  same("turned on, the count shows", "Predictions: 0 made, 0 right", await switched.textContent("#predictions"));
+  await switched.click("#terminal");
+  await typeLines(switched, "1\n4\n");
+  await switched.waitForSelector("#prediction-panel:not([hidden])");
+  same("and the next answer asks", "yes", (await predict(switched, { stack: { values: "4", markers: { start: 1 } } })).right);
+  await switched.close();
 
   // A paste of many answers, more than the terminal's buffer holds, is one
   // question, about the list before it.
