@@ -14,25 +14,15 @@ std::string picture::describeWatched(bool /*finished*/)
     const rec* start = seen->firstRecord;
     const rec* last = seen->rearRecord;
     picture::Part part("ring", "ring");
-    int index = 0;
-    for (const rec* node = start; node != nullptr; node = node->link, ++index) {
-        part.item(node->name);
-        if (node == last) {
-            // The link that closes the ring, wherever it leads.
-            if (node->link == start)
-                part.link(index, 0);
-            else if (node->link == nullptr)
-                part.nullLink(index);
-            break;
-        }
-        part.link(index, index + 1);
-    }
-    if (start != nullptr) {
+    int rearAt = picture::addChain(part, start, -1, last);
+    if (start != nullptr)
         part.marker("first", 0);
-        part.marker("rear", part.count() - 1);
-    } else {
+    else
         part.nullMarker("first");
+    // In the middle of a step rear may stand apart, or nowhere drawn.
+    if (rearAt >= 0)
+        part.marker("rear", rearAt);
+    else if (last == nullptr)
         part.nullMarker("rear");
-    }
     return picture::description("namering", {part});
 }

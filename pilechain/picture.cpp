@@ -13,10 +13,11 @@ std::string picture::describeWatched(bool /*finished*/)
         return "";
     const auto& [top] = *seen;
     picture::Part part("chain", "stack");
+    // start is the top: the name alone does not say so.
     if (top != nullptr)
-        part.marker("start", 0);
+        part.marker("start", 0, "start (the top)");
     else
-        part.nullMarker("start");
+        part.nullMarker("start", "start (the top): null, empty");
     picture::addChain(part, top);
     return picture::description("pilechain", {part});
 }

@@ -15,10 +15,15 @@ public:
 picture::Part Picture::cells(const stack& s)
 {
     picture::Part part = picture::arrayCells("stack", s.items, s.top + 1, false);
+    // The program holds -1 for an empty stack: the page says so.
     if (s.top >= 0)
         part.marker("top", s.top);
     else
-        part.nullMarker("top");
+        part.nullMarker("top", "top: -1 (empty)");
+    // The index a step walks with, at its cell.
+    for (const auto& local : picture::stepLocals<int>())
+        if (local.name == "i")
+            part.local(local.name, local.value);
     part.fact("capacity", std::to_string(stack::capacity));
     return part;
 }
