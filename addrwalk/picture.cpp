@@ -1,5 +1,7 @@
 // The picture of the six integers: each cell with its value and the
-// address the program prints for it.
+// address the program prints for it, and the pointer that walks them.
+
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -14,5 +16,7 @@ std::string picture::describeWatched(bool /*finished*/)
     picture::Part part("cells", "array");
     for (const int& cell : a)
         part.item(cell, picture::printed(&cell));
+    if (std::optional<const int*> p = picture::stepLocal<const int*>("p"))
+        part.local("p", static_cast<int>(*p - a));
     return picture::description("addrwalk", {part});
 }

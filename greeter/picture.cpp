@@ -1,4 +1,7 @@
-// The picture of the table: its three texts in order.
+// The picture of the table: its three texts in order, and the one printed
+// at each step.
+
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -10,5 +13,12 @@ std::string picture::describeWatched(bool /*finished*/)
     if (seen == nullptr)
         return "";
     const auto& [texts] = *seen;
-    return picture::description("greeter", {picture::arrayCells("texts", texts, 3, false)});
+    picture::Part part = picture::arrayCells("texts", texts, 3, false);
+    if (std::optional<const char*> text = picture::stepLocal<const char*>("text")) {
+        for (int k = 0; k < 3; ++k)
+            if (texts[k] == *text)
+                part.local("text", k);
+        picture::says("text", *text);
+    }
+    return picture::description("greeter", {part});
 }

@@ -1,6 +1,5 @@
-// The picture of the grid: its nine cells row by row, with their values
-// once main has read them all.  Until then main's loop holds which cells
-// are set, and the others were never written.
+// The picture of the grid: its nine cells row by row, each with its value
+// once it is read, and the cell read next while the reading goes on.
 
 #include "Watched.h"
 #include "picture.h"
@@ -12,15 +11,21 @@ std::string picture::describeWatched(bool finished)
     if (seen == nullptr)
         return "";
     const auto& [grid] = *seen;
+    // Row by row, as they are read; the others were never written.
+    picture::Reading read = picture::reading();
+    bool reading = !finished && read.count > 0;
+    int filled = finished ? 9 : read.filled;
     picture::Part part("table", "grid");
     part.setColumns(3);
     for (const auto& row : grid) {
         for (int value : row) {
-            if (finished)
+            if (part.count() < filled)
                 part.item(value);
             else
                 part.freeCell();
         }
     }
+    if (reading)
+        part.local("number", read.filled);
     return picture::description("gridecho", {part});
 }

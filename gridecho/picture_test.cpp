@@ -12,7 +12,7 @@ TEST(GridechoPicture, NineCellsRowByRow)
     EXPECT_EQ(grid.values, (Texts{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
-TEST(GridechoPicture, NoValuesWhenTheProgramEndsBeforeReadingThemAll)
+TEST(GridechoPicture, OnlyTheValuesReadWhenTheProgramEndsBeforeReadingThemAll)
 {
-    EXPECT_EQ(pictureAfter(PROGRAM_PATH, "1 2 x\n").part("grid").values, cells({}, 9));
+    EXPECT_EQ(pictureAfter(PROGRAM_PATH, "1 2 x\n").part("grid").values, cells({"1", "2"}, 9));
 }

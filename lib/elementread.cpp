@@ -3,8 +3,10 @@
 #include <string>
 
 #include "console.h"
+#include "pictureStep.h"
 
 int readElement(int number, int count)
 {
+    SHOW_STEP("element {number} of {count} is read next", number, count);
     return console::needInt("element " + std::to_string(number) + " of " + std::to_string(count));
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -159,18 +160,60 @@ std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Nod
 
 // An array's cells in order: the first `used` hold values, the others
 // none.  numbered puts each cell's position, counted from 1, under it.
+// A large array draws its used cells and a short run of free ones, and
+// counts the rest; the window of cells drawn stands around the indexes in
+// `around` (a step's locals, a marker; -1 for none).
 template <typename Value, std::size_t Capacity>
-Part arrayCells(const std::string& title, const Value (&array)[Capacity], int used, bool numbered)
+Part arrayCells(const std::string& title, const Value (&array)[Capacity], int used, bool numbered,
+                const std::vector<int>& around = {})
 {
+    // Enough free cells to show that there is room, and where the next goes.
+    constexpr int freeRun = 5;
+    const int capacity = static_cast<int>(Capacity);
+    const int drawn = capacity - used > 2 * freeRun ? used + freeRun : capacity;
+    const int first = windowAround(around, drawn);
     Part part("cells", title);
-    for (std::size_t k = 0; k < Capacity; ++k) {
+    part.showFrom(first);
+    for (int k = first; k < drawn && k < first + Part::window; ++k) {
         std::string note = numbered ? std::to_string(k + 1) : "";
-        if (static_cast<int>(k) < used)
+        if (k < used)
             part.item(array[k], note);
         else
             part.freeCell(note);
     }
+    part.countTo(capacity);
     return part;
+}
+
+// The running step's local of this name and type, if it names one.
+template <typename Type>
+std::optional<Type> stepLocal(const std::string& name)
+{
+    for (const Local<Type>& local : stepLocals<Type>())
+        if (local.name == name)
+            return local.value;
+    return std::nullopt;
+}
+
+// Where the reading of an array stands, as the steps of lib/elementread
+// leave it: the cells filled, those before the element read next (its
+// local `number`, counted from 1), of the `count` it reads; count is 0
+// before the first.  A wait names no locals, but the waits of a reading
+// fall inside the read of its next element, between two of its steps,
+// so what the step before said stands.
+struct Reading {
+    int filled = 0;
+    int count = 0;
+};
+
+inline Reading reading()
+{
+    static Reading last;
+    std::optional<int> number = stepLocal<int>("number");
+    std::optional<int> count = stepLocal<int>("count");
+    if (number && count)
+        last = {*number - 1, *count};
+    return last;
 }
 
 // The whole picture of a program: its name, its parts in order, and at a

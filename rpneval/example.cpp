@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "pictureStep.h"
+
 namespace {
 
 bool isOperator(char c)
@@ -58,13 +60,17 @@ float example::eval(const char* expression, const float* values)
         char c = expression[i];
         if (isLetter(c)) {
             push(values[i]);
+            SHOW_STEP("{c} pushes {values[i]}", i, c, values[i]);
         } else if (isOperator(c)) {
             float right = pop();
             float left = pop();
             push(apply(c, left, right));
+            SHOW_STEP("{c} pops {right} and {left}, pushes {cells[top]}", i, c, right, left, cells[top]);
         }
     }
-    return pop();
+    float result = pop();
+    SHOW_STEP("the result {result} is popped", result);
+    return result;
 }
 
 // Counts the values eval would hold after each character, so that an

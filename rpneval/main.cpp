@@ -34,16 +34,18 @@ int main()
 {
     console::start("rpneval");
     example stack;
-    char expression[lineCapacity + 1];
+    // Empty until it is read, so that the page's picture can be drawn
+    // from the first prompt on.
+    char expression[lineCapacity + 1] = "";
     // Only the cells at the letters' positions are ever set or read.
     float values[lineCapacity];
-
-    std::cout << "Enter a valid postfix expression ";
-    readExpression(expression);
     // i stands outside the loop so that the page's picture can tell which
     // values are given: those before i.
     std::size_t i = 0;
     picture::Watch watch(Watched{expression, values, i, stack});
+
+    std::cout << "Enter a valid postfix expression ";
+    readExpression(expression);
     for (; expression[i] != '\0'; ++i) {
         if (example::isLetter(expression[i])) {
             std::cout << "\nEnter the value of " << expression[i];

@@ -4,6 +4,7 @@
 // stack.
 
 #include <cstddef>
+#include <optional>
 
 #include "Watched.h"
 #include "example.h"
@@ -17,7 +18,8 @@ public:
 
 // Before eval the stack is empty.  After it, eval has taken its result
 // off the top, so the stack is shown as it stood just before: the cells
-// from the bottom to top + 1, all of which eval set.
+// from the bottom to top + 1, all of which eval set.  During eval it
+// stands as it is.
 picture::Part Picture::stack(const example& stack, bool evaluated)
 {
     int top = evaluated ? stack.top + 1 : stack.top;
@@ -25,9 +27,11 @@ picture::Part Picture::stack(const example& stack, bool evaluated)
     if (top >= 0)
         part.marker("top", top);
     else
-        part.nullMarker("top");
+        part.nullMarker("top", "top: -1 (empty)");
     if (evaluated)
         part.fact("result", picture::printed(stack.cells[top]));
+    else if (std::optional<float> result = picture::stepLocal<float>("result"))
+        part.fact("result", picture::printed(*result));
     return part;
 }
 
@@ -44,6 +48,9 @@ std::string picture::describeWatched(bool finished)
         line.item(c, given ? picture::printed(values[i]) : "");
     }
     if (!finished && expression[asked] != '\0')
-        line.marker("asked", static_cast<int>(asked));
+        line.marker("asked", static_cast<int>(asked), "asked for its value");
+    // The character eval is at.
+    if (std::optional<int> at = picture::stepLocal<int>("i"))
+        line.local("i", *at);
     return picture::description("rpneval", {line, Picture::stack(stack, finished)});
 }

@@ -39,8 +39,14 @@ TEST(RpnevalPicture, InputEndsAtALetter)
     EXPECT_EQ(line.markers, (Texts{"asked@1"}));
 }
 
-TEST(RpnevalPicture, NothingToDrawBeforeTheExpressionIsRead)
+TEST(RpnevalPicture, AnEmptyLineUntilAnExpressionIsRead)
 {
-    EXPECT_FALSE(pictureAfter(PROGRAM_PATH, "").drawn);
-    EXPECT_FALSE(pictureAfter(PROGRAM_PATH, "a+\n").drawn);
+    // Never typed, or refused, the expression never reaches the line.
+    for (const char* input : {"", "a+\n"}) {
+        SCOPED_TRACE(input);
+        Picture picture = pictureAfter(PROGRAM_PATH, input);
+        EXPECT_TRUE(picture.drawn);
+        EXPECT_EQ(picture.part("expression").count, 0);
+        EXPECT_EQ(picture.part("stack").markers, (Texts{"top@null"}));
+    }
 }

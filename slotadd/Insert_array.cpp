@@ -2,11 +2,14 @@
 
 #include <iostream>
 
+#include "pictureStep.h"
+
 int i = 0;
 
 void Insert_array::insert(int* array, int n, int value)
 {
     array[n] = value;
+    SHOW_STEP("{value} goes into cell {n}, after the last element", n, value);
     std::cout << "New array\n";
     for (i = 0; i <= n; i++)
         std::cout << array[i] << '\n';

@@ -1,7 +1,10 @@
 // The picture of the array: its ten cells with their positions, the
-// elements entered, and, once main has added it, the new last element.
+// elements as they are read, and, once insert has stored it, the new last
+// element.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -14,9 +17,21 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [array, length] = *seen;
     int n = length;
-    picture::Part part = picture::arrayCells("array", array, finished ? n + 1 : n, true);
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's local: the cell the value goes into.
+    std::optional<int> into = picture::stepLocal<int>("n");
+    bool added = finished || into;
+    int used = added ? n + 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, added ? n : -1};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
-    if (finished)
+    if (reading)
+        part.local("number", read.filled);
+    if (into)
+        part.local("n", *into);
+    else if (added)
         part.marker("added", n);
     return picture::description("slotadd", {part});
 }

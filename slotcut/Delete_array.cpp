@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "pictureStep.h"
+
 int i = 0;
 
 void Delete_array::delete_array(int* array, int n, int k)
@@ -10,9 +12,12 @@ void Delete_array::delete_array(int* array, int n, int k)
     if (k < 0 || k >= n) {
         std::cout << "Deletion outside the array ";
     } else {
+        SHOW_STEP("{array[k]} in cell {k} is deleted", k, array[k]);
         // Upwards, so that each element moves down before the one above it.
-        for (i = k; i < n - 1; i++)
+        for (i = k; i < n - 1; i++) {
             array[i] = array[i + 1];
+            SHOW_STEP("{array[i]} moves down into cell {i}", i, array[i]);
+        }
         count = n - 1;
     }
     std::cout << "New array\n";

@@ -1,8 +1,11 @@
 // The picture of the array: its hundred cells with the positions a user
-// types, the elements entered, and, once main has deleted, where the
-// deleted element stood.
+// types, the elements as they are read, the element deleted and the cells
+// the shift moves, and, once main has deleted, where the deleted element
+// stood.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -16,11 +19,27 @@ std::string picture::describeWatched(bool finished)
     const auto& [array, length, position] = *seen;
     int n = length;
     int k = position;
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's locals: the cell deleted from, the cell a shift has just
+    // written.
+    std::optional<int> from = picture::stepLocal<int>("k");
+    std::optional<int> moved = picture::stepLocal<int>("i");
     bool deleted = finished && k >= 0 && k < n;
-    picture::Part part = picture::arrayCells("array", array, deleted ? n - 1 : n, true);
+    // Until the listing, the last cell still holds the element it held.
+    int used = deleted ? n - 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, from.value_or(-1), moved.value_or(-1), deleted ? k : -1};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
+    if (reading)
+        part.local("number", read.filled);
+    if (from)
+        part.local("k", *from);
+    if (moved)
+        part.local("i", *moved);
     if (deleted)
-        part.marker("deleted", k);
+        part.marker("deleted", k, "deleted here");
     else if (finished)
         part.fact("position", "outside 1 to " + std::to_string(n));
     return picture::description("slotcut", {part});

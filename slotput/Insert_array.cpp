@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "pictureStep.h"
+
 int i = 0;
 
 void Insert_array::insert(int* array, int n, int k, int value)
@@ -12,9 +14,12 @@ void Insert_array::insert(int* array, int n, int k, int value)
     } else {
         // From the last element down, so that none is overwritten before it
         // has moved.
-        for (i = n; i > k; i--)
+        for (i = n; i > k; i--) {
             array[i] = array[i - 1];
+            SHOW_STEP("{array[i]} moves up into cell {i}", i, array[i]);
+        }
         array[k] = value;
+        SHOW_STEP("{value} goes into cell {k}", k, value);
         count = n + 1;
     }
     std::cout << "New array\n";

@@ -1,7 +1,10 @@
 // The picture of the array: its ten cells with the positions a user types,
-// the elements entered, and, once main has inserted, where the new one went.
+// the elements as they are read, the cells a shift moves, and, once main
+// has inserted, where the new one went.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -15,10 +18,26 @@ std::string picture::describeWatched(bool finished)
     const auto& [array, length, position] = *seen;
     int n = length;
     int k = position;
-    bool inserted = finished && k >= 0 && k <= n;
-    picture::Part part = picture::arrayCells("array", array, inserted ? n + 1 : n, true);
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's locals: the cell a shift has just written, the cell the
+    // value goes into.
+    std::optional<int> moved = picture::stepLocal<int>("i");
+    std::optional<int> into = picture::stepLocal<int>("k");
+    bool inserted = (finished || into) && k >= 0 && k <= n;
+    // From the first shift on, cell n holds the last element.
+    int used = inserted || moved ? n + 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, moved.value_or(-1), into.value_or(-1)};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
-    if (inserted)
+    if (reading)
+        part.local("number", read.filled);
+    if (moved)
+        part.local("i", *moved);
+    if (into)
+        part.local("k", *into);
+    else if (inserted)
         part.marker("inserted", k);
     else if (finished)
         part.fact("position", "outside 1 to " + std::to_string(n + 1));

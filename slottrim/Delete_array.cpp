@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "pictureStep.h"
+
 int i = 0;
 
 // The given signature takes the array as int*, though nothing moves here.
@@ -9,6 +11,8 @@ int i = 0;
 void Delete_array::delete_array(int* array, int n)
 {
     std::cout << "New array\n";
-    for (i = 0; i < n - 1; i++)
+    for (i = 0; i < n - 1; i++) {
         std::cout << array[i] << '\n';
+        SHOW_STEP("{array[i]} in cell {i} stays in the new array", i, array[i]);
+    }
 }

@@ -1,7 +1,10 @@
 // The picture of the array: its hundred cells with their positions, the
-// elements entered, and, once main has deleted it, where the last stood.
+// elements as they are read, the cells listed as the new array, and, once
+// main has deleted it, where the last stood.
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Watched.h"
 #include "picture.h"
@@ -14,10 +17,21 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [array, length] = *seen;
     int n = length;
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's local: the cell listed.
+    std::optional<int> listed = picture::stepLocal<int>("i");
     bool deleted = finished && n > 0;
-    picture::Part part = picture::arrayCells("array", array, deleted ? n - 1 : n, true);
+    int used = deleted ? n - 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, listed.value_or(-1), n - 1};
+    picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
+    if (reading)
+        part.local("number", read.filled);
+    if (listed)
+        part.local("i", *listed);
     if (deleted)
-        part.marker("deleted", n - 1);
+        part.marker("deleted", n - 1, "deleted here");
     return picture::description("slottrim", {part});
 }

@@ -1,6 +1,5 @@
-// The picture of the array: its cells, with their values once main has
-// read them all.  Until then main's loop holds which cells are set, and
-// the others were never written.
+// The picture of the array: its cells, each with its value once it is
+// read, and the cell read next while the reading goes on.
 
 #include "Watched.h"
 #include "picture.h"
@@ -12,5 +11,10 @@ std::string picture::describeWatched(bool finished)
     if (seen == nullptr)
         return "";
     const auto& [a] = *seen;
-    return picture::description("tenecho", {picture::arrayCells("array", a, finished ? 10 : 0, false)});
+    picture::Reading read = picture::reading();
+    bool reading = !finished && read.count > 0;
+    picture::Part part = picture::arrayCells("array", a, finished ? 10 : read.filled, false);
+    if (reading)
+        part.local("number", read.filled);
+    return picture::description("tenecho", {part});
 }
