@@ -202,6 +202,8 @@ async function picturesOf(program) {
       await page.keyboard.press("ArrowRight");
     await compare("walked back to");
   }
+  const steps = native.filter((picture) => picture.kind === "step").length;
+  console.log(`${program}: ${count} pictures compared, ${steps} of them steps`);
   check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
