@@ -80,7 +80,9 @@ const LONGEST = 12;
 
 // Presentation attributes rather than a style sheet: a sheet in every
 // redraw would have the whole page's style worked out again each time.
-const LINE = 'fill="none" stroke="currentColor" stroke-width="1.5"';
+// A line of the given width; each attribute once, as markup allows.
+const line = (width = 1.5) => `fill="none" stroke="currentColor" stroke-width="${width}"`;
+const LINE = line();
 const SMALL = 'font-size="12" opacity="0.8"';
 
 // What a change is called beside the element it marks.
@@ -239,9 +241,9 @@ function drawLink(link, place, lanes, marks) {
   const ends = `data-from="${link.from}"` + (link.to === null || link.to === undefined ? "" : ` data-to="${link.to}"`);
   const kind = escape(link.kind ?? "next");
   const dashes = kind === "back" ? ' stroke-dasharray="5 3"' : "";
-  const weight = change ? ' stroke-width="3"' : "";
+
   let svg = `<g class="link ${kind}" ${ends} data-kind="${kind}"${changeAttribute(change)}>`;
-  svg += `<path d="${way.d}" ${LINE}${dashes}${weight} marker-end="url(#${place.arrow})"/>`;
+  svg += `<path d="${way.d}" ${line(change ? 3 : 1.5)}${dashes} marker-end="url(#${place.arrow})"/>`;
   if (way.nullAt) {
     const [x, y, anchor] = way.nullAt;
     const end = link.to === null || link.to === undefined ? "null" : "not shown";
@@ -268,15 +270,16 @@ function drawItem(slot, place, marked, marks) {
   const cut = (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
   if (cut)
     svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
-  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : marked.has(item.index) ? ' stroke-width="3"' : "";
-  svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${LINE}${look}/>`;
+  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : "";
+  const edge = line(marked.has(item.index) && !free ? 3 : 1.5);
+  svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${edge}${look}/>`;
   if (!free)
     svg += `<text class="value" x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">${escape(fitted(item.value))}</text>`;
   if (item.note)
     svg += `<text class="note" x="${x + place.width / 2}" y="${y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(fitted(item.note))}</text>`;
   if (change) {
     // A second outline around the box, and the change's word under it.
-    svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${LINE} stroke-width="2"/>`;
+    svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${line(2)}/>`;
     svg += changeWord(change, x + place.width / 2, y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16);
   }
   return svg + "</g>";
