@@ -126,7 +126,9 @@ function layout(part, items, width, worded) {
   const noteWidest = Math.max(0, ...items.map((item) => textWidth(fitted(item.note ?? ""))));
   const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0));
   const gap = linked ? 40 : 0;
-  const fits = Math.max(1, Math.floor((width - 2 * MARGIN) / (boxWidth + gap)));
+  // Links want room at the sides for null and the way round.
+  const margin = linked ? MARGIN : 16;
+  const fits = Math.max(1, Math.floor((width - 2 * margin) / (boxWidth + gap)));
   const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, linked ? 8 : 10);
 
   const shown = new Map(items.map((item) => [item.index, item]));
@@ -153,10 +155,10 @@ function layout(part, items, width, worded) {
   const rows = Math.max(1, Math.ceil(slots.length / perRow));
   slots.forEach((slot, order) => {
     const row = Math.floor(order / perRow);
-    Object.assign(slot, { order, row, x: MARGIN + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
+    Object.assign(slot, { order, row, x: margin + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
   });
   apart.forEach((item, order) => {
-    slots.push({ item, apart: true, order: slots.length, row: rows, x: MARGIN + order * (boxWidth + gap), y: top + rows * rowHeight });
+    slots.push({ item, apart: true, order: slots.length, row: rows, x: margin + order * (boxWidth + gap), y: top + rows * rowHeight });
   });
   const allRows = rows + (apart.length ? 1 : 0);
   const columns = Math.min(perRow, Math.max(1, slots.length));
@@ -175,7 +177,13 @@ function layout(part, items, width, worded) {
     linked,
     noted,
     under,
-    svgWidth: MARGIN * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+    margin,
+    // As wide as the boxes, the words beside them and the null markers'.
+    svgWidth: Math.ceil(Math.max(
+      margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+      ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
+      ...part.markers.filter((marker) => marker.at === null || marker.at === undefined)
+        .map((marker) => margin * 2 + textWidth(shownName(marker) + " = null (moved)")))),
     svgHeight: bottom + 12,
     bottom,
   };
@@ -217,7 +225,7 @@ function route(link, place, lanes) {
   }
   // Back to an earlier item: below the last row and up the left margin.
   const under = place.bottom + (back ? 8 : 0);
-  const left = MARGIN - 24 - (back ? 8 : 0);
+  const left = place.margin - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
   return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`, wordAt: [(fromX + left) / 2, under - 3] };
 }
@@ -306,7 +314,7 @@ function drawMarkers(part, place, marks) {
       const y = 8 + MARKER_LINE * nulls + 12;
       nulls += 1;
       const text = marker.label ? name : `${name} = null`;
-      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${MARGIN}" y="${y}">${text}${word}</text></g>`;
+      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${place.margin}" y="${y}">${text}${word}</text></g>`;
       continue;
     }
     const box = place.boxAt(marker.at);
@@ -316,8 +324,11 @@ function drawMarkers(part, place, marks) {
     stacked.set(marker.at, level + 1);
     const x = box.x + place.width / 2;
     const y = box.y - 10 - MARKER_LINE * level;
+    // A name wider than the room beside its box keeps inside the drawing.
+    const half = textWidth(shownName(marker) + (change ? " (moved)" : "")) / 2;
+    const [textX, anchor] = x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
-    svg += `<text x="${x}" y="${y - 4}" text-anchor="middle">${name}${word}</text>`;
+    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}${word}</text>`;
     if (level === 0)
       svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     svg += "</g>";
@@ -325,13 +336,15 @@ function drawMarkers(part, place, marks) {
   return svg;
 }
 
+const hiddenWords = ({ hidden, side }) => `${hidden} ${side === "before" ? "before" : "more"}, not shown`;
+
 function drawHidden(slot, place) {
   const { x, y, hidden, side } = slot;
   return (
     `<g class="hidden" data-hidden="${hidden}" data-side="${side}">` +
     `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" ${LINE} stroke-dasharray="2 3"/>` +
     `<text x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">…</text>` +
-    `<text x="${x}" y="${y + BOX_HEIGHT + 14}" ${SMALL}>${hidden} ${side === "before" ? "before" : "more"}, not shown</text></g>`
+    `<text x="${x}" y="${y + BOX_HEIGHT + 14}" ${SMALL}>${hiddenWords(slot)}</text></g>`
   );
 }
 
