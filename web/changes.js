@@ -19,7 +19,9 @@
 // in the order of the parts, and within a part: items, links, markers,
 // facts.  Items are matched by "id", links by the id they leave and their
 // kind, markers by name (a local apart from the structure's own), facts by
-// name, parts by title.
+// name, parts by title.  Nodes without ids cannot be matched: of such a
+// part only the facts are compared.  A local variable's marker that goes
+// with its step is no change.
 //
 // A window of a long structure shows only part of it: an item that leaves
 // the window, or enters it, is not a change.  An item is added or removed
