@@ -35,7 +35,7 @@ using Viewer = void (*)(const char* kind, const std::string& text);
 // that will not keep them (a long paste) says no, and they cost it no
 // more than the question.  Null: all are wanted.
 using Wanted = bool (*)(const char* kind);
-void view(Viewer viewer, Wanted wanted = nullptr);
+void view(Viewer shown, Wanted asked = nullptr);
 
 // The JSON text of the structure main watches, as it stands now; once main
 // has returned, as it stood then.  "" before main has named anything.
