@@ -43,9 +43,26 @@ function watch() {
     attributeFilter: ["data-state", "data-replay"] });
 }
 
-async function open(page, query = "") {
+// The program's factory wrapped so that the page is never given a step's
+// picture: the page as it would be without steps.
+function withoutSteps() {
+  let factory;
+  Object.defineProperty(window, "dsdemos_sortchain", {
+    configurable: true,
+    set: (value) => { factory = value; },
+    get: () => factory && ((options) => {
+      const wants = options.dsdemos.wants;
+      options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
+      return factory(options);
+    }),
+  });
+}
+
+async function open(page, query = "", steps = true) {
   const tab = await browser.newPage({ acceptDownloads: true });
   await tab.addInitScript(watch);
+  if (!steps)
+    await tab.addInitScript(withoutSteps);
   await tab.goto(pathToFileURL(resolve(page)).href + query);
   await tab.waitForSelector("body[data-ready]");
   return tab;
@@ -80,8 +97,8 @@ const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(
 
 // A link's replay, from the program's first prompt to the last answer
 // typed; null when not done in time.
-async function replay(page, answers, seconds) {
-  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
+async function replay(page, answers, seconds, { step = "", steps = true } = {}) {
+  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, steps);
   try {
     await tab.waitForFunction(() => document.body.dataset.replay === "done", null,
       { timeout: seconds * 1000, polling: 100 });
@@ -115,8 +132,10 @@ async function replayAgainstPaste(page, runs) {
 // to take each key (the delay from the key to its handler).
 async function longLink(page) {
   let answers = "";
+  // Four bytes an answer, as "1\n12345\n": the link stays under the 2 MB
+  // a browser takes.
   for (let i = 0; answers.length < sizes.link; i++)
-    answers += `1\n${i % 10}\n`;
+    answers += `1\n${10000 + i % 90000}\n`;
   const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
   await tab.focus("body");
   const began = Date.now();
@@ -165,11 +184,13 @@ async function heap(page) {
   const saved = Date.now() - saving;
   await tab.close();
   const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
-  const [first] = figures;
+  const ratios = [];
+  for (const [at, [size, bytes]] of figures.entries()) {
+    for (const [smaller, smallerBytes] of figures.slice(0, at))
+      ratios.push(`${size.toLocaleString("en")}/${smaller.toLocaleString("en")}: ${(bytes / smallerBytes).toFixed(2)} x`);
+  }
   return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
-    + figures.slice(1).map(([size, bytes]) => `; ${size.toLocaleString("en")}/${first[0].toLocaleString("en")}: `
-      + `${(bytes / first[1]).toFixed(2)} x`).join("")
-    + `; Save ${saved} ms`;
+    + "; " + ratios.join(", ") + `; Save ${saved} ms`;
 }
 
 // One step of the timeline drawn (the key Left on the picture, to the
@@ -198,17 +219,29 @@ async function timelineStep(page) {
   return `median ${ms(median(times))}, slowest ${ms(Math.max(...times))} of ${times.length}`;
 }
 
-// A link of count answers (additions at the head), from the first prompt
-// to the last answer typed.
-async function link(page, count) {
-  const times = [];
-  for (let run = 0; run < sizes.runs; run++)
-    times.push(await replay(page, additions(count / 2, "1"), 600));
-  return `${ms(median(times))} (median of ${sizes.runs})`;
+// A link of count answers (additions in order), from the first prompt to
+// the last answer typed: as the page takes its steps (those of its last
+// answers), with every step (the link names one), and with none.
+async function link(page, count, before) {
+  const answers = additions(count / 2);
+  const runs = before ? 1 : sizes.runs;
+  const timed = async (how) => {
+    const times = [];
+    for (let run = 0; run < runs; run++)
+      times.push(await replay(page, answers, 600, how));
+    return median(times);
+  };
+  if (before)
+    return `${ms(await timed())} (no steps)`;
+  const taken = await timed();
+  const every = await timed({ step: "&step=1" });
+  const none = await timed({ steps: false });
+  return `its last answers' steps ${ms(taken)}, every step ${ms(every)}, no steps ${ms(none)}: `
+    + `${(taken / none).toFixed(2)} x and ${(every / none).toFixed(2)} x (medians of ${runs})`;
 }
 
 const figures = [
-  ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
+  ["a link of 1,000 answers into sortchain", (page, before) => link(page, 1000, before)],
   [`a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
     (page, before) => replayAgainstPaste(page, before ? 1 : sizes.runs)],
   ["a link of 1 MB of answers, a key pressed every 50 ms", longLink],

@@ -41,6 +41,10 @@ let current = null;
 const aheadRefreshMs = 100;
 const drawAheadMs = 1000;
 
+// A link's replay keeps the steps of this many of its last answers (all,
+// where the link names a step).
+const replayStepsFor = 20;
+
 // A link longer than this is more than a browser takes: the page offers
 // none past it.
 const linkLimit = 2000000;
@@ -81,6 +85,8 @@ class Replay {
   constructor(text) {
     this.text = text;
     this.at = 0;
+    // The answers still to type.
+    this.left = (text.match(/[\n\x04]/g)?.length ?? 0) + (/[^\n\x04]$/.test(text) ? 1 : 0);
   }
 
   get done() {
@@ -95,6 +101,7 @@ class Replay {
       end++;
     const line = text.slice(this.at, end + 1);
     this.at = end + 1;
+    this.left--;
     return line;
   }
 }
@@ -141,8 +148,6 @@ class ShareLink {
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
-    // Set once the page's steps are not those the link's replay keeps.
-    this.unnumbered = false;
   }
 
   add(answers) {
@@ -159,7 +164,7 @@ class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 && !this.unnumbered ? "&step=" + step : "");
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "");
   }
 }
 
@@ -212,7 +217,7 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
-        wants: () => this.wants(),
+        wants: (kind) => this.wants(kind),
         picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
@@ -231,15 +236,17 @@ class Run {
     return current === this;
   }
 
-  // Every picture goes into the timeline, a link's replay's too, but those
-  // of answers pasted ahead: describing each would take a long paste two
-  // or three times as long.  The steps kept are then no longer those a
-  // replay keeps, so the link names none.
-  wants() {
-    if (!this.replay.done || !this.discipline.hasInput())
-      return true;
-    this.link.unnumbered = true;
-    return false;
+  // Which pictures the timeline takes, asked at each refill for its wait
+  // and for the steps until the next: all while a person types; of a
+  // link's replay every wait, and the steps of its last answers, or all
+  // where the link names a step; of answers pasted ahead none, as
+  // describing each would take a long paste two or three times as long.
+  // Those not taken are counted all the same: the steps keep their
+  // numbers whichever are kept.
+  wants(kind) {
+    if (!this.replay.done)
+      return kind === "wait" || this.step > 0 || this.replay.left <= replayStepsFor;
+    return !this.discipline.hasInput();
   }
 
   show(text) {
@@ -293,7 +300,12 @@ class Run {
   pictured(kind, text) {
     if (!this.isCurrent())
       return;
-    timeline.record(kind, text, this.answers);
+    if (kind === "passed")
+      timeline.pass(Number(text));
+    else if (kind === "wait" && text === "")
+      timeline.pass(1);
+    else
+      timeline.record(kind, text, this.answers);
     this.refreshSoon();
   }
 
@@ -329,7 +341,7 @@ class Run {
     this.flushTerminal();
     this.shownText.add(this.session.takeShown(), this.session.shownDropped);
     this.link.add(this.session.takeAnswers());
-    this.link.show(element("share"), timeline.shown()?.number ?? 0);
+    this.link.show(element("share"), timeline.stepNamed());
   }
 
   // The program is to wait for an answer: the next line of a link's
@@ -446,7 +458,7 @@ function sinceBefore({ entry, previousDescription }) {
 }
 timeline.addEventListener("show", ({ detail }) => {
   element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
-  current?.link.show(element("share"), detail.entry.number);
+  current?.link.show(element("share"), timeline.stepNamed());
 });
 element("again").addEventListener("click", () => start(current.name, ""));
 element("save").addEventListener("click", save);

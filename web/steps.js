@@ -144,6 +144,13 @@ export class Steps {
     // Step pictures before this number are let go; the pictures at waits
     // from entries[0] on are kept.
     this.stepsFrom = 1;
+    // Pictures counted and never kept: the page did not take them.
+    this.passed = 0;
+  }
+
+  pass(count = 1) {
+    this.count += count;
+    this.passed += count;
   }
 
   record(kind, text, answer) {

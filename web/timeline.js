@@ -73,6 +73,17 @@ export class Timeline extends EventTarget {
     this.dispatchEvent(new CustomEvent("record", { detail: entry }));
   }
 
+  // Pictures the program was not asked for: counted, not kept.
+  pass(count) {
+    this.kept.pass(count);
+  }
+
+  // The step a link names: the one shown, but the newest (0).
+  stepNamed() {
+    const entry = this.shown();
+    return entry && entry !== this.newest() ? entry.number : 0;
+  }
+
   get entries() {
     return this.kept.entries;
   }
@@ -188,7 +199,7 @@ export class Timeline extends EventTarget {
     this.control("play").setAttribute("aria-pressed", String(this.timer !== null));
     this.control("text").textContent = entry ? this.said(entry) : "";
     const cut = this.control("cut");
-    cut.hidden = this.entries.length === 0 || this.entries[0].number === 1 && this.kept.stepsFrom === 1;
+    cut.hidden = this.entries.length === this.count;
     if (!cut.hidden)
       cut.textContent = this.letGo();
   }
@@ -207,13 +218,15 @@ export class Timeline extends EventTarget {
   }
 
   letGo() {
-    const first = this.entries[0].number;
     const number = (n) => n.toLocaleString("en");
-    const stepsFrom = this.kept.stepsFrom;
-    const kept = "Kept: every step from step " + number(stepsFrom);
-    if (first >= stepsFrom)
-      return kept + "; the " + number(first - 1) + " before it let go.";
-    return kept + ", and before it, from step " + number(first) + ", the pictures at waits; "
-      + number(this.count - this.entries.length) + " older steps let go.";
+    const passed = this.kept.passed;
+    const thinned = this.count - this.entries.length - passed;
+    const why = [];
+    if (thinned > 0)
+      why.push(number(thinned) + " of the oldest, let go to keep the page's memory bounded");
+    if (passed > 0)
+      why.push(number(passed) + " of answers typed ahead, not taken");
+    return "Kept: " + number(this.entries.length) + " of the session's " + number(this.count) + " steps; "
+      + why.join(", and ") + ".";
   }
 }

@@ -84,3 +84,14 @@ test("one picture larger than the bound is still kept, as the newest", () => {
   assert.equal(steps.entries.length, 1);
   assert.equal(textOf(steps.newest()), texts.get(steps.count));
 });
+
+test("a picture passed is counted, not kept, and the next keeps its number", () => {
+  const steps = new Steps();
+  steps.record("wait", picture(0, null), 0);
+  steps.pass(2);
+  const after = steps.record("wait", picture(1, null), 1);
+  assert.equal(after.number, 4);
+  assert.deepEqual(steps.entries.map((entry) => entry.number), [1, 4]);
+  assert.equal(textOf(after), picture(1, null));
+  assert.equal(steps.passed, 2);
+});

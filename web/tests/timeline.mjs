@@ -2,7 +2,7 @@
 // the picture and its buttons walk the session's steps, the program stays
 // live meanwhile, and a link with step opens the replay at that step.
 // Usage: node timeline.mjs CHECK, one of walk, live, link.
-import { check, same, openPage, settle, typeLines, startProgram, replayOf, runChecks } from "./harness.mjs";
+import { check, same, openPage, settle, typeLines, startProgram, replayOf, pasteInto, runChecks } from "./harness.mjs";
 
 // sortchain adding 5, 1 and 9: its list after each addition.
 const additions = "3\n5\n3\n1\n3\n9\n";
@@ -124,6 +124,19 @@ async function walk() {
   same("the slider moves to its step", "2", String((await shown(page)).at));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
+
+  // Pasted, the same answers' steps are counted but not taken.
+  const pasted = await openPage("?program=sortchain");
+  await settle(pasted);
+  await pasteInto(pasted, additions);
+  await pasted.waitForFunction(() => document.body.dataset.state === "waiting"
+    && document.getElementById("transcript").textContent.includes("Node 9 added"));
+  const after = await shown(pasted);
+  same("a paste's steps keep the numbers typing gives them", String(newest.count), String(after.count));
+  const cut = await pasted.textContent("#timeline [data-control=cut]");
+  check("the timeline says it did not take the pasted answers' steps", await pasted.isVisible("#timeline [data-control=cut]")
+    && /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead, not taken\.$/.test(cut), cut);
+  await pasted.close();
 }
 
 // Looking back leaves the program as it was; the next answer shows the
