@@ -446,10 +446,10 @@ timeline = new Timeline(element("timeline"), element("picture"));
 function sinceBefore({ entry, previousDescription }) {
   if (entry.kind === "step")
     return previousDescription;
-  for (let number = entry.number - 1; number >= 1; number--) {
-    const before = timeline.entry(number);
-    if (before && before.kind !== "step")
-      return descriptionOf(before);
+  // The entry shown stands at timeline.at among those kept.
+  for (let place = timeline.at - 1; place >= 0; place--) {
+    if (timeline.entries[place].kind !== "step")
+      return descriptionOf(timeline.entries[place]);
   }
   return null;
 }

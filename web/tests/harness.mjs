@@ -5,7 +5,7 @@
 // web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
 // DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
 // DSDEMOS_PROGRAMS.
-import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -49,37 +49,53 @@ export function nativeTranscript(program, answers) {
 // Every picture the native program built with its picture shows for the
 // answers, as { kind, description } in order: "wait" at each wait, "step"
 // at each step, "end" at its end.  Each answer is given once the program
-// waits for it, as at a terminal, so that its waits are the page's; a
-// build that records only its end is given them all at once.
+// waits for it, blocked reading its input, as a person types at a
+// terminal, so that its waits are the page's; a wait before the program
+// names its structure has no picture, so it is the read that tells.
 export function nativePictures(program, answers) {
   const file = join(env.DSDEMOS_NATIVE_BUILD, program, program + "_pictured");
-  const waits = spawnSync(file, { input: "", encoding: "utf8" }).stderr.includes("picture wait: ");
+  const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
   return new Promise((resolve, reject) => {
     const child = spawn(file, [], { stdio: ["pipe", "ignore", "pipe"] });
-    const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
-    const answer = () => (lines.length ? child.stdin.write(lines.shift()) : child.stdin.end());
     const pictures = [];
     let pending = "";
+    let readsAtAnswer = -1;
     child.stdin.on("error", () => {});
     child.stderr.setEncoding("utf8");
     child.stderr.on("data", (chunk) => {
       pending += chunk;
       for (let end; (end = pending.indexOf("\n")) >= 0; pending = pending.slice(end + 1)) {
-        const match = pending.slice(0, end).match(/^picture(?: (\w+))?: (.*)$/);
-        if (!match)
-          continue;
-        pictures.push({ kind: match[1] ?? "end", description: match[2] ? JSON.parse(match[2]) : null });
-        if (match[1] === "wait")
-          answer();
+        const match = pending.slice(0, end).match(/^picture (\w+): (.*)$/);
+        if (match)
+          pictures.push({ kind: match[1], description: match[2] ? JSON.parse(match[2]) : null });
       }
     });
+    // Blocked in read(2) on its input, with every answer given so far read.
+    const poll = setInterval(() => {
+      try {
+        const call = readFileSync(`/proc/${child.pid}/syscall`, "latin1").split(" ");
+        const reads = Number(readFileSync(`/proc/${child.pid}/io`, "latin1").match(/syscr: (\d+)/)[1]);
+        if (call[0] !== readCall || Number(call[1]) !== 0 || reads <= readsAtAnswer)
+          return;
+        readsAtAnswer = reads;
+        if (lines.length)
+          child.stdin.write(lines.shift());
+        else
+          child.stdin.end();
+      } catch {
+        // Gone, or not yet there: its close ends the wait.
+      }
+    }, 5);
     child.on("error", reject);
-    child.on("close", () => resolve(pictures));
-    if (!waits) {
-      child.stdin.end(answers);
-    }
+    child.on("close", () => {
+      clearInterval(poll);
+      resolve(pictures);
+    });
   });
 }
+
+// The number of read(2) in /proc/PID/syscall.
+const readCall = process.arch === "arm64" ? "63" : "0";
 
 // The representative session of the program's row in the table: its first.
 export function tableSession(program) {

@@ -99,15 +99,6 @@ function expected(description, previous) {
   });
 }
 
-// A picture without its change marks, where unmark.
-function unmarked(picture, unmark) {
-  if (!unmark)
-    return picture;
-  const plain = (each) => ({ ...each, change: undefined });
-  return picture.map((part) => ({ ...part, items: part.items.map(plain), links: part.links.map(plain),
-    markers: part.markers.map(plain), facts: part.facts.map(plain), removed: [] }));
-}
-
 // The picture as the page drew it, read back from its elements.
 function drawn(page) {
   return page.evaluate(() => [...document.querySelectorAll("#picture .picture-part")].map((figure) => {
@@ -170,24 +161,21 @@ async function picturesOf(program) {
   const native = await nativePictures(program, session.answers);
   check(`${program}: the native program describes its end`, native.at(-1)?.kind === "end",
     JSON.stringify(native.map((picture) => picture.kind)));
-  // A native build that records its end alone is compared there alone.
-  const every = native[0]?.kind === "wait";
-  if (!every)
-    console.log(`${program}: the native build records only its end picture: compared there, without change marks`);
 
   const page = await openPage();
   let names = { native: null, drawn: null };
   // The picture drawn, against the native program's picture numbered as
   // the timeline numbers it; its changes are marked since the one before.
   const compare = async (when) => {
-    const { at, count } = await timelineAt(page);
-    if (!every && !(when === "at its end" && at === count))
-      return drawn(page);
-    const [picture, previous] = every ? [native[at - 1], native[at - 2]] : [native.at(-1), null];
-    const ours = renamed(expected(picture?.description ?? null, previous?.description ?? null), names.native);
-    const theirs = renamed(unmarked(await drawn(page), !every), names.drawn);
-    same(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`,
-      lines(ours.shown).join("\n"), lines(theirs.shown).join("\n"));
+    const { at } = await timelineAt(page);
+    const ours = renamed(expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null), names.native);
+    const theirs = renamed(await drawn(page), names.drawn);
+    const [expectedLines, drawnLines] = [lines(ours.shown), lines(theirs.shown)];
+    const first = expectedLines.findIndex((line, at) => line !== drawnLines[at]);
+    const differs = first >= 0 || drawnLines.length !== expectedLines.length;
+    const line = first >= 0 ? first : expectedLines.length;
+    check(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`, !differs,
+      `  native: ${expectedLines[line] ?? "(nothing more)"}\n  drawn:  ${drawnLines[line] ?? "(nothing more)"}`);
     names = { native: ours.names, drawn: theirs.names };
     return theirs.shown;
   };
@@ -209,17 +197,17 @@ async function picturesOf(program) {
     holds(program, end, session.after.end, "at its end");
 
   // Then every step again, walked from the first with the keys.
-  if (every) {
-    const { count } = await timelineAt(page);
-    same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
-    await page.focus("#picture");
-    await page.keyboard.press("Home");
-    for (let step = 1; step <= count; step++) {
-      if (step > 1)
-        await page.keyboard.press("ArrowRight");
-      await compare("walked back to");
-    }
+  const { count } = await timelineAt(page);
+  same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  for (let step = 1; step <= count; step++) {
+    if (step > 1)
+      await page.keyboard.press("ArrowRight");
+    await compare("walked back to");
   }
+  const steps = native.filter((picture) => picture.kind === "step").length;
+  console.log(`${program}: ${count} pictures compared, ${steps} of them steps`);
   check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
@@ -243,7 +231,7 @@ async function reading() {
   const heights = await ring.$$eval("#picture svg text", (texts) => texts.map((text) => text.getBoundingClientRect().height));
   check(`the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
     heights.length > 0 && Math.min(...heights) >= 12);
-  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text").textContent, title: item.querySelector("title")?.textContent }));
+  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text.value").textContent, title: item.querySelector("title")?.textContent }));
   same("a long name is cut in its box", "NNNNNNNNNNN…", box.shown);
   same("and given whole in its title", name, box.title);
   check("and in the text alternative", (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`));
@@ -253,4 +241,34 @@ async function reading() {
   await ring.close();
 }
 
-await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading });
+// sortchain adding 5 into 1 3 7 9, step by step back from the wait after
+// it: the new node's link to 7 is marked added, then 3's link, pointed at
+// the new node, relinked; each with its word beside it.
+async function marks() {
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n3\n5\n"));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  same("at the wait after it, what the whole answer changed is said",
+    "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).", await page.textContent("#changes"));
+  await page.focus("#picture");
+  const marked = () => page.evaluate(() => {
+    const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
+    return {
+      step: document.getElementById("timeline-text").textContent,
+      links: [...document.querySelectorAll("#picture g.link[data-change]")].map((link) =>
+        `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`),
+    };
+  });
+  const seen = [];
+  for (let back = 0; back < 8; back++) {
+    seen.push(await marked());
+    await page.keyboard.press("ArrowLeft");
+  }
+  const at = (words) => seen.find((step) => step.step.endsWith(words));
+  same("the new node's link to 7 is marked added", JSON.stringify(["5>7 added new"]), JSON.stringify(at(": the new node's next is 7")?.links));
+  same("3's link to the new node is marked relinked", JSON.stringify(["3>5 relinked relinked"]),
+    JSON.stringify(at(": 3's next is the new node")?.links));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading, marks });
