@@ -1,7 +1,5 @@
 // The picture of the grid: its nine cells row by row, each with its value
-// once it is read, and the cell read next at each step of the reading.
-
-#include <optional>
+// once it is read, and the cell read next while the reading goes on.
 
 #include "Watched.h"
 #include "picture.h"
@@ -14,18 +12,20 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [grid] = *seen;
     // Row by row, as they are read; the others were never written.
-    int read = finished ? 9 : picture::cellsRead();
+    picture::Reading read = picture::reading();
+    bool reading = !finished && read.count > 0;
+    int filled = finished ? 9 : read.filled;
     picture::Part part("table", "grid");
     part.setColumns(3);
     for (const auto& row : grid) {
         for (int value : row) {
-            if (part.count() < read)
+            if (part.count() < filled)
                 part.item(value);
             else
                 part.freeCell();
         }
     }
-    if (std::optional<int> number = picture::stepLocal<int>("number"))
-        part.local("number", *number - 1);
+    if (reading)
+        part.local("number", read.filled);
     return picture::description("gridecho", {part});
 }

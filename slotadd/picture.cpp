@@ -17,16 +17,18 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [array, length] = *seen;
     int n = length;
-    // The step's locals: the element read next, the cell the value goes into.
-    std::optional<int> number = picture::stepLocal<int>("number");
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's local: the cell the value goes into.
     std::optional<int> into = picture::stepLocal<int>("n");
     bool added = finished || into;
-    int used = added ? n + 1 : std::max(n, picture::cellsRead());
-    std::vector<int> around{number ? *number - 1 : -1, added ? n : -1};
+    int used = added ? n + 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, added ? n : -1};
     picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
-    if (number)
-        part.local("number", *number - 1);
+    if (reading)
+        part.local("number", read.filled);
     if (into)
         part.local("n", *into);
     else if (added)

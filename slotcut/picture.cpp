@@ -19,19 +19,21 @@ std::string picture::describeWatched(bool finished)
     const auto& [array, length, position] = *seen;
     int n = length;
     int k = position;
-    // The step's locals: the element read next, the cell deleted from, the
-    // cell a shift has just written.
-    std::optional<int> number = picture::stepLocal<int>("number");
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's locals: the cell deleted from, the cell a shift has just
+    // written.
     std::optional<int> from = picture::stepLocal<int>("k");
     std::optional<int> moved = picture::stepLocal<int>("i");
     bool deleted = finished && k >= 0 && k < n;
     // Until the listing, the last cell still holds the element it held.
-    int used = deleted ? n - 1 : std::max(n, picture::cellsRead());
-    std::vector<int> around{number ? *number - 1 : -1, from.value_or(-1), moved.value_or(-1), deleted ? k : -1};
+    int used = deleted ? n - 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, from.value_or(-1), moved.value_or(-1), deleted ? k : -1};
     picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
-    if (number)
-        part.local("number", *number - 1);
+    if (reading)
+        part.local("number", read.filled);
     if (from)
         part.local("k", *from);
     if (moved)

@@ -18,19 +18,21 @@ std::string picture::describeWatched(bool finished)
     const auto& [array, length, position] = *seen;
     int n = length;
     int k = position;
-    // The step's locals: the element read next, the cell a shift has just
-    // written, the cell the value goes into.
-    std::optional<int> number = picture::stepLocal<int>("number");
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's locals: the cell a shift has just written, the cell the
+    // value goes into.
     std::optional<int> moved = picture::stepLocal<int>("i");
     std::optional<int> into = picture::stepLocal<int>("k");
     bool inserted = (finished || into) && k >= 0 && k <= n;
     // From the first shift on, cell n holds the last element.
-    int used = inserted || moved ? n + 1 : std::max(n, picture::cellsRead());
-    std::vector<int> around{number ? *number - 1 : -1, moved.value_or(-1), into.value_or(-1)};
+    int used = inserted || moved ? n + 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, moved.value_or(-1), into.value_or(-1)};
     picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
-    if (number)
-        part.local("number", *number - 1);
+    if (reading)
+        part.local("number", read.filled);
     if (moved)
         part.local("i", *moved);
     if (into)

@@ -16,7 +16,7 @@ TEST(SlotputPicture, TheCellsAndWhereTheNewElementWent)
                         {"capacity: 10", "position: outside 1 to 4"}},
                        {"input ends before the position", "3\n1 2 3\n9\n", cells({"1", "2", "3"}, 10), {}, {},
                         {"capacity: 10"}},
-                       {"input ends among the elements", "3\n1 2", cells({"1", "2"}, 10), {}, {}, {"capacity: 10"}},
+                       {"input ends among the elements", "3\n1 2", cells({"1", "2"}, 10), {}, {"number@2"}, {"capacity: 10"}},
                    });
 }
 

@@ -17,16 +17,18 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [array, length] = *seen;
     int n = length;
-    // The step's locals: the element read next, the cell listed.
-    std::optional<int> number = picture::stepLocal<int>("number");
+    // Until main holds the length, the reading may be going on.
+    picture::Reading read = picture::reading();
+    bool reading = n == 0 && read.count > 0;
+    // The step's local: the cell listed.
     std::optional<int> listed = picture::stepLocal<int>("i");
     bool deleted = finished && n > 0;
-    int used = deleted ? n - 1 : std::max(n, picture::cellsRead());
-    std::vector<int> around{number ? *number - 1 : -1, listed.value_or(-1), n - 1};
+    int used = deleted ? n - 1 : (reading ? read.filled : n);
+    std::vector<int> around{reading ? read.filled : -1, listed.value_or(-1), n - 1};
     picture::Part part = picture::arrayCells("array", array, used, true, around);
     part.fact("capacity", std::to_string(std::size(array)));
-    if (number)
-        part.local("number", *number - 1);
+    if (reading)
+        part.local("number", read.filled);
     if (listed)
         part.local("i", *listed);
     if (deleted)

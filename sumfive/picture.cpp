@@ -1,5 +1,5 @@
 // The picture of the array: its cells, each with its value once it is
-// read, and the cell read next at each step of the reading; then, as
+// read, and the cell read next while the reading goes on; then, as
 // funarray adds them up, the cell it adds and the running sum.
 
 #include <cstdint>
@@ -16,10 +16,12 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [a] = *seen;
     std::optional<std::int64_t> sum = picture::stepLocal<std::int64_t>("sum");
-    int read = finished || sum ? 5 : picture::cellsRead();
-    picture::Part part = picture::arrayCells("array", a, read, false);
-    if (std::optional<int> number = picture::stepLocal<int>("number"))
-        part.local("number", *number - 1);
+    // Once funarray adds, all five are read.
+    picture::Reading read = picture::reading();
+    bool reading = !finished && !sum && read.count > 0;
+    picture::Part part = picture::arrayCells("array", a, finished || sum ? 5 : read.filled, false);
+    if (reading)
+        part.local("number", read.filled);
     if (sum) {
         part.local("i", picture::stepLocal<int>("i").value_or(-1));
         part.fact("sum", picture::printed(*sum), "sum so far");

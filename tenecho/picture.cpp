@@ -1,7 +1,5 @@
 // The picture of the array: its cells, each with its value once it is
-// read, and the cell read next at each step of the reading.
-
-#include <optional>
+// read, and the cell read next while the reading goes on.
 
 #include "Watched.h"
 #include "picture.h"
@@ -13,8 +11,10 @@ std::string picture::describeWatched(bool finished)
     if (seen == nullptr)
         return "";
     const auto& [a] = *seen;
-    picture::Part part = picture::arrayCells("array", a, finished ? 10 : picture::cellsRead(), false);
-    if (std::optional<int> number = picture::stepLocal<int>("number"))
-        part.local("number", *number - 1);
+    picture::Reading read = picture::reading();
+    bool reading = !finished && read.count > 0;
+    picture::Part part = picture::arrayCells("array", a, finished ? 10 : read.filled, false);
+    if (reading)
+        part.local("number", read.filled);
     return picture::description("tenecho", {part});
 }

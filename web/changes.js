@@ -19,7 +19,9 @@
 // in the order of the parts, and within a part: items, links, markers,
 // facts.  Items are matched by "id", links by the id they leave and their
 // kind, markers by name (a local apart from the structure's own), facts by
-// name, parts by title.
+// name, parts by title.  Nodes without ids cannot be matched: of such a
+// part only the facts are compared.  A local variable's marker that goes
+// with its step is no change.
 //
 // A window of a long structure shows only part of it: an item that leaves
 // the window, or enters it, is not a change.  An item is added or removed
@@ -48,10 +50,13 @@ const localOf = (marker) => (marker.local ? { local: true } : {});
 
 const isCells = (part) => part.shape === "cells" || part.shape === "table";
 
-// How a learner names an item: a cell by its place, a node by its value.
+// How a learner names an item: a cell by its place, as the program
+// indexes it (a table's by row and column), a node by its value.
 export function itemName(part, item) {
+  if (part.shape === "table" && part.columns > 0)
+    return `${part.title}[${Math.floor(item.index / part.columns)}][${item.index % part.columns}]`;
   if (isCells(part))
-    return "cell " + item.index;
+    return `${part.title}[${item.index}]`;
   return item.value === null || item.value === undefined ? "a node" : item.value;
 }
 
@@ -156,8 +161,9 @@ function partChanges(before, after) {
         text: `${marker.name} moves to ${nameOf(after, at)}` });
     }
   }
+  // A local variable's marker goes with its step: that is no change.
   for (const [key, { marker, at }] of before.markers) {
-    if (!after.markers.has(key))
+    if (!after.markers.has(key) && !marker.local)
       add({ kind: "removed", marker: marker.name, ...localOf(marker), from: at, text: `${marker.name} gone` });
   }
 

@@ -39,11 +39,11 @@ let current = null;
 let prediction = null;
 
 // While the program works through answers typed ahead, the page is brought
-// up to date at a frame at most this often, and its picture drawn at most
-// this often: the terminal's drawing of its screen, and the picture's, are
-// as much work as many answers.
+// up to date at a frame at most this often, and its picture is drawn only
+// once they are done: the terminal's drawing of its screen is as much work
+// as many answers, and the picture's, laid out while the program runs on,
+// far more.
 const aheadRefreshMs = 100;
-const drawAheadMs = 1000;
 
 // A link's replay keeps the steps of this many of its last answers (all,
 // where the link names a step).
@@ -258,7 +258,6 @@ class Run {
     this.firstWait = true;
     this.enterAt = null;
     this.frameDue = false;
-    this.drawnAt = performance.now();
     this.refreshedAt = 0;
     this.atLineStart = true;
     this.forTerminal = [];
@@ -425,12 +424,10 @@ class Run {
   // date, and the picture too, but while answers are typed ahead.
   refresh() {
     this.refreshedAt = performance.now();
-    if (!this.typedAhead() || performance.now() - this.drawnAt > drawAheadMs) {
-      timeline.refresh();
-      this.drawnAt = performance.now();
-    } else {
+    if (this.typedAhead())
       timeline.update();
-    }
+    else
+      timeline.refresh();
     this.refreshText();
   }
 
@@ -611,10 +608,10 @@ timeline = new Timeline(element("timeline"), element("picture"));
 function sinceBefore({ entry, previousDescription }) {
   if (entry.kind === "step")
     return previousDescription;
-  for (let number = entry.number - 1; number >= 1; number--) {
-    const before = timeline.entry(number);
-    if (before && before.kind !== "step")
-      return descriptionOf(before);
+  // The entry shown stands at timeline.at among those kept.
+  for (let place = timeline.at - 1; place >= 0; place--) {
+    if (timeline.entries[place].kind !== "step")
+      return descriptionOf(timeline.entries[place]);
   }
   return null;
 }

@@ -80,7 +80,9 @@ const LONGEST = 12;
 
 // Presentation attributes rather than a style sheet: a sheet in every
 // redraw would have the whole page's style worked out again each time.
-const LINE = 'fill="none" stroke="currentColor" stroke-width="1.5"';
+// A line of the given width; each attribute once, as markup allows.
+const line = (width = 1.5) => `fill="none" stroke="currentColor" stroke-width="${width}"`;
+const LINE = line();
 const SMALL = 'font-size="12" opacity="0.8"';
 
 // What a change is called beside the element it marks.
@@ -124,7 +126,9 @@ function layout(part, items, width, worded) {
   const noteWidest = Math.max(0, ...items.map((item) => textWidth(fitted(item.note ?? ""))));
   const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0));
   const gap = linked ? 40 : 0;
-  const fits = Math.max(1, Math.floor((width - 2 * MARGIN) / (boxWidth + gap)));
+  // Links want room at the sides for null and the way round.
+  const margin = linked ? MARGIN : 16;
+  const fits = Math.max(1, Math.floor((width - 2 * margin) / (boxWidth + gap)));
   const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, linked ? 8 : 10);
 
   const shown = new Map(items.map((item) => [item.index, item]));
@@ -151,10 +155,10 @@ function layout(part, items, width, worded) {
   const rows = Math.max(1, Math.ceil(slots.length / perRow));
   slots.forEach((slot, order) => {
     const row = Math.floor(order / perRow);
-    Object.assign(slot, { order, row, x: MARGIN + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
+    Object.assign(slot, { order, row, x: margin + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
   });
   apart.forEach((item, order) => {
-    slots.push({ item, apart: true, order: slots.length, row: rows, x: MARGIN + order * (boxWidth + gap), y: top + rows * rowHeight });
+    slots.push({ item, apart: true, order: slots.length, row: rows, x: margin + order * (boxWidth + gap), y: top + rows * rowHeight });
   });
   const allRows = rows + (apart.length ? 1 : 0);
   const columns = Math.min(perRow, Math.max(1, slots.length));
@@ -173,7 +177,13 @@ function layout(part, items, width, worded) {
     linked,
     noted,
     under,
-    svgWidth: MARGIN * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+    margin,
+    // As wide as the boxes, the words beside them and the null markers'.
+    svgWidth: Math.ceil(Math.max(
+      margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+      ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
+      ...part.markers.filter((marker) => marker.at === null || marker.at === undefined)
+        .map((marker) => margin * 2 + textWidth(shownName(marker) + " = null (moved)")))),
     svgHeight: bottom + 12,
     bottom,
   };
@@ -215,7 +225,7 @@ function route(link, place, lanes) {
   }
   // Back to an earlier item: below the last row and up the left margin.
   const under = place.bottom + (back ? 8 : 0);
-  const left = MARGIN - 24 - (back ? 8 : 0);
+  const left = place.margin - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
   return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`, wordAt: [(fromX + left) / 2, under - 3] };
 }
@@ -239,9 +249,9 @@ function drawLink(link, place, lanes, marks) {
   const ends = `data-from="${link.from}"` + (link.to === null || link.to === undefined ? "" : ` data-to="${link.to}"`);
   const kind = escape(link.kind ?? "next");
   const dashes = kind === "back" ? ' stroke-dasharray="5 3"' : "";
-  const weight = change ? ' stroke-width="3"' : "";
+
   let svg = `<g class="link ${kind}" ${ends} data-kind="${kind}"${changeAttribute(change)}>`;
-  svg += `<path d="${way.d}" ${LINE}${dashes}${weight} marker-end="url(#${place.arrow})"/>`;
+  svg += `<path d="${way.d}" ${line(change ? 3 : 1.5)}${dashes} marker-end="url(#${place.arrow})"/>`;
   if (way.nullAt) {
     const [x, y, anchor] = way.nullAt;
     const end = link.to === null || link.to === undefined ? "null" : "not shown";
@@ -268,15 +278,16 @@ function drawItem(slot, place, marked, marks) {
   const cut = (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
   if (cut)
     svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
-  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : marked.has(item.index) ? ' stroke-width="3"' : "";
-  svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${LINE}${look}/>`;
+  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : "";
+  const edge = line(marked.has(item.index) && !free ? 3 : 1.5);
+  svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${edge}${look}/>`;
   if (!free)
     svg += `<text class="value" x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">${escape(fitted(item.value))}</text>`;
   if (item.note)
     svg += `<text class="note" x="${x + place.width / 2}" y="${y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(fitted(item.note))}</text>`;
   if (change) {
     // A second outline around the box, and the change's word under it.
-    svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${LINE} stroke-width="2"/>`;
+    svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${line(2)}/>`;
     svg += changeWord(change, x + place.width / 2, y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16);
   }
   return svg + "</g>";
@@ -303,7 +314,7 @@ function drawMarkers(part, place, marks) {
       const y = 8 + MARKER_LINE * nulls + 12;
       nulls += 1;
       const text = marker.label ? name : `${name} = null`;
-      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${MARGIN}" y="${y}">${text}${word}</text></g>`;
+      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${place.margin}" y="${y}">${text}${word}</text></g>`;
       continue;
     }
     const box = place.boxAt(marker.at);
@@ -313,8 +324,11 @@ function drawMarkers(part, place, marks) {
     stacked.set(marker.at, level + 1);
     const x = box.x + place.width / 2;
     const y = box.y - 10 - MARKER_LINE * level;
+    // A name wider than the room beside its box keeps inside the drawing.
+    const half = textWidth(shownName(marker) + (change ? " (moved)" : "")) / 2;
+    const [textX, anchor] = x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
-    svg += `<text x="${x}" y="${y - 4}" text-anchor="middle">${name}${word}</text>`;
+    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}${word}</text>`;
     if (level === 0)
       svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     svg += "</g>";
@@ -322,13 +336,15 @@ function drawMarkers(part, place, marks) {
   return svg;
 }
 
+const hiddenWords = ({ hidden, side }) => `${hidden} ${side === "before" ? "before" : "more"}, not shown`;
+
 function drawHidden(slot, place) {
   const { x, y, hidden, side } = slot;
   return (
     `<g class="hidden" data-hidden="${hidden}" data-side="${side}">` +
     `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" ${LINE} stroke-dasharray="2 3"/>` +
     `<text x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">…</text>` +
-    `<text x="${x}" y="${y + BOX_HEIGHT + 14}" ${SMALL}>${hidden} ${side === "before" ? "before" : "more"}, not shown</text></g>`
+    `<text x="${x}" y="${y + BOX_HEIGHT + 14}" ${SMALL}>${hiddenWords(slot)}</text></g>`
   );
 }
 

@@ -48,7 +48,7 @@ export function partInWords(part) {
     if (at === null || at === undefined)
       return "null";
     const item = byIndex.get(at);
-    return item ? itemName(part, item) : (cells ? "cell " + at : "item " + at) + ", not shown";
+    return item ? itemName(part, item) : (cells ? `${part.title}[${at}]` : "item " + at) + ", not shown";
   };
   const next = (item) => (part.links ?? []).find((link) => link.from === item.index && (link.kind ?? "next") === "next");
 

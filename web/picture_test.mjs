@@ -197,7 +197,6 @@ test('what changed, step by step: a node added apart, its link, the relink that 
   // Renumbered items keep their ids: the relink, a fact and a marker gone.
   assert.deepEqual(brief(newLinked, relinked), [
     "relinked: 3's next now points to 5 (was 7)",
-    'removed: newNode gone',
     'value: nodes now 5 (was 4)',
   ]);
   assert.deepEqual(brief(relinked, relinked), []);
@@ -210,17 +209,16 @@ test('what changed in cells: a value, a free cell filled, a marker moved, a node
     parts: [{ ...part('cells', 'stack', values.map((value, index) => ({ value, index, id: String(index) }))), markers: [{ name: 'top', at: top }] }],
   });
   assert.deepEqual(brief(cells(['4', null, null], 0), cells(['4', '7', null], 1)), [
-    'value: cell 1 now 7 (was empty)',
-    'moved: top moves to cell 1',
+    'value: stack[1] now 7 (was empty)',
+    'moved: top moves to stack[1]',
   ]);
-  assert.deepEqual(brief(cells(['4', '7'], 1), cells(['4', '8'], null)), ['value: cell 1 now 8 (was 7)', 'moved: top moves to null']);
+  assert.deepEqual(brief(cells(['4', '7'], 1), cells(['4', '8'], null)), ['value: stack[1] now 8 (was 7)', 'moved: top moves to null']);
   assert.deepEqual(brief(relinked, before), [
     'removed: 5 removed',
     "relinked: 3's next now points to 7 (was 5)",
-    'removed: current gone',
     'value: nodes now 4 (was 5)',
   ]);
-  assert.equal(inBrief(changes(relinked, before), 2), '5 removed; 3\'s next now points to 7 (was 5); and 2 more changes.');
+  assert.equal(inBrief(changes(relinked, before), 2), '5 removed; 3\'s next now points to 7 (was 5); and 1 more change.');
 });
 
 test('a window that moves along a long list is no change of the items it leaves or reaches', () => {
@@ -248,7 +246,8 @@ test('each change is marked on its element, with a word and an outline, and what
   const changed = (kind) => elements(taken, kind).filter((each) => each['data-change']).map((each) => each['data-id'] ?? each['data-marker'] ?? each['data-fact']);
   assert.deepEqual(elements(taken, 'link').filter((link) => link['data-change']).map((link) => `${link['data-from']}>${link['data-to']}`), ['1>2']);
   assert.deepEqual(changed('item'), []);
-  assert.match(taken, /<li class="removed" data-marker="newNode" data-change="removed">removed: newNode<\/li>/);
+  assert.doesNotMatch(taken, /removed: newNode/);
+  assert.match(markup(before, relinked), /<li class="removed" data-id="0xe" data-change="removed">removed: 5<\/li>/);
   assert.match(taken, /<li data-fact="nodes" data-value="5" data-change="value">nodes: 5 <em class="change-word">\(changed, was 4\)<\/em><\/li>/);
   const added = markup(withNew, before);
   assert.deepEqual(elements(added, 'item').filter((item) => item['data-change']).map((item) => [item['data-id'], item['data-change'], 'data-apart' in item]), [['0xe', 'added', true]]);
@@ -291,7 +290,7 @@ test('the picture in words: each shape with its markers and its values in order'
     [{ parts: [chain(['4'])] }, 'list, 1 node: 4, then null'],
     [{ parts: [part('chain', 'queue', [], { markers: [{ name: 'front', at: null }] })] }, 'queue, empty: front is null'],
     [{ parts: [part('cells', 'stack', [{ value: '4' }, { value: null }, { value: null }], { markers: [{ name: 'top', at: 0 }], facts: [{ name: 'capacity', value: '3' }] })] },
-      'stack, 3 cells: top at cell 0; 4, 2 empty cells; capacity: 3'],
+      'stack, 3 cells: top at stack[0]; 4, 2 empty cells; capacity: 3'],
     [withNew, 'list, 4 nodes: head at 1; current at 3; newNode at 5; 1, 3, 7, 9, then null; 5 apart, its next null; nodes: 4'],
     [{ parts: [{ ...chain(['7', '8']), count: 10, items: [{ value: '7', index: 3 }, { value: '8', index: 4 }], links: [{ from: 3, to: 4, kind: 'next' }, { from: 4, to: 5, kind: 'next' }] }] },
       'list, 10 nodes: 3 nodes not shown, then 7, 8, and 5 more not shown'],
@@ -309,4 +308,13 @@ test('the kinds of arrow a part draws have a key beside it', () => {
   assert.doesNotMatch(markup({ parts: [chain(['1'])] }), /dashed/);
   assert.doesNotMatch(markup({ parts: [part('cells', 'array', [{ value: '1' }])] }), /picture-legend/);
   assert.match(markup(withNew), /solid: a next link<\/span> <span><i>italic<\/i>: a local variable/);
+});
+
+test('no element carries an attribute twice, which markup would drop', () => {
+  for (const html of [markup(withNew, before), markup(relinked, newLinked), markup(before, relinked)]) {
+    for (const [tag] of html.matchAll(/<[a-z][^>]*>/g)) {
+      const names = [...tag.matchAll(/\s([\w-]+)=/g)].map((match) => match[1]);
+      assert.equal(new Set(names).size, names.length, tag);
+    }
+  }
 });

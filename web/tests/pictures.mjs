@@ -170,8 +170,12 @@ async function picturesOf(program) {
     const { at } = await timelineAt(page);
     const ours = renamed(expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null), names.native);
     const theirs = renamed(await drawn(page), names.drawn);
-    same(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`,
-      lines(ours.shown).join("\n"), lines(theirs.shown).join("\n"));
+    const [expectedLines, drawnLines] = [lines(ours.shown), lines(theirs.shown)];
+    const first = expectedLines.findIndex((line, at) => line !== drawnLines[at]);
+    const differs = first >= 0 || drawnLines.length !== expectedLines.length;
+    const line = first >= 0 ? first : expectedLines.length;
+    check(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`, !differs,
+      `  native: ${expectedLines[line] ?? "(nothing more)"}\n  drawn:  ${drawnLines[line] ?? "(nothing more)"}`);
     names = { native: ours.names, drawn: theirs.names };
     return theirs.shown;
   };
@@ -202,6 +206,8 @@ async function picturesOf(program) {
       await page.keyboard.press("ArrowRight");
     await compare("walked back to");
   }
+  const steps = native.filter((picture) => picture.kind === "step").length;
+  console.log(`${program}: ${count} pictures compared, ${steps} of them steps`);
   check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
