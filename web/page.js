@@ -3,8 +3,9 @@
 // text, a link that replays it and a button that saves it.
 // index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
 // lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
-// it, and then shows step K of the timeline.  Choosing a program puts it
-// in the address, so that reload and Back work.
+// it, and then shows step K of the timeline; &predict=1 turns predicting
+// on (see prediction.js) for the answers typed after those.  Choosing a
+// program puts it in the address, so that reload and Back work.
 //
 // While answers are typed ahead (a link's replay, a paste) the page only
 // records: the terminal, the picture, the session's text and the link are
@@ -13,6 +14,7 @@
 
 import { changes, inBrief } from "changes.js";
 import { run } from "program.js";
+import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
 import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "terminal.js";
@@ -34,6 +36,7 @@ for (const event of ["error", "unhandledrejection"]) {
 let terminal = null;
 let timeline = null;
 let current = null;
+let prediction = null;
 
 // While the program works through answers typed ahead, the page is brought
 // up to date at a frame at most this often, and its picture drawn at most
@@ -228,7 +231,8 @@ class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "");
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "")
+      + (prediction.on ? "&predict=1" : "");
   }
 }
 
@@ -255,6 +259,11 @@ class Run {
     this.answers = 0;
     this.interrupted = false;
     this.unspoken = "";
+    // Whether the answer being run came from the link, and, while the
+    // picture is held for a question, the step the learner last saw.
+    this.fromLink = false;
+    this.holding = false;
+    this.before = null;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
@@ -269,7 +278,15 @@ class Run {
         this.answers++;
         if (!this.isCurrent())
           return;
-        timeline.follow();
+        prediction.answered();
+        // The lines of a paste go as the program reads them: the question
+        // is about the picture before the first.
+        if (prediction.on && !this.fromLink) {
+          if (!this.holding)
+            this.hold(timeline.newest());
+        } else {
+          timeline.follow();
+        }
         if (document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },
@@ -410,6 +427,8 @@ class Run {
       this.firstWait = false;
       document.body.dataset.firstPromptMs = (performance.now() - this.started).toFixed(1);
     }
+    this.ask(false);
+    this.fromLink = !this.replay.done;
     if (!this.replay.done) {
       this.discipline.keys(this.replay.next());
       return;
@@ -438,6 +457,27 @@ class Run {
     }
   }
 
+  // The picture stays at the step before the learner's answer until the
+  // program has taken it to its next wait or its end.
+  hold(before) {
+    this.holding = true;
+    this.before = before;
+    timeline.hold();
+  }
+
+  // There: a question, if the answer changed the structure; the new
+  // picture is drawn at once otherwise.  The first wait follows no answer;
+  // a program that ends without one has read nothing, and its run is the
+  // learner's answer.
+  ask(ended) {
+    if (!this.holding)
+      return;
+    this.holding = false;
+    const answered = this.answers > 0 || ended;
+    if (!answered || !prediction.offer(descriptionOf(this.before), descriptionOf(timeline.newest())))
+      timeline.follow();
+  }
+
   drawNow() {
     timeline.refresh();
     const container = element("picture");
@@ -456,6 +496,7 @@ class Run {
     this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
     if (this.replay.done)
       this.replayed();
+    this.ask(true);
     this.drawNow();
     this.speakNew();
     element("status").textContent = this.name + " ended: "
@@ -475,6 +516,7 @@ function start(name, input, started = performance.now(), step = 0) {
   const previous = current;
   current = new Run(name, input, started, step);
   previous?.discard();
+  prediction.reset();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
@@ -484,6 +526,8 @@ function start(name, input, started = performance.now(), step = 0) {
   timeline.clear();
   element("changes").textContent = "";
   element("spoken").replaceChildren();
+  if (prediction.on)
+    current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
@@ -550,6 +594,14 @@ timeline.addEventListener("show", ({ detail }) => {
   element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
   current?.link.show(element("share"), detail.entry.number);
 });
+prediction = new Prediction({
+  draw: () => {
+    timeline.follow();
+    timeline.refresh();
+  },
+  leave: () => terminal.focus(),
+});
+element("predict").addEventListener("change", () => current?.refreshText());
 element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");
@@ -560,5 +612,6 @@ element("save").addEventListener("click", () => {
   terminal.focus();
 });
 window.addEventListener("popstate", () => fromAddress());
+prediction.on = new URLSearchParams(location.search).get("predict") === "1";
 fromAddress(0);
 document.body.dataset.ready = "true";

@@ -19,6 +19,8 @@
 //   timeline.shown()       the entry drawn
 //   timeline.show(K)       draws step K (the nearest kept one after it)
 //   timeline.following     true while the newest step is drawn as it comes
+//   timeline.hold()        draws the newest step and stays there, whatever
+//                          comes, until follow()
 //   descriptionOf(entry)   the entry's description, parsed, or null
 //
 // On the page: the element #timeline carries data-count (the newest
@@ -105,6 +107,11 @@ export class Timeline extends EventTarget {
   // From now on the newest step is drawn (an answer was typed).
   follow() {
     this.following = true;
+  }
+
+  hold() {
+    this.last();
+    this.following = false;
   }
 
   show(number) {

@@ -98,11 +98,12 @@ export const browser = await chromium.launch({
   chromiumSandbox: process.getuid?.() !== 0,
 });
 
-export async function openPage(query = "") {
+// at: another build of the page, such as a test-only one.
+export async function openPage(query = "", at = pageUrl) {
   const page = await browser.newPage({ acceptDownloads: true });
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
-  await page.goto(pageUrl + query);
+  await page.goto(at + query);
   await page.waitForSelector("body[data-ready]");
   return page;
 }
