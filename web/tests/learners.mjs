@@ -11,6 +11,11 @@ import {
 
 const sizes = [[1600, 900], [390, 844]];
 
+// Two frames on: what the page wrote to the terminal, or laid out anew, is
+// on the screen.
+const nextFrames = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
 async function noViolations(page, what) {
   const violations = await accessibilityViolations(page);
   check(`${what}: axe-core finds no violation`, violations.length === 0, violations.join("\n"));
@@ -57,7 +62,7 @@ async function phone() {
   for (const [width, height] of [[1600, 900], [800, 1000], [390, 844]]) {
     await page.setViewportSize({ width, height });
     await page.waitForFunction(() => document.body.dataset.replay === "done");
-    await page.waitForTimeout(100);
+    await nextFrames(page);
     const at = await layout(page);
     const where = `at ${width} x ${height}`;
     check(`${where}: the page does not scroll sideways`, at.pageWidth <= at.viewport, JSON.stringify(at));
@@ -234,7 +239,7 @@ async function faults() {
   await startProgram(page, "rankline");
   await startProgram(page, "twoends");
   await settle(page);
-  await page.waitForTimeout(200);
+  await nextFrames(page);
   let rows = await terminalRows(page);
   check("a program chosen while another waits starts on a clean terminal",
     !rows.some((row) => row.includes("[signal")) && rows[0].startsWith("1.INSERT  2.DELETE"), rows.slice(0, 3).join("\n"));
@@ -270,7 +275,7 @@ async function faults() {
     await typeLines(page, typed);
     while (await settle(page) !== "ended")
       await page.keyboard.press("Control+D");
-    await page.waitForTimeout(100);
+    await nextFrames(page);
     rows = await terminalRows(page);
     same(`sumfive, ${JSON.stringify(typed)}: the status stands on a row of its own`,
       "The sum of array elements are: 15\n[exit 0]", rows.slice(-2).join("\n"));
@@ -286,6 +291,7 @@ async function faults() {
   await page.keyboard.press("Control+C");
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 20000 }).catch(() => {});
   const atEnd = await page.textContent("#transcript");
+  // Time for a program that read on to show it.
   await page.waitForTimeout(500);
   check("after Ctrl-C during a paste the page stays ended", await state(page) === "ended", await state(page));
   same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#transcript"));
