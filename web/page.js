@@ -103,15 +103,21 @@ function isWebAddress(text) {
 }
 
 // No program of the suite reads an escape, so Escape alone leaves the
-// terminal for the rest of the page, where Tab goes on from the keys' line.
+// terminal: the focus stands on the terminal's pane, from where Tab goes
+// on to the controls after it and Shift+Tab to those before it.  Until it
+// moves on, the terminal's input is out of Tab's way.
 function leaveOnEscape() {
+  const pane = element("terminal");
   terminal.attachCustomKeyEventHandler((e) => {
     if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
       return true;
-    if (e.type === "keydown")
-      element("keys").focus();
+    if (e.type === "keydown") {
+      terminal.textarea.tabIndex = -1;
+      pane.focus();
+    }
     return false;
   });
+  pane.addEventListener("blur", () => { terminal.textarea.tabIndex = 0; });
 }
 
 // As many columns as the pane's width holds, so that the terminal is never

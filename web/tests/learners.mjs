@@ -89,9 +89,12 @@ async function phone() {
   await page.close();
 }
 
-// Which control has the focus: "terminal" for the terminal's own input.
+// Which control has the focus: "terminal" for the terminal's own input,
+// "pane" for the terminal left by Escape.
 const focused = (page) => page.evaluate(() => {
   const at = document.activeElement;
+  if (at.id === "terminal")
+    return "pane";
   if (at.closest("#terminal"))
     return "terminal";
   return at.id || at.dataset.program || at.textContent.trim() || at.tagName;
@@ -103,6 +106,19 @@ const controls = (page) => page.evaluate(() => [...document.querySelectorAll(
   .filter((control) => control.tabIndex >= 0 && !control.disabled && control.getClientRects().length > 0)
   .map((control) => control.closest("#terminal") ? "terminal"
     : control.id || control.dataset.program || control.textContent.trim() || control.tagName));
+
+// Presses the key until the focus is back in the terminal: the controls
+// it went through, in order.
+async function walk(page, key, most) {
+  const reached = [];
+  for (let presses = 0; presses < most; presses++) {
+    await page.keyboard.press(key);
+    reached.push(await focused(page));
+    if (reached.at(-1) === "terminal")
+      break;
+  }
+  return reached;
+}
 
 // Tab, from where the focus is, until the control is reached.
 async function tabTo(page, control) {
@@ -125,29 +141,21 @@ async function keyboard() {
   await startProgram(page, "sortchain");
   await settle(page);
   await typeAnswer(page, "3");
-  await page.keyboard.type("3");
-  await page.keyboard.press("Escape");
-  check("Escape leaves the terminal for the keys' line", await focused(page) === "keys", await focused(page));
   const expected = await controls(page);
-  const reached = [];
-  for (let presses = 0; presses < 3 * expected.length; presses++) {
-    await page.keyboard.press("Tab");
-    const at = await focused(page);
-    reached.push(at);
-    if (at === "terminal")
-      break;
+  await page.keyboard.type("3");
+  for (const key of ["Tab", "Shift+Tab"]) {
+    await page.keyboard.press("Escape");
+    check(`Escape leaves the terminal for its pane (before ${key})`, await focused(page) === "pane", await focused(page));
+    const reached = await walk(page, key, 3 * expected.length);
+    const missed = expected.filter((control) => !reached.includes(control));
+    check(`${key} after Escape reaches every control, then the terminal again`, missed.length === 0
+      && reached.at(-1) === "terminal", `missed: ${missed.join(", ")}\nreached: ${reached.join(", ")}`);
   }
-  const missed = expected.filter((control) => !reached.includes(control));
-  check("Tab after Escape reaches every control, then the terminal again", missed.length === 0
-    && reached.at(-1) === "terminal", `missed: ${missed.join(", ")}\nreached: ${reached.join(", ")}`);
   await page.keyboard.type("4");
   await page.keyboard.press("Enter");
   await settle(page);
-  check("the program read the line typed before and after Escape, and no escape",
+  check("the program read the line typed before and after Escape, and no escape nor tab",
     (await page.textContent("#transcript")).includes("Enter data: 34\nNode 34 added\n"), await page.textContent("#transcript"));
-  await page.keyboard.press("Escape");
-  await page.keyboard.press("Shift+Tab");
-  check("Shift+Tab from the keys' line goes back into the terminal", await focused(page) === "terminal", await focused(page));
 
   // Save, by keyboard: the download, then the keys reach the program again.
   await page.keyboard.press("Escape");
