@@ -569,6 +569,22 @@ function fromAddress(started) {
     landing();
 }
 
+// Resolves once the program waits for an answer or has ended.
+function settled() {
+  const done = () => ["waiting", "ended"].includes(document.body.dataset.state);
+  return new Promise((resolve) => {
+    if (done())
+      return resolve();
+    const observer = new MutationObserver(() => {
+      if (done()) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe(document.body, { attributes: true, attributeFilter: ["data-state"] });
+  });
+}
+
 function save() {
   if (!current)
     return;
@@ -612,9 +628,11 @@ element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");
 });
-// After Save the keys go to the program again.
+// After Save the keys go to the program again.  A session saved while
+// the program works through answers typed ahead is saved once it waits or
+// ends, so that the transcript holds what those answers brought.
 element("save").addEventListener("click", () => {
-  save();
+  settled().then(save);
   terminal.focus();
 });
 window.addEventListener("popstate", () => fromAddress());

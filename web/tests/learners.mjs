@@ -2,6 +2,7 @@
 // in a phone's window, and through the odd turns of a session.  Usage:
 // node learners.mjs CHECK, one of axe, phone, keyboard, address, reader,
 // faults, replays.
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
@@ -342,6 +343,20 @@ async function replays() {
   check("a session ended by Ctrl-C has it after the typed text", interrupted.endsWith("Select choice: `12^C\n[signal SIGINT]\n"),
     interrupted.slice(-80));
   replaysNatively("a session ended by Ctrl-C", "sortchain", interrupted);
+
+  // Saved while pasted answers still run: saved once the program waits.
+  await startProgram(page, "sortchain");
+  await settle(page);
+  let pasted = "";
+  for (let node = 0; node < 1000; node++)
+    pasted += `1\n${node}\n`;
+  await pasteInto(page, pasted + "7\n");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  const whole = readFileSync(await download.path(), "latin1");
+  check("a session saved during a paste holds all the paste brought, and the program waiting",
+    whole.endsWith("No. of nodes: 1000\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n"
+      + "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\n"
+      + "Select choice: \\c\n[waiting]\n"), whole.slice(-300));
 
   await startProgram(page, "addrwalk");
   await settle(page);
