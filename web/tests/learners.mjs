@@ -128,6 +128,9 @@ async function tabTo(page, control) {
   check(`Tab reaches ${control}`, await focused(page) === control, await focused(page));
 }
 
+// sortchain's answers that add 0, 1, ... count - 1 at the head.
+const addedAtHead = (count) => Array.from({ length: count }, (_, node) => `1\n${node}\n`).join("");
+
 async function typeAnswer(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press("Enter");
@@ -293,10 +296,7 @@ async function faults() {
   // Ctrl-C in the middle of a long paste: the program reads no more.
   await startProgram(page, "sortchain");
   await settle(page);
-  let answers = "";
-  for (let node = 0; node < 3000; node++)
-    answers += `1\n${node}\n`;
-  await pasteInto(page, answers);
+  await pasteInto(page, addedAtHead(3000));
   await page.keyboard.press("Control+C");
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 20000 }).catch(() => {});
   const atEnd = await page.textContent("#transcript");
@@ -347,10 +347,7 @@ async function replays() {
   // Saved while pasted answers still run: saved once the program waits.
   await startProgram(page, "sortchain");
   await settle(page);
-  let pasted = "";
-  for (let node = 0; node < 1000; node++)
-    pasted += `1\n${node}\n`;
-  await pasteInto(page, pasted + "7\n");
+  await pasteInto(page, addedAtHead(1000) + "7\n");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
   const whole = readFileSync(await download.path(), "latin1");
   check("a session saved during a paste holds all the paste brought, and the program waiting",
