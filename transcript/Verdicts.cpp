@@ -31,6 +31,16 @@ std::string xmlText(const std::string& bytes)
     return text;
 }
 
+// A name on one TAP line: a line end or other control byte in a file's
+// name would end the line early.
+std::string oneLine(const std::string& bytes)
+{
+    std::string text;
+    for (char c : bytes)
+        text += static_cast<unsigned char>(c) < 0x20 ? hexEscape(static_cast<unsigned char>(c)) : std::string(1, c);
+    return text;
+}
+
 std::string seconds(double value)
 {
     char text[32];
@@ -118,7 +128,7 @@ std::string Verdicts::tap() const
     int number = 0;
     for (const Verdict& verdict : all) {
         text += std::string(verdict.kind == Verdict::Kind::passed ? "ok " : "not ok ") + std::to_string(++number) +
-                " - " + verdict.program + " " + verdict.transcript + "\n";
+                " - " + oneLine(verdict.program) + " " + oneLine(verdict.transcript) + "\n";
         // The report as diagnostics, each line behind a "# ".
         std::size_t start = 0;
         while (start < verdict.report.size()) {

@@ -290,13 +290,6 @@ int check(const Options& options)
     return std::cout ? verdicts.status() : fail("cannot write the report", 2);
 }
 
-// The answers a transcript was made from, as record takes them: one a
-// line, the last with no line end where it was typed with none.
-std::string answersOf(const Transcript& transcript)
-{
-    return transcript.input();
-}
-
 int update(const Options& options)
 {
     if (options.operands.empty())
@@ -344,7 +337,9 @@ int update(const Options& options)
         }
         std::string fresh;
         try {
-            fresh = Recorder(path, options.wait, outputCap).record(answersOf(old), old.command).write();
+            // What a piped replay sends is what record takes: an answer a
+            // line, the last with no line end where it was typed with none.
+            fresh = Recorder(path, options.wait, outputCap).record(old.input(), old.command).write();
         } catch (const CannotRun& e) {
             status = std::max(status, fail(e.what(), 2));
             continue;
