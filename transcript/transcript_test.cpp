@@ -549,6 +549,7 @@ TEST(Command, AProgramThatCannotRunIsRefused)
     std::string script = saved("no-interpreter", "#!/no/such/interpreter\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     std::string session = saved("refused.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string waiting = saved("waiting.t", "Name: \\c\n[waiting]\n");
     struct Refusal {
         std::vector<std::string> arguments;
         std::string message;
@@ -561,6 +562,8 @@ TEST(Command, AProgramThatCannotRunIsRefused)
         {{"check", folder, fixture("greeting_0")}, "no transcript (.t) in " + folder},
         {{"check", "--timeout", "0.0001", session, fixture("greeting_0")},
          "--timeout takes a number of seconds from 0.001 to 3600"},
+        {{"update", waiting, "--program", fixture("greeting_0")},
+         waiting + ": update records no session saved while the program waited ([waiting]) or ended with Ctrl-C (^C)"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(::testing::PrintToString(refusal.arguments));

@@ -107,15 +107,21 @@ function isWebAddress(text) {
 }
 
 // No program of the suite reads an escape, so Escape alone leaves the
-// terminal for the rest of the page, where Tab goes on from the keys' line.
+// terminal: the focus stands on the terminal's pane, from where Tab goes
+// on to the controls after it and Shift+Tab to those before it.  Until it
+// moves on, the terminal's input is out of Tab's way.
 function leaveOnEscape() {
+  const pane = element("terminal");
   terminal.attachCustomKeyEventHandler((e) => {
     if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
       return true;
-    if (e.type === "keydown")
-      element("keys").focus();
+    if (e.type === "keydown") {
+      terminal.textarea.tabIndex = -1;
+      pane.focus();
+    }
     return false;
   });
+  pane.addEventListener("blur", () => { terminal.textarea.tabIndex = 0; });
 }
 
 // As many columns as the pane's width holds, so that the terminal is never
@@ -588,6 +594,22 @@ function fromAddress(started) {
     landing();
 }
 
+// Resolves once the program waits for an answer or has ended.
+function settled() {
+  const done = () => ["waiting", "ended"].includes(document.body.dataset.state);
+  return new Promise((resolve) => {
+    if (done())
+      return resolve();
+    const observer = new MutationObserver(() => {
+      if (done()) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe(document.body, { attributes: true, attributeFilter: ["data-state"] });
+  });
+}
+
 function save() {
   if (!current)
     return;
@@ -631,9 +653,11 @@ element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");
 });
-// After Save the keys go to the program again.
+// After Save the keys go to the program again.  A session saved while
+// the program works through answers typed ahead is saved once it waits or
+// ends, so that the transcript holds what those answers brought.
 element("save").addEventListener("click", () => {
-  save();
+  settled().then(save);
   terminal.focus();
 });
 window.addEventListener("popstate", () => fromAddress());

@@ -2,6 +2,7 @@
 // in a phone's window, and through the odd turns of a session.  Usage:
 // node learners.mjs CHECK, one of axe, phone, keyboard, address, reader,
 // faults, replays.
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
@@ -10,6 +11,11 @@ import {
 } from "./harness.mjs";
 
 const sizes = [[1600, 900], [390, 844]];
+
+// Two frames on: what the page wrote to the terminal, or laid out anew, is
+// on the screen.
+const nextFrames = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 async function noViolations(page, what) {
   const violations = await accessibilityViolations(page);
@@ -57,7 +63,7 @@ async function phone() {
   for (const [width, height] of [[1600, 900], [800, 1000], [390, 844]]) {
     await page.setViewportSize({ width, height });
     await page.waitForFunction(() => document.body.dataset.replay === "done");
-    await page.waitForTimeout(100);
+    await nextFrames(page);
     const at = await layout(page);
     const where = `at ${width} x ${height}`;
     check(`${where}: the page does not scroll sideways`, at.pageWidth <= at.viewport, JSON.stringify(at));
@@ -84,9 +90,12 @@ async function phone() {
   await page.close();
 }
 
-// Which control has the focus: "terminal" for the terminal's own input.
+// Which control has the focus: "terminal" for the terminal's own input,
+// "pane" for the terminal left by Escape.
 const focused = (page) => page.evaluate(() => {
   const at = document.activeElement;
+  if (at.id === "terminal")
+    return "pane";
   if (at.closest("#terminal"))
     return "terminal";
   return at.id || at.dataset.program || at.textContent.trim() || at.tagName;
@@ -99,12 +108,28 @@ const controls = (page) => page.evaluate(() => [...document.querySelectorAll(
   .map((control) => control.closest("#terminal") ? "terminal"
     : control.id || control.dataset.program || control.textContent.trim() || control.tagName));
 
+// Presses the key until the focus is back in the terminal: the controls
+// it went through, in order.
+async function walk(page, key, most) {
+  const reached = [];
+  for (let presses = 0; presses < most; presses++) {
+    await page.keyboard.press(key);
+    reached.push(await focused(page));
+    if (reached.at(-1) === "terminal")
+      break;
+  }
+  return reached;
+}
+
 // Tab, from where the focus is, until the control is reached.
 async function tabTo(page, control) {
   for (let presses = 0; presses < 50 && await focused(page) !== control; presses++)
     await page.keyboard.press("Tab");
   check(`Tab reaches ${control}`, await focused(page) === control, await focused(page));
 }
+
+// sortchain's answers that add 0, 1, ... count - 1 at the head.
+const addedAtHead = (count) => Array.from({ length: count }, (_, node) => `1\n${node}\n`).join("");
 
 async function typeAnswer(page, text) {
   await page.keyboard.type(text);
@@ -120,29 +145,21 @@ async function keyboard() {
   await startProgram(page, "sortchain");
   await settle(page);
   await typeAnswer(page, "3");
-  await page.keyboard.type("3");
-  await page.keyboard.press("Escape");
-  check("Escape leaves the terminal for the keys' line", await focused(page) === "keys", await focused(page));
   const expected = await controls(page);
-  const reached = [];
-  for (let presses = 0; presses < 3 * expected.length; presses++) {
-    await page.keyboard.press("Tab");
-    const at = await focused(page);
-    reached.push(at);
-    if (at === "terminal")
-      break;
+  await page.keyboard.type("3");
+  for (const key of ["Tab", "Shift+Tab"]) {
+    await page.keyboard.press("Escape");
+    check(`Escape leaves the terminal for its pane (before ${key})`, await focused(page) === "pane", await focused(page));
+    const reached = await walk(page, key, 3 * expected.length);
+    const missed = expected.filter((control) => !reached.includes(control));
+    check(`${key} after Escape reaches every control, then the terminal again`, missed.length === 0
+      && reached.at(-1) === "terminal", `missed: ${missed.join(", ")}\nreached: ${reached.join(", ")}`);
   }
-  const missed = expected.filter((control) => !reached.includes(control));
-  check("Tab after Escape reaches every control, then the terminal again", missed.length === 0
-    && reached.at(-1) === "terminal", `missed: ${missed.join(", ")}\nreached: ${reached.join(", ")}`);
   await page.keyboard.type("4");
   await page.keyboard.press("Enter");
   await settle(page);
-  check("the program read the line typed before and after Escape, and no escape",
+  check("the program read the line typed before and after Escape, and no escape nor tab",
     (await page.textContent("#transcript")).includes("Enter data: 34\nNode 34 added\n"), await page.textContent("#transcript"));
-  await page.keyboard.press("Escape");
-  await page.keyboard.press("Shift+Tab");
-  check("Shift+Tab from the keys' line goes back into the terminal", await focused(page) === "terminal", await focused(page));
 
   // Save, by keyboard: the download, then the keys reach the program again.
   await page.keyboard.press("Escape");
@@ -234,7 +251,7 @@ async function faults() {
   await startProgram(page, "rankline");
   await startProgram(page, "twoends");
   await settle(page);
-  await page.waitForTimeout(200);
+  await nextFrames(page);
   let rows = await terminalRows(page);
   check("a program chosen while another waits starts on a clean terminal",
     !rows.some((row) => row.includes("[signal")) && rows[0].startsWith("1.INSERT  2.DELETE"), rows.slice(0, 3).join("\n"));
@@ -270,7 +287,7 @@ async function faults() {
     await typeLines(page, typed);
     while (await settle(page) !== "ended")
       await page.keyboard.press("Control+D");
-    await page.waitForTimeout(100);
+    await nextFrames(page);
     rows = await terminalRows(page);
     same(`sumfive, ${JSON.stringify(typed)}: the status stands on a row of its own`,
       "The sum of array elements are: 15\n[exit 0]", rows.slice(-2).join("\n"));
@@ -279,13 +296,11 @@ async function faults() {
   // Ctrl-C in the middle of a long paste: the program reads no more.
   await startProgram(page, "sortchain");
   await settle(page);
-  let answers = "";
-  for (let node = 0; node < 3000; node++)
-    answers += `1\n${node}\n`;
-  await pasteInto(page, answers);
+  await pasteInto(page, addedAtHead(3000));
   await page.keyboard.press("Control+C");
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 20000 }).catch(() => {});
   const atEnd = await page.textContent("#transcript");
+  // Time for a program that read on to show it.
   await page.waitForTimeout(500);
   check("after Ctrl-C during a paste the page stays ended", await state(page) === "ended", await state(page));
   same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#transcript"));
@@ -328,6 +343,17 @@ async function replays() {
   check("a session ended by Ctrl-C has it after the typed text", interrupted.endsWith("Select choice: `12^C\n[signal SIGINT]\n"),
     interrupted.slice(-80));
   replaysNatively("a session ended by Ctrl-C", "sortchain", interrupted);
+
+  // Saved while pasted answers still run: saved once the program waits.
+  await startProgram(page, "sortchain");
+  await settle(page);
+  await pasteInto(page, addedAtHead(1000) + "7\n");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  const whole = readFileSync(await download.path(), "latin1");
+  check("a session saved during a paste holds all the paste brought, and the program waiting",
+    whole.endsWith("No. of nodes: 1000\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n"
+      + "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\n"
+      + "Select choice: \\c\n[waiting]\n"), whole.slice(-300));
 
   await startProgram(page, "addrwalk");
   await settle(page);
