@@ -34,15 +34,28 @@ bool isWanted(const char* kind)
     return viewer != nullptr && (wanted == nullptr || wanted(kind));
 }
 
+// Pictures not wanted are still told, so that the viewer counts the
+// pictures alike whichever it wants: a wait with no text, and the steps
+// since the last picture as their number, "passed".
+int stepsPassed = 0;
+
+void tellPassed()
+{
+    if (stepsPassed > 0)
+        show("passed", std::to_string(stepsPassed));
+    stepsPassed = 0;
+}
+
 void showWait()
 {
-    if (isWanted("wait"))
-        show("wait", describe());
+    tellPassed();
+    show("wait", isWanted("wait") ? describe() : std::string());
     stepsShown = isWanted("step");
 }
 
 void showEnd()
 {
+    tellPassed();
     show("end", describe());
 }
 
@@ -98,6 +111,12 @@ std::vector<std::string> namesIn(const char* source)
 bool stepping()
 {
     return stepsShown && watchingNow && viewer != nullptr;
+}
+
+void passStep()
+{
+    if (watchingNow && viewer != nullptr)
+        ++stepsPassed;
 }
 
 void takeStep(const char* source, const char* text, std::vector<NamedLocal> locals)

@@ -33,7 +33,10 @@ using Viewer = void (*)(const char* kind, const std::string& text);
 // Asked at each wait: wanted("wait"), whether its picture is to be taken,
 // and wanted("step"), whether the steps until the next wait are.  A page
 // that will not keep them (a long paste) says no, and they cost it no
-// more than the question.  Null: all are wanted.
+// more than the question; so that it counts them all the same, it is told
+// of a wait not wanted with an empty text, and before the next picture of
+// the steps not wanted with kind "passed", their number the text.  Null:
+// all are wanted.
 using Wanted = bool (*)(const char* kind);
 void view(Viewer shown, Wanted asked = nullptr);
 

@@ -71,14 +71,17 @@ NamedLocal named(const Type& value)
 void takeStep(const char* source, const char* text, std::vector<NamedLocal> locals);
 
 // Whether a step's picture is to be taken now; the rest of its work is
-// done only then.
+// done only then.  Otherwise the viewer is told of the step alone.
 bool stepping();
+void passStep();
 
 template <typename... Named>
 void step(const char* source, const char* text, const Named&... locals)
 {
     if (stepping())
         takeStep(source, text, {named(locals)...});
+    else
+        passStep();
 }
 
 // The locals of the step running now; empty at a wait and at the end.

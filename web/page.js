@@ -1,16 +1,27 @@
 // The page: the list of programs, and the chosen one running in a
-// terminal, with its picture, its session as text, a link that replays it
-// and a button that saves it.  index.html?program=NAME&input=TEXT starts
-// NAME and types TEXT's lines (Enter as LF, Ctrl-D as \x04), each once the
-// program waits for it.
+// terminal, with its picture and the timeline of its steps, its session as
+// text, a link that replays it and a button that saves it.
+// index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
+// lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
+// it, and then shows step K of the timeline; &predict=1 turns predicting
+// on (see prediction.js) for the answers typed after those.  Choosing a
+// program puts it in the address, so that reload and Back work.
+//
+// While answers are typed ahead (a link's replay, a paste) the page only
+// records: the terminal, the picture, the session's text and the link are
+// brought up to date at a frame now and then, and when the program waits
+// for a person.
 
-import { draw } from "picture.js";
+import { changes, inBrief } from "changes.js";
 import { run } from "program.js";
+import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
-import { Session, endLine } from "session.js";
+import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "terminal.js";
+import { Timeline, descriptionOf } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
 
 // Emscripten ends a program by throwing its ExitStatus, which is no
 // fault of the page's: it is not reported as one.
@@ -23,11 +34,24 @@ for (const event of ["error", "unhandledrejection"]) {
 }
 
 let terminal = null;
+let timeline = null;
 let current = null;
+let prediction = null;
 
-// How long the session's text may lag while a program works through
-// answers typed ahead.
-const transcriptLagMs = 1000;
+// While the program works through answers typed ahead, the page is brought
+// up to date at a frame at most this often, and its picture is drawn only
+// once they are done: the terminal's drawing of its screen is as much work
+// as many answers, and the picture's, laid out while the program runs on,
+// far more.
+const aheadRefreshMs = 100;
+
+// A link's replay keeps the steps of this many of its last answers (all,
+// where the link names a step).
+const replayStepsFor = 20;
+
+// A link longer than this is more than a browser takes: the page offers
+// none past it.
+const linkLimit = 2000000;
 
 function listPrograms() {
   const list = element("programs");
@@ -39,6 +63,7 @@ function listPrograms() {
     link.dataset.program = name;
     link.addEventListener("click", (e) => {
       e.preventDefault();
+      history.pushState(null, "", link.href);
       start(name, "");
     });
     const line = document.createElement("span");
@@ -48,37 +73,209 @@ function listPrograms() {
   }
 }
 
+// The widest the terminal grows, as wide as the programs' menus.
+const widestColumns = 80;
+const narrowestColumns = 20;
+
 function openTerminal() {
   terminal = new window.Terminal({
     convertEol: true,
     scrollback: 10000,
-    cols: 80,
+    cols: widestColumns,
     rows: 24,
     fontFamily: "ui-monospace, monospace",
   });
   terminal.open(element("terminal"));
   terminal.onData((data) => current?.discipline.keys(data));
+  leaveOnEscape();
+  new ResizeObserver(fitColumns).observe(element("run"));
+  // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
+  // an empty address ending the link): only a web address becomes one,
+  // other text stays plain.  What the handler does not take, xterm does.
+  terminal.parser.registerOscHandler(8, (data) => {
+    const address = data.slice(data.indexOf(";") + 1);
+    return address !== "" && !isWebAddress(address);
+  });
 }
 
-// The keystrokes of TEXT up to the next Enter or Ctrl-D, and the rest.
-function nextLine(text) {
-  const at = text.search(/[\n\x04]/);
-  return at < 0 ? [text, ""] : [text.slice(0, at + 1), text.slice(at + 1)];
+function isWebAddress(text) {
+  try {
+    return ["http:", "https:"].includes(new URL(text).protocol);
+  } catch {
+    return false;
+  }
+}
+
+// No program of the suite reads an escape, so Escape alone leaves the
+// terminal: the focus stands on the terminal's pane, from where Tab goes
+// on to the controls after it and Shift+Tab to those before it.  Until it
+// moves on, the terminal's input is out of Tab's way.
+function leaveOnEscape() {
+  const pane = element("terminal");
+  terminal.attachCustomKeyEventHandler((e) => {
+    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
+      return true;
+    if (e.type === "keydown") {
+      terminal.textarea.tabIndex = -1;
+      pane.focus();
+    }
+    return false;
+  });
+  pane.addEventListener("blur", () => { terminal.textarea.tabIndex = 0; });
+}
+
+// As many columns as the pane's width holds, so that the terminal is never
+// cut off, and its scrollbar beside the last column, not over it; a cell
+// is as wide as the terminal's screen is per column.
+function fitColumns() {
+  const screen = element("terminal").querySelector(".xterm-screen");
+  if (!screen || screen.offsetWidth === 0)
+    return;
+  const cell = screen.offsetWidth / terminal.cols;
+  const scrollbar = element("terminal").querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
+  const room = element("run").clientWidth - scrollbar;
+  const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
+  if (columns !== terminal.cols)
+    terminal.resize(columns, terminal.rows);
+  element("terminal").style.width = Math.ceil(columns * cell + scrollbar) + "px";
+  element("terminal").dataset.columns = columns;
+}
+
+// A screen reader hears the session from a log of its own: the terminal's
+// screen reader mode takes no text from an emoji panel.  Each entry is
+// the screen's text since the last wait, its last lines when it is long.
+const spokenLines = 40;
+const spokenEntries = 50;
+const unspokenLimit = 16384;
+
+function speak(text) {
+  if (!text)
+    return;
+  const lines = text.split("\n");
+  const entry = document.createElement("p");
+  entry.textContent = lines.length > spokenLines ? lines.slice(-spokenLines).join("\n") : text;
+  const log = element("spoken");
+  log.append(entry);
+  while (log.childElementCount > spokenEntries)
+    log.firstElementChild.remove();
+}
+
+// A link's answers, typed one line at a time, each at the program's wait.
+class Replay {
+  constructor(text) {
+    this.text = text;
+    this.at = 0;
+    // The answers still to type.
+    this.left = (text.match(/[\n\x04]/g)?.length ?? 0) + (/[^\n\x04]$/.test(text) ? 1 : 0);
+  }
+
+  get done() {
+    return this.at >= this.text.length;
+  }
+
+  // The keystrokes up to the next Enter or Ctrl-D.
+  next() {
+    const text = this.text;
+    let end = this.at;
+    while (end < text.length && text[end] !== "\n" && text[end] !== "\x04")
+      end++;
+    const line = text.slice(this.at, end + 1);
+    this.at = end + 1;
+    this.left--;
+    return line;
+  }
+}
+
+// The session's text on the page: its newest screenLimit characters or
+// so, in text nodes of bounded size, and a note of what it let go.
+class ShownText {
+  constructor(element, note) {
+    this.element = element;
+    this.note = note;
+    this.kept = 0;
+    this.dropped = 0;
+    element.replaceChildren();
+    note.hidden = true;
+  }
+
+  add(text, droppedBefore) {
+    if (text) {
+      const last = this.element.lastChild;
+      if (last && last.length < 65536)
+        last.appendData(text);
+      else
+        this.element.append(document.createTextNode(text));
+      this.kept += text.length;
+    }
+    while (this.kept > screenLimit && this.element.childNodes.length > 1) {
+      const first = this.element.firstChild;
+      this.kept -= first.length;
+      this.dropped += first.length;
+      first.remove();
+    }
+    const dropped = this.dropped + droppedBefore;
+    if (dropped > 0) {
+      this.note.hidden = false;
+      this.note.textContent = "The session's first " + dropped.toLocaleString("en")
+        + " characters are let go; its newest are kept.";
+    }
+  }
+}
+
+// The link that replays the session, its answers encoded as they come.
+class ShareLink {
+  constructor(element, name) {
+    element.textContent = "Link to this session";
+    this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
+    this.input = "";
+  }
+
+  add(answers) {
+    if (answers && this.input !== null) {
+      this.input += encodeURIComponent(answers);
+      if (this.input.length > linkLimit)
+        this.input = null;
+    }
+  }
+
+  show(element, step) {
+    if (this.input === null) {
+      element.removeAttribute("href");
+      element.textContent = "The session is too long for a link";
+      return;
+    }
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "")
+      + (prediction.on ? "&predict=1" : "");
+  }
 }
 
 class Run {
   // started: when the run was asked for, on the clock of the page's
-  // opening.
-  constructor(name, input, started) {
+  // opening; step: the timeline's step to show once a link's answers are
+  // typed (0: the newest).
+  constructor(name, input, started, step = 0) {
     this.name = name;
-    this.input = input;
+    this.replay = new Replay(input);
+    this.step = step;
     this.session = new Session(name);
+    this.shownText = new ShownText(element("transcript"), element("transcript-cut"));
+    this.link = new ShareLink(element("share"), name);
     this.started = started;
     this.firstWait = true;
     this.enterAt = null;
-    this.transcriptDue = false;
+    this.frameDue = false;
+    this.refreshedAt = 0;
     this.atLineStart = true;
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    this.answers = 0;
     this.interrupted = false;
+    this.unspoken = "";
+    // Whether the answer being run came from the link, and, while the
+    // picture is held for a question, the step the learner last saw.
+    this.fromLink = false;
+    this.holding = false;
+    this.before = null;
     this.discipline = new LineDiscipline({
       echo: (text) => this.show(text),
       interrupt: (dropped) => {
@@ -90,7 +287,19 @@ class Run {
         if (kind === "line")
           this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
-        if (this.isCurrent() && document.body.dataset.state !== "running")
+        this.answers++;
+        if (!this.isCurrent())
+          return;
+        prediction.answered();
+        // The lines of a paste go as the program reads them: the question
+        // is about the picture before the first.
+        if (prediction.on && !this.fromLink) {
+          if (!this.holding)
+            this.hold(timeline.newest());
+        } else {
+          timeline.follow();
+        }
+        if (document.body.dataset.state !== "running")
           document.body.dataset.state = "running";
       },
     });
@@ -102,14 +311,14 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
-        // Drawn only where the person waits: answers typed ahead go
-        // straight through, as a paste must.  No steps yet.
-        wants: (kind) => kind === "wait" && !this.discipline.hasInput(),
-        picture: (kind, text) => this.redraw(text),
+        wants: (kind) => this.wants(kind),
+        picture: (kind, text) => this.pictured(kind, text),
         ended: (end) => this.ended(end),
       });
-      // Ctrl-C typed while the program was still loading.
-      if (this.interrupted)
+      // Another program was chosen, or Ctrl-C typed, while it loaded.
+      if (this.discarded)
+        this.stop("SIGKILL");
+      else if (this.interrupted)
         this.stop("SIGINT");
     } catch (error) {
       if (!this.isCurrent())
@@ -123,39 +332,123 @@ class Run {
     return current === this;
   }
 
+  // Another run takes the terminal: this one ends, and shows nothing more.
+  discard() {
+    this.discarded = true;
+    this.stop?.("SIGKILL");
+  }
+
+  // Which pictures the timeline takes, asked at each refill for its wait
+  // and for the steps until the next: all while a person types; of a
+  // link's replay every wait, and the steps of its last answers, or all
+  // where the link names a step; of answers pasted ahead none, as
+  // describing each would take a long paste two or three times as long.
+  // Those not taken are counted all the same: the steps keep their
+  // numbers whichever are kept.
+  wants(kind) {
+    if (!this.replay.done)
+      return kind === "wait" || this.step > 0 || this.replay.left <= replayStepsFor;
+    return !this.discipline.hasInput();
+  }
+
   show(text) {
     if (!this.isCurrent() || !text)
       return;
-    terminal.write(text);
+    this.toTerminal(encoder.encode(text));
     this.atLineStart = text.endsWith("\n");
+  }
+
+  // What the terminal is to show goes to it at once, but while answers are
+  // typed ahead: then at a frame now and then, and when the program waits
+  // for a person, in one write, as each write is the terminal emulator's
+  // work apart.
+  toTerminal(bytes) {
+    this.forTerminal.push(bytes);
+    this.forTerminalSize += bytes.length;
+    if (this.typedAhead())
+      this.refreshSoon();
+    else
+      this.flushTerminal();
+  }
+
+  // A link's answers still to type, or keys typed and not yet read.
+  typedAhead() {
+    return !this.replay.done || this.discipline.hasInput();
+  }
+
+  flushTerminal() {
+    if (this.forTerminal.length === 0)
+      return;
+    const all = new Uint8Array(this.forTerminalSize);
+    let at = 0;
+    for (const bytes of this.forTerminal) {
+      all.set(bytes, at);
+      at += bytes.length;
+    }
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    terminal.write(all);
   }
 
   wrote(stream, bytes) {
     this.session.wrote(stream, bytes);
     if (!this.isCurrent())
       return;
-    terminal.write(bytes);
+    this.toTerminal(bytes);
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
-    this.transcriptSoon();
   }
 
-  transcriptSoon() {
-    if (this.transcriptDue)
-      return;
-    this.transcriptDue = true;
-    setTimeout(() => this.transcriptNow(), transcriptLagMs);
-  }
-
-  transcriptNow() {
-    this.transcriptDue = false;
+  // Recorded as it comes, drawn when the page is next brought up to date.
+  pictured(kind, text) {
     if (!this.isCurrent())
       return;
-    element("transcript").textContent = this.session.screen();
-    element("share").href = shareLink(this.name, this.session.answers());
+    if (kind === "passed")
+      timeline.pass(Number(text));
+    else if (kind === "wait" && text === "")
+      timeline.pass(1);
+    else
+      timeline.record(kind, text, this.answers);
+    this.refreshSoon();
   }
 
-  // The program is to wait for an answer: the screen, the text and the
-  // link are up to date, and the next line of the given input is typed.
+  refreshSoon() {
+    if (this.frameDue)
+      return;
+    this.frameDue = true;
+    requestAnimationFrame(() => {
+      this.frameDue = false;
+      if (!this.isCurrent())
+        return;
+      if (!this.typedAhead() || performance.now() - this.refreshedAt > aheadRefreshMs)
+        this.refresh();
+      else
+        this.refreshSoon();
+    });
+  }
+
+  // The terminal, the session's text, the link and the timeline up to
+  // date, and the picture too, but while answers are typed ahead.
+  refresh() {
+    this.refreshedAt = performance.now();
+    if (this.typedAhead())
+      timeline.update();
+    else
+      timeline.refresh();
+    this.refreshText();
+  }
+
+  refreshText() {
+    this.flushTerminal();
+    const shown = this.session.takeShown();
+    this.shownText.add(shown, this.session.shownDropped);
+    this.unspoken = (this.unspoken + shown).slice(-unspokenLimit);
+    this.link.add(this.session.takeAnswers());
+    this.link.show(element("share"), timeline.stepNamed());
+  }
+
+  // The program is to wait for an answer: the next line of a link's
+  // answers is typed at once; with none left, the page is brought up to
+  // date and waits for a person.
   waiting() {
     if (!this.isCurrent())
       return;
@@ -163,46 +456,78 @@ class Run {
       this.firstWait = false;
       document.body.dataset.firstPromptMs = (performance.now() - this.started).toFixed(1);
     }
-    this.transcriptNow();
+    this.ask(false);
+    this.fromLink = !this.replay.done;
+    if (!this.replay.done) {
+      this.discipline.keys(this.replay.next());
+      return;
+    }
+    this.replayed();
+    this.drawNow();
+    this.speakNew();
     document.body.dataset.state = "waiting";
-    if (!this.input) {
-      document.body.dataset.replay = "done";
-    } else {
-      const [line, rest] = nextLine(this.input);
-      this.input = rest;
-      // After this wait has begun, as a person types.
-      setTimeout(() => this.discipline.keys(line), 0);
+  }
+
+  // What the screen gained since the program last waited, to the screen
+  // reader's log.
+  speakNew() {
+    speak(this.unspoken);
+    this.unspoken = "";
+  }
+
+  // Once a link's answers are all typed, the step it names is shown.
+  replayed() {
+    if (document.body.dataset.replay === "done")
+      return;
+    document.body.dataset.replay = "done";
+    if (this.step > 0) {
+      timeline.show(this.step);
+      this.step = 0;
     }
   }
 
-  redraw(text) {
-    if (!this.isCurrent())
+  // The picture stays at the step before the learner's answer until the
+  // program has taken it to its next wait or its end.
+  hold(before) {
+    this.holding = true;
+    this.before = before;
+    timeline.hold();
+  }
+
+  // There: a question, if the answer changed the structure; the new
+  // picture is drawn at once otherwise.  The first wait follows no answer;
+  // a program that ends without one has read nothing, and its run is the
+  // learner's answer.
+  ask(ended) {
+    if (!this.holding)
       return;
+    this.holding = false;
+    const answered = this.answers > 0 || ended;
+    if (!answered || !prediction.offer(descriptionOf(this.before), descriptionOf(timeline.newest())))
+      timeline.follow();
+  }
+
+  drawNow() {
+    timeline.refresh();
     const container = element("picture");
-    let description = null;
-    try {
-      description = text ? JSON.parse(text) : null;
-    } catch (error) {
-      console.warn(this.name + ": picture: " + error.message);
-    }
-    try {
-      draw(container, description);
-      container.getBoundingClientRect();
-    } catch (error) {
-      console.warn(this.name + ": picture: " + error.message);
-    }
+    container.getBoundingClientRect();
     if (this.enterAt !== null) {
       container.dataset.redrawMs = (performance.now() - this.enterAt).toFixed(2);
       this.enterAt = null;
     }
+    this.refreshText();
   }
 
   ended(end) {
     this.session.ended(end);
     if (!this.isCurrent())
       return;
-    terminal.write((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
-    this.transcriptNow();
+    this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
+    if (this.replay.done)
+      this.replayed();
+    this.ask(true);
+    this.drawNow();
+    this.speakNew();
     element("status").textContent = this.name + " ended: "
       + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     element("again").hidden = false;
@@ -211,32 +536,78 @@ class Run {
   }
 }
 
-function shareLink(name, answers) {
-  const base = location.href.split(/[?#]/)[0];
-  return base + "?program=" + encodeURIComponent(name) + "&input=" + encodeURIComponent(answers);
-}
-
-function start(name, input, started = performance.now()) {
+function start(name, input, started = performance.now(), step = 0) {
   if (!programs.some((p) => p.name === name)) {
-    element("status").textContent = "There is no program named " + name + ".";
+    landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
     return;
   }
-  current?.stop?.("SIGKILL");
-  current = new Run(name, input, started);
+  element("notice").hidden = true;
+  const previous = current;
+  current = new Run(name, input, started, step);
+  previous?.discard();
+  prediction.reset();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
   element("title").textContent = name;
   element("status").textContent = "";
   element("again").hidden = true;
-  element("transcript").textContent = "";
-  element("picture").replaceChildren();
+  timeline.clear();
+  element("changes").textContent = "";
+  element("spoken").replaceChildren();
+  if (prediction.on)
+    current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
   terminal.reset();
   terminal.focus();
   current.begin();
+}
+
+// A step named in a link: a whole number from 1, or none (0).
+function stepOf(text) {
+  return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
+}
+
+// The page without a program, as it opens; notice, if any, says why.
+function landing(notice = "") {
+  const previous = current;
+  current = null;
+  previous?.discard();
+  for (const link of document.querySelectorAll("#programs a"))
+    link.removeAttribute("aria-current");
+  element("run").hidden = true;
+  element("notice").textContent = notice ? notice + " Choose one from the list." : "";
+  element("notice").hidden = !notice;
+  delete document.body.dataset.state;
+}
+
+// The program the address names, with the answers it types.
+function fromAddress(started) {
+  const query = new URLSearchParams(location.search);
+  if (query.has("predict"))
+    prediction.on = query.get("predict") === "1";
+  if (query.has("program"))
+    start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
+  else
+    landing();
+}
+
+// Resolves once the program waits for an answer or has ended.
+function settled() {
+  const done = () => ["waiting", "ended"].includes(document.body.dataset.state);
+  return new Promise((resolve) => {
+    if (done())
+      return resolve();
+    const observer = new MutationObserver(() => {
+      if (done()) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe(document.body, { attributes: true, attributeFilter: ["data-state"] });
+  });
 }
 
 function save() {
@@ -252,9 +623,43 @@ function save() {
 
 listPrograms();
 openTerminal();
-element("again").addEventListener("click", () => start(current.name, ""));
-element("save").addEventListener("click", save);
-const query = new URLSearchParams(location.search);
-if (query.has("program"))
-  start(query.get("program"), query.get("input") ?? "", 0);
+timeline = new Timeline(element("timeline"), element("picture"));
+// What changed is said to a screen reader: at a step, what that step
+// changed; at a wait or the end, what the whole answer changed, since the
+// wait before it.  The link carries the step.
+function sinceBefore({ entry, previousDescription }) {
+  if (entry.kind === "step")
+    return previousDescription;
+  // The entry shown stands at timeline.at among those kept.
+  for (let place = timeline.at - 1; place >= 0; place--) {
+    if (timeline.entries[place].kind !== "step")
+      return descriptionOf(timeline.entries[place]);
+  }
+  return null;
+}
+timeline.addEventListener("show", ({ detail }) => {
+  element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
+  current?.link.show(element("share"), timeline.stepNamed());
+});
+prediction = new Prediction({
+  draw: () => {
+    timeline.follow();
+    timeline.refresh();
+  },
+  leave: () => terminal.focus(),
+});
+element("predict").addEventListener("change", () => current?.refreshText());
+element("again").addEventListener("click", () => {
+  history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
+  start(current.name, "");
+});
+// After Save the keys go to the program again.  A session saved while
+// the program works through answers typed ahead is saved once it waits or
+// ends, so that the transcript holds what those answers brought.
+element("save").addEventListener("click", () => {
+  settled().then(save);
+  terminal.focus();
+});
+window.addEventListener("popstate", () => fromAddress());
+fromAddress(0);
 document.body.dataset.ready = "true";

@@ -4,257 +4,433 @@
 // The description (JSON, as picture::describe() writes it):
 //
 //   { "program": "sortchain",
+//     "step": "current moves to 3",       optional: a step's picture, and the
+//                                         step in words (none at a wait), which
+//                                         the timeline shows
 //     "parts": [ part, ... ] }            one part for each structure, in order
 //
 //   part = {
 //     "shape":   "chain" | "ring" | "cells" | "table",
 //     "title":   "list",                  what the structure is
-//     "count":   1000,                    items the structure holds; those past
-//                                         "items" are not shown
+//     "count":   1000,                    items the structure holds; those
+//                                         outside "items" are not shown
 //     "columns": 3,                       a table's width (tables only)
 //     "items":   [ { "value": "42",       the value as the program writes it,
 //                                         or null for a cell that holds none
+//                    "index": 7,          its place in the structure
+//                    "id": "0x5a3c10",    its identity from picture to picture:
+//                                         a node's address, a cell's index
+//                    "apart": true,       optional: a node the structure does
+//                                         not reach (a new one, not yet linked;
+//                                         one taken out); these follow the
+//                                         others, indexes from "count" on
 //                    "note": "1" } ],     optional: a line under the item (a
 //                                         position, an address, a letter's value)
 //     "links":   [ { "from": 0, "to": 1,  the indexes of the two ends; "to"
-//                    "kind": "next" } ],  may be null, or past the items shown.
+//                    "kind": "next" } ],  may be null, or outside the items shown.
 //                                         "next" is drawn forward, "back" backward
 //     "markers": [ { "name": "head",      a pointer or index of the program's
-//                    "at": 0 } ],         at an item, or null
-//     "facts":   [ { "name": "capacity", "value": "10" } ]
+//                    "at": 0,             at an item, or null
+//                    "local": true,       optional: a local variable of the step
+//                    "label": "..." } ],  optional: the text shown for it
+//     "facts":   [ { "name": "capacity", "value": "10", "label": "..." } ]
 //   }
 //
 // An item's index is its place from the structure's start: the head of a
 // list, the first record of a ring, the front of a queue, the top node of a
-// linked stack, cell 0 of an array; a table's cells count row by row.
+// linked stack, cell 0 of an array; a table's cells count row by row.  At
+// most a window of the structure is described, which may start anywhere.
+// Descriptions without "index" or "id" take both from the items' order.
 //
 // What is drawn, for a test or a screen reader to read back:
-// - every item: an element with data-index and data-value (empty for a
-//   cell that holds none, which has data-free as well);
-// - every arrow: an element with data-from and data-to (none for a null end);
-// - every marker: an element with data-marker and data-at (none for null);
-// - the items left out: an element with data-hidden, their number.
+// - every item: an element with data-index, data-id and data-value (empty
+//   for a cell that holds none, which has data-free as well), data-note
+//   and data-apart where it has them;
+// - every arrow: an element with data-from, data-kind and data-to (none
+//   for a null end);
+// - every marker: an element with data-marker and data-at (none for null),
+//   data-local for a local variable's;
+// - every fact: an element with data-fact and data-value;
+// - the items left out: an element with data-hidden, their number, before
+//   or after the window (data-side);
+// - with the picture before it given, each change (see changes.js) as
+//   data-change on the element changed: "added", "value", "relinked",
+//   "moved"; what was removed is listed under the drawing, data-change
+//   "removed".  A change is shown by an outline and a word as well as by
+//   colour, so that it reads in print and without colour vision.
 //
 // Chains and rings are drawn as boxes in rows with arrows between them;
-// cells and tables as boxes side by side.  Colours follow the page's text
-// colour, so the picture reads in a dark theme and in print.
+// cells and tables as boxes side by side; apart nodes in a row below.
+// Colours follow the page's text colour, so the picture reads in a dark
+// theme and in print.  Text stays 14 px (notes 12 px): a long value is
+// cut with an ellipsis and given whole in its title, and the rows are as
+// wide as the container allows.
 
-const NS = 'http://www.w3.org/2000/svg';
+import { changes, itemsOf, linkKey, markerKey } from "changes.js";
+import { partInWords, shownName } from "pictureText.js";
+
+const NS = "http://www.w3.org/2000/svg";
 const BOX_HEIGHT = 32;
 const CHAR_WIDTH = 8.6;
 const MARKER_LINE = 16;
 const NOTE_LINE = 18;
 const MARGIN = 60;
+// The longest value written whole in its box, in characters.
+const LONGEST = 12;
 
 // Presentation attributes rather than a style sheet: a sheet in every
 // redraw would have the whole page's style worked out again each time.
-const LINE = 'fill="none" stroke="currentColor" stroke-width="1.5"';
+// A line of the given width; each attribute once, as markup allows.
+const line = (width = 1.5) => `fill="none" stroke="currentColor" stroke-width="${width}"`;
+const LINE = line();
 const SMALL = 'font-size="12" opacity="0.8"';
+
+// What a change is called beside the element it marks.
+const CHANGE_WORDS = { added: "new", value: "changed", relinked: "relinked", moved: "moved" };
 
 function escape(text) {
   return String(text)
-    .replace(/&/g, '&amp;')
-    .replace(/</g, '&lt;')
-    .replace(/>/g, '&gt;')
-    .replace(/"/g, '&quot;')
-    .replace(/'/g, '&#39;');
+    .replace(/&/g, "&amp;")
+    .replace(/</g, "&lt;")
+    .replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;")
+    .replace(/'/g, "&#39;");
 }
+
+const characters = (text) => [...String(text)];
 
 function textWidth(text) {
-  return [...String(text)].length * CHAR_WIDTH;
+  return characters(text).length * CHAR_WIDTH;
 }
 
-// How the boxes of one part stand: each item's box, and one box more for
-// the items left out, where arrows into them end.
-function layout(part) {
-  const items = part.items;
-  const linked = part.shape === 'chain' || part.shape === 'ring';
-  const widest = Math.max(2, ...items.map((item) => textWidth(item.value ?? '')));
+// A value as its box shows it: whole, or cut with an ellipsis.
+function fitted(text) {
+  const all = characters(text);
+  return all.length <= LONGEST ? String(text) : all.slice(0, LONGEST - 1).join("") + "…";
+}
+
+// How the boxes of one part stand: a slot for each item shown, and one
+// for each run of items left out, before and after, where arrows into
+// them end.  Apart items stand in a row of their own below.
+function layout(part, items, width, worded) {
+  const linked = part.shape === "chain" || part.shape === "ring";
+  const inside = items.filter((item) => !item.apart).sort((a, b) => a.index - b.index);
+  const apart = items.filter((item) => item.apart);
+  const low = inside.length ? inside[0].index : 0;
+  const high = inside.length ? inside[inside.length - 1].index : -1;
+  const hiddenBefore = low;
+  const hiddenAfter = Math.max(0, part.count - high - 1);
+
+  const widest = Math.max(2, ...items.map((item) => textWidth(fitted(item.value ?? ""))));
   const noted = items.some((item) => item.note);
-  const noteWidest = Math.max(0, ...items.map((item) => textWidth(item.note ?? '')));
-  const width = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0));
+  const noteWidest = Math.max(0, ...items.map((item) => textWidth(fitted(item.note ?? ""))));
+  const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0));
   const gap = linked ? 40 : 0;
-  const perRow = part.shape === 'table' ? Math.max(1, part.columns || 1) : linked ? 8 : 10;
+  // Links want room at the sides for null and the way round.
+  const margin = linked ? MARGIN : 16;
+  const fits = Math.max(1, Math.floor((width - 2 * margin) / (boxWidth + gap)));
+  const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, linked ? 8 : 10);
+
+  const shown = new Map(items.map((item) => [item.index, item]));
   const markersAt = new Map();
   for (const marker of part.markers) {
-    if (marker.at !== null && marker.at < items.length) {
+    if (shown.has(marker.at))
       markersAt.set(marker.at, (markersAt.get(marker.at) || 0) + 1);
-    }
   }
   const markerSpace = MARKER_LINE * Math.max(0, ...markersAt.values()) + (markersAt.size ? 10 : 0);
   const nullMarkers = part.markers.filter((marker) => marker.at === null).length;
-  const top = 8 + MARKER_LINE * nullMarkers + markerSpace;
-  const rowHeight = markerSpace + BOX_HEIGHT + (noted ? NOTE_LINE : 0) + (linked ? 30 : 6);
-  const boxes = [];
-  const slots = items.length + (part.count > items.length ? 1 : 0);
-  for (let index = 0; index < slots; index += 1) {
-    const row = Math.floor(index / perRow);
-    const column = index % perRow;
-    boxes.push({ x: MARGIN + column * (width + gap), y: top + row * rowHeight, row });
-  }
-  const rows = Math.max(1, Math.ceil(slots / perRow));
-  const columns = Math.min(perRow, Math.max(1, slots));
+  const top = 8 + MARKER_LINE * nullMarkers + (nullMarkers ? 8 : 0) + markerSpace;
+  // Under each box: its note, then the word of its change.
+  const under = (noted ? NOTE_LINE : 0) + (worded ? NOTE_LINE : 0);
+  const rowHeight = markerSpace + BOX_HEIGHT + under + (linked ? 30 : 6);
+
+  // The slots in order: [before], the items inside, [after].
+  const slots = [];
+  if (hiddenBefore > 0)
+    slots.push({ hidden: hiddenBefore, side: "before" });
+  for (const item of inside)
+    slots.push({ item });
+  if (hiddenAfter > 0)
+    slots.push({ hidden: hiddenAfter, side: "after" });
+  const rows = Math.max(1, Math.ceil(slots.length / perRow));
+  slots.forEach((slot, order) => {
+    const row = Math.floor(order / perRow);
+    Object.assign(slot, { order, row, x: margin + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
+  });
+  apart.forEach((item, order) => {
+    slots.push({ item, apart: true, order: slots.length, row: rows, x: margin + order * (boxWidth + gap), y: top + rows * rowHeight });
+  });
+  const allRows = rows + (apart.length ? 1 : 0);
+  const columns = Math.min(perRow, Math.max(1, slots.length));
+
+  // Where an index stands: its own box, or the run left out that holds it.
+  const boxOf = new Map(slots.filter((slot) => slot.item).map((slot) => [slot.item.index, slot]));
+  const before = slots.find((slot) => slot.side === "before");
+  const after = slots.find((slot) => slot.side === "after");
+  const boxAt = (index) => boxOf.get(index) ?? (index < low ? before : after) ?? null;
   // Below the last row's boxes and notes: the way back for a ring's link.
-  const bottom = top + (rows - 1) * rowHeight + BOX_HEIGHT + (noted ? NOTE_LINE : 0) + 10;
+  const bottom = top + (allRows - 1) * rowHeight + BOX_HEIGHT + under + 10;
   return {
-    boxes,
-    width,
-    gap,
-    top,
-    rowHeight,
-    markerSpace,
+    slots,
+    boxAt,
+    width: boxWidth,
     linked,
-    svgWidth: MARGIN * 2 + columns * (width + gap),
+    noted,
+    under,
+    margin,
+    // As wide as the boxes, the words beside them and the null markers'.
+    svgWidth: Math.ceil(Math.max(
+      margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+      ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
+      ...part.markers.filter((marker) => marker.at === null || marker.at === undefined)
+        .map((marker) => margin * 2 + textWidth(shownName(marker) + " = null (moved)")))),
     svgHeight: bottom + 12,
     bottom,
   };
 }
 
-// The arrow's path, and where a null end's label stands.
-function route(link, part, place) {
-  const { boxes, width } = place;
-  const from = boxes[link.from];
-  const back = link.kind === 'back';
-  const bothKinds = part.links.some((other) => other.kind === 'back');
-  const lane = bothKinds ? (back ? 2 / 3 : 1 / 3) : 1 / 2;
+// The arrow's path, where a null end's label stands, and where a word
+// about it may stand.
+function route(link, place, lanes) {
+  const { width } = place;
+  const from = place.boxAt(link.from);
+  const back = link.kind === "back";
+  const lane = lanes ? (back ? 2 / 3 : 1 / 3) : 1 / 2;
   const y = from.y + BOX_HEIGHT * lane;
-  if (link.to === null) {
-    if (back) {
-      return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, 'end'] };
-    }
-    return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, nullAt: [from.x + width + 26, y, 'start'] };
+  // A null end, or one no box stands for, ends in a word.
+  if (link.to === null || link.to === undefined || !place.boxAt(link.to)) {
+    if (back)
+      return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, "end"], wordAt: [from.x - 11, y - 6] };
+    return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, nullAt: [from.x + width + 26, y, "start"], wordAt: [from.x + width + 11, y - 6] };
   }
-  const to = boxes[Math.min(link.to, boxes.length - 1)];
-  if (to.row === from.row && link.to === link.from + 1) {
-    return { d: `M${from.x + width} ${y} H${to.x}` };
-  }
-  if (to.row === from.row && link.to === link.from - 1) {
-    return { d: `M${from.x} ${y} H${to.x + width}` };
-  }
+  const to = place.boxAt(link.to);
+  if (!from.apart && !to.apart && to.row === from.row && to.order === from.order + 1)
+    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, y - 6] };
+  if (!from.apart && !to.apart && to.row === from.row && to.order === from.order - 1)
+    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, y - 6] };
   const fromX = from.x + width * (back ? 0.35 : 0.65);
-  const below = from.y + BOX_HEIGHT + 12 + (back ? 6 : 0);
-  if (link.to > link.from) {
+  const toX = to.x + width * 0.5;
+  if (from.apart) {
+    // From the row below, out of the box's side and up under the row of
+    // its target, clear of the markers over the apart boxes.
+    const side = from.x + width + 12;
+    const up = to.y + BOX_HEIGHT + place.under + 20;
+    const inX = to.x + width * 0.3;
+    return { d: `M${from.x + width} ${y} H${side} V${up} H${inX} V${to.y + BOX_HEIGHT}`, wordAt: [(side + inX) / 2, up - 3] };
+  }
+  const below = from.y + BOX_HEIGHT + place.under + 12 + (back ? 6 : 0);
+  if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
     // On to a later row: through the space below this one.
-    const toX = to.x + width * 0.5;
-    return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${below} H${toX} V${to.y}` };
+    return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${below} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, below - 3] };
   }
   // Back to an earlier item: below the last row and up the left margin.
   const under = place.bottom + (back ? 8 : 0);
-  const left = MARGIN - 24 - (back ? 8 : 0);
+  const left = place.margin - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
-  return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}` };
+  return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`, wordAt: [(fromX + left) / 2, under - 3] };
 }
 
-function drawLink(link, part, place) {
-  if (link.from >= place.boxes.length || link.from >= part.items.length) {
-    return '';
-  }
-  const way = route(link, part, place);
-  const ends = `data-from="${link.from}"` + (link.to === null ? '' : ` data-to="${link.to}"`);
-  const dashes = link.kind === 'back' ? ' stroke-dasharray="5 3"' : '';
-  let svg = `<path class="link ${escape(link.kind)}" ${ends} data-kind="${escape(link.kind)}" d="${way.d}" ${LINE}${dashes} marker-end="url(#${place.arrow})"/>`;
+function changeAttribute(change) {
+  return change ? ` data-change="${change.kind}"` : "";
+}
+
+// The word beside a changed element.
+function changeWord(change, x, y, anchor = "middle") {
+  if (!change)
+    return "";
+  return `<text class="change-word" x="${x}" y="${y}" text-anchor="${anchor}" font-size="12" font-style="italic">${CHANGE_WORDS[change.kind]}</text>`;
+}
+
+function drawLink(link, place, lanes, marks) {
+  if (!place.boxAt(link.from)?.item)
+    return "";
+  const change = marks.links.get(linkKey(place.boxAt(link.from).item.id, link.kind));
+  const way = route(link, place, lanes);
+  const ends = `data-from="${link.from}"` + (link.to === null || link.to === undefined ? "" : ` data-to="${link.to}"`);
+  const kind = escape(link.kind ?? "next");
+  const dashes = kind === "back" ? ' stroke-dasharray="5 3"' : "";
+
+  let svg = `<g class="link ${kind}" ${ends} data-kind="${kind}"${changeAttribute(change)}>`;
+  svg += `<path d="${way.d}" ${line(change ? 3 : 1.5)}${dashes} marker-end="url(#${place.arrow})"/>`;
   if (way.nullAt) {
     const [x, y, anchor] = way.nullAt;
-    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>null</text>`;
+    const end = link.to === null || link.to === undefined ? "null" : "not shown";
+    svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>${end}</text>`;
   }
-  return svg;
+  svg += changeWord(change, ...way.wordAt);
+  return svg + "</g>";
 }
 
-function drawItem(item, index, part, place, marked) {
-  const box = place.boxes[index];
+function drawItem(slot, place, marked, marks) {
+  const { item, x, y } = slot;
   const free = item.value === null || item.value === undefined;
-  const classes = ['item', free ? 'free' : '', marked.has(index) ? 'marked' : ''].filter(Boolean).join(' ');
-  const value = free ? 'data-value="" data-free=""' : `data-value="${escape(item.value)}"`;
-  let svg = `<g class="${classes}" data-index="${index}" ${value}>`;
-  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : marked.has(index) ? ' stroke-width="3"' : '';
-  svg += `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${LINE}${look}/>`;
-  if (!free) {
-    svg += `<text x="${box.x + place.width / 2}" y="${box.y + 21}" text-anchor="middle">${escape(item.value)}</text>`;
+  const change = marks.items.get(item.id);
+  const classes = ["item", free ? "free" : "", marked.has(item.index) ? "marked" : "", item.apart ? "apart" : ""]
+    .filter(Boolean).join(" ");
+  let attributes = `data-index="${item.index}" data-id="${escape(item.id)}" `;
+  attributes += free ? 'data-value="" data-free=""' : `data-value="${escape(item.value)}"`;
+  if (item.note)
+    attributes += ` data-note="${escape(item.note)}"`;
+  if (item.apart)
+    attributes += ' data-apart=""';
+  let svg = `<g class="${classes}" ${attributes}${changeAttribute(change)}>`;
+  // What a box cuts is given whole in its title.
+  const cut = (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
+  if (cut)
+    svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
+  const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : "";
+  const edge = line(marked.has(item.index) && !free ? 3 : 1.5);
+  svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${edge}${look}/>`;
+  if (!free)
+    svg += `<text class="value" x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">${escape(fitted(item.value))}</text>`;
+  if (item.note)
+    svg += `<text class="note" x="${x + place.width / 2}" y="${y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(fitted(item.note))}</text>`;
+  if (change) {
+    // A second outline around the box, and the change's word under it.
+    svg += `<rect class="change-outline" x="${x - 4}" y="${y - 4}" width="${place.width + 8}" height="${BOX_HEIGHT + 8}" rx="6" ${line(2)}/>`;
+    svg += changeWord(change, x + place.width / 2, y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16);
   }
-  if (item.note) {
-    svg += `<text class="note" x="${box.x + place.width / 2}" y="${box.y + BOX_HEIGHT + 14}" text-anchor="middle" ${SMALL}>${escape(item.note)}</text>`;
-  }
-  return svg + '</g>';
+  return svg + "</g>";
 }
 
-function drawMarkers(part, place) {
-  let svg = '';
+function markerAttributes(marker, change) {
+  const local = marker.local ? " data-local=\"\"" : "";
+  const label = marker.label ? ` data-label="${escape(marker.label)}"` : "";
+  return `class="marker${marker.local ? " local" : ""}" data-marker="${escape(marker.name)}"${local}${label}${changeAttribute(change)}`;
+}
+
+// The structure's own markers stand in bold with a solid line, a local
+// variable's in italics with a dashed one.
+function drawMarkers(part, place, marks) {
+  let svg = "";
   const stacked = new Map();
   let nulls = 0;
   for (const marker of part.markers) {
-    const name = escape(marker.name);
-    if (marker.at === null) {
+    const change = marks.markers.get(markerKey(marker));
+    const name = escape(shownName(marker));
+    const font = marker.local ? 'font-style="italic"' : 'font-weight="bold"';
+    const word = change ? ` <tspan font-size="12" font-style="italic" font-weight="normal">(${CHANGE_WORDS[change.kind]})</tspan>` : "";
+    if (marker.at === null || marker.at === undefined) {
       const y = 8 + MARKER_LINE * nulls + 12;
       nulls += 1;
-      svg += `<g class="marker" data-marker="${name}" font-weight="bold"><text x="${MARGIN}" y="${y}">${name} = null</text></g>`;
-    } else if (marker.at < part.items.length) {
-      const box = place.boxes[marker.at];
-      const level = stacked.get(marker.at) || 0;
-      stacked.set(marker.at, level + 1);
-      const x = box.x + place.width / 2;
-      const y = box.y - 10 - MARKER_LINE * level;
-      svg += `<g class="marker" data-marker="${name}" data-at="${marker.at}" font-weight="bold">`;
-      svg += `<text x="${x}" y="${y - 4}" text-anchor="middle">${name}</text>`;
-      if (level === 0) {
-        svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}/>`;
-      }
-      svg += '</g>';
+      const text = marker.label ? name : `${name} = null`;
+      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${place.margin}" y="${y}">${text}${word}</text></g>`;
+      continue;
     }
+    const box = place.boxAt(marker.at);
+    if (!box?.item)
+      continue;
+    const level = stacked.get(marker.at) || 0;
+    stacked.set(marker.at, level + 1);
+    const x = box.x + place.width / 2;
+    const y = box.y - 10 - MARKER_LINE * level;
+    // A name wider than the room beside its box keeps inside the drawing.
+    const half = textWidth(shownName(marker) + (change ? " (moved)" : "")) / 2;
+    const [textX, anchor] = x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
+    svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
+    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}${word}</text>`;
+    if (level === 0)
+      svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
+    svg += "</g>";
   }
   return svg;
 }
 
-function drawHidden(part, place) {
-  const hidden = part.count - part.items.length;
-  if (hidden <= 0) {
-    return '';
-  }
-  const box = place.boxes[place.boxes.length - 1];
+const hiddenWords = ({ hidden, side }) => `${hidden} ${side === "before" ? "before" : "more"}, not shown`;
+
+function drawHidden(slot, place) {
+  const { x, y, hidden, side } = slot;
   return (
-    `<g class="hidden" data-hidden="${hidden}">` +
-    `<rect x="${box.x}" y="${box.y}" width="${place.width}" height="${BOX_HEIGHT}" ${LINE} stroke-dasharray="2 3"/>` +
-    `<text x="${box.x + place.width / 2}" y="${box.y + 21}" text-anchor="middle">…</text>` +
-    `<text x="${box.x}" y="${box.y + BOX_HEIGHT + 14}" ${SMALL}>${hidden} more not shown</text></g>`
+    `<g class="hidden" data-hidden="${hidden}" data-side="${side}">` +
+    `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" ${LINE} stroke-dasharray="2 3"/>` +
+    `<text x="${x + place.width / 2}" y="${y + 21}" text-anchor="middle">…</text>` +
+    `<text x="${x}" y="${y + BOX_HEIGHT + 14}" ${SMALL}>${hiddenWords(slot)}</text></g>`
   );
+}
+
+// Under the drawing: the facts, the markers outside the window, and what
+// the change removed.
+function drawList(part, shown, marks) {
+  const entries = [];
+  for (const fact of part.facts) {
+    const change = marks.facts.get(fact.name);
+    const label = fact.label ? ` data-label="${escape(fact.label)}"` : "";
+    const word = change ? ` <em class="change-word">(${CHANGE_WORDS[change.kind]}, was ${escape(change.from)})</em>` : "";
+    entries.push(`<li data-fact="${escape(fact.name)}" data-value="${escape(fact.value)}"${label}${changeAttribute(change)}>`
+      + `${escape(shownName(fact))}: ${escape(fact.value)}${word}</li>`);
+  }
+  for (const marker of part.markers) {
+    if (marker.at !== null && marker.at !== undefined && !shown.has(marker.at)) {
+      const change = marks.markers.get(markerKey(marker));
+      entries.push(`<li ${markerAttributes(marker, change)} data-at="${marker.at}">`
+        + `${escape(shownName(marker))} at item ${marker.at}, not shown</li>`);
+    }
+  }
+  for (const change of marks.removed) {
+    const what = change.marker !== undefined ? `data-marker="${escape(change.marker)}"`
+      : `data-id="${escape(change.id)}"` + (change.link ? ` data-kind="${escape(change.link)}"` : "");
+    entries.push(`<li class="removed" ${what} data-change="removed">removed: ${escape(change.text.replace(/ (removed|gone)$/, ""))}</li>`);
+  }
+  return entries.length ? `<ul class="picture-facts">${entries.join("")}</ul>` : "";
+}
+
+// A key to the arrows the part draws, and to its local variables.
+function drawLegend(part) {
+  const kinds = [...new Set(part.links.map((link) => link.kind ?? "next"))];
+  const sample = (kind) =>
+    `<svg width="36" height="10" aria-hidden="true"><path d="M2 5 H34" ${LINE}${kind === "back" ? ' stroke-dasharray="5 3"' : ""}/></svg>`;
+  const words = { next: "solid: a next link", back: "dashed: a back link" };
+  const keys = kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`);
+  if (part.markers.some((marker) => marker.local))
+    keys.push("<span><i>italic</i>: a local variable of the step, <b>bold</b>: the structure's own</span>");
+  return keys.length ? `<p class="picture-legend">${keys.join(" ")}</p>` : "";
 }
 
 // Each picture's arrowhead has an id of its own in the page.
 let pictures = 0;
 
-function drawPart(part) {
-  const place = layout(part);
+function drawPart(part, found, width) {
+  const items = itemsOf(part);
+  const place = layout(part, items, width, found.some((change) => change.kind !== "removed" && change.id !== undefined && change.link === undefined));
   pictures += 1;
   place.arrow = `picture-arrow-${pictures}`;
-  const marked = new Set(part.markers.map((marker) => marker.at).filter((at) => at !== null));
+  const marks = { items: new Map(), links: new Map(), markers: new Map(), facts: new Map(), removed: [] };
+  for (const change of found) {
+    if (change.kind === "removed")
+      marks.removed.push(change);
+    else if (change.fact !== undefined)
+      marks.facts.set(change.fact, change);
+    else if (change.marker !== undefined)
+      marks.markers.set(markerKey({ name: change.marker, local: change.local }), change);
+    else if (change.link !== undefined)
+      marks.links.set(linkKey(change.id, change.link), change);
+    else
+      marks.items.set(change.id, change);
+  }
+  const shown = new Set(items.map((item) => item.index));
+  const marked = new Set(part.markers.map((marker) => marker.at).filter((at) => shown.has(at)));
+  const lanes = part.links.some((link) => link.kind === "back");
   let body =
     `<defs><marker id="${place.arrow}" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ` +
     'markerUnits="userSpaceOnUse" orient="auto"><path d="M0 0 L10 5 L0 10 Z"/></marker></defs>';
-  body += part.items.map((item, index) => drawItem(item, index, part, place, marked)).join('');
-  body += drawHidden(part, place);
-  body += part.links.map((link) => drawLink(link, part, place)).join('');
-  body += drawMarkers(part, place);
-  const label = `${part.title}: ${part.count} ${part.shape === 'cells' || part.shape === 'table' ? 'cells' : 'items'}`;
+  for (const slot of place.slots)
+    body += slot.item ? drawItem(slot, place, marked, marks) : drawHidden(slot, place);
+  body += part.links.map((link) => drawLink(link, place, lanes, marks)).join("");
+  body += drawMarkers(part, place, marks);
   const svg =
     `<svg xmlns="${NS}" viewBox="0 0 ${place.svgWidth} ${place.svgHeight}" width="${place.svgWidth}" ` +
-    `height="${place.svgHeight}" role="img" aria-label="${escape(label)}" style="max-width: 100%; height: auto" ` +
+    `height="${place.svgHeight}" role="img" aria-label="${escape(partInWords(part))}" ` +
     `fill="currentColor" font-family="monospace" font-size="14">${body}</svg>`;
-  const outside = part.markers
-    .filter((marker) => marker.at !== null && marker.at >= part.items.length)
-    .map((marker) => `<li data-marker="${escape(marker.name)}" data-at="${marker.at}">${escape(marker.name)} at item ${marker.at}, not shown</li>`);
-  const facts = part.facts.map(
-    (fact) => `<li data-fact="${escape(fact.name)}">${escape(fact.name)}: ${escape(fact.value)}</li>`,
-  );
-  const list = facts.length || outside.length ? `<ul class="picture-facts">${facts.join('')}${outside.join('')}</ul>` : '';
   return (
     `<figure class="picture-part" data-part="${escape(part.title)}" data-shape="${escape(part.shape)}" data-count="${part.count}">` +
-    `<figcaption>${escape(part.title)}</figcaption>${svg}${list}</figure>`
+    `<figcaption>${escape(part.title)}</figcaption>${svg}${drawLegend(part)}${drawList(part, shown, marks)}</figure>`
   );
 }
 
 function wellFormed(part) {
   return (
     part &&
-    typeof part.title === 'string' &&
+    typeof part.title === "string" &&
     Array.isArray(part.items) &&
     Array.isArray(part.links) &&
     Array.isArray(part.markers) &&
@@ -263,17 +439,19 @@ function wellFormed(part) {
   );
 }
 
-// The markup of a picture: one figure for each part.
-export function markup(description) {
-  if (!description || !Array.isArray(description.parts)) {
+// The markup of a picture: one figure for each part, its changes since
+// previous (a description, or none) marked.  width: how wide it may be.
+export function markup(description, previous = null, width = 900) {
+  if (!description || !Array.isArray(description.parts))
     return '<p class="picture-none">Nothing to draw yet.</p>';
-  }
   const parts = description.parts.filter(wellFormed);
-  return `<div class="picture" data-program="${escape(description.program ?? '')}">${parts.map(drawPart).join('')}</div>`;
+  const found = previous ? changes({ ...previous, parts: (previous.parts ?? []).filter(wellFormed) }, { ...description, parts }) : [];
+  return `<div class="picture" data-program="${escape(description.program ?? "")}">`
+    + `${parts.map((part) => drawPart(part, found.filter((change) => change.part === part.title), width)).join("")}</div>`;
 }
 
 // Fills container with the picture of description, or a short note when
-// there is none (null).
-export function draw(container, description) {
-  container.innerHTML = markup(description);
+// there is none (null), marking what changed since previous.
+export function draw(container, description, previous = null) {
+  container.innerHTML = markup(description, previous, container.clientWidth || 900);
 }

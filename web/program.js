@@ -1,9 +1,12 @@
 // Running one program of the suite: a fresh WebAssembly instance of it,
 // whose console reads from the line discipline and hands its output and
 // its picture to the page (lib/consoleDeviceWeb.cpp is the other side).
+import { parts, undo } from "pack.js";
 
-// A long run of answers typed ahead yields to the page this often, so
-// that it keeps answering while the program works through them.
+// A long run of answers typed ahead (or typed by a link's replay at each
+// wait, at once) yields to the page this often, so that it keeps
+// answering while the program works through them.  A message, not a
+// timer: a timer set from a timer waits 4 ms at least.
 const sliceMs = 8;
 
 const yieldToPage = () => new Promise((resolve) => {
@@ -13,25 +16,55 @@ const yieldToPage = () => new Promise((resolve) => {
 });
 
 // Each program is one classic script (a page loaded from file:// may load
-// no module file): it defines the factory dsdemos_NAME.
+// no module file, nor fetch any other), which hands the page its build
+// packed (see pack.js) against the shared build in programs/shared.js.
+// The build is emscripten's factory script and its WebAssembly.
+const factories = new Map();
+
 function factoryOf(name) {
-  const global = "dsdemos_" + name;
-  if (window[global])
-    return Promise.resolve(window[global]);
-  return new Promise((resolve, reject) => {
-    const script = document.createElement("script");
-    script.src = "programs/" + name + ".js";
-    script.onload = () => window[global] ? resolve(window[global]) : reject(new Error(name + " did not load"));
-    script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
-    document.head.append(script);
-  });
+  if (!factories.has(name))
+    factories.set(name, unpack(name).catch((error) => {
+      factories.delete(name);
+      throw error;
+    }));
+  return factories.get(name);
+}
+
+let shared = null;
+
+async function unpack(name) {
+  shared ??= packed("shared").then((bytes) => undo(bytes, new Uint8Array()))
+    .catch((error) => { shared = null; throw error; });
+  const [common, own] = await Promise.all([shared, packed(name)]);
+  const { script, wasm } = parts(undo(own, common));
+  const factory = new Function(`${script}\nreturn dsdemos_${name};\n//# sourceURL=programs/${name}.js`)();
+  return (options) => factory({ ...options, wasmBinary: wasm });
+}
+
+// The bytes that programs/NAME.js holds, inflated.
+async function packed(name) {
+  const scripts = () => window.dsdemos_packed ?? {};
+  if (!(name in scripts()))
+    await new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "programs/" + name + ".js";
+      script.onload = () => name in scripts() ? resolve() : reject(new Error(name + " did not load"));
+      script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
+      document.head.append(script);
+    });
+  const text = scripts()[name];
+  const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+  return new Uint8Array(await new Response(inflated).arrayBuffer());
 }
 
 // Starts the program.  input: the line discipline; output(stream, bytes),
 // stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
 // input, "step" at a step mark, "end" at its end; wants(kind), asked at
 // each refill, whether the "wait" picture and the steps until the next
-// refill are wanted (all, unless given); ended(end), once, end being { status } or { signal }.
+// refill are wanted (all, unless given): a wait not wanted comes with an
+// empty text, and steps not wanted as one picture "passed", their number
+// the text; ended(end), once, end being { status } or { signal }.
 // Returns stop(signal), which ends the program where it waits.
 export async function run(name, { input, output, picture, wants, ended }) {
   let over = false;
@@ -48,8 +81,10 @@ export async function run(name, { input, output, picture, wants, ended }) {
       await yieldToPage();
       sliceStart = performance.now();
     }
+    const asked = performance.now();
     const bytes = await input.read(size);
-    if (!input.hasInput())
+    // A read that waited this long gave the page its turn.
+    if (performance.now() - asked > sliceMs)
       sliceStart = performance.now();
     return bytes;
   };

@@ -1,7 +1,8 @@
 // The line discipline of a terminal in canonical mode, between the keys a
 // person types (or pastes) and the program's reads: echo, Backspace, Enter
 // sends the line with its line feed, Ctrl-D at the start of a line ends
-// input and elsewhere sends what is typed so far, Ctrl-C ends the program.
+// input and elsewhere sends what is typed so far, Ctrl-U erases the line
+// and Ctrl-W its last word, Ctrl-C ends the program.
 
 const encoder = new TextEncoder();
 
@@ -16,6 +17,8 @@ const bufferSize = 4096;
 const ctrlC = "\x03";
 const ctrlD = "\x04";
 const erase = ["\x7f", "\b"];
+const kill = "\x15";
+const wordErase = "\x17";
 
 export class LineDiscipline {
   // echo(text): shows text on the terminal.
@@ -49,8 +52,11 @@ export class LineDiscipline {
   }
 
   // What the next read gets, at most size bytes of one sent line, as a
-  // terminal gives at most one line a read; empty at end of input.
+  // terminal gives at most one line a read; empty at end of input.  A
+  // program stopped by the page reads nothing more, and never waits.
   read(size) {
+    if (this.closed)
+      return new Promise(() => {});
     if (this.hasInput())
       return Promise.resolve(this.take(size));
     const answer = new Promise((resolve) => { this.waiting = { resolve, size }; });
@@ -88,10 +94,14 @@ export class LineDiscipline {
     }
   }
 
-  // No more keys reach the program (it has ended).
+  // No more keys reach the program (it has ended), and what it was sent
+  // and has not read is gone.
   close() {
     this.closed = true;
     this.waiting = null;
+    this.sent = [];
+    this.head = 0;
+    this.unread = 0;
   }
 
   // The keys as the terminal emulator reports them, a paste all at once.
@@ -139,17 +149,20 @@ export class LineDiscipline {
     const data = this.backlog;
     let shown = "";
     let at = 0;
+    // Where the next control key stands, found once for each.
+    let next = -1;
     while (at < data.length && this.room() > 0) {
-      control.lastIndex = at;
-      const found = control.exec(data);
-      const end = Math.min(found ? found.index : data.length, at + this.room());
-      if (end > at) {
+      if (next < at) {
+        control.lastIndex = at;
+        next = control.exec(data)?.index ?? data.length;
+      }
+      if (next > at) {
+        const end = Math.min(next, at + this.room());
         shown += this.add(data.slice(at, end));
-        at = end;
+        at = this.overflow(end, next);
         continue;
       }
-      at = end + 1;
-      const key = found[0];
+      const key = data[at++];
       if (key === "\r" || key === "\n") {
         shown += "\r\n";
         this.sendLine("\n", "line");
@@ -157,6 +170,11 @@ export class LineDiscipline {
         this.sendLine("", this.line ? "part" : "end");
       } else if (erase.includes(key)) {
         shown += this.eraseOne();
+      } else if (key === kill) {
+        while (this.line)
+          shown += this.eraseOne();
+      } else if (key === wordErase) {
+        shown += this.eraseWord();
       } else {
         shown += this.add(key);
       }
@@ -164,6 +182,12 @@ export class LineDiscipline {
     this.backlog = data.slice(at);
     if (shown)
       this.echo(shown);
+  }
+
+  // A full line drops the plain keys that follow it up to the next
+  // control key, all in one step, as a terminal does.
+  overflow(at, next) {
+    return this.lineBytes < lineLimit ? at : next;
   }
 
   // The typed callback has the line as the screen shows it.
@@ -197,11 +221,32 @@ export class LineDiscipline {
   eraseOne() {
     if (!this.line)
       return "";
-    const last = [...this.line.slice(-2)].pop();
+    const last = lastCharacter(this.line);
     this.line = this.line.slice(0, this.line.length - last.length);
     this.lineBytes -= byteLength(last);
     return "\b \b".repeat(shownAs(last).length);
   }
+
+  // As Linux's: back over what is not part of a word (blanks, signs),
+  // then over the word, its letters, digits and underscores.
+  eraseWord() {
+    let shown = "";
+    let inWord = false;
+    while (this.line) {
+      const wordy = wordCharacter.test(lastCharacter(this.line));
+      if (inWord && !wordy)
+        break;
+      inWord ||= wordy;
+      shown += this.eraseOne();
+    }
+    return shown;
+  }
+}
+
+const wordCharacter = /^[\p{L}\p{N}_]$/u;
+
+function lastCharacter(text) {
+  return [...text.slice(-2)].pop();
 }
 
 const control = /[\x00-\x1f\x7f]/g;

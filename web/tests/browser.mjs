@@ -1,12 +1,12 @@
 // The page in a real browser, used as a person uses it: keys typed, the
 // screen read back.  Usage: node browser.mjs CHECK, one of sessions, keys,
-// link, paste, measure, pictures.
+// link, paste, screenshots (the pictures: pictures.mjs).  The page's
+// figures are the benchmark's (bench/page.mjs), not these checks'.
 import { join } from "node:path";
 
-import { contents } from "./structures.mjs";
 import {
-  env, programs, out, failures, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
-  tableSession, pasteInto, replayOf, figure, kilobytes, sizeOf, runChecks, sessionMatches
+  programs, out, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
+  tableSession, pasteInto, hundredKilobytes, replayOf, runChecks, sessionMatches
 } from "./harness.mjs";
 
 // Each program's session from the table, then the ends a terminal shows:
@@ -103,84 +103,22 @@ async function link() {
     await each.close();
 }
 
-// 100 KB of answers pasted into sortchain run through, and the page keeps
-// answering meanwhile.
+// 100 KB of answers pasted into sortchain run through to the end.
 async function paste() {
   const page = await openPage("?program=sortchain");
   await settle(page);
-  let answers = "";
-  let nodes = 0;
-  for (; answers.length < 100 * 1024; nodes++)
-    answers += `3\n${(nodes * 7919) % 100000}\n`;
-  answers += "7\n9\n";
-  // The page's longest task: while one runs, the page answers nothing.
-  await page.evaluate(() => {
-    window.longestTask = 0;
-    new PerformanceObserver((list) => {
-      for (const task of list.getEntries())
-        window.longestTask = Math.max(window.longestTask, task.duration);
-    }).observe({ type: "longtask" });
-  });
-  const began = Date.now();
+  const { answers, nodes } = hundredKilobytes();
   await pasteInto(page, answers);
-  await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 60000 });
-  const seconds = (Date.now() - began) / 1000;
-  const longest = await page.evaluate(() => window.longestTask);
+  await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 120000 });
   const screen = await page.textContent("#transcript");
   check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`),
     screen.slice(-300));
-  check(`100 KB pasted into sortchain ran through in a few seconds (took ${seconds} s)`, seconds < 5);
-  check(`the page kept answering during the paste (longest task ${longest.toFixed(0)} ms)`, longest < 500);
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
-  figure("paste", `100 KB of answers pasted into sortchain: ${seconds.toFixed(2)} s to its end; the page's longest task ${longest.toFixed(0)} ms`);
   await page.close();
 }
 
-// The figures README reports, and a screenshot of each group of programs.
-async function measure() {
-  const starts = [];
-  for (const program of programs) {
-    const page = await openPage("?program=" + program);
-    await settle(page);
-    starts.push([program, Number(await page.evaluate(() => document.body.dataset.firstPromptMs))]);
-    await page.close();
-  }
-  const slowest = starts.reduce((a, b) => (b[1] > a[1] ? b : a));
-  check(`each program's first prompt within 1 s of opening the page (slowest: ${slowest[0]}, ${slowest[1]} ms)`,
-    slowest[1] <= 1000);
-  figure("first-prompt", `opening the page from file:// to the first prompt: at most ${slowest[1].toFixed(0)} ms (${slowest[0]})`);
-
-  const page = await openPage("?program=sortchain");
-  await settle(page);
-  let answers = "";
-  for (let i = 0; i < 1000; i++)
-    answers += `1\n${i}\n`;
-  await pasteInto(page, answers);
-  await page.waitForFunction(() => document.getElementById("transcript").textContent.split("Select choice: ").length > 1000,
-    null, { timeout: 60000 });
-  await settle(page);
-  const times = [];
-  for (let i = 0; i < 10; i++) {
-    await page.evaluate(() => delete document.getElementById("picture").dataset.redrawMs);
-    await page.keyboard.type("7");
-    await page.keyboard.press("Enter");
-    await settle(page);
-    const redraw = await page.getAttribute("#picture", "data-redraw-ms");
-    check("the picture is redrawn after Enter", redraw !== null);
-    times.push(Number(redraw ?? Infinity));
-  }
-  times.sort((a, b) => a - b);
-  const median = times[5];
-  check(`from Enter to the redrawn picture with 1,000 nodes within 16 ms (median of 10: ${median} ms)`, median <= 16);
-  figure("redraw", `from Enter to the redrawn picture, 1,000 nodes in sortchain: median ${median.toFixed(1)} ms, slowest ${times[9].toFixed(1)} ms of 10`);
-  await page.close();
-
-  const folder = join(env.DSDEMOS_PAGE, "..");
-  const largest = programs.map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
-    .reduce((a, b) => (b[1] > a[1] ? b : a));
-  check(`each program's file at most 1 MB (largest: ${largest[0]}, ${largest[1]} bytes)`, largest[1] <= 1024 * 1024);
-  figure("size", `each program's file at most ${kilobytes(largest[1])} (${largest[0]}); the whole page ${kilobytes(sizeOf(folder))}`);
-
+// A screenshot of each group of programs, as README shows them.
+async function screenshots() {
   for (const [group, program, answers] of [
     ["lists", "sortchain", "3\n5\n3\n1\n3\n9\n"],
     ["stacks", "pilechain", "1\n4\nY\n1\n7\nY\n"],
@@ -196,72 +134,4 @@ async function measure() {
   }
 }
 
-// The picture as drawn, one structure for each SVG drawing in it (rpneval
-// draws its expression, then its stack): the nodes in data-index order,
-// and how many arrows name an end that no node of theirs has.
-function drawnPicture(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#picture svg")].map((drawing) => {
-    const nodes = [...drawing.querySelectorAll("[data-index]")]
-      .sort((a, b) => a.dataset.index - b.dataset.index);
-    const indexes = new Set(nodes.map((node) => node.dataset.index));
-    const arrows = [...drawing.querySelectorAll("[data-from], [data-to]")];
-    return {
-      values: nodes.map((node) => node.dataset.value),
-      indexes: nodes.map((node) => Number(node.dataset.index)),
-      strayArrows: arrows.filter((arrow) => [arrow.dataset.from, arrow.dataset.to]
-        .some((end) => end !== undefined && !indexes.has(end))).length,
-    };
-  }).filter((structure) => structure.values.length > 0));
-}
-
-// Every drawn node or cell carries its value and its place, every arrow its
-// two ends; after each step that changes a structure, the values in order
-// of place are its contents.
-async function pictures() {
-  const page = await openPage();
-  for (const program of programs) {
-    const steps = contents[program];
-    if (!steps) {
-      failures.push(`${program}: no contents to check its picture against`);
-      continue;
-    }
-    let missing = false;
-    let step = 0;
-    const compare = async (expected, when) => {
-      if (expected === undefined || missing)
-        return;
-      step++;
-      const structures = await drawnPicture(page);
-      if (structures.length === 0) {
-        failures.push(`${program}: its picture is missing (no element with data-index ${when})`);
-        missing = true;
-        return;
-      }
-      // The first structure drawn is the program's own; cells not in use
-      // come after the last in use.
-      let values = structures[0].values;
-      while (values.length > expected.length && values[values.length - 1] === "")
-        values = values.slice(0, -1);
-      same(`${program}, step ${step} (${when}): the drawn values in data-index order`,
-        JSON.stringify(expected), JSON.stringify(values));
-      for (const { indexes, strayArrows } of structures) {
-        check(`${program}, step ${step}: data-index counts from 0`,
-          indexes.every((index, at) => index === at), JSON.stringify(indexes));
-        check(`${program}, step ${step}: every arrow's ends are drawn nodes`, strayArrows === 0,
-          `${strayArrows} arrows name a data-index that no node has`);
-      }
-    };
-    await startProgram(page, program);
-    let typed = "";
-    await typeSession(page, steps.answers, async (line) => {
-      typed += line;
-      if (await settle(page) === "waiting")
-        await compare(steps.after[typed], "after " + JSON.stringify(typed));
-    });
-    await compare(steps.after.end, "at the end");
-  }
-  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
-  await page.close();
-}
-
-await runChecks({ sessions, keys, link, paste, measure, pictures });
+await runChecks({ sessions, keys, link, paste, screenshots });

@@ -5,7 +5,7 @@
 // web/CMakeLists.txt): DSDEMOS_PAGE, DSDEMOS_NATIVE_BUILD,
 // DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
 // DSDEMOS_PROGRAMS.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -46,6 +46,57 @@ export function nativeTranscript(program, answers) {
     { input: answers, encoding: "latin1", timeout: 60000 });
 }
 
+// Every picture the native program built with its picture shows for the
+// answers, as { kind, description } in order: "wait" at each wait, "step"
+// at each step, "end" at its end.  Each answer is given once the program
+// waits for it, blocked reading its input, as a person types at a
+// terminal, so that its waits are the page's; a wait before the program
+// names its structure has no picture, so it is the read that tells.
+export function nativePictures(program, answers) {
+  const file = join(env.DSDEMOS_NATIVE_BUILD, program, program + "_pictured");
+  const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
+  return new Promise((resolve, reject) => {
+    const child = spawn(file, [], { stdio: ["pipe", "ignore", "pipe"] });
+    const pictures = [];
+    let pending = "";
+    let readsAtAnswer = -1;
+    child.stdin.on("error", () => {});
+    child.stderr.setEncoding("utf8");
+    child.stderr.on("data", (chunk) => {
+      pending += chunk;
+      for (let end; (end = pending.indexOf("\n")) >= 0; pending = pending.slice(end + 1)) {
+        const match = pending.slice(0, end).match(/^picture (\w+): (.*)$/);
+        if (match)
+          pictures.push({ kind: match[1], description: match[2] ? JSON.parse(match[2]) : null });
+      }
+    });
+    // Blocked in read(2) on its input, with every answer given so far read.
+    const poll = setInterval(() => {
+      try {
+        const call = readFileSync(`/proc/${child.pid}/syscall`, "latin1").split(" ");
+        const reads = Number(readFileSync(`/proc/${child.pid}/io`, "latin1").match(/syscr: (\d+)/)[1]);
+        if (call[0] !== readCall || Number(call[1]) !== 0 || reads <= readsAtAnswer)
+          return;
+        readsAtAnswer = reads;
+        if (lines.length)
+          child.stdin.write(lines.shift());
+        else
+          child.stdin.end();
+      } catch {
+        // Gone, or not yet there: its close ends the wait.
+      }
+    }, 5);
+    child.on("error", reject);
+    child.on("close", () => {
+      clearInterval(poll);
+      resolve(pictures);
+    });
+  });
+}
+
+// The number of read(2) in /proc/PID/syscall.
+const readCall = process.arch === "arm64" ? "63" : "0";
+
 // The representative session of the program's row in the table: its first.
 export function tableSession(program) {
   const folder = join(env.DSDEMOS_OUT, "table", program);
@@ -63,11 +114,12 @@ export const browser = await chromium.launch({
   chromiumSandbox: process.getuid?.() !== 0,
 });
 
-export async function openPage(query = "") {
+// at: another build of the page, such as a test-only one.
+export async function openPage(query = "", at = pageUrl) {
   const page = await browser.newPage({ acceptDownloads: true });
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
-  await page.goto(pageUrl + query);
+  await page.goto(at + query);
   await page.waitForSelector("body[data-ready]");
   return page;
 }
@@ -111,8 +163,10 @@ export async function savedTranscript(page) {
   return readFileSync(await download.path(), "latin1");
 }
 
-// addrwalk prints the addresses of its cells, which are the platform's own.
-export const addresses = (program, text) => (program === "addrwalk" ? text.replace(/0x[0-9a-f]+/g, "0xADDRESS") : text);
+// addrwalk prints the addresses of its cells, which are the platform's own;
+// a transcript may mark each between \{ and \}.
+export const addresses = (program, text) => (program === "addrwalk"
+  ? text.replace(/(\\\{)?0x[0-9a-f]+(\\\})?/g, "0xADDRESS") : text);
 
 // dsdemos-transcript check replays a saved session against the native
 // program, piped and at a pseudo-terminal.
@@ -133,8 +187,7 @@ export async function sessionMatches(page, program, answers, what) {
   const saved = await savedTranscript(page);
   same(`${what}: the saved session equals the native program's transcript`,
     withoutCommand(native), withoutCommand(addresses(program, saved)));
-  if (program !== "addrwalk")
-    replaysNatively(what, program, saved);
+  replaysNatively(what, program, saved);
   same(`${what}: the page's transcript text equals the native screen`,
     screenOf(native), addresses(program, await page.textContent("#transcript")));
 }
@@ -149,6 +202,16 @@ export async function pasteInto(page, text) {
   }, text);
 }
 
+// 100 KB of answers that add nodes to sortchain at their places, then
+// count them and quit; with the count of nodes they add.
+export function hundredKilobytes() {
+  let answers = "";
+  let nodes = 0;
+  for (; answers.length < 100 * 1024; nodes++)
+    answers += `3\n${(nodes * 7919) % 100000}\n`;
+  return { answers: answers + "7\n9\n", nodes };
+}
+
 // Follows the page's link to its session in a new page; the replay's
 // screen, once it has caught up, is returned with that page.
 export async function replayOf(page) {
@@ -160,9 +223,20 @@ export async function replayOf(page) {
   return { replay, screen, replayed: await replay.textContent("#transcript") };
 }
 
-export function figure(name, text) {
-  console.log(text);
-  writeFileSync(join(out, "figure-" + name + ".txt"), text + "\n");
+// The terminal's rows as its screen shows them, the blank ones left out.
+export function terminalRows(page) {
+  return page.$$eval("#terminal .xterm-rows > div", (rows) => rows.map((row) => row.textContent.trimEnd())
+    .filter((row) => row !== ""));
+}
+
+// What axe-core finds wrong on the page as it stands, one line a rule.
+const axeScript = require.resolve("axe-core/axe.min.js");
+export async function accessibilityViolations(page) {
+  if (!(await page.evaluate(() => "axe" in window)))
+    await page.addScriptTag({ path: axeScript });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`));
+  return violations;
 }
 
 export function kilobytes(bytes) {

@@ -15,7 +15,7 @@ function typing(keys) {
     typed: (bytes, kind, shown) => sent.push([Buffer.from(bytes).toString("utf8"), kind, shown]),
   });
   discipline.keys(keys);
-  return { sent, echo, dropped, discipline };
+  return { sent, get echo() { return echo; }, get dropped() { return dropped; }, discipline };
 }
 
 test("keys become lines as a terminal in canonical mode sends them", () => {
@@ -29,6 +29,16 @@ test("keys become lines as a terminal in canonical mode sends them", () => {
     ["Ctrl-D at line start ends input", "\x04", [["", "end", ""]], ""],
     ["a control key is sent, and shows as ^X", "\x1b[A\r", [["\x1b[A\n", "line", "^[[A\n"]], "^[[A\r\n"],
     ["Backspace erases both characters of ^X", "\x01\x7f\r", [["\n", "line", "\n"]], "^A\b \b\b \b\r\n"],
+    ["Backspace erases a character outside the BMP whole", "7\u{1F600}\x7f\r", [["7\n", "line", "7\n"]],
+      "7\u{1F600}\b \b\b \b\r\n"],
+    ["Ctrl-U erases the line typed so far", "12 34\x155\r", [["5\n", "line", "5\n"]], "12 34" + "\b \b".repeat(5) + "5\r\n"],
+    ["Ctrl-U at line start erases nothing", "\x157\r", [["7\n", "line", "7\n"]], "7\r\n"],
+    ["Ctrl-W erases the blanks after the last word, then the word", "1 22  \x173\r", [["1 3\n", "line", "1 3\n"]],
+      "1 22  " + "\b \b".repeat(4) + "3\r\n"],
+    ["Ctrl-W stops at a sign before the word", "ab-c_d9\x17\r", [["ab-\n", "line", "ab-\n"]],
+      "ab-c_d9" + "\b \b".repeat(4) + "\r\n"],
+    ["Ctrl-W erases a word of letters beyond ASCII", "x \u00e9t\u00e9\x17\r", [["x \n", "line", "x \n"]],
+      "x \u00e9t\u00e9" + "\b \b".repeat(3) + "\r\n"],
   ];
   for (const [what, keys, sent, echo] of cases) {
     const typed = typing(keys);
@@ -49,6 +59,26 @@ test("a line holds at most 4095 bytes, and its Enter still goes through", () => 
   assert.deepEqual(typed.sent.map(([text, kind]) => [text.length, kind]), [[4096, "line"]]);
   const wide = typing("x".repeat(4094) + "éy\r");
   assert.equal(wide.sent[0][0], "x".repeat(4094) + "y\n");
+});
+
+// Long runs of one character written short, so that a failure reads.
+const runs = (text) => text.replace(/(.)\1{9,}/gs, (run, key) => `${key}×${run.length}`);
+
+test("a pasted line of a megabyte keeps its first 4095 bytes, and what follows it goes through", async () => {
+  const long = "x".repeat(1 << 20);
+  const cases = [
+    ["a line alone", long + "\r7\r", ["x".repeat(4095) + "\n", "7\n"]],
+    ["wide keys that no longer fit, then one that does", "x".repeat(4094) + "é".repeat(1 << 19) + "y\r", ["x".repeat(4094) + "y\n"]],
+    ["a line typed while the one before waits unread", "1\r" + long + "\r2\r", ["1\n", "x".repeat(4095) + "\n", "2\n"]],
+  ];
+  for (const [what, keys, lines] of cases) {
+    const typed = typing(keys);
+    const read = [];
+    while (typed.discipline.hasInput())
+      read.push(Buffer.from(await typed.discipline.read(65536)).toString());
+    assert.deepEqual(read.map(runs), lines.map(runs), what);
+    assert.equal(runs(typed.echo), runs(lines.join("").replaceAll("\n", "\r\n")), what);
+  }
 });
 
 test("a read takes at most one line, and at most the bytes asked for", async () => {
@@ -88,4 +118,17 @@ test("Ctrl-C during a long paste acts at once and drops what waits", () => {
   assert.equal(discipline.backlog, "");
   discipline.keys("2\r");
   assert.equal(sent.length, before, "nothing goes through after Ctrl-C");
+});
+
+test("a program stopped during a paste reads nothing more, and never waits", async () => {
+  const { discipline } = typing("1\r".repeat(5000));
+  assert.ok(discipline.hasInput());
+  let waits = 0;
+  discipline.onWait = () => { waits++; };
+  discipline.close();
+  assert.equal(discipline.hasInput(), false);
+  const read = discipline.read(100).then(() => "read");
+  const later = new Promise((resolve) => setTimeout(() => resolve("still waiting"), 50));
+  assert.equal(await Promise.race([read, later]), "still waiting");
+  assert.equal(waits, 0, "a stopped program does not wait for an answer");
 });

@@ -7,7 +7,8 @@ export function withoutCommand(transcript) {
 }
 
 // One transcript line as the screen shows it: output, and typed text
-// from each backtick to ^D or to the line's end.
+// from each backtick to ^D or to the line's end; the marks around an
+// address do not show.
 function shownLine(line) {
   let shown = "";
   let typed = false;
@@ -29,7 +30,7 @@ function shownLine(line) {
         shown += "\r";
       } else if (next === "c" && at === line.length - 1) {
         return { shown, endsLine: false };
-      } else {
+      } else if (next !== "{" && next !== "}") {
         shown += next;
       }
     }

@@ -1,0 +1,257 @@
+// The page's figures, in headless Chromium: a link's replay against a
+// paste of the same answers, a link of 1 MB of answers while keys are
+// pressed, one step of the timeline drawn with 1,000 nodes, and the JS
+// heap as a session grows.  Each figure is taken of the page built here
+// and, side by side in the same run, of an earlier build of it (BEFORE:
+// its index.html), where one is given.
+//
+// Usage: node bench/page.mjs NODE_MODULES CHROMIUM PAGE [BEFORE] [--smoke]
+// NODE_MODULES holds playwright-core (the web build installs it).
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const args = process.argv.slice(2);
+const smoke = args.includes("--smoke");
+const [nodeModules, chromiumPath, ...pages] = args.filter((arg) => arg !== "--smoke");
+const require = createRequire(join(resolve(nodeModules), "/"));
+const { chromium } = require("playwright-core");
+
+const sizes = smoke
+  ? { additions: 100, runs: 1, link: 20000, linkSeconds: 60, heap: [1000, 10000], steps: 1000, draws: 5 }
+  : { additions: 3000, runs: 5, link: 1 << 20, linkSeconds: 120, heap: [1000, 10000, 100000], steps: 1000, draws: 21 };
+
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  args: ["--disable-background-networking", "--disable-component-update", "--no-first-run", "--disable-gpu"],
+  chromiumSandbox: process.getuid?.() !== 0,
+});
+
+// Marks the page's states with the time they came, and its long tasks
+// and the delay of each key it is sent, before any of its scripts runs.
+function watch() {
+  window.bench = { states: [], longest: 0, keyDelays: [] };
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries())
+      window.bench.longest = Math.max(window.bench.longest, task.duration);
+  }).observe({ type: "longtask" });
+  addEventListener("keydown", (e) => window.bench.keyDelays.push(performance.now() - e.timeStamp), true);
+  new MutationObserver(() => {
+    const { state, replay } = document.body.dataset;
+    window.bench.states.push({ state, replay, at: performance.now() });
+  }).observe(document, { subtree: true, attributes: true,
+    attributeFilter: ["data-state", "data-replay"] });
+}
+
+// The program's factory wrapped so that the page is never given a step's
+// picture: the page as it would be without steps.
+function withoutSteps() {
+  let factory;
+  Object.defineProperty(window, "dsdemos_sortchain", {
+    configurable: true,
+    set: (value) => { factory = value; },
+    get: () => factory && ((options) => {
+      const wants = options.dsdemos.wants;
+      options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
+      return factory(options);
+    }),
+  });
+}
+
+async function open(page, query = "", steps = true) {
+  const tab = await browser.newPage({ acceptDownloads: true });
+  await tab.addInitScript(watch);
+  if (!steps)
+    await tab.addInitScript(withoutSteps);
+  await tab.goto(pathToFileURL(resolve(page)).href + query);
+  await tab.waitForSelector("body[data-ready]");
+  return tab;
+}
+
+const waitsFor = (tab, timeout = 600000) => tab.waitForFunction(
+  () => ["waiting", "ended"].includes(document.body.dataset.state), null, { timeout, polling: 50 });
+
+// The time the page last came to wait for a person, after from.
+const waitedAt = (tab, from) => tab.evaluate((after) => {
+  const waits = window.bench.states.filter((s) => s.state === "waiting" && s.at > after);
+  return waits.length ? waits[waits.length - 1].at : null;
+}, from);
+
+async function paste(tab, text) {
+  const from = await tab.evaluate((pasted) => {
+    const started = performance.now();
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    document.querySelector("#terminal textarea").dispatchEvent(
+      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+    return started;
+  }, text);
+  await tab.waitForFunction((after) => window.bench.states.some((s) => s.state === "running" && s.at >= after)
+    && document.body.dataset.state === "waiting", from, { timeout: 600000, polling: 50 });
+  return (await waitedAt(tab, from)) - from;
+}
+
+const additions = (count, at = "3") => Array.from({ length: count }, (_, i) => `${at}\n${(i * 7919) % 100000}\n`).join("");
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(2) + " ms" : value.toFixed(0) + " ms");
+
+// A link's replay, from the program's first prompt to the last answer
+// typed; null when not done in time.
+async function replay(page, answers, seconds, { step = "", steps = true } = {}) {
+  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, steps);
+  try {
+    await tab.waitForFunction(() => document.body.dataset.replay === "done", null,
+      { timeout: seconds * 1000, polling: 100 });
+  } catch {
+    await tab.close();
+    return null;
+  }
+  const time = await tab.evaluate(() => window.bench.states.find((s) => s.replay === "done").at
+    - Number(document.body.dataset.firstPromptMs));
+  await tab.close();
+  return time;
+}
+
+async function replayAgainstPaste(page, runs) {
+  const answers = additions(sizes.additions);
+  const links = [];
+  const pastes = [];
+  for (let run = 0; run < runs; run++) {
+    links.push(await replay(page, answers, 600));
+    const tab = await open(page, "?program=sortchain");
+    await waitsFor(tab);
+    pastes.push(await paste(tab, answers));
+    await tab.close();
+  }
+  const link = median(links);
+  const pasted = median(pastes);
+  return `link ${ms(link)}, paste ${ms(pasted)}: ${(link / pasted).toFixed(2)} x (medians of ${runs})`;
+}
+
+// A long link while a key is pressed every 50 ms: how long the page took
+// to take each key (the delay from the key to its handler).
+async function longLink(page) {
+  let answers = "";
+  // Four bytes an answer, as "1\n12345\n": the link stays under the 2 MB
+  // a browser takes.
+  for (let i = 0; answers.length < sizes.link; i++)
+    answers += `1\n${10000 + i % 90000}\n`;
+  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
+  await tab.focus("body");
+  const began = Date.now();
+  let done = false;
+  while (!done && Date.now() - began < sizes.linkSeconds * 1000) {
+    await tab.keyboard.press("Shift");
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    done = await tab.evaluate(() => document.body.dataset.replay === "done");
+  }
+  const { delays, longest, time } = await tab.evaluate(() => ({
+    delays: window.bench.keyDelays, longest: window.bench.longest,
+    time: window.bench.states.find((s) => s.replay === "done")?.at - Number(document.body.dataset.firstPromptMs),
+  }));
+  await tab.close();
+  const count = answers.split("\n").length - 1;
+  return `${(answers.length / 1024).toFixed(0)} KB, ${count.toLocaleString("en")} answers: `
+    + (done ? `done in ${ms(time)}` : `not done after ${sizes.linkSeconds} s`)
+    + `; keys taken within ${ms(Math.max(...delays))} (slowest of ${delays.length}, median ${ms(median(delays))});`
+    + ` longest task ${ms(longest)}`;
+}
+
+async function heapOf(tab) {
+  const client = await tab.context().newCDPSession(tab);
+  await client.send("HeapProfiler.collectGarbage");
+  const { usedSize } = await client.send("Runtime.getHeapUsage");
+  await client.detach();
+  return usedSize;
+}
+
+// The JS heap (after a collection) at each size of a session of answers
+// pasted into sortchain, each node added at the head; and how long Save
+// takes at the end.
+async function heap(page) {
+  const tab = await open(page, "?program=sortchain");
+  await waitsFor(tab);
+  const figures = [];
+  let answered = 0;
+  for (const size of sizes.heap) {
+    await paste(tab, additions((size - answered) / 2, "1"));
+    answered = size;
+    figures.push([size, await heapOf(tab)]);
+  }
+  const saving = Date.now();
+  const [download] = await Promise.all([tab.waitForEvent("download", { timeout: 600000 }), tab.click("#save")]);
+  await download.path();
+  const saved = Date.now() - saving;
+  await tab.close();
+  const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
+  const ratios = [];
+  for (const [at, [size, bytes]] of figures.entries()) {
+    for (const [smaller, smallerBytes] of figures.slice(0, at))
+      ratios.push(`${size.toLocaleString("en")}/${smaller.toLocaleString("en")}: ${(bytes / smallerBytes).toFixed(2)} x`);
+  }
+  return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
+    + "; " + ratios.join(", ") + `; Save ${saved} ms`;
+}
+
+// One step of the timeline drawn (the key Left on the picture, to the
+// layout done), sortchain holding 1,000 nodes.
+async function timelineStep(page) {
+  const tab = await open(page, "?program=sortchain");
+  await waitsFor(tab);
+  // A wait more, so that the two newest steps hold the 1,000 nodes.
+  await paste(tab, additions(sizes.steps, "1") + "7\n");
+  if (!await tab.$("#timeline")) {
+    await tab.close();
+    return "no timeline";
+  }
+  const times = await tab.evaluate((draws) => {
+    const picture = document.getElementById("picture");
+    const taken = [];
+    for (let i = 0; i < draws; i++) {
+      const started = performance.now();
+      picture.dispatchEvent(new KeyboardEvent("keydown", { key: i % 2 ? "ArrowRight" : "ArrowLeft", bubbles: true }));
+      picture.getBoundingClientRect();
+      taken.push(performance.now() - started);
+    }
+    return taken;
+  }, sizes.draws);
+  await tab.close();
+  return `median ${ms(median(times))}, slowest ${ms(Math.max(...times))} of ${times.length}`;
+}
+
+// A link of count answers (additions in order), from the first prompt to
+// the last answer typed: as the page takes its steps (those of its last
+// answers), with every step (the link names one), and with none.
+async function link(page, count, before) {
+  const answers = additions(count / 2);
+  const runs = before ? 1 : sizes.runs;
+  const timed = async (how) => {
+    const times = [];
+    for (let run = 0; run < runs; run++)
+      times.push(await replay(page, answers, 600, how));
+    return median(times);
+  };
+  if (before)
+    return `${ms(await timed())} (no steps)`;
+  const taken = await timed();
+  const every = await timed({ step: "&step=1" });
+  const none = await timed({ steps: false });
+  return `its last answers' steps ${ms(taken)}, every step ${ms(every)}, no steps ${ms(none)}: `
+    + `${(taken / none).toFixed(2)} x and ${(every / none).toFixed(2)} x (medians of ${runs})`;
+}
+
+const figures = [
+  ["a link of 1,000 answers into sortchain", (page, before) => link(page, 1000, before)],
+  [`a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
+    (page, before) => replayAgainstPaste(page, before ? 1 : sizes.runs)],
+  ["a link of 1 MB of answers, a key pressed every 50 ms", longLink],
+  ["the JS heap as answers are pasted into sortchain", heap],
+  ["one step of the timeline drawn, 1,000 nodes", timelineStep],
+];
+const names = ["now", "before"];
+for (const [what, measure] of figures) {
+  console.log(what + ":");
+  for (const [at, page] of pages.entries())
+    console.log(`  ${names[at]}: ${await measure(page, at > 0)}`);
+}
+await browser.close();

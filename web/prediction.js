@@ -1,0 +1,442 @@
+// Predicting: after an answer that changed the structure, the learner is
+// shown the structure as it was and edits it into what the program will
+// hold; Check then sets that beside the program's own picture and names
+// each difference.  What the program holds is read from its descriptions
+// alone (the form documented at the top of picture.js): the page keeps no
+// model of any program.
+//
+// A prediction covers, for each part of the picture, its values in order
+// and where each of its markers stands.  Facts, notes and links are the
+// picture's to show, not the learner's to predict.
+
+import { changes } from "changes.js";
+
+// The values of a part as a learner reads them: a cell that holds none is
+// null; free cells after the last used one are no part of the structure.
+export function valuesOf(part) {
+  const values = part.items.filter((item) => !item.apart).map((item) => item.value ?? null);
+  while (values.length > 0 && values[values.length - 1] === null)
+    values.pop();
+  return values;
+}
+
+const shownItems = (part) => part.items.filter((item) => !item.apart).length;
+
+// The structure's own markers, each at its item's place or at null; the
+// locals a step names come and go with the step.
+function markersOf(part) {
+  return part.markers.filter((marker) => !marker.local).map(({ name, at }) => ({ name, at }));
+}
+
+// The parts a learner can predict: those drawn from their start.  Past
+// the drawn window of a long structure nothing is predicted, as nothing
+// of it is shown.
+function partsOf(description) {
+  const parts = Array.isArray(description?.parts) ? description.parts : [];
+  return parts.filter((part) => Array.isArray(part.items) && Array.isArray(part.markers)
+    && (part.items[0]?.index ?? 0) === 0);
+}
+
+const free = "_";
+
+// The values as the text field holds them: blank-separated, or, where a
+// value holds a blank (greeter's "How are"), comma-separated.
+export function valuesText(values) {
+  const words = values.map((value) => (value === null ? free : value));
+  return words.some((word) => /[\s,]/.test(word)) ? words.join(", ") : words.join(" ");
+}
+
+export function parseValues(text) {
+  const words = text.includes(",") ? text.split(",") : text.split(/\s+/);
+  return words.map((word) => word.trim()).filter((word) => word !== "")
+    .map((word) => (word === free ? null : word));
+}
+
+// What is asked after an answer, or null when the answer left the
+// structure as it was: for each part of the new picture, the values and
+// markers it had before (none where it is new), the markers to place,
+// those it had and those it has now, and for cells their number, as a
+// marker may stand at a cell that holds none.
+export function question(previous, description) {
+  const parts = partsOf(description);
+  if (parts.length === 0)
+    return null;
+  const before = new Map(partsOf(previous).map((part) => [part.title, part]));
+  const asked = parts.map((part) => {
+    const old = before.get(part.title);
+    let markers = old ? markersOf(old) : [];
+    for (const { name } of markersOf(part)) {
+      if (!markers.some((marker) => marker.name === name))
+        markers.push({ name, at: null });
+    }
+    // A marker past the drawn window, before or now, is not asked for.
+    const beyond = new Set([part, old].filter(Boolean).flatMap((each) => markersOf(each)
+      .filter(({ at }) => at !== null && at >= shownItems(each)).map(({ name }) => name)));
+    markers = markers.filter(({ name }) => !beyond.has(name));
+    const cells = part.shape === "cells" || part.shape === "table" ? shownItems(part) : 0;
+    return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
+  });
+  return changed(previous, description, asked) ? asked : null;
+}
+
+// Whether the answer changed what a learner predicts: an item, or where
+// one of the structure's own markers stands.  changes.js knows a node by
+// its id; where it cannot match them (a picture without ids, a part that
+// is new), the structure as it was, taken as the prediction, is checked.
+function changed(previous, description, asWas) {
+  const predictable = (change) => change.fact === undefined && change.link === undefined && !change.local;
+  return changes(previous, description).some(predictable) || differences(asWas, description).length > 0;
+}
+
+const inWords = (value) => (value === null || value === undefined ? "nothing" : value);
+
+// The differences between a prediction ({ title, values, markers } for
+// each part) and what the program holds: one for each position and each
+// marker that is not as predicted, with the words a learner reads.
+export function differences(prediction, description) {
+  const holds = new Map(partsOf(description).map((part) => [part.title, part]));
+  // Where the picture has several parts, each difference says whose it is.
+  const whose = prediction.length > 1 ? (part) => part.title + ", " : () => "";
+  const found = [];
+  for (const predicted of prediction) {
+    const part = holds.get(predicted.title);
+    if (!part)
+      continue;
+    const actual = valuesOf(part);
+    const length = Math.max(actual.length, predicted.values.length);
+    for (let at = 0; at < length; at++) {
+      const said = predicted.values[at] ?? null;
+      const is = actual[at] ?? null;
+      if (said !== is) {
+        found.push({
+          part: part.title,
+          at,
+          wrong: "position " + (at + 1),
+          text: `${whose(part)}position ${at + 1}: you said ${inWords(said)}, the program holds ${inWords(is)}`,
+        });
+      }
+    }
+    const markers = markersOf(part);
+    for (const { name, at } of predicted.markers) {
+      const where = markers.find((marker) => marker.name === name)?.at ?? null;
+      if (where !== at) {
+        found.push({
+          part: part.title,
+          wrong: name,
+          text: `${whose(part)}${name}: you said ${place(predicted.values, at)}, it is ${place(actual, where)}`,
+        });
+      }
+    }
+  }
+  return found;
+}
+
+// A marker's place in words: the value it stands at and its position.
+function place(values, at) {
+  if (at === null)
+    return "nothing (null)";
+  return `${values[at] ?? "a cell that holds none"} (position ${at + 1})`;
+}
+
+// How each shape's values are read in order.
+const order = {
+  chain: "from the first node",
+  ring: "from the first record, once round",
+  cells: "cell by cell, from the first",
+  table: "row by row, from the first cell",
+};
+
+// The form beside the picture, and the count of the session's predictions.
+// The page hands it each picture an answer led to (offer), says when a
+// new answer is sent (answered) and when a run starts afresh (reset); it
+// has the page draw the picture it held back (draw) and give the keyboard
+// back to the terminal (leave).
+export class Prediction {
+  constructor({ draw, leave }) {
+    this.draw = draw;
+    this.leave = leave;
+    this.toggle = document.getElementById("predict");
+    this.panel = document.getElementById("prediction-panel");
+    this.form = document.getElementById("prediction");
+    this.parts = this.form.querySelector(".prediction-parts");
+    this.verdict = document.getElementById("verdict");
+    this.done = document.getElementById("prediction-done");
+    this.count = document.getElementById("predictions");
+    this.held = null;
+    this.toggle.addEventListener("change", () => {
+      if (!this.toggle.checked)
+        this.close();
+      this.showCount();
+    });
+    this.form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      this.check();
+    });
+    this.form.querySelector("[data-action=skip]").addEventListener("click", () => this.dismiss());
+    this.done.addEventListener("click", () => this.dismiss());
+    this.panel.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        this.dismiss();
+      }
+    });
+    this.reset();
+  }
+
+  get on() {
+    return this.toggle.checked;
+  }
+
+  set on(value) {
+    this.toggle.checked = value;
+    this.showCount();
+  }
+
+  // A new session: nothing asked, nothing counted, and a picture held
+  // for the run before is dropped.
+  reset() {
+    this.held = null;
+    this.made = 0;
+    this.right = 0;
+    this.close();
+    this.showCount();
+  }
+
+  // The picture an answer led to, and the one the learner saw before it.
+  // True when it is held back for a question; the page then draws nothing.
+  offer(previous, description) {
+    this.close();
+    if (!this.on)
+      return false;
+    const asked = question(previous, description);
+    if (!asked)
+      return false;
+    this.held = description;
+    this.showQuestion(asked);
+    return true;
+  }
+
+  // A new answer went to the program: an open question is passed over.
+  // Answers come by the thousand in a paste: nothing open, nothing done.
+  answered() {
+    if (!this.panel.hidden)
+      this.close();
+  }
+
+  showQuestion(asked) {
+    this.parts.replaceChildren(...asked.map((part, number) => this.fieldsFor(part, number)));
+    // Kept in the page, empty, so that a screen reader announces the
+    // verdict as it is filled in.
+    delete this.verdict.dataset.right;
+    this.verdict.replaceChildren();
+    this.done.hidden = true;
+    this.form.querySelector("[type=submit]").hidden = false;
+    this.form.querySelector("[data-action=skip]").hidden = false;
+    this.panel.hidden = false;
+    this.form.querySelector("[name=values]").focus();
+  }
+
+  // One part's fields: its values, and a choice for each marker among the
+  // values as the learner has them.
+  fieldsFor(part, number) {
+    const set = document.createElement("fieldset");
+    set.dataset.part = part.title;
+    const legend = document.createElement("legend");
+    legend.textContent = part.title;
+    const values = document.createElement("input");
+    values.type = "text";
+    values.name = "values";
+    values.id = `prediction-values-${number}`;
+    values.value = valuesText(part.values);
+    values.autocomplete = "off";
+    values.spellcheck = false;
+    const label = labelFor(values, `Values in order, ${order[part.shape] ?? "from the start"}`);
+    const hint = document.createElement("span");
+    hint.className = "hint";
+    hint.id = values.id + "-hint";
+    hint.textContent = "Separated by blanks, or by commas where a value holds a blank"
+      + (part.shape === "cells" || part.shape === "table" ? "; _ for a cell that holds none." : ".");
+    values.setAttribute("aria-describedby", hint.id);
+    set.append(legend, label, hint);
+    const selects = part.markers.map(({ name, at }) => {
+      const select = document.createElement("select");
+      select.name = "marker:" + name;
+      select.id = `prediction-marker-${number}-${name}`;
+      select.dataset.at = at === null ? "" : String(at);
+      set.append(labelFor(select, `Where ${name} stands`));
+      return select;
+    });
+    const offer = () => {
+      const listed = parseValues(values.value);
+      for (const select of selects)
+        fillChoices(select, listed, part.cells);
+    };
+    values.addEventListener("input", offer);
+    offer();
+    return set;
+  }
+
+  // The prediction as the form holds it.
+  predicted() {
+    return [...this.parts.querySelectorAll("fieldset")].map((set) => ({
+      title: set.dataset.part,
+      values: parseValues(set.querySelector("[name=values]").value),
+      markers: [...set.querySelectorAll("select")].map((select) => ({
+        name: select.name.slice("marker:".length),
+        at: select.value === "" ? null : Number(select.value),
+      })),
+    }));
+  }
+
+  // The program's picture drawn, the prediction left beside it, and each
+  // difference named.
+  check() {
+    if (!this.held)
+      return;
+    const predicted = this.predicted();
+    const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
+    const found = differences(predicted, this.held);
+    this.release();
+    this.made += 1;
+    if (found.length === 0)
+      this.right += 1;
+    this.showCount();
+    for (const field of this.form.elements) {
+      if (field.name === "values")
+        field.readOnly = true;
+      else if (field.tagName === "SELECT")
+        field.disabled = true;
+    }
+    for (const [number, set] of [...this.parts.querySelectorAll("fieldset")].entries()) {
+      const wrong = new Set(found.filter((difference) => difference.part === set.dataset.part
+        && difference.at !== undefined).map((difference) => difference.at));
+      set.querySelector("[name=values]").setAttribute("aria-invalid", String(wrong.size > 0));
+      set.append(comparison(predicted[number], holds.get(set.dataset.part), wrong));
+    }
+    this.form.querySelector("[type=submit]").hidden = true;
+    this.form.querySelector("[data-action=skip]").hidden = true;
+    this.showVerdict(found);
+    this.done.hidden = false;
+    this.done.focus();
+  }
+
+  showVerdict(found) {
+    const summary = document.createElement("p");
+    summary.textContent = found.length === 0
+      ? "Right: the program holds what you predicted."
+      : `Not quite: ${found.length} ${found.length === 1 ? "difference" : "differences"} from what the program holds.`;
+    this.verdict.dataset.right = found.length === 0 ? "yes" : "no";
+    this.verdict.replaceChildren(summary);
+    if (found.length > 0) {
+      const list = document.createElement("ul");
+      for (const difference of found) {
+        const item = document.createElement("li");
+        item.dataset.wrong = difference.wrong;
+        item.dataset.part = difference.part;
+        item.textContent = difference.text;
+        list.append(item);
+      }
+      this.verdict.append(list);
+    }
+  }
+
+  showCount() {
+    this.count.hidden = !this.on;
+    this.count.dataset.made = String(this.made);
+    this.count.dataset.right = String(this.right);
+    this.count.textContent = `Predictions: ${this.made} made, ${this.right} right`;
+  }
+
+  // The held picture, drawn now.
+  release() {
+    if (this.held === null)
+      return;
+    this.held = null;
+    this.draw();
+  }
+
+  // Skip before Check, done after it: back to the terminal either way.
+  dismiss() {
+    this.close();
+    this.leave();
+  }
+
+  close() {
+    this.release();
+    this.panel.hidden = true;
+  }
+}
+
+// The prediction beside what the program holds, position by position: the
+// values, then where each marker stands.  A difference is marked by a sign
+// as well as by its look.
+function comparison(predicted, part, wrong) {
+  const said = predicted.values;
+  const holds = part ? valuesOf(part) : [];
+  const markers = part ? markersOf(part) : [];
+  const placed = predicted.markers.map(({ name, at }) =>
+    ({ name, said: at, is: markers.find((marker) => marker.name === name)?.at ?? null }));
+  const length = Math.max(said.length, holds.length,
+    ...placed.flatMap(({ said: at, is }) => [at ?? -1, is ?? -1]).map((at) => at + 1));
+  const table = document.createElement("table");
+  table.className = "comparison";
+  const row = (heading, text, marked = wrong, header = false) => {
+    const line = document.createElement("tr");
+    const head = document.createElement("th");
+    head.scope = "row";
+    head.textContent = heading;
+    line.append(head);
+    for (let at = 0; at < length; at++) {
+      const cell = document.createElement(header ? "th" : "td");
+      if (header)
+        cell.scope = "col";
+      cell.textContent = text(at);
+      if (marked.has(at))
+        cell.className = "wrong";
+      line.append(cell);
+    }
+    return line;
+  };
+  table.append(
+    row("position", (at) => String(at + 1), wrong, true),
+    row("you said", (at) => said[at] ?? "–"),
+    row("the program holds", (at) => holds[at] ?? "–"),
+    row("differs", (at) => (wrong.has(at) ? "✗" : "")),
+  );
+  for (const { name, said: at, is } of placed) {
+    const nulls = [at === null ? "you said null" : "", is === null ? "it is null" : ""].filter(Boolean);
+    const heading = name + (nulls.length ? ` (${nulls.join(", ")})` : "");
+    const marked = new Set(at === is ? [] : [at, is].filter((place) => place !== null));
+    table.append(row(heading, (place) => {
+      if (place === at && place === is)
+        return "✓ both";
+      return place === at ? "✗ you said" : place === is ? "✗ it is" : "";
+    }, marked));
+  }
+  const frame = document.createElement("div");
+  frame.className = "comparison-frame";
+  frame.append(table);
+  return frame;
+}
+
+function labelFor(field, text) {
+  const label = document.createElement("label");
+  label.htmlFor = field.id;
+  const words = document.createElement("span");
+  words.textContent = text;
+  label.append(words, field);
+  return label;
+}
+
+// A marker's choices: nothing, or each position with its value, the
+// values as the learner has them and, for cells, every cell.  The choice
+// made stays where its position still is.
+function fillChoices(select, values, cells) {
+  const chosen = select.options.length > 0 ? select.value : select.dataset.at;
+  const places = Math.max(values.length, cells);
+  const choices = [new Option("nothing (null)", "")];
+  for (let at = 0; at < places; at++)
+    choices.push(new Option(`position ${at + 1}: ${values[at] ?? "holds none"}`, String(at)));
+  select.replaceChildren(...choices);
+  select.value = chosen !== "" && Number(chosen) < places ? chosen : "";
+}

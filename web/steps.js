@@ -1,0 +1,247 @@
+// The pictures of a session, kept in order in bounded memory: the
+// timeline's store.
+//
+// Every picture the program gives is a step, numbered from 1 in the order
+// they came, each an entry { number, answer, kind } (answer: the number
+// of answers typed before it; kind "wait", "step" or "end").  One picture
+// differs from the one before it in a few places, so each is kept as the
+// pieces of the one before's text it changed, and one in keyEvery whole.  Memory is bounded:
+// at most maxSteps pictures of kind "step" and maxCharacters of pictures
+// in all.  Past either, the oldest step pictures go first (the pictures
+// at waits stay), then the oldest pictures at waits, the newest always
+// kept; the numbers of the rest stay as they were.
+
+export const bounds = { maxSteps: 100000, maxCharacters: 16000000 };
+
+// Let go in batches, down to this share of a bound, so that keeping stays
+// cheap however long the session.
+const thinTo = 0.75;
+
+// Per picture kept, besides its text: the entry and its place; and per
+// edit of one.
+const entryCost = 64;
+const editCost = 24;
+
+const keyEvery = 32;
+
+// An entry holds its text whole, or as edits of the text of base, the
+// entry before it: edits is [keep, skip, put, keep, skip, put, ...], each
+// three "keep keep characters of base's text, skip skip of them, put the
+// string put", and the rest of base's text after the last.
+export function textOf(entry) {
+  const changes = [];
+  for (; entry.text === undefined; entry = entry.base)
+    changes.push(entry);
+  let text = entry.text;
+  for (let at = changes.length - 1; at >= 0; at--)
+    text = patched(text, changes[at].edits);
+  return text;
+}
+
+function patched(text, edits) {
+  let result = "";
+  let at = 0;
+  for (let i = 0; i < edits.length; i += 3) {
+    result += text.slice(at, at + edits[i]) + edits[i + 2];
+    at += edits[i] + edits[i + 1];
+  }
+  return result + text.slice(at);
+}
+
+// A description's pieces run each from a { to the next: an item, a link,
+// a marker, a fact.  A step changes a few of them in place.
+const pieceEnd = (text, start) => {
+  const end = text.indexOf("{", start + 1);
+  return end < 0 ? text.length : end;
+};
+
+// Compared as strings, which the engine does at once.
+function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
+  return aEnd - aStart === bEnd - bStart && a.substring(aStart, aEnd) === b.substring(bStart, bEnd);
+}
+
+// A string cut from another holds on to the whole of it: what is kept is
+// copied.
+const copied = (text) => JSON.parse(JSON.stringify(text));
+
+// The edits that make text of baseText, piece by piece in place.
+function edits(baseText, text) {
+  const result = [];
+  if (text === baseText)
+    return result;
+  let kept = 0;
+  let at = 0;
+  let baseAt = 0;
+  while (at < text.length) {
+    const end = pieceEnd(text, at);
+    const baseEnd = baseAt < baseText.length ? pieceEnd(baseText, baseAt) : baseAt;
+    if (samePiece(text, at, end, baseText, baseAt, baseEnd)) {
+      kept += end - at;
+    } else {
+      const skip = baseEnd - baseAt;
+      const piece = text.slice(at, end);
+      const last = result.length - 3;
+      // Pieces changed one after another make one edit.
+      if (kept === 0 && last >= 0) {
+        result[last + 1] += skip;
+        result[last + 2] += piece;
+      } else {
+        result.push(kept, skip, piece);
+      }
+      kept = 0;
+    }
+    at = end;
+    baseAt = baseEnd;
+  }
+  // What the base holds past the end of text goes.
+  if (baseAt < baseText.length)
+    result.push(kept, baseText.length - baseAt, "");
+  for (let i = 2; i < result.length; i += 3)
+    result[i] = copied(result[i]);
+  return result;
+}
+
+// Makes entry hold text as edits of base's text, or whole.
+function keep(entry, text, base, baseText) {
+  delete entry.text;
+  delete entry.edits;
+  entry.base = base;
+  entry.depth = base ? base.depth + 1 : 0;
+  if (!base || entry.depth >= keyEvery) {
+    entry.text = copied(text);
+    entry.base = null;
+    entry.depth = 0;
+    entry.cost = text.length + entryCost;
+    return;
+  }
+  entry.edits = edits(baseText, text);
+  let cost = entryCost;
+  for (let i = 2; i < entry.edits.length; i += 3)
+    cost += entry.edits[i].length + editCost;
+  entry.cost = cost;
+}
+
+export function descriptionOf(entry) {
+  if (!entry)
+    return null;
+  try {
+    return JSON.parse(textOf(entry));
+  } catch (error) {
+    console.warn("picture " + entry.number + ": " + error.message);
+    return null;
+  }
+}
+
+export class Steps {
+  constructor({ maxSteps, maxCharacters } = bounds) {
+    this.maxSteps = maxSteps;
+    this.maxCharacters = maxCharacters;
+    this.entries = [];
+    this.count = 0;
+    this.steps = 0;
+    this.characters = 0;
+    this.newestText = "";
+    // Step pictures before this number are let go; the pictures at waits
+    // from entries[0] on are kept.
+    this.stepsFrom = 1;
+    // Pictures counted and never kept: the page did not take them.
+    this.passed = 0;
+  }
+
+  pass(count = 1) {
+    this.count += count;
+    this.passed += count;
+  }
+
+  record(kind, text, answer) {
+    const entry = { number: ++this.count, answer, kind };
+    keep(entry, text, this.newest(), this.newestText);
+    this.newestText = text;
+    this.entries.push(entry);
+    this.characters += entry.cost;
+    if (kind === "step")
+      this.steps++;
+    if (this.steps > this.maxSteps || this.characters > this.maxCharacters)
+      this.thin();
+    return entry;
+  }
+
+  newest() {
+    return this.entries[this.entries.length - 1] ?? null;
+  }
+
+  entry(number) {
+    const entry = this.entries[this.placeOf(number)];
+    return entry?.number === number ? entry : null;
+  }
+
+  // The place of the first kept entry numbered number or later.
+  placeOf(number) {
+    let low = 0;
+    let high = this.entries.length;
+    while (low < high) {
+      const middle = (low + high) >> 1;
+      if (this.entries[middle].number < number)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    return low;
+  }
+
+  // Lets go of the oldest pictures down to thinTo of the bounds.  As the
+  // pictures kept are held against others then, what that costs is known
+  // only after: it is done again while it is still too much.
+  thin() {
+    const tooMany = () => this.steps > this.maxSteps * thinTo || this.characters > this.maxCharacters * thinTo;
+    while (tooMany() && this.entries.length > 1) {
+      let steps = this.steps;
+      let characters = this.characters;
+      // The oldest step pictures first.
+      for (const entry of this.entries.slice(0, -1)) {
+        if (steps <= this.maxSteps * thinTo && characters <= this.maxCharacters * thinTo)
+          break;
+        this.stepsFrom = Math.max(this.stepsFrom, entry.number + 1);
+        if (entry.kind === "step") {
+          steps--;
+          characters -= entry.cost;
+          entry.dropped = true;
+        }
+      }
+      // Then the oldest of the rest, the newest always kept.
+      const rest = this.entries.filter((entry) => !entry.dropped);
+      for (let at = 0; characters > this.maxCharacters * thinTo && at < rest.length - 1; at++) {
+        characters -= rest[at].cost;
+        rest[at].dropped = true;
+      }
+      this.entries = this.rebased();
+      this.steps = this.entries.filter((entry) => entry.kind === "step").length;
+      this.characters = this.entries.reduce((sum, entry) => sum + entry.cost, 0);
+    }
+    this.stepsFrom = Math.max(this.stepsFrom, this.entries[0].number);
+  }
+
+  // The entries not dropped, each held against the one now before it:
+  // every text is worked out once, in order.
+  rebased() {
+    const kept = [];
+    let text = "";
+    let before = null;
+    let beforeText = "";
+    let beforeDropped = false;
+    for (const entry of this.entries) {
+      text = entry.text ?? patched(text, entry.edits);
+      if (entry.dropped) {
+        beforeDropped = true;
+        continue;
+      }
+      if (beforeDropped || entry.base && entry.base.depth + 1 !== entry.depth)
+        keep(entry, text, before, beforeText);
+      kept.push(entry);
+      before = entry;
+      beforeText = text;
+      beforeDropped = false;
+    }
+    return kept;
+  }
+}

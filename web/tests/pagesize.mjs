@@ -1,0 +1,30 @@
+// The page and what reaches its terminal from a program's output.
+// Usage: node pagesize.mjs CHECK, one of links.
+import { check, openPage, same, settle, startProgram, typeLines, runChecks } from "./harness.mjs";
+
+// A name that namering lists back is output the terminal reads, and a name
+// can hold a terminal link (OSC 8, ESC ] 8 ; ; ADDRESS BEL ... ESC ] 8 ; ; BEL).
+const linked = (address, text) => `\x1b]8;;${address}\x07${text}\x1b]8;;\x07`;
+
+async function links() {
+  const page = await openPage();
+  await startProgram(page, "namering");
+  const names = [
+    linked("https://example.org/", "web"),
+    linked("javascript:alert(1)", "script"),
+    linked("file:///etc/passwd", "file"),
+    linked("http://example.org/plain", "plain"),
+  ];
+  await typeLines(page, `1\n${names.join(" ")} *\n7\n`);
+  await settle(page);
+  // The terminal draws a link's text underlined, dashed (xterm's style 5).
+  const drawn = await page.$$eval("#terminal .xterm-rows span.xterm-underline-5",
+    (spans) => spans.map((span) => span.textContent).join(" "));
+  same("only the web addresses are drawn as links", "web plain", drawn);
+  const shown = await page.textContent("#terminal .xterm-rows");
+  check("the text of the other links stays on the screen", shown.includes("script") && shown.includes("file"), shown);
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ links });

@@ -1,0 +1,274 @@
+// Each program's picture in a real browser, typed at as a person types,
+// compared element by element with the pictures of the native program
+// built with its picture, given the same answers: at each wait as it is
+// drawn, then every picture of the timeline (waits and steps) walked with
+// its keys; every item's value, id, note and place, every arrow, marker
+// and fact, and what the drawing marks as changed since the picture
+// before it.  Ids are compared up to a
+// consistent renaming, since the addresses of a node differ between the
+// two builds.  And at the steps of the session that change the structure,
+// what it holds is what the program should hold (structures.mjs): the
+// native build is no proof of itself.
+// Usage: node pictures.mjs PROGRAM, or reading.
+import { register } from "node:module";
+import { join } from "node:path";
+
+import { backLinks, contents, links } from "./structures.mjs";
+import {
+  check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram, typeSession,
+} from "./harness.mjs";
+
+register("./bareNames.mjs", import.meta.url);
+const { changes, itemsOf, linkKey, markerKey } = await import("changes.js");
+
+// A picture as its elements read, in the form both sides are brought to.
+// One line for each element, so that a difference shows where it is.
+function lines(picture) {
+  const out = [];
+  for (const part of picture) {
+    const say = (what) => out.push(`${part.title}: ${what}`);
+    say(`${part.shape}, ${part.count}`);
+    for (const item of part.items)
+      say(`item ${item.index} ${item.id} ${JSON.stringify(item.value)}${item.note ? " note " + JSON.stringify(item.note) : ""}`
+        + `${item.apart ? " apart" : ""}${item.change ? " " + item.change : ""}`);
+    for (const link of part.links)
+      say(`${link.kind} ${link.from}>${link.to ?? "null"}${link.change ? " " + link.change : ""}`);
+    for (const marker of part.markers)
+      say(`${marker.local ? "local " : ""}marker ${marker.name} at ${marker.at ?? "null"}`
+        + `${marker.label ? " label " + JSON.stringify(marker.label) : ""}${marker.change ? " " + marker.change : ""}`);
+    for (const fact of part.facts)
+      say(`fact ${fact.name} ${JSON.stringify(fact.value)}${fact.label ? " label " + JSON.stringify(fact.label) : ""}${fact.change ? " " + fact.change : ""}`);
+    for (const gone of part.removed)
+      say(`removed ${gone}`);
+  }
+  return out;
+}
+
+// Ids renamed by the order of the items that carry them: two pictures
+// whose ids differ only by a consistent renaming read the same.  Removed
+// items take their names from the picture before.
+function renamed(picture, before) {
+  const names = new Map();
+  for (const part of picture)
+    for (const item of part.items)
+      if (!names.has(part.title + " " + item.id))
+        names.set(part.title + " " + item.id, "#" + names.size);
+  const name = (title, id) => names.get(title + " " + id) ?? before?.get(title + " " + id) ?? "?" + id;
+  // An address in a note (addrwalk's) is renamed the same way.
+  const addresses = new Map();
+  const address = (text) => text.replace(/0x[0-9a-f]+/g, (hex) => addresses.get(hex) ?? addresses.set(hex, "@" + addresses.size).get(hex));
+  const shown = picture.map((part) => ({
+    ...part,
+    items: part.items.map((item) => ({ ...item, id: name(part.title, item.id), note: address(item.note) })),
+    removed: part.removed.map((gone) => gone.replace(/^(\S+) (\S+)/, (all, what, id) => (what === "marker" ? all : `${what} ${name(part.title, id)}`))),
+  }));
+  return { shown, names };
+}
+
+// The picture the native program described, with the changes since the
+// one before it, in the form of the drawing's elements.
+function expected(description, previous) {
+  const found = changes(previous, description);
+  return (description?.parts ?? []).map((part) => {
+    const mine = found.filter((change) => change.part === part.title);
+    const kindOf = (test) => mine.find((change) => change.kind !== "removed" && test(change))?.kind;
+    const items = itemsOf(part).sort((a, b) => a.apart - b.apart || a.index - b.index);
+    const byIndex = new Map(items.map((item) => [item.index, item]));
+    return {
+      title: part.title,
+      shape: part.shape,
+      count: part.count,
+      items: items.map((item) => ({
+        index: item.index, id: item.id, value: item.value ?? "", note: item.note ?? "", apart: Boolean(item.apart),
+        change: kindOf((change) => change.id === item.id && change.link === undefined),
+      })),
+      links: part.links.filter((link) => byIndex.has(link.from)).map((link) => ({
+        from: link.from, to: link.to ?? null, kind: link.kind ?? "next",
+        change: kindOf((change) => change.link !== undefined && linkKey(change.id, change.link) === linkKey(byIndex.get(link.from).id, link.kind ?? "next")),
+      })),
+      markers: part.markers.map((marker) => ({
+        name: marker.name, at: marker.at ?? null, local: Boolean(marker.local), label: marker.label ?? "",
+        change: kindOf((change) => change.marker !== undefined && markerKey({ name: change.marker, local: change.local }) === markerKey(marker)),
+      })),
+      facts: part.facts.map((fact) => ({
+        name: fact.name, value: fact.value, label: fact.label ?? "", change: kindOf((change) => change.fact === fact.name),
+      })),
+      removed: mine.filter((change) => change.kind === "removed" && change.fact === undefined).map((change) =>
+        (change.marker !== undefined ? `marker ${change.marker}` : `${change.link ? "link" : "item"} ${change.id}${change.link ? " " + change.link : ""}`)),
+    };
+  });
+}
+
+// The picture as the page drew it, read back from its elements.
+function drawn(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#picture .picture-part")].map((figure) => {
+    const all = (selector) => [...figure.querySelectorAll(selector)].map((element) => element.dataset);
+    const number = (text) => (text === undefined ? null : Number(text));
+    const items = all("g.item").map((item) => ({
+      index: Number(item.index), id: item.id, value: item.value, note: item.note ?? "", apart: "apart" in item, change: item.change,
+    }));
+    return {
+      title: figure.dataset.part,
+      shape: figure.dataset.shape,
+      count: Number(figure.dataset.count),
+      items: items.sort((a, b) => a.apart - b.apart || a.index - b.index),
+      links: all("g.link").map((link) => ({ from: Number(link.from), to: number(link.to), kind: link.kind, change: link.change })),
+      markers: all(".marker").map((marker) => ({
+        name: marker.marker, at: number(marker.at), local: "local" in marker, label: marker.label ?? "", change: marker.change,
+      })),
+      facts: all("li[data-fact]").map((fact) => ({ name: fact.fact, value: fact.value, label: fact.label ?? "", change: fact.change })),
+      removed: all("li.removed").map((gone) =>
+        (gone.marker !== undefined ? `marker ${gone.marker}` : `${gone.kind ? "link" : "item"} ${gone.id}${gone.kind ? " " + gone.kind : ""}`)),
+    };
+  }));
+}
+
+// What the program should hold (structures.mjs), against the first part
+// drawn: its values, markers and facts, and its links by the shape's rule.
+function holds(program, picture, expectation, when) {
+  const agrees = (what, expected, got) => check(what, expected === got, `  expected: ${expected}\n  drawn:    ${got}`);
+  const [part] = picture;
+  if (!part) {
+    failures.push(`${program} ${when}: no picture drawn`);
+    return;
+  }
+  let values = part.items.filter((item) => !item.apart).map((item) => item.value);
+  while (values.length > expectation.values.length && values[values.length - 1] === "")
+    values = values.slice(0, -1);
+  agrees(`${program} ${when}: the values drawn in order`, JSON.stringify(expectation.values), JSON.stringify(values));
+  const markers = Object.fromEntries(part.markers.filter((marker) => !marker.local && marker.at !== null).map((marker) => [marker.name, marker.at]));
+  agrees(`${program} ${when}: the markers at their items`, JSON.stringify(expectation.markers), JSON.stringify(markers));
+  const facts = Object.fromEntries(part.facts.map((fact) => [fact.name, fact.value]));
+  agrees(`${program} ${when}: the facts`, JSON.stringify(expectation.facts), JSON.stringify(facts));
+  const arrows = (kind) => part.links.filter((link) => link.kind === kind).map((link) => `${link.from}>${link.to ?? "null"}`).sort();
+  agrees(`${program} ${when}: the next links`, JSON.stringify(links(part.shape, values.length).sort()), JSON.stringify(arrows("next")));
+  if (part.links.some((link) => link.kind === "back"))
+    agrees(`${program} ${when}: the back links`, JSON.stringify(backLinks(values.length).sort()), JSON.stringify(arrows("back")));
+}
+
+// The step the timeline shows, and how many it holds.
+const timelineAt = (page) => page.evaluate(() => {
+  const timeline = document.getElementById("timeline");
+  return { at: Number(timeline.dataset.at), count: Number(timeline.dataset.count) };
+});
+
+async function picturesOf(program) {
+  const session = contents[program];
+  check(`${program}: a session to check its picture with`, session !== undefined);
+  if (!session)
+    return;
+  // Every picture the program shows: at each wait, each step and its end.
+  const native = await nativePictures(program, session.answers);
+  check(`${program}: the native program describes its end`, native.at(-1)?.kind === "end",
+    JSON.stringify(native.map((picture) => picture.kind)));
+
+  const page = await openPage();
+  let names = { native: null, drawn: null };
+  // The picture drawn, against the native program's picture numbered as
+  // the timeline numbers it; its changes are marked since the one before.
+  const compare = async (when) => {
+    const { at } = await timelineAt(page);
+    const ours = renamed(expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null), names.native);
+    const theirs = renamed(await drawn(page), names.drawn);
+    const [expectedLines, drawnLines] = [lines(ours.shown), lines(theirs.shown)];
+    const first = expectedLines.findIndex((line, at) => line !== drawnLines[at]);
+    const differs = first >= 0 || drawnLines.length !== expectedLines.length;
+    const line = first >= 0 ? first : expectedLines.length;
+    check(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`, !differs,
+      `  native: ${expectedLines[line] ?? "(nothing more)"}\n  drawn:  ${drawnLines[line] ?? "(nothing more)"}`);
+    names = { native: ours.names, drawn: theirs.names };
+    return theirs.shown;
+  };
+
+  await startProgram(page, program);
+  let typed = "";
+  await settle(page);
+  await compare("at its first wait");
+  await typeSession(page, session.answers, async (line) => {
+    typed += line;
+    if (await settle(page) !== "waiting")
+      return;
+    const picture = await compare(`after ${JSON.stringify(typed)}`);
+    if (session.after[typed])
+      holds(program, picture, session.after[typed], `after ${JSON.stringify(typed)}`);
+  });
+  const end = await compare("at its end");
+  if (session.after.end)
+    holds(program, end, session.after.end, "at its end");
+
+  // Then every step again, walked from the first with the keys.
+  const { count } = await timelineAt(page);
+  same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  for (let step = 1; step <= count; step++) {
+    if (step > 1)
+      await page.keyboard.press("ArrowRight");
+    await compare("walked back to");
+  }
+  const steps = native.filter((picture) => picture.kind === "step").length;
+  console.log(`${program}: ${count} pictures compared, ${steps} of them steps`);
+  check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// The picture read as a person reads it: its text alternative, what the
+// page says changed after an answer, and text that stays readable
+// however long a value is.
+async function reading() {
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n5\n3\n1\n3\n9\n"));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  same("the picture in words", "list, 3 nodes: head at 1; 1, 5, 9, then null; nodes: 3",
+    await page.getAttribute("#picture svg", "aria-label"));
+  check("what changed is said politely", await page.getAttribute("#changes", "aria-live") === "polite");
+  const said = await page.textContent("#changes");
+  check("what the last answer changed, in words", said.includes("nodes now 3 (was 2)"), said);
+  await page.close();
+
+  const name = "N".repeat(79);
+  const ring = await openPage("?program=namering&input=" + encodeURIComponent(`1\nAnn ${name} Cy *\n`));
+  await ring.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  const heights = await ring.$$eval("#picture svg text", (texts) => texts.map((text) => text.getBoundingClientRect().height));
+  check(`the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
+    heights.length > 0 && Math.min(...heights) >= 12);
+  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text.value").textContent, title: item.querySelector("title")?.textContent }));
+  same("a long name is cut in its box", "NNNNNNNNNNN…", box.shown);
+  same("and given whole in its title", name, box.title);
+  check("and in the text alternative", (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`));
+  check("the page scrolls no picture sideways", await ring.$eval("#picture", (picture) => picture.scrollWidth <= picture.clientWidth));
+  await ring.screenshot({ path: join(out, "screenshot-long-name.png") });
+  check("the page threw no error", page.errors.length + ring.errors.length === 0, [...page.errors, ...ring.errors].join("\n"));
+  await ring.close();
+}
+
+// sortchain adding 5 into 1 3 7 9, step by step back from the wait after
+// it: the new node's link to 7 is marked added, then 3's link, pointed at
+// the new node, relinked; each with its word beside it.
+async function marks() {
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n3\n5\n"));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  same("at the wait after it, what the whole answer changed is said",
+    "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).", await page.textContent("#changes"));
+  await page.focus("#picture");
+  const marked = () => page.evaluate(() => {
+    const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
+    return {
+      step: document.getElementById("timeline-text").textContent,
+      links: [...document.querySelectorAll("#picture g.link[data-change]")].map((link) =>
+        `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`),
+    };
+  });
+  const seen = [];
+  for (let back = 0; back < 8; back++) {
+    seen.push(await marked());
+    await page.keyboard.press("ArrowLeft");
+  }
+  const at = (words) => seen.find((step) => step.step.endsWith(words));
+  same("the new node's link to 7 is marked added", JSON.stringify(["5>7 added new"]), JSON.stringify(at(": the new node's next is 7")?.links));
+  same("3's link to the new node is marked relinked", JSON.stringify(["3>5 relinked relinked"]),
+    JSON.stringify(at(": 3's next is the new node")?.links));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading, marks });

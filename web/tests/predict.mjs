@@ -1,0 +1,341 @@
+// Predicting in a real browser: a link's answers replay, the learner
+// types the next, predicts the structure in the form and checks it
+// against the program's own picture.  Usage: node predict.mjs CHECK, one
+// of shapes, programs, link, keyboard, planted.
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import {
+  env, out, check, same, openPage, settle, typeLines, pasteInto, savedTranscript, nativeTranscript, runChecks,
+  accessibilityViolations,
+} from "./harness.mjs";
+import { withoutCommand } from "./transcript.mjs";
+
+// Opens a link's session with predicting on, then types the learner's
+// answers; the question is asked at the last of them.
+async function askedAfter(program, replayed, typed, at) {
+  const page = await openPage(`?program=${program}&input=${encodeURIComponent(replayed)}&predict=1`, at);
+  await page.waitForFunction(() => document.body.dataset.replay === "done"
+    || document.body.dataset.state === "ended" || !document.getElementById("prediction-panel").hidden,
+  null, { timeout: 20000 });
+  if (typed) {
+    await page.click("#terminal");
+    await typeLines(page, typed);
+  }
+  const asked = await page.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 })
+    .then(() => true, () => false);
+  check(`${program}: a question after ${JSON.stringify(typed)}`, asked);
+  return asked ? page : null;
+}
+
+// The form's fields for each part, as the question filled them.
+const asked = (page) => page.$$eval("#prediction fieldset", (sets) => Object.fromEntries(sets.map((set) => [
+  set.dataset.part,
+  {
+    values: set.querySelector("[name=values]").value,
+    markers: Object.fromEntries([...set.querySelectorAll("select")].map((select) =>
+      [select.name.slice("marker:".length), select.value === "" ? null : Number(select.value) + 1])),
+  },
+])));
+
+// The values drawn in the picture's first structure, in data-index order.
+const drawn = (page) => page.evaluate(() => {
+  const items = [...(document.querySelector("#picture svg")?.querySelectorAll("[data-index]") ?? [])];
+  return items.sort((a, b) => a.dataset.index - b.dataset.index).map((item) => item.dataset.value).join(" ").trim();
+});
+
+// Fills the form as a learner does (values by part, a marker at a
+// position counted from 1 or at null), checks, and reads the verdict.
+async function predict(page, prediction) {
+  for (const [part, { values, markers = {} }] of Object.entries(prediction)) {
+    const set = `#prediction fieldset[data-part="${part}"]`;
+    if (values !== undefined)
+      await page.fill(`${set} [name=values]`, values);
+    for (const [name, at] of Object.entries(markers))
+      await page.selectOption(`${set} [name="marker:${name}"]`, at === null ? "" : String(at - 1));
+  }
+  await page.click("#prediction [type=submit]");
+  return verdict(page);
+}
+
+async function verdict(page) {
+  await page.waitForSelector("#verdict[data-right]");
+  return page.evaluate(() => {
+    const element = document.getElementById("verdict");
+    return {
+      right: element.dataset.right,
+      wrong: [...element.querySelectorAll("[data-wrong]")].map((item) => item.dataset.wrong),
+      said: [...element.querySelectorAll("[data-wrong]")].map((item) => item.textContent),
+      // The positions the table beside the prediction marks.
+      marked: [...document.querySelectorAll("#prediction .comparison tr:first-child .wrong")]
+        .map((cell) => "position " + cell.textContent),
+    };
+  });
+}
+
+// For each shape: what the question shows first, what the picture keeps
+// meanwhile, a right prediction and a typical wrong one.
+const shapes = [
+  {
+    shape: "chain", program: "sortchain", replayed: "3\n1\n3\n3\n3\n7\n3\n9\n", typed: "3\n5\n",
+    shows: { list: { values: "1 3 7 9", markers: { head: 1 } } },
+    right: { list: { values: "1 3 5 7 9" } },
+    wrong: { list: { values: "5 1 3 7 9" } },
+    wrongAt: ["position 1", "position 2", "position 3"],
+    says: "position 3: you said 3, the program holds 5",
+    holds: "1 3 5 7 9",
+  },
+  {
+    shape: "ring", program: "namering", replayed: "1\nAnn Bob Cy *\n", typed: "5\nDan\n",
+    shows: { ring: { values: "Ann Bob Cy", markers: { first: 1, rear: 3 } } },
+    right: { ring: { values: "Ann Bob Cy Dan", markers: { rear: 4 } } },
+    wrong: { ring: { values: "Ann Bob Cy Dan" } },
+    wrongAt: ["rear"],
+    says: "rear: you said Cy (position 3), it is Dan (position 4)",
+    holds: "Ann Bob Cy Dan",
+  },
+  {
+    shape: "cells", program: "pilefixed", replayed: "1\n1\nY\n", typed: "1\n2\n",
+    shows: { stack: { values: "1", markers: { top: 1 } } },
+    right: { stack: { values: "1 2", markers: { top: 2 } } },
+    wrong: { stack: { values: "1 2" } },
+    wrongAt: ["top"],
+    says: "top: you said 1 (position 1), it is 2 (position 2)",
+    holds: "1 2",
+  },
+  {
+    shape: "table", program: "gridecho", replayed: "", typed: "1 2 3 4 5 6 7 8 9\n",
+    shows: { grid: { values: "", markers: {} } },
+    right: { grid: { values: "1 2 3 4 5 6 7 8 9" } },
+    wrong: { grid: { values: "1 4 7 2 5 8 3 6 9" } },
+    wrongAt: ["position 2", "position 3", "position 4", "position 6", "position 7", "position 8"],
+    says: "position 2: you said 4, the program holds 2",
+    holds: "1 2 3 4 5 6 7 8 9",
+  },
+  {
+    shape: "rpneval's stack", program: "rpneval", replayed: "ab+\n2\n", typed: "3\n",
+    shows: { expression: { values: "a b +", markers: { asked: 2 } }, stack: { values: "", markers: { top: null } } },
+    right: { expression: { markers: { asked: null } }, stack: { values: "5", markers: { top: 1 } } },
+    wrong: { expression: { markers: { asked: null } }, stack: { values: "2 3", markers: { top: 2 } } },
+    wrongAt: ["position 1", "position 2", "top"],
+    says: "stack, position 2: you said 3, the program holds nothing",
+    holds: "a b +",
+  },
+];
+
+async function shapesCheck() {
+  for (const { shape, program, replayed, typed, shows, right, wrong, wrongAt, says, holds } of shapes) {
+    for (const [what, prediction, expected] of [["right", right, []], ["wrong", wrong, wrongAt]]) {
+      const page = await askedAfter(program, replayed, typed);
+      if (!page)
+        continue;
+      const before = await drawn(page);
+      same(`${shape}: the question shows the structure as it was`, JSON.stringify(shows),
+        JSON.stringify(await asked(page)));
+      const result = await predict(page, prediction);
+      same(`${shape}, ${what} prediction: the verdict`, JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
+        JSON.stringify({ right: result.right, wrong: result.wrong }));
+      if (what === "wrong") {
+        check(`${shape}: the difference is said in words`, result.said.includes(says), result.said.join("\n"));
+        await page.setViewportSize({ width: 1600, height: 900 });
+        await page.screenshot({ path: join(out, `screenshot-predict-${program}.png`) });
+      }
+      same(`${shape}, ${what}: the positions marked beside the prediction`,
+        expected.filter((wrong) => wrong.startsWith("position ")).join(", "), result.marked.join(", "));
+      same(`${shape}: until Check the picture shows the structure as it was`, Object.values(shows)[0].values, before);
+      same(`${shape}: Check draws the program's picture`, holds, await drawn(page));
+      same(`${shape}, ${what}: the count`, `Predictions: 1 made, ${expected.length ? 0 : 1} right`,
+        await page.textContent("#predictions"));
+      check(`${shape}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+      await page.close();
+    }
+  }
+}
+
+// One prediction for every program, each right.
+const programs = [
+  ["sortchain", "3\n1\n3\n3\n3\n7\n3\n9\n", "1\n5\n", { list: { values: "5 1 3 7 9" } }],
+  ["namering", "1\nAnn Bob Cy *\n", "2\nDan\n", { ring: { values: "Dan Ann Bob Cy", markers: { rear: 4 } } }],
+  ["rankline", "1\n5\n1\n8\n", "1\n2\n", { queue: { values: "2 5 8" } }],
+  ["twoends", "1 3\n1 2 1\n", "1 4 2\n", { queue: { values: "2 3 4", markers: { rear: 3 } } }],
+  ["pilefixed", "1\n1\nY\n1\n2\nY\n", "2\n", { stack: { values: "1", markers: { top: 1 } } }],
+  ["pilechain", "1\n1\nY\n", "1\n2\n", { stack: { values: "2 1" } }],
+  ["rpneval", "", "ab+\n", { expression: { values: "a b +", markers: { asked: 1 } }, stack: { markers: { top: null } } }],
+  ["slotput", "3\n1 2 3\n9\n", "2\n", { array: { values: "1 9 2 3", markers: { inserted: 2 } } }],
+  ["slotadd", "3\n1 2 3\n", "9\n", { array: { values: "1 2 3 9", markers: { added: 4 } } }],
+  ["slotcut", "4\n5 6 7 8\n", "2\n", { array: { values: "5 7 8", markers: { deleted: 2 } } }],
+  ["slottrim", "4\n", "5 6 7 8\n", { array: { values: "5 6 7", markers: { deleted: 4 } } }],
+  ["gridecho", "", "1 2 3 4 5 6 7 8 9\n", { grid: { values: "1 2 3 4 5 6 7 8 9" } }],
+  ["addrwalk", "", "", { array: { values: "10 20 30 40 50 60" } }],
+  ["sumfive", "", "-1 2 3 4 5\n", { array: { values: "-1 2 3 4 5" } }],
+  ["tenecho", "", "1 2 3 4 5 6 7 8 9 10\n", { array: { values: "1 2 3 4 5 6 7 8 9 10" } }],
+  ["greeter", "", "", { texts: { values: "Hello!, How are, you" } }],
+];
+
+async function programsCheck() {
+  same("every program has its prediction", env.DSDEMOS_PROGRAMS.split(",").sort().join(" "),
+    programs.map(([program]) => program).sort().join(" "));
+  for (const [program, replayed, typed, prediction] of programs) {
+    const page = await askedAfter(program, replayed, typed);
+    if (!page)
+      continue;
+    const result = await predict(page, prediction);
+    same(`${program}: the prediction is right`, JSON.stringify({ right: "yes", said: [] }),
+      JSON.stringify({ right: result.right, said: result.said }));
+    check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
+// A link replays its answers without a question, and predicting starts
+// at the first answer typed; the saved session is the program's alone,
+// and the link to it carries predict=1.  An answer that changes nothing
+// asks nothing, and an answer typed while a question is open passes it
+// over.  The switch turned on mid-session asks from the next answer; of a
+// long list the values drawn are predicted; a long paste is one question.
+async function linkCheck() {
+  const replayed = "3\n7\n3\n1\n1\n9\n";
+  const page = await openPage(`?program=sortchain&input=${encodeURIComponent(replayed)}&predict=1`);
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  check("no question while the link replays", await page.isHidden("#prediction-panel"));
+  same("the replay's picture is drawn", "9 1 7", await drawn(page));
+  await page.click("#terminal");
+  await typeLines(page, "7\n3\n");
+  await settle(page);
+  check("an answer that changes nothing asks nothing", await page.isHidden("#prediction-panel"));
+  await typeLines(page, "3\n");
+  await page.waitForSelector("#prediction-panel:not([hidden])");
+  same("the first answer typed that changes the list asks", "9 1 7", (await asked(page)).list.values);
+  same("meanwhile the picture shows the list as it was", "9 1 7", await drawn(page));
+  await page.click("#terminal");
+  await typeLines(page, "7\n");
+  await settle(page);
+  check("an answer typed at the terminal passes the question over", await page.isHidden("#prediction-panel"));
+  same("and the held picture is drawn", "3 9 1 7", await drawn(page));
+  same("a question passed over is not counted", "0 0",
+    await page.$eval("#predictions", (count) => count.dataset.made + " " + count.dataset.right));
+  const predicting = async () => new URL(await page.getAttribute("#share", "href")).searchParams.get("predict");
+  same("the link to the session carries predict=1", "1", await predicting());
+  await typeLines(page, "9\n");
+  await settle(page);
+  const answers = replayed + "7\n3\n3\n7\n9\n";
+  same("the saved session is the program's alone", withoutCommand(nativeTranscript("sortchain", answers)),
+    withoutCommand(await savedTranscript(page)));
+  await page.uncheck("#predict");
+  same("the switch off, the link carries no predict", null, await predicting());
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+
+  // Of a list longer than the drawn window, the values drawn are asked.
+  const list = Array.from({ length: 60 }, (_, at) => at + 1);
+  const atHead = list.map((_, at) => `1\n${60 - at}\n`).join("");
+  const long = await askedAfter("sortchain", atHead, "1\n0\n");
+  if (long) {
+    same("a long list: the values drawn are asked", list.slice(0, 50).join(" "), (await asked(long)).list.values);
+    const result = await predict(long, { list: { values: [0, ...list.slice(0, 49)].join(" ") } });
+    same("and predicted", "yes", result.right);
+    await long.close();
+  }
+
+  // The switch turned on while the program waits asks at the next answer.
+  const switched = await openPage("?program=pilechain");
+  await settle(switched);
+  check("the switch starts off", !(await switched.isChecked("#predict")) && await switched.isHidden("#predictions"));
+  await switched.check("#predict");
+  same("turned on, the count shows", "Predictions: 0 made, 0 right", await switched.textContent("#predictions"));
+  await switched.click("#terminal");
+  await typeLines(switched, "1\n4\n");
+  await switched.waitForSelector("#prediction-panel:not([hidden])");
+  same("and the next answer asks", "yes", (await predict(switched, { stack: { values: "4", markers: { start: 1 } } })).right);
+  await switched.close();
+
+  // A paste of many answers, more than the terminal's buffer holds, is one
+  // question, about the list before it.
+  const pasted = await openPage(`?program=sortchain&input=${encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n")}&predict=1`);
+  await pasted.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await pasteInto(pasted, "1\n0\n".repeat(1100));
+  await pasted.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
+  same("a paste: the question is about the list before it", "1 3 7 9", (await asked(pasted)).list.values);
+  same("a paste: its predicted outcome is right", "yes",
+    (await predict(pasted, { list: { values: "0 ".repeat(50) } })).right);
+  await pasted.close();
+}
+
+// Keyboard alone: the question takes the focus at its values, Tab reaches
+// each labelled field, Enter checks, the verdict is a live region and the
+// focus goes back to the terminal; Escape skips.  axe-core finds nothing
+// wrong with the question or the verdict.
+async function keyboardCheck() {
+  const page = await openPage("?program=namering&input=" + encodeURIComponent("1\nAnn Bob Cy *\n") + "&predict=1");
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.click("#terminal");
+  await typeLines(page, "5\nDan\n");
+  await page.waitForSelector("#prediction-panel:not([hidden])");
+  const focused = () => page.evaluate(() => {
+    const field = document.activeElement;
+    return (field.name || field.id || field.tagName) + " | " + (field.labels?.[0]?.firstChild.textContent ?? "");
+  });
+  same("the question takes the focus at its labelled values", "values | Values in order, from the first record, once round",
+    await focused());
+  const violations = async (what) => {
+    const found = await accessibilityViolations(page);
+    check(`${what}: axe-core finds no violation`, found.length === 0, found.join("\n"));
+  };
+  await violations("the question");
+  await page.keyboard.press("End");
+  await page.keyboard.type(" Dan");
+  await page.keyboard.press("Tab");
+  same("Tab goes on to the first marker", "marker:first | Where first stands", await focused());
+  await page.keyboard.press("Tab");
+  same("then to the next", "marker:rear | Where rear stands", await focused());
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Enter");
+  const result = await verdict(page);
+  same("Enter in the values checks the prediction", "yes", result.right);
+  same("the verdict is announced", "status", await page.getAttribute("#verdict", "role"));
+  same("the focus goes to the way back", "prediction-done | ", await focused());
+  await violations("the verdict");
+  await page.setViewportSize({ width: 390, height: 844 });
+  check("on a phone the checked prediction fits the width",
+    await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+    String(await page.evaluate(() => document.documentElement.scrollWidth)));
+  await page.keyboard.press("Enter");
+  check("which leads to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
+  await typeLines(page, "5\nEve\n");
+  await page.waitForSelector("#prediction-panel:not([hidden])");
+  await page.keyboard.press("Escape");
+  check("Escape skips the question", await page.isHidden("#prediction-panel"));
+  check("and goes back to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
+  same("the skipped answer's picture is drawn", "Ann Bob Cy Dan Eve", await drawn(page));
+  same("the count shows one made, one right", "Predictions: 1 made, 1 right", await page.textContent("#predictions"));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// The same right prediction, judged against a sortchain with a fault
+// planted in its addNode, is wrong where the planted program put the
+// value.  The list is built at the head, which the fault leaves alone.
+async function plantedCheck() {
+  const planted = pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href;
+  for (const [where, url, expected] of [["the real sortchain", undefined, []],
+    ["the planted sortchain", planted, ["position 1", "position 2", "position 3"]]]) {
+    const page = await askedAfter("sortchain", "1\n9\n1\n7\n1\n3\n1\n1\n", "3\n5\n", url);
+    if (!page)
+      continue;
+    same(`${where}: the list before the answer`, "1 3 7 9", (await asked(page)).list.values);
+    const result = await predict(page, { list: { values: "1 3 5 7 9" } });
+    same(`${where}: the verdict on 1 3 5 7 9`, JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
+      JSON.stringify({ right: result.right, wrong: result.wrong }));
+    await page.close();
+  }
+}
+
+await runChecks({
+  shapes: shapesCheck,
+  programs: programsCheck,
+  link: linkCheck,
+  keyboard: keyboardCheck,
+  planted: plantedCheck,
+});

@@ -1,0 +1,192 @@
+// The timeline under the picture, used as a person uses it: its keys on
+// the picture and its buttons walk the session's steps, the program stays
+// live meanwhile, and a link with step opens the replay at that step.
+// Usage: node timeline.mjs CHECK, one of walk, live, link.
+import { check, same, openPage, settle, typeLines, startProgram, replayOf, pasteInto, runChecks } from "./harness.mjs";
+
+// sortchain adding 5, 1 and 9: its list after each addition.
+const additions = "3\n5\n3\n1\n3\n9\n";
+const lists = [[], ["5"], ["1", "5"], ["1", "5", "9"]];
+
+// What the page shows of the timeline: the step drawn, the steps kept, the
+// line under the controls, and the list drawn (its values in order, the
+// nodes it does not reach left out).
+function shown(page) {
+  return page.evaluate(() => {
+    const timeline = document.getElementById("timeline");
+    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]:not([data-apart])")]
+      .sort((a, b) => a.dataset.index - b.dataset.index);
+    return {
+      at: Number(timeline.dataset.at),
+      count: Number(timeline.dataset.count),
+      text: timeline.querySelector("[data-control=text]").textContent,
+      values: items.map((item) => item.dataset.value),
+    };
+  });
+}
+
+async function sortchainAfter(answers) {
+  const page = await openPage();
+  await startProgram(page, "sortchain");
+  await typeLines(page, answers);
+  await settle(page);
+  return page;
+}
+
+// Every step from the first to the last, by the key Right on the picture.
+async function walkWithKeys(page) {
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  const steps = [await shown(page)];
+  for (;;) {
+    await page.keyboard.press("ArrowRight");
+    const step = await shown(page);
+    if (step.at === steps[steps.length - 1].at)
+      return steps;
+    steps.push(step);
+  }
+}
+
+// The lists in the order the steps show them, each once.
+function listsSeen(steps) {
+  const seen = [];
+  for (const { values } of steps) {
+    if (JSON.stringify(values) !== JSON.stringify(seen[seen.length - 1]))
+      seen.push(values);
+  }
+  return seen;
+}
+
+async function walk() {
+  const page = await sortchainAfter(additions);
+  const newest = await shown(page);
+  check("at a wait the timeline shows its newest step", newest.at === newest.count && newest.count > 0,
+    JSON.stringify(newest));
+  same("the newest step is the list after the last answer", JSON.stringify(lists[3]), JSON.stringify(newest.values));
+  check("the newest step's line says where it stands",
+    newest.text === `step ${newest.count} of ${newest.count}, after answer 6: waiting for answer 7`, newest.text);
+
+  const steps = await walkWithKeys(page);
+  same("Home and Right walk every step, one at a time",
+    JSON.stringify(steps.map((_, at) => at + 1)), JSON.stringify(steps.map((step) => step.at)));
+  same("the first step is the program's start, its list empty", "[]", JSON.stringify(steps[0].values));
+  check("the first step's line", steps[0].text === `step 1 of ${newest.count}, before any answer: waiting for answer 1`,
+    steps[0].text);
+  same("the steps show the list as each answer left it, in order", JSON.stringify(lists),
+    JSON.stringify(listsSeen(steps)));
+  // Adding 9 into 1 5: the program's own steps, in the order it takes them.
+  same("the last answer's steps, as the program marks them", [
+    "the new node holds 9; current starts at the head",
+    "current moves to 5, previous to 1",
+    "current moves to null, previous to 5",
+    "the new node's next is null",
+    "5's next is the new node",
+    "waiting for answer 7",
+  ].join("\n"), steps.filter((step) => step.text.includes("after answer 6:"))
+    .map((step) => step.text.replace(/.*after answer 6: /, "")).join("\n"));
+  check("each step's line names its step, the count and its answer",
+    steps.every((step) => new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`)
+      .test(step.text)), steps.map((step) => step.text).join("\n"));
+
+  await page.keyboard.press("ArrowLeft");
+  same("Left goes back one step", String(newest.count - 1), String((await shown(page)).at));
+  await page.keyboard.press("End");
+  same("End goes to the newest step", String(newest.count), String((await shown(page)).at));
+
+  // The buttons do what the keys do.
+  const button = (name) => page.click(`#timeline [data-control=${name}]`);
+  await button("first");
+  same("First goes to step 1", "1", String((await shown(page)).at));
+  check("at step 1 Back is disabled", await page.isDisabled("#timeline [data-control=back]"));
+  await button("forward");
+  await button("forward");
+  same("Forward goes on a step", "3", String((await shown(page)).at));
+  same("the picture drawn is that step's", JSON.stringify(steps[2].values), JSON.stringify((await shown(page)).values));
+  await button("back");
+  same("Back goes back a step", "2", String((await shown(page)).at));
+  await button("last");
+  same("Last goes to the newest step", String(newest.count), String((await shown(page)).at));
+  check("at the newest step Forward is disabled", await page.isDisabled("#timeline [data-control=forward]"));
+
+  // Play walks on from step 1 by itself, and stops at the newest.
+  await button("first");
+  await page.selectOption("#timeline [data-control=speed]", "20");
+  await button("play");
+  check("Play becomes Pause while it plays", (await page.textContent("#timeline [data-control=play]")) === "Pause");
+  await page.waitForFunction(() => document.getElementById("timeline").dataset.at
+    === document.getElementById("timeline").dataset.count, null, { timeout: 10000 });
+  await page.waitForFunction(() => document.querySelector("#timeline [data-control=play]").textContent === "Play",
+    null, { timeout: 2000 }).catch(() => {});
+  check("Play stops at the newest step", (await page.textContent("#timeline [data-control=play]")) === "Play");
+
+  // The slider stands for the same steps.
+  await page.fill("#timeline [data-control=slider]", "2");
+  same("the slider moves to its step", "2", String((await shown(page)).at));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+
+  // Pasted, the same answers' steps are counted but not taken.
+  const pasted = await openPage("?program=sortchain");
+  await settle(pasted);
+  await pasteInto(pasted, additions);
+  await pasted.waitForFunction(() => document.body.dataset.state === "waiting"
+    && document.getElementById("transcript").textContent.includes("Node 9 added"));
+  const after = await shown(pasted);
+  same("a paste's steps keep the numbers typing gives them", String(newest.count), String(after.count));
+  const cut = await pasted.textContent("#timeline [data-control=cut]");
+  check("the timeline says it did not take the pasted answers' steps", await pasted.isVisible("#timeline [data-control=cut]")
+    && /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead, not taken\.$/.test(cut), cut);
+  await pasted.close();
+}
+
+// Looking back leaves the program as it was; the next answer shows the
+// newest step again.
+async function live() {
+  const page = await sortchainAfter(additions);
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  const before = await shown(page);
+  await page.click("#terminal");
+  await typeLines(page, "7\n");
+  await settle(page);
+  const after = await shown(page);
+  check("looking back changed nothing of the program",
+    (await page.textContent("#transcript")).endsWith("Select choice: 7\nNo. of nodes: 3\n1. Add to head\n2. Remove from head\n"
+      + "3. Add node \n4. Delete node\n5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n"
+      + "8. Display all nodes\n9. Quit\nSelect choice: "), (await page.textContent("#transcript")).slice(-300));
+  check("an answer typed shows the newest step again", after.at === after.count && after.count > before.count,
+    JSON.stringify({ before, after }));
+  same("the newest step is the list as the program holds it", JSON.stringify(lists[3]), JSON.stringify(after.values));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// The link carries the step shown, and its replay opens there; a step
+// past the last opens at the newest.
+async function link() {
+  const page = await sortchainAfter(additions);
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  const original = await shown(page);
+  const href = await page.getAttribute("#share", "href");
+  same("the link carries the step shown", "&step=" + original.at, href.slice(href.lastIndexOf("&")));
+  const { replay, screen, replayed } = await replayOf(page);
+  same("the link replays to the same screen", screen, replayed);
+  await replay.waitForFunction(() => document.body.dataset.replay === "done");
+  const opened = await shown(replay);
+  same("the replay opens at the link's step, as it was drawn", JSON.stringify(original), JSON.stringify(opened));
+
+  const past = await openPage("?program=sortchain&input=" + encodeURIComponent(additions) + "&step=999");
+  await past.waitForFunction(() => document.body.dataset.replay === "done");
+  const newest = await shown(past);
+  check("a step past the last opens at the newest", newest.at === newest.count && newest.count === original.count,
+    JSON.stringify(newest));
+  check("the page threw no error", page.errors.length + replay.errors.length + past.errors.length === 0,
+    [...page.errors, ...replay.errors, ...past.errors].join("\n"));
+  for (const each of [page, replay, past])
+    await each.close();
+}
+
+await runChecks({ walk, live, link });
