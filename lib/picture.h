@@ -50,7 +50,9 @@ std::string describe();
 std::string describeWatched(bool finished);
 
 template <typename Seen>
-inline const Seen* watching = nullptr;
+struct Watching {
+    static inline const Seen* now = nullptr;
+};
 
 // The watch line's work, the same for every program: the picture taken at
 // each wait from here on, and the last one as main returns.
@@ -61,7 +63,7 @@ void finishWatching();
 template <typename Seen>
 const Seen* watched()
 {
-    return watching<Seen>;
+    return Watching<Seen>::now;
 }
 
 // The one line of main.  The object lives as long as main does, so the
@@ -70,15 +72,15 @@ const Seen* watched()
 template <typename Seen>
 class Watch {
 public:
-    explicit Watch(const Seen& seen) : seen(seen)
+    explicit Watch(const Seen& what) : seen(what)
     {
-        watching<Seen> = &this->seen;
+        Watching<Seen>::now = &seen;
         startWatching();
     }
     ~Watch()
     {
         finishWatching();
-        watching<Seen> = nullptr;
+        Watching<Seen>::now = nullptr;
     }
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
