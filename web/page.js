@@ -638,7 +638,9 @@ function sinceBefore({ entry, previousDescription }) {
   return null;
 }
 timeline.addEventListener("show", ({ detail }) => {
-  element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
+  // Answers typed ahead (a paste) are not announced one by one.
+  if (!current?.discipline.hasInput())
+    element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
   current?.link.show(element("share"), timeline.stepNamed());
 });
 prediction = new Prediction({

@@ -236,7 +236,7 @@ async function reading() {
   same("and given whole in its title", name, box.title);
   check("and in the text alternative", (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`));
   check("the page scrolls no picture sideways", await ring.$eval("#picture", (picture) => picture.scrollWidth <= picture.clientWidth));
-  await ring.screenshot({ path: join(out, "screenshot-long-name.png") });
+  await ring.locator("#picture").screenshot({ path: join(out, "screenshot-long-name.png") });
   check("the page threw no error", page.errors.length + ring.errors.length === 0, [...page.errors, ...ring.errors].join("\n"));
   await ring.close();
 }
