@@ -50,8 +50,10 @@ async function packed(name) {
       script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
       document.head.append(script);
     });
-  const text = scripts()[name];
-  const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const text = atob(scripts()[name]);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++)
+    bytes[i] = text.charCodeAt(i);
   const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
   return new Uint8Array(await new Response(inflated).arrayBuffer());
 }
