@@ -6,7 +6,9 @@
 // short lines; and how long sortchain takes to describe its picture of
 // 1,000 nodes in WebAssembly, under node.
 //
-//   node bench/page.mjs [--loads N] PAGE...
+//   node bench/page.mjs [--loads N] [--programs NAME,...] PAGE...
+//
+// --programs: the programs whose first prompt is timed (all that read).
 //
 // The browser driver comes from the web build's npm packages
 // (DSDEMOS_NODE_MODULES, build/web/web/npm/node_modules by default), the
@@ -21,12 +23,16 @@ import { parts, undo } from "../web/pack.js";
 
 const args = process.argv.slice(2);
 let loads = 10;
-if (args[0] === "--loads") {
-  loads = Number(args[1]);
-  args.splice(0, 2);
+let only = null;
+while (["--loads", "--programs"].includes(args[0])) {
+  const [option, value] = args.splice(0, 2);
+  if (option === "--loads")
+    loads = Number(value);
+  else
+    only = value.split(",");
 }
 if (args.length === 0 || !(loads > 0)) {
-  console.error("usage: node bench/page.mjs [--loads N] PAGE...");
+  console.error("usage: node bench/page.mjs [--loads N] [--programs NAME,...] PAGE...");
   process.exit(2);
 }
 const pages = args.map((folder) => resolve(folder));
@@ -90,7 +96,7 @@ const started = { warm: pages.map(() => []), cold: pages.map(() => []) };
 const byProgram = { warm: pages.map(() => ({})), cold: pages.map(() => ({})) };
 const warmContexts = await Promise.all(pages.map(() => browser.newContext()));
 const prompting = [];
-for (const name of programs)
+for (const name of only ?? programs)
   if (!Number.isNaN(await firstPrompt(warmContexts[0], pages[0], name)))
     prompting.push(name);
 for (const [i, folder] of pages.entries())
@@ -112,7 +118,7 @@ for (let round = 0; round < loads; round++) {
 for (const context of warmContexts)
   await context.close();
 table(`First prompt from file://, ms: median (fastest to slowest, 90% at most), ${loads} loads of each program`
-  + ` that reads (${programs.filter((name) => !prompting.includes(name)).join(" and ")} read nothing)`, [
+  + ` that reads (${prompting.join(", ")})`, [
   ...["warm", "cold"].map((kind) => [`${kind}, all programs`, ...pages.map((folder, i) => ms(spread(started[kind][i])))]),
   ...prompting.map((name) => [`${name}, warm / cold median`,
     ...pages.map((folder, i) => `${spread(byProgram.warm[i][name]).median.toFixed(0)} / ${spread(byProgram.cold[i][name]).median.toFixed(0)}`)]),
