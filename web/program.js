@@ -37,8 +37,17 @@ async function unpack(name) {
     .catch((error) => { shared = null; throw error; });
   const [common, own] = await Promise.all([shared, packed(name)]);
   const { script, wasm } = parts(undo(own, common));
+  // Compiled once, beside the script's evaluation, for every run.
+  const compiling = WebAssembly.compile(wasm);
   const factory = new Function(`${script}\nreturn dsdemos_${name};\n//# sourceURL=programs/${name}.js`)();
-  return (options) => factory({ ...options, wasmBinary: wasm });
+  const module = await compiling;
+  return (options) => factory({
+    ...options,
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), options.onAbort);
+      return {};
+    },
+  });
 }
 
 // The bytes that programs/NAME.js holds, inflated.
@@ -52,10 +61,19 @@ async function packed(name) {
       script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
       document.head.append(script);
     });
-  const text = scripts()[name];
-  const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const bytes = fromBase64(scripts()[name]);
   const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
   return new Uint8Array(await new Response(inflated).arrayBuffer());
+}
+
+function fromBase64(text) {
+  if (Uint8Array.fromBase64)
+    return Uint8Array.fromBase64(text);
+  const decoded = atob(text);
+  const bytes = new Uint8Array(decoded.length);
+  for (let i = 0; i < decoded.length; i++)
+    bytes[i] = decoded.charCodeAt(i);
+  return bytes;
 }
 
 // Starts the program.  input: the line discipline; output(stream, bytes),
