@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "picture.h"
 
@@ -16,7 +17,7 @@ int main()
 {
     console::start("addrwalk");
     int a[size] = {10, 20, 30, 40, 50, 60};
-    picture::Watch watch(a);
+    picture::Watch watch(Watched{a});
     int* p = a;
     for (int i = 0; i < size; ++i) {
         std::cout << "ADDRESS= " << p << "\tELEMENT= " << *p << '\n';

@@ -1,16 +1,18 @@
 // The picture of the six integers: each cell with its value and the
 // address the program prints for it.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [a] = picture::watched<int[6]>();
-    if (a == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
+    const auto& [a] = *seen;
     picture::Part part("cells", "array");
-    for (const int& cell : *a)
+    for (const int& cell : a)
         part.item(cell, picture::printed(&cell));
     return picture::description("addrwalk", {part});
 }

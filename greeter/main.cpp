@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "picture.h"
 
@@ -11,7 +12,7 @@ int main()
 {
     console::start("greeter");
     const char* const texts[] = {"Hello!", "How are", "you"};
-    picture::Watch watch(texts);
+    picture::Watch watch(Watched{texts});
     for (const char* text : texts)
         std::cout << text;
     return 0;

@@ -1,12 +1,14 @@
 // The picture of the table: its three texts in order.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [texts] = picture::watched<const char*[3]>();
-    if (texts == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("greeter", {picture::arrayCells("texts", *texts, 3, false)});
+    const auto& [texts] = *seen;
+    return picture::description("greeter", {picture::arrayCells("texts", texts, 3, false)});
 }

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "elementread.h"
 #include "picture.h"
@@ -18,7 +19,7 @@ int main()
 {
     console::start("gridecho");
     int a[rows][columns];
-    picture::Watch watch(a);
+    picture::Watch watch(Watched{a});
     std::cout << "Enter the array elements: \n";
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j)

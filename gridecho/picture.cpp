@@ -2,17 +2,19 @@
 // once main has read them all.  Until then main's loop holds which cells
 // are set, and the others were never written.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [grid] = picture::watched<int[3][3]>();
-    if (grid == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
+    const auto& [grid] = *seen;
     picture::Part part("table", "grid");
     part.setColumns(3);
-    for (const auto& row : *grid) {
+    for (const auto& row : grid) {
         for (int value : row) {
             if (finished)
                 part.item(value);

@@ -405,6 +405,12 @@ const std::string& Child::waitForOutput(std::size_t count, std::chrono::millisec
     return outcome.out;
 }
 
+const std::string& Child::waitForError(std::size_t count, std::chrono::milliseconds limit)
+{
+    pump(Clock::now() + limit, [&] { return outcome.err.size() >= count || err < 0; });
+    return outcome.err;
+}
+
 void Child::stopReading()
 {
     if (out >= 0) {

@@ -60,6 +60,9 @@ public:
     // closes, or the deadline passes; returns all output so far.
     const std::string& waitForOutput(std::size_t count, std::chrono::milliseconds limit);
 
+    // The same for standard error.
+    const std::string& waitForError(std::size_t count, std::chrono::milliseconds limit);
+
     // Closes the reading end of standard output, as a reader does that has
     // seen enough.
     void stopReading();

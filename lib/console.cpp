@@ -20,6 +20,7 @@ namespace {
 
 const char* programName = "program";
 bool inputEnded = false;
+void (*waitListener)() = nullptr;
 
 // A read's result, with the end of input remembered where it met it.
 template <typename Result>
@@ -127,6 +128,8 @@ protected:
         // A dialogue nobody can see goes no further.
         if (output().failed())
             std::exit(1);
+        if (waitListener != nullptr)
+            waitListener();
         ssize_t got = refill();
         // A read error (a closed descriptor, say) counts as end of input.
         if (got <= 0) {
@@ -396,6 +399,11 @@ void takeInput(const char* bytes, std::size_t size, std::size_t piece)
     std::cin.rdbuf(&input());
     std::cin.clear();
     inputEnded = false;
+}
+
+void onWait(void (*listener)())
+{
+    waitListener = listener;
 }
 
 void start(const char* program)

@@ -67,6 +67,11 @@ bool askInt(const char* prompt, int& value);
 int needInt(const std::string& what);
 float needFloat(const std::string& what);
 
+// The one function called each time the console is about to refill its
+// input, after the output is flushed: the moment the program may wait for
+// the person.  The page's picture is taken there.  Null for none.
+void onWait(void (*listener)());
+
 // True once a read has met the end of input where an answer should be.
 bool ended();
 

@@ -1,9 +1,9 @@
 // The web build's device: the page's terminal.  The page hands its side in
-// as Module.dsdemos (see web/program.js): read waits on it, and what the
-// program writes goes straight to it.
+// as Module.dsdemos (see web/program.js): read waits on it, what the
+// program writes goes straight to it, and so does every picture, at each
+// wait, each step and the end: the page decides which it draws.
 #include "consoleDevice.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -15,10 +15,6 @@
 namespace {
 
 // clang-format off
-EM_JS(int, pageHasInput, (), {
-    return Module.dsdemos.hasInput() ? 1 : 0;
-});
-
 EM_ASYNC_JS(int, pageRead, (char* into, int size), {
     const bytes = await Module.dsdemos.read(size);
     HEAPU8.set(bytes, into);
@@ -29,8 +25,12 @@ EM_JS(void, pageWrite, (int stream, const char* from, int size), {
     Module.dsdemos.write(stream, HEAPU8.slice(from, from + size));
 });
 
-EM_JS(void, pagePicture, (const char* description), {
-    Module.dsdemos.picture(UTF8ToString(description));
+EM_JS(void, pagePicture, (const char* kind, const char* description), {
+    Module.dsdemos.picture(UTF8ToString(kind), UTF8ToString(description));
+});
+
+EM_JS(bool, pageWants, (const char* kind), {
+    return Module.dsdemos.wants(UTF8ToString(kind));
 });
 // clang-format on
 
@@ -56,9 +56,9 @@ protected:
     }
 };
 
-void showPicture()
+void showPicture(const char* kind, const std::string& description)
 {
-    pagePicture(picture::describe().c_str());
+    pagePicture(kind, description.c_str());
 }
 
 }  // namespace
@@ -69,17 +69,13 @@ void start()
 {
     static ErrorBuffer error;
     std::cerr.rdbuf(&error);
-    // Registered before the console's own exit handler, so it runs after
-    // that has written the last output.
-    static_cast<void>(std::atexit(showPicture));
+    // Before the console's own exit handler, so the last picture comes
+    // after it has written the last output.
+    picture::view(showPicture, pageWants);
 }
 
 ssize_t read(char* into, std::size_t size)
 {
-    // Redrawn only when the program is to wait for the person: answers
-    // already typed ahead go straight through, as a paste must.
-    if (pageHasInput() == 0)
-        showPicture();
     return pageRead(into, static_cast<int>(size));
 }
 

@@ -1,11 +1,19 @@
 #include "picture.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "console.h"
+#include "pictureStep.h"
 
 namespace picture {
 namespace {
 
-bool watching = false;
+bool watchingNow = false;
+Viewer viewer = nullptr;
+Wanted wanted = nullptr;
+bool stepsShown = true;
 
 // Never destroyed: the page may ask for the last picture once the
 // program's statics are gone.
@@ -15,38 +23,163 @@ std::string& last()
     return *text;
 }
 
+void show(const char* kind, const std::string& text)
+{
+    if (viewer != nullptr)
+        viewer(kind, text);
+}
+
+bool isWanted(const char* kind)
+{
+    return viewer != nullptr && (wanted == nullptr || wanted(kind));
+}
+
+void showWait()
+{
+    if (isWanted("wait"))
+        show("wait", describe());
+    stepsShown = isWanted("step");
+}
+
+void showEnd()
+{
+    show("end", describe());
+}
+
 // A program that ends with std::exit never leaves main, so its locals are
 // still in place: the picture is taken as they stand, before any later
 // exit step can ask for it.
 void takeAtExit()
 {
-    if (watching) {
+    if (watchingNow) {
         last() = describeWatched(false);
-        watching = false;
+        watchingNow = false;
     }
+}
+
+// The step running now.
+struct Step {
+    const char* text = nullptr;
+    std::vector<NamedLocal> locals;
+};
+
+Step& running()
+{
+    static auto* step = new Step;
+    return *step;
+}
+
+// The names in a mark's arguments as written: after the text's literal,
+// one between each two commas.
+std::vector<std::string> namesIn(const char* source)
+{
+    std::string text = source;
+    std::size_t at = text.find('"');
+    for (at = at == std::string::npos ? text.size() : at + 1; at < text.size() && text[at] != '"'; ++at)
+        if (text[at] == '\\')
+            ++at;
+    std::vector<std::string> names;
+    std::string name;
+    for (++at; at <= text.size(); ++at) {
+        char c = at < text.size() ? text[at] : ',';
+        if (c == ',') {
+            if (!name.empty())
+                names.push_back(name);
+            name.clear();
+        } else if (c != ' ') {
+            name += c;
+        }
+    }
+    return names;
 }
 
 }  // namespace
 
-std::string describe()
+bool stepping()
 {
-    return watching ? describeWatched(false) : last();
+    return stepsShown && watchingNow && viewer != nullptr;
 }
 
-void Watch::start()
+void takeStep(const char* source, const char* text, std::vector<NamedLocal> locals)
+{
+    std::vector<std::string> names = namesIn(source);
+    for (std::size_t k = 0; k < locals.size() && k < names.size(); ++k)
+        locals[k].name = names[k];
+    Step& step = running();
+    step.text = text;
+    step.locals = std::move(locals);
+    std::string description = describeWatched(false);
+    step.text = nullptr;
+    step.locals.clear();
+    show("step", description);
+}
+
+const std::vector<NamedLocal>& namedLocals()
+{
+    return running().locals;
+}
+
+void says(const std::string& name, const std::string& text)
+{
+    for (NamedLocal& local : running().locals)
+        if (local.name == name)
+            local.said = text;
+}
+
+std::string stepText()
+{
+    const Step& step = running();
+    if (step.text == nullptr)
+        return "";
+    std::string text;
+    for (const char* c = step.text; *c != '\0'; ++c) {
+        const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
+        const NamedLocal* local = nullptr;
+        if (close != nullptr)
+            for (const NamedLocal& each : step.locals)
+                if (each.name.compare(0, std::string::npos, c + 1, static_cast<std::size_t>(close - c - 1)) == 0)
+                    local = &each;
+        if (local != nullptr && !local->said.empty()) {
+            text += local->said;
+            c = close;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+// Registered before the console starts, or as it starts, so that the last
+// picture follows the last output.
+void view(Viewer shown, Wanted asked)
+{
+    static bool atExit = false;
+    viewer = shown;
+    wanted = asked;
+    if (!atExit)
+        atExit = std::atexit(showEnd) == 0;
+}
+
+std::string describe()
+{
+    return watchingNow ? describeWatched(false) : last();
+}
+
+void startWatching()
 {
     static bool atExit = false;
     if (!atExit)
         atExit = std::atexit(takeAtExit) == 0;
-    watching = true;
+    console::onWait(showWait);
+    watchingNow = true;
 }
 
 // The structure is still whole here: main's locals named before the watch
 // are destroyed after it.
-Watch::~Watch()
+void finishWatching()
 {
     last() = describeWatched(true);
-    watching = false;
+    watchingNow = false;
 }
 
 }  // namespace picture

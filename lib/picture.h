@@ -1,21 +1,41 @@
 // What the page beside a program in a browser draws: the program's own
-// structure, walked where it stands in memory.  main names the structure in
-// one line,
+// structure, walked where it stands in memory.  What a program's picture
+// reads of main is declared once, in the Watched.h beside its classes,
 //
-//     picture::Watch watch(list);
+//     struct Watched {
+//         const LinkedList& list;
+//     };
 //
-// and from there to the end of main, describe() gives the text the page
-// draws from, each time the program is about to wait for input and once
-// when it ends.  In a native program the line compiles to nothing: only
-// the web build, and the tests of the pictures, build the rest.
+// main names it in one line,
+//
+//     picture::Watch watch(Watched{list});
+//
+// and its picture.cpp reads it with picture::watched<Watched>(), so that
+// main and the picture cannot disagree on what they share and still
+// compile.  From that line to the end of main, the picture is shown each
+// time the console is about to wait for input and once when the program
+// ends.  In a native program the line compiles to nothing: only the web
+// build, and the tests of the pictures, build the rest.
 #pragma once
 
 #if defined(__EMSCRIPTEN__) || defined(DSDEMOS_PICTURE)
 
 #include <string>
-#include <tuple>
 
 namespace picture {
+
+// Who is shown the pictures: the page in the web build, the tests'
+// recorder natively.  kind is "wait" (the console is about to wait for
+// input), "step" (a step mark ran) or "end" (the program has ended);
+// text is the picture's JSON text, "" while main has named nothing.
+using Viewer = void (*)(const char* kind, const std::string& text);
+
+// Asked at each wait: wanted("wait"), whether its picture is to be taken,
+// and wanted("step"), whether the steps until the next wait are.  A page
+// that will not keep them (a long paste) says no, and they cost it no
+// more than the question.  Null: all are wanted.
+using Wanted = bool (*)(const char* kind);
+void view(Viewer viewer, Wanted wanted = nullptr);
 
 // The JSON text of the structure main watches, as it stands now; once main
 // has returned, as it stood then.  "" before main has named anything.
@@ -26,38 +46,42 @@ std::string describe();
 // work, so that what it wrote last (an inserted cell, say) can be shown.
 std::string describeWatched(bool finished);
 
-// The parts main named, in the order it named them, as pointers; null
-// where main named none of these types.  A part's type is the type main
-// declares it with, less a const of its own: const char* const[3] is
-// watched as const char*[3].
-template <typename... Parts>
-struct Watched {
-    static inline std::tuple<const Parts*...> parts{};
-};
+template <typename Seen>
+inline const Seen* watching = nullptr;
 
-template <typename... Parts>
-std::tuple<const Parts*...> watched()
+// The watch line's work, the same for every program: the picture taken at
+// each wait from here on, and the last one as main returns.
+void startWatching();
+void finishWatching();
+
+// What main watches; null before its watch line and after main.
+template <typename Seen>
+const Seen* watched()
 {
-    return Watched<Parts...>::parts;
+    return watching<Seen>;
 }
 
 // The one line of main.  The object lives as long as main does, so the
 // structure it names is still there to describe when it is destroyed,
 // just before main's other locals.
+template <typename Seen>
 class Watch {
 public:
-    template <typename... Parts>
-    explicit Watch(const Parts&... parts)
+    explicit Watch(const Seen& seen) : seen(seen)
     {
-        Watched<Parts...>::parts = std::tuple<const Parts*...>(&parts...);
-        start();
+        watching<Seen> = &this->seen;
+        startWatching();
     }
-    ~Watch();
+    ~Watch()
+    {
+        finishWatching();
+        watching<Seen> = nullptr;
+    }
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
 
 private:
-    static void start();
+    Seen seen;
 };
 
 }  // namespace picture
@@ -67,12 +91,10 @@ private:
 namespace picture {
 
 // Nothing watches a native program: the line in main costs nothing.
+template <typename Seen>
 class Watch {
 public:
-    template <typename... Parts>
-    explicit Watch(const Parts&... /*parts*/)
-    {
-    }
+    explicit Watch(const Seen& /*seen*/) {}
 
     // Shaped as in the web build, where the destructor takes the last
     // picture, so that tools read the line as the guard it is.

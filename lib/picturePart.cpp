@@ -1,5 +1,8 @@
 #include "picturePart.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace picture {
@@ -24,9 +27,27 @@ std::string object(const std::vector<std::string>& members)
     return enclosed(members, '{', '}');
 }
 
-std::string array(const std::vector<std::string>& members)
+void appendNumber(std::string& text, int number)
 {
-    return enclosed(members, '[', ']');
+    char digits[16];
+    auto result = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, result.ptr);
+}
+
+void appendAddress(std::string& text, const void* address)
+{
+    char digits[2 * sizeof address];
+    auto result = std::to_chars(digits, digits + sizeof digits, reinterpret_cast<std::uintptr_t>(address), 16);
+    text += "0x";
+    text.append(digits, result.ptr);
+}
+
+// A list's next element, after a comma where it has one.
+void listed(std::string& list, const std::string& element)
+{
+    if (!element.empty() && !list.empty())
+        list += ',';
+    list += element;
 }
 
 // The length of the UTF-8 sequence that starts at text[at], or 0 when the
@@ -65,19 +86,59 @@ std::size_t sequenceLength(const std::string& text, std::size_t at)
 
 Part::Part(std::string shape, std::string title) : shape(std::move(shape)), title(std::move(title)) {}
 
-void Part::freeCell(const std::string& note)
+void Part::showFrom(int index)
 {
-    addItem("null", note);
+    first = index;
+    items = index;
 }
 
-void Part::addItem(const std::string& value, const std::string& note)
+int Part::shownFrom() const
 {
-    if (items++ >= window)
-        return;
-    std::vector<std::string> members{member("value", value)};
-    if (!note.empty())
-        members.push_back(member("note", quoted(note)));
-    shownItems.push_back(object(members));
+    return first;
+}
+
+bool Part::shown(int index) const
+{
+    return index >= first && index < first + window;
+}
+
+void Part::freeCell(const std::string& note)
+{
+    if (shown(items))
+        addItem("", false, nullptr, note);
+    else
+        ++items;
+}
+
+// Written straight into the list: a picture is taken at every wait and
+// every step, and most of its text is items.
+void Part::addItem(const std::string& value, bool held, const void* address, const std::string& note)
+{
+    std::string& text = shownItems;
+    text += text.empty() ? "{\"index\":" : ",{\"index\":";
+    appendNumber(text, items);
+    text += ",\"id\":\"";
+    if (address != nullptr)
+        appendAddress(text, address);
+    else
+        appendNumber(text, items);
+    text += "\",\"value\":";
+    if (held)
+        appendQuoted(text, value);
+    else
+        text += "null";
+    if (!note.empty()) {
+        text += ",\"note\":";
+        appendQuoted(text, note);
+    }
+    text += '}';
+    ++items;
+}
+
+void Part::countTo(int total)
+{
+    if (total > items)
+        items = total;
 }
 
 int Part::count() const
@@ -85,42 +146,66 @@ int Part::count() const
     return items;
 }
 
-// Arrows leave only from items in the window; one may point past it.
+// Arrows leave only from items drawn; one may point past the window.
 void Part::link(int from, int to, const char* kind)
 {
-    if (from < window)
+    if (shown(from) || from >= items)
         addLink(from, std::to_string(to), kind);
 }
 
 void Part::nullLink(int from, const char* kind)
 {
-    if (from < window)
+    if (shown(from) || from >= items)
         addLink(from, "null", kind);
 }
 
 void Part::addLink(int from, const std::string& to, const char* kind)
 {
-    links.push_back(object({member("from", std::to_string(from)), member("to", to), member("kind", quoted(kind))}));
+    links += links.empty() ? "{\"from\":" : ",{\"from\":";
+    appendNumber(links, from);
+    links += ",\"to\":";
+    links += to;
+    links += ",\"kind\":\"";
+    links += kind;
+    links += "\"}";
 }
 
-void Part::marker(const std::string& name, int at)
+void Part::marker(const std::string& name, int at, const std::string& label)
 {
-    addMarker(name, std::to_string(at));
+    addMarker(name, std::to_string(at), false, label);
 }
 
-void Part::nullMarker(const std::string& name)
+void Part::nullMarker(const std::string& name, const std::string& label)
 {
-    addMarker(name, "null");
+    addMarker(name, "null", false, label);
 }
 
-void Part::addMarker(const std::string& name, const std::string& at)
+void Part::local(const std::string& name, int at)
 {
-    markers.push_back(object({member("name", quoted(name)), member("at", at)}));
+    addMarker(name, std::to_string(at), true, "");
 }
 
-void Part::fact(const std::string& name, const std::string& value)
+void Part::nullLocal(const std::string& name)
 {
-    facts.push_back(object({member("name", quoted(name)), member("value", quoted(value))}));
+    addMarker(name, "null", true, "");
+}
+
+void Part::addMarker(const std::string& name, const std::string& at, bool isLocal, const std::string& label)
+{
+    std::vector<std::string> members{member("name", quoted(name)), member("at", at)};
+    if (isLocal)
+        members.push_back(member("local", "true"));
+    if (!label.empty())
+        members.push_back(member("label", quoted(label)));
+    listed(markers, object(members));
+}
+
+void Part::fact(const std::string& name, const std::string& value, const std::string& label)
+{
+    std::vector<std::string> members{member("name", quoted(name)), member("value", quoted(value))};
+    if (!label.empty())
+        members.push_back(member("label", quoted(label)));
+    listed(facts, object(members));
 }
 
 void Part::setColumns(int width)
@@ -130,30 +215,99 @@ void Part::setColumns(int width)
 
 std::string Part::json() const
 {
-    std::vector<std::string> members{member("shape", quoted(shape)), member("title", quoted(title)),
-                                     member("count", std::to_string(items))};
-    if (columns > 0)
-        members.push_back(member("columns", std::to_string(columns)));
-    members.push_back(member("items", array(shownItems)));
-    members.push_back(member("links", array(links)));
-    members.push_back(member("markers", array(markers)));
-    members.push_back(member("facts", array(facts)));
-    return object(members);
+    std::string text = "{\"shape\":";
+    appendQuoted(text, shape);
+    text += ",\"title\":";
+    appendQuoted(text, title);
+    text += ",\"count\":";
+    appendNumber(text, items);
+    if (columns > 0) {
+        text += ",\"columns\":";
+        appendNumber(text, columns);
+    }
+    text.reserve(text.size() + shownItems.size() + apartItems.size() + links.size() + markers.size() + facts.size() + 64);
+    text += ",\"items\":[";
+    text += shownItems;
+    if (!shownItems.empty() && !apartItems.empty())
+        text += ',';
+    text += apartItems;
+    text += "],\"links\":[";
+    text += links;
+    text += "],\"markers\":[";
+    text += markers;
+    text += "],\"facts\":[";
+    text += facts;
+    text += "]}";
+    return text;
+}
+
+int windowAround(const std::vector<int>& at, int total)
+{
+    int low = -1;
+    int high = -1;
+    for (int index : at) {
+        if (index < 0)
+            continue;
+        low = low < 0 ? index : std::min(low, index);
+        high = std::max(high, index);
+    }
+    if (low < 0)
+        return 0;
+    if (high - low + 1 >= Part::window)
+        return low;
+    // The marked places in the middle, as far as the structure allows.
+    int start = low - (Part::window - (high - low + 1)) / 2;
+    return std::max(0, std::min(start, total - Part::window));
 }
 
 std::string description(const std::string& program, const std::vector<Part>& parts)
 {
-    std::vector<std::string> texts;
-    texts.reserve(parts.size());
-    for (const Part& part : parts)
-        texts.push_back(part.json());
-    return object({member("program", quoted(program)), member("parts", array(texts))});
+    std::string text = "{\"program\":";
+    appendQuoted(text, program);
+    std::string step = stepText();
+    if (!step.empty()) {
+        text += ",\"step\":";
+        appendQuoted(text, step);
+    }
+    text += ",\"parts\":[";
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0)
+            text += ',';
+        text += parts[k].json();
+    }
+    text += "]}";
+    return text;
+}
+
+std::string addressText(const void* address)
+{
+    std::string text;
+    appendAddress(text, address);
+    return text;
 }
 
 std::string quoted(const std::string& text)
 {
+    std::string json;
+    appendQuoted(json, text);
+    return json;
+}
+
+void appendQuoted(std::string& json, const std::string& text)
+{
+    // Most texts are plain: printable ASCII with nothing to escape.
+    bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
+    });
+    if (plain) {
+        json += '"';
+        json += text;
+        json += '"';
+        return;
+    }
     static const char hex[] = "0123456789abcdef";
-    std::string json = "\"";
+    json += '"';
     for (std::size_t at = 0; at < text.size();) {
         auto byte = static_cast<unsigned char>(text[at]);
         if (byte == '"' || byte == '\\') {
@@ -176,7 +330,7 @@ std::string quoted(const std::string& text)
             ++at;
         }
     }
-    return json + "\"";
+    json += '"';
 }
 
 }  // namespace picture

@@ -2,43 +2,70 @@
 // form is documented at the top of web/picture.js, which draws it.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "pictureStep.h"
 
 namespace picture {
 
 class Part {
 public:
-    // A structure of any size costs the page the same: past this many
-    // items only the count grows, and the page says how many it leaves out.
-    // Fifty are drawn well within a frame, text and all.
+    // A structure of any size costs the page the same: only this many
+    // items are written out, the window, and the page says how many it
+    // leaves out.  Fifty are drawn well within a frame, text and all.
     static constexpr int window = 50;
 
     // shape: "chain", "ring", "cells" or "table"; title: what it is.
     Part(std::string shape, std::string title);
 
-    // The next item, at index count() - 1: a node or a cell holding value,
-    // written as the program writes it, or a cell that holds none.  note is
-    // a line under it ("" for none).  Past the window only the count grows,
-    // and no value is written out.
+    // The window starts at this index (0 unless told): the items before it
+    // are not given, and the next item given stands there.  Items past the
+    // window are only counted.  Set before the first item.
+    void showFrom(int first);
+    int shownFrom() const;
+
+    // The next item, at index count() - 1: a cell holding value, written
+    // as the program writes it, or a cell that holds none; its id is its
+    // index.  note is a line under it ("" for none).
     template <typename Value>
     void item(const Value& value, const std::string& note = "");
     void freeCell(const std::string& note = "");
+
+    // The next item, a node at this address, which is its id.
+    template <typename Value>
+    void node(const Value& value, const void* address);
+
+    // The structure holds this many items in all, past those given.
+    void countTo(int total);
     int count() const;
+
+    // A node the structure does not reach: the new one before a link does,
+    // one taken out before it is freed.  Given after the structure's own
+    // items; its index, from count() on, is returned.
+    template <typename Value>
+    int apart(const Value& value, const void* address);
 
     // An arrow from the item at index from to the one at index to, or to
     // null; kind "next" is drawn forward, "back" backward.
     void link(int from, int to, const char* kind = "next");
     void nullLink(int from, const char* kind = "next");
 
-    // A named pointer or index, at an item or at null.
-    void marker(const std::string& name, int at);
-    void nullMarker(const std::string& name);
+    // A pointer or index of the structure's own, at an item or at null;
+    // label, where given, is how the page shows it.
+    void marker(const std::string& name, int at, const std::string& label = "");
+    void nullMarker(const std::string& name, const std::string& label = "");
+
+    // A local variable named at a step, at an item or at null.
+    void local(const std::string& name, int at);
+    void nullLocal(const std::string& name);
 
     // A line of text beside the drawing ("capacity", "10").
-    void fact(const std::string& name, const std::string& value);
+    void fact(const std::string& name, const std::string& value, const std::string& label = "");
 
     // A table's width; items then fill it row by row.
     void setColumns(int width);
@@ -46,35 +73,87 @@ public:
     std::string json() const;
 
 private:
-    // The value, the target and the place as JSON: a number, a string, null.
-    void addItem(const std::string& value, const std::string& note);
+    bool shown(int index) const;
+    // value is "" with held false for a cell that holds none; the id is
+    // the address, or the index where there is none.
+    void addItem(const std::string& value, bool held, const void* address, const std::string& note);
     void addLink(int from, const std::string& to, const char* kind);
-    void addMarker(const std::string& name, const std::string& at);
+    void addMarker(const std::string& name, const std::string& at, bool isLocal, const std::string& label);
 
     std::string shape;
     std::string title;
+    int first = 0;
     int items = 0;
     int columns = 0;
-    std::vector<std::string> shownItems;
-    std::vector<std::string> links;
-    std::vector<std::string> markers;
-    std::vector<std::string> facts;
+    int apartCount = 0;
+    // Each a list of JSON objects, a comma between each two.
+    std::string shownItems;
+    std::string apartItems;
+    std::string links;
+    std::string markers;
+    std::string facts;
 };
 
-// A singly linked chain from its first node, as the three list programs
-// link theirs: each node's data, an arrow to the next, null after the last.
-template <typename Node>
-void addChain(Part& part, const Node* first)
+// A value as the program's own output stream writes it.
+template <typename Value>
+std::string printed(const Value& value)
 {
-    int index = 0;
-    for (const Node* node = first; node != nullptr; node = node->link, ++index) {
-        part.item(node->data);
-        if (node->link != nullptr)
-            part.link(index, index + 1);
-        else
-            part.nullLink(index);
+    if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, char> && !std::is_same_v<Value, bool>) {
+        char text[24];
+        auto result = std::to_chars(text, text + sizeof text, value);
+        return std::string(text, result.ptr);
+    } else {
+        std::ostringstream out;
+        out << value;
+        return out.str();
     }
 }
+
+// An address as the program's output stream writes it: 0x and hex digits.
+std::string addressText(const void* address);
+
+// A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
+// terminal shows them.
+std::string quoted(const std::string& text);
+void appendQuoted(std::string& json, const std::string& text);
+
+// What a node holds: its data, or a record's name.
+template <typename Node>
+auto nodeValue(const Node& node) -> decltype((node.data))
+{
+    return node.data;
+}
+
+template <typename Node>
+auto nodeValue(const Node& node) -> decltype((node.name))
+{
+    return node.name;
+}
+
+// Where a window over a structure of `total` items starts so that it holds
+// the places in `at` (-1: at none), or as many as fit from the first.
+int windowAround(const std::vector<int>& at, int total);
+
+// A singly linked chain from its first node, as the list programs link
+// theirs: each node's data, an arrow to the next, null after the last.
+// With last given, a ring: the walk ends there, and its link is drawn
+// wherever it leads.  The step's locals that point at nodes are its
+// markers, and the window stands around them; nodes they reach that the
+// chain does not are drawn apart.  With the count known (-1: not), the
+// walk ends at the deepest local or the window's end, whichever is
+// further; without it, it runs to the end to count.  Returns the index
+// of last: in the ring, or drawn apart, or -1.
+template <typename Node>
+int addChain(Part& part, const Node* first, int known = -1, const Node* last = nullptr);
+
+// The step's locals of type const Node*, each at its node's index in
+// `at` (-1: not in the structure), drawn as markers; the nodes they reach
+// that the structure does not, drawn apart, each with its link.  total is
+// the structure's length, first its first node.  Returns the nodes drawn
+// apart, in order: their indexes are the count's and on.
+template <typename Node>
+std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
+                                   const Node* first, int total);
 
 // An array's cells in order: the first `used` hold values, the others
 // none.  numbered puts each cell's position, counted from 1, under it.
@@ -92,29 +171,161 @@ Part arrayCells(const std::string& title, const Value (&array)[Capacity], int us
     return part;
 }
 
-// The whole picture of a program: its name and its parts in order.
+// The whole picture of a program: its name, its parts in order, and at a
+// step the step's description.
 std::string description(const std::string& program, const std::vector<Part>& parts);
-
-// A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
-// terminal shows them.
-std::string quoted(const std::string& text);
-
-// A value as the program's own output stream writes it.
-template <typename Value>
-std::string printed(const Value& value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 template <typename Value>
 void Part::item(const Value& value, const std::string& note)
 {
-    if (items < window)
-        addItem(quoted(printed(value)), note);
+    if (shown(items))
+        addItem(printed(value), true, nullptr, note);
     else
         ++items;
+}
+
+template <typename Value>
+void Part::node(const Value& value, const void* address)
+{
+    if (shown(items))
+        addItem(printed(value), true, address, "");
+    else
+        ++items;
+}
+
+template <typename Value>
+int Part::apart(const Value& value, const void* address)
+{
+    int index = items + apartCount++;
+    apartItems += apartItems.empty() ? "" : ",";
+    apartItems += "{\"index\":" + std::to_string(index) + ",\"id\":\"" + addressText(address) +
+                  "\",\"value\":" + quoted(printed(value)) + ",\"apart\":true}";
+    return index;
+}
+
+template <typename Node>
+int addChain(Part& part, const Node* first, int known, const Node* last)
+{
+    const std::vector<Local<const Node*>> locals = stepLocals<const Node*>();
+    std::vector<int> at(locals.size(), -1);
+    // Where each local's node stands, and how far the chain goes.
+    std::size_t found = 0;
+    int index = 0;
+    int lastAt = -1;
+    const Node* node = first;
+    for (; node != nullptr; node = node->link) {
+        if (node == last)
+            lastAt = index;
+        for (std::size_t k = 0; k < locals.size(); ++k)
+            if (at[k] < 0 && locals[k].value == node) {
+                at[k] = index;
+                ++found;
+            }
+        ++index;
+        // A ring ends at last, or where it comes round to the first again
+        // (last taken out, in the middle of a step).
+        if (node == last || (last != nullptr && node->link == first) ||
+            (known >= 0 && found == locals.size() && index >= Part::window))
+            break;
+    }
+    // Walked to the end, the chain's own length stands, whatever a count
+    // held in the middle of a step says.
+    bool walkedAll =
+        node == nullptr || node->link == nullptr || node == last || (last != nullptr && node->link == first);
+    int total = known >= 0 && !walkedAll ? known : index;
+    int start = windowAround(at, total);
+    part.showFrom(start);
+    // The window itself.  A ring's last link may lead to a node drawn apart.
+    node = first;
+    int closingFrom = -1;
+    for (index = 0; node != nullptr && index < start; ++index)
+        node = node->link;
+    for (int end = start + Part::window; node != nullptr && index < end; node = node->link, ++index) {
+        part.node(nodeValue(*node), node);
+        if (node == last || (last != nullptr && node->link == first)) {
+            // The link that closes the ring, wherever it leads.
+            if (node->link == first)
+                part.link(index, 0);
+            else if (node->link == nullptr)
+                part.nullLink(index);
+            else
+                closingFrom = index;
+            break;
+        }
+        if (node->link != nullptr)
+            part.link(index, index + 1);
+        else
+            part.nullLink(index);
+    }
+    part.countTo(total);
+    std::vector<const Node*> apart = addLocals(part, locals, at, first, total);
+    for (std::size_t k = 0; k < apart.size(); ++k) {
+        int here = part.count() + static_cast<int>(k);
+        if (closingFrom >= 0 && apart[k] == node->link)
+            part.link(closingFrom, here);
+        if (apart[k] == last && lastAt < 0)
+            lastAt = here;
+    }
+    return lastAt;
+}
+
+template <typename Node>
+std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
+                                   const Node* first, int total)
+{
+    // Items drawn apart are indexed from the count on.
+    total = part.count();
+    std::vector<const Node*> apart;
+    // The index of a node, where it is known: a local's, the one after a
+    // local's, the first, or one drawn apart; -1 where it is not.
+    const auto placeOf = [&](const Node* node) {
+        if (node == first && first != nullptr)
+            return 0;
+        for (std::size_t k = 0; k < apart.size(); ++k)
+            if (apart[k] == node)
+                return total + static_cast<int>(k);
+        for (std::size_t j = 0; j < locals.size(); ++j) {
+            if (at[j] < 0 || at[j] >= total)
+                continue;
+            if (locals[j].value == node)
+                return at[j];
+            if (locals[j].value->link == node && at[j] + 1 < total)
+                return at[j] + 1;
+        }
+        return -1;
+    };
+    for (std::size_t k = 0; k < locals.size(); ++k) {
+        const Node* target = locals[k].value;
+        if (target == nullptr) {
+            part.nullLocal(locals[k].name);
+            says(locals[k].name, "null");
+            continue;
+        }
+        says(locals[k].name, printed(nodeValue(*target)));
+        if (at[k] < 0)
+            at[k] = placeOf(target);
+        if (at[k] < 0) {
+            // What it reaches that the structure does not, up to a window.
+            std::size_t from = apart.size();
+            for (const Node* node = target; node != nullptr && placeOf(node) < 0 && apart.size() < Part::window;
+                 node = node->link) {
+                part.apart(nodeValue(*node), node);
+                apart.push_back(node);
+            }
+            for (std::size_t a = from; a < apart.size(); ++a) {
+                int here = total + static_cast<int>(a);
+                const Node* next = apart[a]->link;
+                int to = placeOf(next);
+                if (next == nullptr)
+                    part.nullLink(here);
+                else if (to >= 0)
+                    part.link(here, to);
+            }
+            at[k] = total + static_cast<int>(from);
+        }
+        part.local(locals[k].name, at[k]);
+    }
+    return apart;
 }
 
 }  // namespace picture

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "pictureStep.h"
 
 rec* first = nullptr;
 rec* rear = nullptr;
@@ -49,6 +50,7 @@ rec* ringOfOne(const char* name)
     rec* node = newRec(name, nullptr);
     node->link = node;
     rear = node;
+    SHOW_STEP("the one record {node} links to itself, and rear is it", node);
     return node;
 }
 
@@ -56,7 +58,9 @@ rec* ringOfOne(const char* name)
 rec* linkAfter(rec* previous, const char* name)
 {
     rec* node = newRec(name, previous->link);
+    SHOW_STEP("the new record {node} links to what follows {previous}", node, previous);
     previous->link = node;
+    SHOW_STEP("{previous} links to the new record", node, previous);
     return node;
 }
 
@@ -68,6 +72,7 @@ rec* findBefore(rec* start, const char* name)
     if (start != nullptr) {
         rec* previous = rear;
         rec* node = start;
+        SHOW_STEP("node starts at the first record, previous at rear", node, previous);
         for (;;) {
             if (std::strcmp(node->name, name) == 0)
                 return previous;
@@ -75,6 +80,7 @@ rec* findBefore(rec* start, const char* name)
                 break;
             previous = node;
             node = node->link;
+            SHOW_STEP("node moves to {node}, previous to {previous}", node, previous);
         }
     }
     std::cout << "\nNode does not exist in the list\n";
@@ -147,6 +153,7 @@ rec* linklist::create(rec* start)
     rec* newFirst = newRec(name, nullptr);
     newFirst->link = newFirst;
     rec* last = newFirst;
+    SHOW_STEP("a new ring begins with {newFirst}, linked to itself", newFirst, last);
     for (;;) {
         std::size_t length = readName(name);
         if (length == 0) {
@@ -156,6 +163,7 @@ rec* linklist::create(rec* start)
         if (isEndMarker(name, length))
             break;
         last = linkAfter(last, name);
+        SHOW_STEP("last is the new record, {last}", newFirst, last);
     }
     release(start, rear);
     rear = last;
@@ -220,11 +228,13 @@ rec* linklist::delet(rec* start)
     rec* node = previous->link;
     if (node == previous) {
         // The only record: the ring becomes empty.
+        SHOW_STEP("{node} is the only record, and is freed", node);
         delete node;
         rear = nullptr;
         return nullptr;
     }
     previous->link = node->link;
+    SHOW_STEP("{previous} links past {node}, which is freed", node, previous);
     if (node == rear)
         rear = previous;
     if (node == start)
@@ -240,6 +250,7 @@ rec* linklist::display(rec* start)
     rec* node = start;
     if (node != nullptr) {
         do {
+            SHOW_STEP("the walk is at {node}", node);
             std::cout << '\n' << node->name;
             ++count;
             node = node->link;

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "linklist.h"
 #include "picture.h"
@@ -14,7 +15,7 @@ int main()
 {
     console::start("namering");
     linklist list;
-    picture::Watch watch(first, rear);
+    picture::Watch watch(Watched{first, rear});
     int choice;
     while ((choice = list.select()) != 8) {
         switch (choice) {

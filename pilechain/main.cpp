@@ -1,6 +1,7 @@
 // pilechain: a stack of integers in linked nodes, without a size limit,
 // driven by the stack menu and its continue question.
 
+#include "Watched.h"
 #include "console.h"
 #include "picture.h"
 #include "stack.h"
@@ -11,7 +12,7 @@ int main()
 {
     console::start("pilechain");
     stack s;
-    picture::Watch watch(start);
+    picture::Watch watch(Watched{start});
     stackDialogue::run(s, &stack::display);
     return 0;
 }

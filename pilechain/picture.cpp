@@ -1,20 +1,23 @@
 // The picture of the linked stack: its nodes from start, the top, down to
 // the bottom node and the null below it.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 #include "stack.h"
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [top] = picture::watched<snode*>();
-    if (top == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
+    const auto& [top] = *seen;
     picture::Part part("chain", "stack");
-    if (*top != nullptr)
-        part.marker("start", 0);
+    // start is the top: the name alone does not say so.
+    if (top != nullptr)
+        part.marker("start", 0, "start (the top)");
     else
-        part.nullMarker("start");
-    picture::addChain(part, *top);
+        part.nullMarker("start", "start (the top): null, empty");
+    picture::addChain(part, top);
     return picture::description("pilechain", {part});
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "pictureStep.h"
 
 snode* start = nullptr;
 
@@ -16,7 +17,9 @@ void stack::push()
         return;
     }
     node->link = start;
+    SHOW_STEP("the new node holds {node}; its next is the top", node);
     start = node;
+    SHOW_STEP("start, the top, is the new node", node);
 }
 
 int stack::pop()
@@ -28,6 +31,7 @@ int stack::pop()
     snode* top = start;
     int value = top->data;
     start = top->link;
+    SHOW_STEP("start moves past {top}, which is freed", top);
     delete top;
     return value;
 }
@@ -35,6 +39,8 @@ int stack::pop()
 // An empty stack lists nothing.
 void stack::display() const
 {
-    for (const snode* node = start; node != nullptr; node = node->link)
+    for (const snode* node = start; node != nullptr; node = node->link) {
+        SHOW_STEP("the walk is at {node}", node);
         std::cout << "\nno=" << node->data;
+    }
 }

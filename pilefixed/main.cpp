@@ -1,6 +1,7 @@
 // pilefixed: a stack of at most ten integers in an array, driven by the
 // stack menu and its continue question.
 
+#include "Watched.h"
 #include "console.h"
 #include "picture.h"
 #include "stack.h"
@@ -10,7 +11,7 @@ int main()
 {
     console::start("pilefixed");
     stack s;
-    picture::Watch watch(s);
+    picture::Watch watch(Watched{s});
     stackDialogue::run(s, &stack::traverse);
     return 0;
 }

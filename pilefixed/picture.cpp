@@ -1,6 +1,7 @@
 // The picture of the array stack: its ten cells from the bottom, the ones
 // in use, and top.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 #include "stack.h"
@@ -14,18 +15,24 @@ public:
 picture::Part Picture::cells(const stack& s)
 {
     picture::Part part = picture::arrayCells("stack", s.items, s.top + 1, false);
+    // The program holds -1 for an empty stack: the page says so.
     if (s.top >= 0)
         part.marker("top", s.top);
     else
-        part.nullMarker("top");
+        part.nullMarker("top", "top: -1 (empty)");
+    // The index a step walks with, at its cell.
+    for (const auto& local : picture::stepLocals<int>())
+        if (local.name == "i")
+            part.local(local.name, local.value);
     part.fact("capacity", std::to_string(stack::capacity));
     return part;
 }
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [s] = picture::watched<stack>();
-    if (s == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("pilefixed", {Picture::cells(*s)});
+    const auto& [s] = *seen;
+    return picture::description("pilefixed", {Picture::cells(s)});
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "pictureStep.h"
 
 // The cells are left unset: only those up to top are ever read.
 // cppcheck-suppress uninitMemberVar
@@ -20,6 +21,7 @@ void stack::push()
         return;
     ++top;
     items[top] = value;
+    SHOW_STEP("{value} goes into cell {top}, the new top", value, top);
 }
 
 int stack::pop()
@@ -30,6 +32,7 @@ int stack::pop()
     }
     int value = items[top];
     --top;
+    SHOW_STEP("{value} is taken from the top; top moves down to {top}", value, top);
     return value;
 }
 
@@ -40,6 +43,8 @@ void stack::traverse() const
         std::exit(EXIT_FAILURE);
     }
     std::cout << "Traverse the element";
-    for (int i = top; i >= 0; --i)
+    for (int i = top; i >= 0; --i) {
+        SHOW_STEP("i is at cell {i}", i);
         std::cout << '\n' << items[i];
+    }
 }

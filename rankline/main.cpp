@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "picture.h"
 #include "pri_queue.h"
@@ -37,7 +38,7 @@ int main()
 {
     console::start("rankline");
     q.headNode = nullptr;
-    picture::Watch watch(q);
+    picture::Watch watch(Watched{q});
     pri_queue queue;
     int value = 0;
     for (;;) {

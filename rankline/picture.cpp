@@ -1,20 +1,22 @@
 // The picture of the queue: its nodes from the front, the smallest value
 // first, each node's link to the next, and the null after the last.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 #include "priq.h"
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [queue] = picture::watched<priq>();
-    if (queue == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
+    const auto& [queue] = *seen;
     picture::Part part("chain", "queue");
-    if (queue->headNode != nullptr)
+    if (queue.headNode != nullptr)
         part.marker("front", 0);
     else
         part.nullMarker("front");
-    picture::addChain(part, queue->headNode);
+    picture::addChain(part, queue.headNode);
     return picture::description("rankline", {part});
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "pictureStep.h"
+
 namespace {
 
 // The message goes out at exit with the rest of standard output; there is
@@ -27,6 +29,7 @@ int pri_queue::rem(priq* queue) const
     pnode* first = queue->headNode;
     int value = first->data;
     queue->headNode = first->link;
+    SHOW_STEP("the front moves past {first}, which is freed", first);
     delete first;
     return value;
 }
@@ -36,17 +39,23 @@ void pri_queue::insert(priq* queue, int value) const
     pnode* node = new pnode{value, nullptr};
     pnode* previous = nullptr;
     pnode* current = queue->headNode;
+    SHOW_STEP("the new node holds {node}; current starts at the front", node, current, previous);
     // Stopping at the first value not less than the new one puts the new
     // value in front of its equals.
     while (current != nullptr && current->data < value) {
         previous = current;
         current = current->link;
+        SHOW_STEP("current moves to {current}, previous to {previous}", node, current, previous);
     }
     node->link = current;
-    if (previous != nullptr)
+    SHOW_STEP("the new node's next is {current}", node, current, previous);
+    if (previous != nullptr) {
         previous->link = node;
-    else
+        SHOW_STEP("{previous}'s next is the new node", node, current, previous);
+    } else {
         queue->headNode = node;
+        SHOW_STEP("the front is the new node", node, current);
+    }
 }
 
 int pri_queue::qfront(const priq* queue) const
@@ -61,6 +70,8 @@ void pri_queue::qsee(const priq* queue) const
     if (empty(queue) == 1)
         fatal("EMPTY PRIORITY QUEUE !");
     std::cout << "\nQUEUE:- ";
-    for (const pnode* node = queue->headNode; node != nullptr; node = node->link)
+    for (const pnode* node = queue->headNode; node != nullptr; node = node->link) {
+        SHOW_STEP("the walk is at {node}", node);
         std::cout << ' ' << node->data;
+    }
 }

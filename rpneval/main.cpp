@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "Watched.h"
 #include "console.h"
 #include "example.h"
 #include "picture.h"
@@ -42,7 +43,7 @@ int main()
     // i stands outside the loop so that the page's picture can tell which
     // values are given: those before i.
     std::size_t i = 0;
-    picture::Watch watch(expression, values, i, stack);
+    picture::Watch watch(Watched{expression, values, i, stack});
     for (; expression[i] != '\0'; ++i) {
         if (example::isLetter(expression[i])) {
             std::cout << "\nEnter the value of " << expression[i];

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "Watched.h"
 #include "example.h"
 #include "picture.h"
 #include "picturePart.h"
@@ -32,16 +33,17 @@ picture::Part Picture::stack(const example& stack, bool evaluated)
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [expression, values, asked, stack] = picture::watched<char[21], float[20], std::size_t, example>();
-    if (expression == nullptr || values == nullptr || asked == nullptr || stack == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
+    const auto& [expression, values, asked, stack] = *seen;
     picture::Part line("cells", "expression");
-    for (std::size_t i = 0; (*expression)[i] != '\0'; ++i) {
-        char c = (*expression)[i];
-        bool given = example::isLetter(c) && (finished || i < *asked);
-        line.item(c, given ? picture::printed((*values)[i]) : "");
+    for (std::size_t i = 0; expression[i] != '\0'; ++i) {
+        char c = expression[i];
+        bool given = example::isLetter(c) && (finished || i < asked);
+        line.item(c, given ? picture::printed(values[i]) : "");
     }
-    if (!finished && (*expression)[*asked] != '\0')
-        line.marker("asked", static_cast<int>(*asked));
-    return picture::description("rpneval", {line, Picture::stack(*stack, finished)});
+    if (!finished && expression[asked] != '\0')
+        line.marker("asked", static_cast<int>(asked));
+    return picture::description("rpneval", {line, Picture::stack(stack, finished)});
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Insert_array.h"
+#include "Watched.h"
 #include "arrayentry.h"
 #include "console.h"
 #include "picture.h"
@@ -21,7 +22,7 @@ int main()
 {
     console::start("slotadd");
     int array[capacity];
-    picture::Watch watch(array, len);
+    picture::Watch watch(Watched{array, len});
     // One cell stays free for the integer to add.
     len = arrayentry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";

@@ -3,17 +3,19 @@
 
 #include <iterator>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length] = picture::watched<int[10], int>();
-    if (array == nullptr || length == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
-    picture::Part part = picture::arrayCells("array", *array, finished ? n + 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
+    const auto& [array, length] = *seen;
+    int n = length;
+    picture::Part part = picture::arrayCells("array", array, finished ? n + 1 : n, true);
+    part.fact("capacity", std::to_string(std::size(array)));
     if (finished)
         part.marker("added", n);
     return picture::description("slotadd", {part});

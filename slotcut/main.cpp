@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Delete_array.h"
+#include "Watched.h"
 #include "arrayentry.h"
 #include "console.h"
 #include "picture.h"
@@ -22,7 +23,7 @@ int main()
 {
     console::start("slotcut");
     int array[capacity];
-    picture::Watch watch(array, len, pos);
+    picture::Watch watch(Watched{array, len, pos});
     len = arrayentry::enter(array, capacity, 0);
     // Scripts expect this prompt word for word, "insertion" and all.
     std::cout << "Enter the position in the array for insertion: \n";

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Insert_array.h"
+#include "Watched.h"
 #include "arrayentry.h"
 #include "console.h"
 #include "picture.h"
@@ -23,7 +24,7 @@ int main()
 {
     console::start("slotput");
     int array[capacity];
-    picture::Watch watch(array, len, pos);
+    picture::Watch watch(Watched{array, len, pos});
     // One cell stays free for the integer to insert.
     len = arrayentry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";

@@ -3,19 +3,21 @@
 
 #include <iterator>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length, position] = picture::watched<int[10], int, int>();
-    if (array == nullptr || length == nullptr || position == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
-    int k = *position;
+    const auto& [array, length, position] = *seen;
+    int n = length;
+    int k = position;
     bool inserted = finished && k >= 0 && k <= n;
-    picture::Part part = picture::arrayCells("array", *array, inserted ? n + 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
+    picture::Part part = picture::arrayCells("array", array, inserted ? n + 1 : n, true);
+    part.fact("capacity", std::to_string(std::size(array)));
     if (inserted)
         part.marker("inserted", k);
     else if (finished)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Delete_array.h"
+#include "Watched.h"
 #include "arrayentry.h"
 #include "console.h"
 #include "picture.h"
@@ -19,7 +20,7 @@ int main()
 {
     console::start("slottrim");
     int array[capacity];
-    picture::Watch watch(array, len);
+    picture::Watch watch(Watched{array, len});
     len = arrayentry::enter(array, capacity, 0);
     std::cout << "Deleting the element at the last position in the array: \n";
     Delete_array deletion;

@@ -3,18 +3,20 @@
 
 #include <iterator>
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [array, length] = picture::watched<int[100], int>();
-    if (array == nullptr || length == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    int n = *length;
+    const auto& [array, length] = *seen;
+    int n = length;
     bool deleted = finished && n > 0;
-    picture::Part part = picture::arrayCells("array", *array, deleted ? n - 1 : n, true);
-    part.fact("capacity", std::to_string(std::size(*array)));
+    picture::Part part = picture::arrayCells("array", array, deleted ? n - 1 : n, true);
+    part.fact("capacity", std::to_string(std::size(array)));
     if (deleted)
         part.marker("deleted", n - 1);
     return picture::description("slottrim", {part});

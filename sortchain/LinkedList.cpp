@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "pictureStep.h"
+
 LinkedList::LinkedList() : nodeCount(0), headNode(nullptr) {}
 
 LinkedList::~LinkedList()
@@ -12,8 +14,9 @@ LinkedList::~LinkedList()
 void LinkedList::addToHead(int value)
 {
     // The old first node is linked behind the new one, not lost.
-    // cppcheck-suppress publicAllocationError
-    headNode = new Node{value, headNode};
+    Node* node = new Node{value, headNode};
+    SHOW_STEP("the new node holds {node}, its next is the head", node);
+    headNode = node;
     ++nodeCount;
 }
 
@@ -23,6 +26,7 @@ bool LinkedList::removeFromHead()
         return false;
     Node* first = headNode;
     headNode = first->link;
+    SHOW_STEP("head moves past {first}, which is freed", first);
     delete first;
     --nodeCount;
     return true;
@@ -33,16 +37,22 @@ void LinkedList::addNode(int value)
     Node* node = new Node{value, nullptr};
     Node* previous = nullptr;
     Node* current = headNode;
+    SHOW_STEP("the new node holds {node}; current starts at the head", node, current, previous);
     // Past every value the new one is greater than or equal to.
     while (current != nullptr && dataCmp(value, current->data) >= 0) {
         previous = current;
         current = current->link;
+        SHOW_STEP("current moves to {current}, previous to {previous}", node, current, previous);
     }
     node->link = current;
-    if (previous != nullptr)
+    SHOW_STEP("the new node's next is {current}", node, current, previous);
+    if (previous != nullptr) {
         previous->link = node;
-    else
+        SHOW_STEP("{previous}'s next is the new node", node, current, previous);
+    } else {
         headNode = node;
+        SHOW_STEP("head is the new node", node, current);
+    }
     ++nodeCount;
 }
 
@@ -50,17 +60,24 @@ bool LinkedList::deleteNode(int value)
 {
     Node* previous = nullptr;
     Node* current = headNode;
+    SHOW_STEP("current starts at the head", current, previous);
     // In an ascending list the value cannot stand past a greater one.
     while (current != nullptr && dataCmp(current->data, value) == -1) {
         previous = current;
         current = current->link;
+        SHOW_STEP("current moves to {current}, previous to {previous}", current, previous);
     }
-    if (current == nullptr || dataCmp(current->data, value) != 0)
+    if (current == nullptr || dataCmp(current->data, value) != 0) {
+        SHOW_STEP("no node holds {value}", value, current, previous);
         return false;
-    if (previous != nullptr)
+    }
+    if (previous != nullptr) {
         previous->link = current->link;
-    else
+        SHOW_STEP("{previous}'s next skips {current}, which is freed", current, previous);
+    } else {
         headNode = current->link;
+        SHOW_STEP("head skips {current}, which is freed", current);
+    }
     delete current;
     --nodeCount;
     return true;
@@ -71,6 +88,7 @@ void LinkedList::deleteAllNodes()
     while (headNode != nullptr) {
         Node* first = headNode;
         headNode = first->link;
+        SHOW_STEP("head moves past {first}, which is freed", first);
         delete first;
         --nodeCount;
     }
@@ -90,6 +108,7 @@ void LinkedList::displayAllNodes() const
 {
     int position = 1;
     for (const Node* node = headNode; node != nullptr; node = node->link) {
+        SHOW_STEP("node {position} is {node}", node, position);
         std::cout << "Node " << position << ": ";
         displayNode(node);
         std::cout << '\n';

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "LinkedList.h"
+#include "Watched.h"
 #include "console.h"
 #include "picture.h"
 
@@ -103,7 +104,7 @@ int main()
 {
     console::start("sortchain");
     LinkedList list;
-    picture::Watch watch(list);
+    picture::Watch watch(Watched{list});
     for (;;) {
         printMenu();
         int choice = getChoice();

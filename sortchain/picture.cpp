@@ -2,6 +2,7 @@
 // node's link to the next, and the null after the last.
 
 #include "LinkedList.h"
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
@@ -17,15 +18,16 @@ picture::Part Picture::list(const LinkedList& list)
         part.marker("head", 0);
     else
         part.nullMarker("head");
-    picture::addChain(part, list.headNode);
+    picture::addChain(part, list.headNode, list.nodeCount);
     part.fact("nodes", std::to_string(list.nodeCount));
     return part;
 }
 
 std::string picture::describeWatched(bool /*finished*/)
 {
-    const auto [list] = picture::watched<LinkedList>();
-    if (list == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("sortchain", {Picture::list(*list)});
+    const auto& [list] = *seen;
+    return picture::description("sortchain", {Picture::list(list)});
 }

@@ -2,7 +2,12 @@
 // their links, and a window of a long list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "pictureReading.h"
+#include "pictureSteps.h"
 
 TEST(SortchainPicture, NodesFromTheHeadWithTheNullAfterTheLast)
 {
@@ -33,4 +38,26 @@ TEST(SortchainPicture, ALongListShowsAWindowFromTheHeadAndCountsTheRest)
     ASSERT_EQ(list.links.size(), 50U);
     EXPECT_EQ(list.links.back(), "49>50");
     EXPECT_EQ(list.facts, (Texts{"nodes: 10000"}));
+}
+
+// Deep in a long list, a step's window stands around its locals, not at
+// the head: adding 1000 into 1 to 100 walks current past every node.
+TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
+{
+    StepFile session;
+    for (int value = 1; value <= 100; ++value)
+        session.before.insert(session.before.end(), {"3", std::to_string(value)});
+    session.pinned = {"3", "1000"};
+    std::vector<std::string> lines = pinnedLines(PROGRAM_PATH, session);
+    const std::string walking = "step \"current moves to 80, previous to 79\" | list[100 from 50]: 51 52 ";
+    const auto step = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& line) { return line.compare(0, walking.size(), walking) == 0; });
+    ASSERT_NE(step, lines.end()) << "no step with current at 80, drawn from 51";
+    EXPECT_NE(step->find(" 99 100 +1000; "), std::string::npos) << *step;
+    EXPECT_NE(step->find("head@0 *node@100 *current@79 *previous@78;"), std::string::npos) << *step;
+    // Each step of the walk is drawn; the waits before and after stand at the head.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.compare(0, 23, "step \"current moves to ") == 0; }),
+              100);
+    EXPECT_EQ(lines.back().compare(0, 20, "wait | list[101]: 1 "), 0) << lines.back();
 }

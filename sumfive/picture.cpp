@@ -2,13 +2,15 @@
 // read them all.  Until then main's loop holds which cells are set, and
 // the others were never written.
 
+#include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)
 {
-    const auto [a] = picture::watched<int[5]>();
-    if (a == nullptr)
+    const Watched* seen = picture::watched<Watched>();
+    if (seen == nullptr)
         return "";
-    return picture::description("sumfive", {picture::arrayCells("array", *a, finished ? 5 : 0, false)});
+    const auto& [a] = *seen;
+    return picture::description("sumfive", {picture::arrayCells("array", a, finished ? 5 : 0, false)});
 }

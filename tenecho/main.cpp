@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "elementread.h"
 #include "picture.h"
@@ -18,7 +19,7 @@ int main()
 {
     console::start("tenecho");
     int a[size];
-    picture::Watch watch(a);
+    picture::Watch watch(Watched{a});
     std::cout << "Enter the array: ";
     for (int i = 0; i < size; ++i)
         a[i] = readElement(i + 1, size);

@@ -1,7 +1,6 @@
-// Built into a program with its picture, for the tests of the pictures: as
-// the program ends, however it ends, the picture's last text goes to
-// standard error on a line of its own, after all the program wrote.
-#include <cstdlib>
+// Built into a program with its picture, for the tests of the pictures:
+// every picture the program shows, at each wait, each step and its end,
+// goes to standard error as a line of its own, "picture KIND: TEXT".
 #include <string>
 
 #include <unistd.h>
@@ -10,9 +9,9 @@
 
 namespace {
 
-void writePicture()
+void record(const char* kind, const std::string& text)
 {
-    std::string line = "picture: " + picture::describe() + "\n";
+    std::string line = std::string("picture ") + kind + ": " + text + "\n";
     std::size_t written = 0;
     while (written < line.size()) {
         ssize_t wrote = ::write(2, line.data() + written, line.size() - written);
@@ -22,8 +21,8 @@ void writePicture()
     }
 }
 
-// Registered before main runs, so that it runs after the program's own
-// steps at exit, the last flush of its output among them.
-[[maybe_unused]] const bool registered = std::atexit(writePicture) == 0;
+// Before main runs, so that the last picture is written after the
+// program's own steps at exit, the last flush of its output among them.
+[[maybe_unused]] const bool registered = (picture::view(record), true);
 
 }  // namespace

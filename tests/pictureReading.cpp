@@ -49,29 +49,56 @@ const PicturePart& Picture::part(const std::string& title) const
     return none;
 }
 
-Picture pictureAfter(const std::string& program, const std::string& input)
+std::vector<Shown> takePictures(std::string& err)
+{
+    std::vector<Shown> shown;
+    std::string rest;
+    const std::string mark = "picture ";
+    std::size_t at = 0;
+    while (at < err.size()) {
+        std::size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        std::string line = err.substr(at, end - at);
+        std::size_t colon = line.find(": ");
+        if (line.compare(0, mark.size(), mark) == 0 && colon != std::string::npos && line.back() == '\n')
+            shown.push_back({line.substr(mark.size(), colon - mark.size()), line.substr(colon + 2, line.size() - colon - 3)});
+        else
+            rest += line;
+        at = end;
+    }
+    err = rest;
+    return shown;
+}
+
+Picture readPicture(const std::string& text)
 {
     Picture picture;
-    Child child(program);
-    child.send(input);
-    picture.outcome = child.finish(std::chrono::seconds(20));
-    const std::string mark = "picture: ";
-    std::size_t at = picture.outcome.err.rfind(mark);
-    if (at == std::string::npos || (at > 0 && picture.outcome.err[at - 1] != '\n')) {
-        ADD_FAILURE() << "no picture on standard error: " << picture.outcome.err;
-        return picture;
-    }
-    std::string text = picture.outcome.err.substr(at + mark.size());
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    picture.outcome.err.erase(at);
     if (text.empty())
         return picture;
     Json json = Json::parse(text);
     picture.drawn = true;
     picture.program = json["program"].text;
+    if (json.has("step"))
+        picture.step = json["step"].text;
     for (const Json& part : json["parts"].elements)
         picture.parts.push_back(partOf(part));
+    return picture;
+}
+
+Picture pictureAfter(const std::string& program, const std::string& input)
+{
+    Child child(program);
+    child.send(input);
+    Outcome outcome = child.finish(std::chrono::seconds(20));
+    std::vector<Shown> shown = takePictures(outcome.err);
+    if (shown.empty() || shown.back().kind != "end") {
+        ADD_FAILURE() << "no last picture on standard error: " << outcome.err;
+        Picture none;
+        none.outcome = outcome;
+        return none;
+    }
+    Picture picture = readPicture(shown.back().text);
+    picture.outcome = outcome;
     return picture;
 }
 

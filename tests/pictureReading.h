@@ -26,11 +26,26 @@ struct Picture {
     Outcome outcome;
     bool drawn = false;  // false when the picture's text was ""
     std::string program;
+    std::string step;  // a step's description; "" at a wait or the end
     std::vector<PicturePart> parts;
 
     // The part with this title; a test failure where there is none.
     const PicturePart& part(const std::string& title) const;
 };
+
+// A picture as the program showed it: kind "wait", "step" or "end", and
+// its JSON text.
+struct Shown {
+    std::string kind;
+    std::string text;
+};
+
+// The pictures a program with its picture wrote on standard error, in
+// order; err is left with the rest, the program's own.
+std::vector<Shown> takePictures(std::string& err);
+
+// A picture's JSON text read; "" is a picture not drawn.
+Picture readPicture(const std::string& text);
 
 // Runs the program over the input, as piped, and reads its last picture.
 Picture pictureAfter(const std::string& program, const std::string& input);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "pictureStep.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void dqueue::push(int value)
     if (frontCount + rearCount == 0) {
         frontEnd = rearEnd = new node{value, nullptr, nullptr};
         ++frontCount;
+        SHOW_STEP("the first node holds {value}: front and rear are it", value);
         return;
     }
     bool first = false;
@@ -39,13 +41,19 @@ void dqueue::push(int value)
     if (first) {
         ++frontCount;
         node* added = new node{value, frontEnd, nullptr};
+        SHOW_STEP("the new node {added}'s next is the front", added);
         frontEnd->back = added;
+        SHOW_STEP("the front's back is the new node", added);
         frontEnd = added;
+        SHOW_STEP("front is the new node", added);
     } else {
         ++rearCount;
         node* added = new node{value, nullptr, rearEnd};
+        SHOW_STEP("the new node {added}'s back is the rear", added);
         rearEnd->link = added;
+        SHOW_STEP("the rear's next is the new node", added);
         rearEnd = added;
+        SHOW_STEP("rear is the new node", added);
     }
 }
 
@@ -67,6 +75,7 @@ void dqueue::pop()
         else
             rearEnd = nullptr;
         --frontCount;
+        SHOW_STEP("front moves past {leaving}, which is freed", leaving);
     } else {
         --rearCount;
         leaving = rearEnd;
@@ -75,6 +84,7 @@ void dqueue::pop()
             rearEnd->link = nullptr;
         else
             frontEnd = nullptr;
+        SHOW_STEP("rear moves back past {leaving}, which is freed", leaving);
     }
     delete leaving;
 }
@@ -89,10 +99,14 @@ void dqueue::display()
         return;
     }
     if (first) {
-        for (const node* element = frontEnd; element != nullptr; element = element->link)
+        for (const node* element = frontEnd; element != nullptr; element = element->link) {
+            SHOW_STEP("the walk is at {element}", element);
             std::cout << element->data << " ";
+        }
     } else {
-        for (const node* element = rearEnd; element != nullptr; element = element->back)
+        for (const node* element = rearEnd; element != nullptr; element = element->back) {
+            SHOW_STEP("the walk back is at {element}", element);
             std::cout << element->data << " ";
+        }
     }
 }

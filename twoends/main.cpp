@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Watched.h"
 #include "console.h"
 #include "dqueue.h"
 #include "picture.h"
@@ -34,7 +35,7 @@ int main()
 {
     console::start("twoends");
     dqueue queue;
-    picture::Watch watch(queue);
+    picture::Watch watch(Watched{queue});
     int choice = 0;
     while (readChoice(choice) && choice != leave) {
         int value = 0;

@@ -102,7 +102,10 @@ class Run {
       this.stop = await run(this.name, {
         input: this.discipline,
         output: (stream, bytes) => this.wrote(stream, bytes),
-        picture: (text) => this.redraw(text),
+        // Drawn only where the person waits: answers typed ahead go
+        // straight through, as a paste must.  No steps yet.
+        wants: (kind) => kind === "wait" && !this.discipline.hasInput(),
+        picture: (kind, text) => this.redraw(text),
         ended: (end) => this.ended(end),
       });
       // Ctrl-C typed while the program was still loading.

@@ -28,10 +28,12 @@ function factoryOf(name) {
 }
 
 // Starts the program.  input: the line discipline; output(stream, bytes),
-// stream 1 or 2; picture(text), each time the program is to wait and at
-// its end; ended(end), once, end being { status } or { signal }.
+// stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
+// input, "step" at a step mark, "end" at its end; wants(kind), asked at
+// each refill, whether the "wait" picture and the steps until the next
+// refill are wanted (all, unless given); ended(end), once, end being { status } or { signal }.
 // Returns stop(signal), which ends the program where it waits.
-export async function run(name, { input, output, picture, ended }) {
+export async function run(name, { input, output, picture, wants, ended }) {
   let over = false;
   const finish = (end) => {
     if (over)
@@ -55,10 +57,10 @@ export async function run(name, { input, output, picture, ended }) {
   const instance = await factory({
     noInitialRun: true,
     dsdemos: {
-      hasInput: () => input.hasInput(),
       read,
       write: (stream, bytes) => { if (!over) output(stream, bytes); },
-      picture: (text) => { if (!over) picture(text); },
+      picture: (kind, text) => { if (!over) picture(kind, text); },
+      wants: (kind) => !over && (wants === undefined || wants(kind)),
     },
     print: () => {},
     printErr: (text) => console.debug(name + ": " + text),

@@ -1,0 +1,8 @@
+// What gridecho's picture reads of main: its grid.  main names
+// it in its watch line and picture.cpp reads it, both from this one
+// declaration, so that they cannot disagree and still compile.
+#pragma once
+
+struct Watched {
+    const int (&grid)[3][3];
+};

@@ -1,0 +1,10 @@
+// What slotcut's picture reads of main: the array, its length and the position.  main names
+// it in its watch line and picture.cpp reads it, both from this one
+// declaration, so that they cannot disagree and still compile.
+#pragma once
+
+struct Watched {
+    const int (&array)[100];
+    const int& length;
+    const int& position;
+};

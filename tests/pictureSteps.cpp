@@ -1,0 +1,183 @@
+#include "pictureSteps.h"
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+#include "Child.h"
+#include "json.h"
+
+namespace {
+
+const std::chrono::seconds limit(20);
+
+// A value as it stands in a line: quoted where it would not read as one.
+std::string shownValue(const std::string& value)
+{
+    bool plain = !value.empty() && value.find_first_of(" ;|()\"=@") == std::string::npos;
+    return plain ? value : "\"" + value + "\"";
+}
+
+std::string place(const Json& value)
+{
+    return value.kind == Json::Kind::null ? "null" : std::to_string(static_cast<long>(value.number));
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return "-";
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string renamed(const std::string& id, Renaming& ids)
+{
+    auto found = ids.find(id);
+    if (found != ids.end())
+        return found->second;
+    std::size_t n = ids.size();
+    std::string name;
+    do {
+        name.insert(name.begin(), static_cast<char>('a' + n % 26));
+        n /= 26;
+    } while (n-- > 0);
+    ids.emplace(id, name);
+    return name;
+}
+
+std::string partLine(const Json& part, Renaming& ids)
+{
+    std::string line = part["title"].text + "[" + place(part["count"]);
+    const auto& items = part["items"].elements;
+    if (!items.empty() && !items.front().has("apart") && items.front()["index"].number != 0)
+        line += " from " + place(items.front()["index"]);
+    line += "]: ";
+    std::vector<std::string> values;
+    std::vector<std::string> names;
+    for (const Json& item : items) {
+        std::string value = item["value"].kind == Json::Kind::null ? "_" : shownValue(item["value"].text);
+        if (item.has("note"))
+            value += "(" + item["note"].text + ")";
+        if (item.has("apart") && item["apart"].boolean)
+            value = "+" + value;
+        values.push_back(value);
+        // Cells are known by their index; only nodes have ids to rename.
+        if (item["id"].text != place(item["index"]))
+            names.push_back(renamed(item["id"].text, ids));
+    }
+    std::vector<std::string> links;
+    for (const Json& link : part["links"].elements) {
+        std::string kind = link["kind"].text == "next" ? "" : link["kind"].text + ":";
+        links.push_back(kind + place(link["from"]) + ">" + place(link["to"]));
+    }
+    std::vector<std::string> markers;
+    for (const Json& marker : part["markers"].elements) {
+        std::string text = marker.has("local") ? "*" : "";
+        text += marker["name"].text + "@" + place(marker["at"]);
+        if (marker.has("label"))
+            text += "=\"" + marker["label"].text + "\"";
+        markers.push_back(text);
+    }
+    std::vector<std::string> facts;
+    for (const Json& fact : part["facts"].elements) {
+        std::string text = fact["name"].text + "=" + shownValue(fact["value"].text);
+        if (fact.has("label"))
+            text += "(\"" + fact["label"].text + "\")";
+        facts.push_back(text);
+    }
+    line += joined(values) + "; ";
+    if (!names.empty())
+        line += "ids " + joined(names) + "; ";
+    return line + joined(links) + "; " + joined(markers) + "; " + joined(facts);
+}
+
+// The complete "wait" lines on standard error so far.
+std::size_t waitsIn(const std::string& err)
+{
+    const std::string mark = "picture wait: ";
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = err.find(mark, at)) != std::string::npos; at += mark.size())
+        if ((at == 0 || err[at - 1] == '\n') && err.find('\n', at) != std::string::npos)
+            ++count;
+    return count;
+}
+
+// Waits until the program has shown this many waits: it waits for the
+// next answer.  False once it has ended, or does not get there in time.
+bool shownWaits(Child& child, std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::size_t size = child.waitForError(0, limit).size();
+        if (waitsIn(child.waitForError(0, limit)) >= count)
+            return true;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || child.waitForError(size + 1, left).size() == size)
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string pictureLine(const Shown& shown, Renaming& ids)
+{
+    if (shown.text.empty())
+        return shown.kind + " (none)";
+    Json json = Json::parse(shown.text);
+    std::string line = shown.kind;
+    if (json.has("step"))
+        line += " \"" + json["step"].text + "\"";
+    for (const Json& part : json["parts"].elements)
+        line += " | " + partLine(part, ids);
+    return line;
+}
+
+StepFile readStepFile(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    StepFile file;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.compare(0, 2, "< ") == 0 || line == "<")
+            file.before.push_back(line.size() > 2 ? line.substr(2) : "");
+        else if (line.compare(0, 2, "> ") == 0 || line == ">")
+            file.pinned.push_back(line.size() > 2 ? line.substr(2) : "");
+        else
+            file.lines.push_back(line);
+    }
+    return file;
+}
+
+std::vector<std::string> pinnedLines(const std::string& program, const StepFile& file)
+{
+    std::vector<std::string> answers = file.before;
+    answers.insert(answers.end(), file.pinned.begin(), file.pinned.end());
+    Child child(program);
+    for (std::size_t sent = 0; sent < answers.size() && shownWaits(child, sent + 1); ++sent)
+        child.send(answers[sent] + "\n");
+    Outcome outcome = child.finish(limit);
+    std::vector<Shown> shown = takePictures(outcome.err);
+    // From the wait for the first pinned answer to the wait after the last.
+    std::size_t firstWait = file.before.size();
+    std::size_t lastWait = answers.size();
+    std::vector<std::string> lines;
+    Renaming ids;
+    std::size_t waits = 0;
+    for (const Shown& each : shown) {
+        bool isWait = each.kind == "wait";
+        if (isWait)
+            ++waits;
+        std::size_t wait = isWait ? waits - 1 : waits;
+        bool pinned = isWait ? wait >= firstWait && wait <= lastWait : wait > firstWait && wait <= lastWait;
+        if (pinned)
+            lines.push_back(pictureLine(each, ids));
+    }
+    return lines;
+}

@@ -1,0 +1,50 @@
+// The pictures a program shows while answers are typed one at a time, as
+// lines of text, and the step files that pin them.
+//
+// A step file (<program>/steps/NAME.steps) holds a short session and the
+// pictures of its pinned part:
+//
+//     # sortchain adds 5 into 1 3 7 9
+//     < 3                  an answer typed first, its pictures not pinned
+//     > 3                  an answer of the pinned part
+//     step "current moves to 3, previous to 1" | list[4]: 1 3 7 9 +5; ...
+//
+// Each answer is sent once the program waits for one, as at the page.  The
+// pinned pictures run from the wait for the first ">" answer to the wait
+// after the last (or the end, if the program ends first), one a line:
+//
+//     KIND ["STEP"] | TITLE[COUNT]: VALUES; ids IDS; LINKS; MARKERS; FACTS | ...
+//
+// KIND is wait, step or end; a part's window not at 0 is [COUNT from K];
+// a value drawn apart has a "+" before it, a free cell is "_", a note
+// follows its value in parentheses; ids (nodes only) are renamed a, b, c
+// in the order first seen, so that they match across runs; a link is
+// FROM>TO, "back:" before a backward one; a marker is NAME@AT, "*" before
+// a step's local, ="LABEL" after a label; a fact is NAME=VALUE.  An empty
+// section is "-"; a picture with nothing watched is "KIND (none)".
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pictureReading.h"
+
+// The ids met so far and their new names.
+using Renaming = std::map<std::string, std::string>;
+
+// One picture as its line.
+std::string pictureLine(const Shown& shown, Renaming& ids);
+
+// A step file read.
+struct StepFile {
+    std::vector<std::string> before;  // answers "<"
+    std::vector<std::string> pinned;  // answers ">"
+    std::vector<std::string> lines;   // the pinned pictures
+};
+
+StepFile readStepFile(const std::string& path);
+
+// Runs the program over the file's answers, each sent once it waits, and
+// returns the lines of the pinned pictures.
+std::vector<std::string> pinnedLines(const std::string& program, const StepFile& file);

@@ -1,0 +1,93 @@
+// Replays a program's step files and compares the pictures it shows with
+// those pinned; see pictureSteps.h for the files' form.
+//
+// usage: picture-steps PROGRAM FOLDER         checks every FOLDER/*.steps
+//        picture-steps PROGRAM --show FILE    writes FILE with the pictures
+//                                             the program shows now
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pictureSteps.h"
+
+namespace {
+
+std::vector<std::string> stepFiles(const std::string& folder)
+{
+    std::vector<std::string> files;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        throw std::runtime_error("cannot read " + folder);
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".steps") == 0)
+            files.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The file as it stands, its pictures those shown now.
+void show(const std::string& program, const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.empty() || line[0] == '#' || line[0] == '<' || line[0] == '>')
+            std::cout << line << '\n';
+    for (const std::string& shown : pinnedLines(program, readStepFile(path)))
+        std::cout << shown << '\n';
+}
+
+bool check(const std::string& program, const std::string& path)
+{
+    StepFile file = readStepFile(path);
+    std::vector<std::string> shown = pinnedLines(program, file);
+    if (shown == file.lines) {
+        std::cout << "ok " << path << '\n';
+        return true;
+    }
+    std::cout << "FAILED " << path << '\n';
+    std::size_t k = 0;
+    while (k < shown.size() && k < file.lines.size() && shown[k] == file.lines[k])
+        ++k;
+    std::cout << "picture " << k + 1 << " pinned: " << (k < file.lines.size() ? file.lines[k] : "(none)") << '\n'
+              << "picture " << k + 1 << " shown:  " << (k < shown.size() ? shown[k] : "(none)") << '\n'
+              << "all shown:\n";
+    for (const std::string& each : shown)
+        std::cout << each << '\n';
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc == 4 && std::string(argv[2]) == "--show") {
+            show(argv[1], argv[3]);
+            return 0;
+        }
+        if (argc != 3) {
+            std::cerr << "usage: picture-steps PROGRAM FOLDER | PROGRAM --show FILE\n";
+            return 2;
+        }
+        bool passed = true;
+        std::vector<std::string> files = stepFiles(argv[2]);
+        for (const std::string& path : files)
+            passed = check(argv[1], path) && passed;
+        if (files.empty()) {
+            std::cout << "no step files in " << argv[2] << '\n';
+            passed = false;
+        }
+        return passed ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "picture-steps: " << error.what() << '\n';
+        return 2;
+    }
+}
