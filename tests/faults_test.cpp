@@ -44,7 +44,7 @@ void expectWriteError(const Program& program, const Outcome& got, const std::str
 
 const std::string& session(const Built& built)
 {
-    return built.row->sessions.front();
+    return built.row->sessions.front().answers;
 }
 
 std::string firstLine(const std::string& text)
