@@ -65,8 +65,8 @@ struct Step {
 
 Step& running()
 {
-    static auto* step = new Step;
-    return *step;
+    static auto* now = new Step;
+    return *now;
 }
 
 // The names in a mark's arguments as written: after the text's literal,
@@ -105,12 +105,12 @@ void takeStep(const char* source, const char* text, std::vector<NamedLocal> loca
     std::vector<std::string> names = namesIn(source);
     for (std::size_t k = 0; k < locals.size() && k < names.size(); ++k)
         locals[k].name = names[k];
-    Step& step = running();
-    step.text = text;
-    step.locals = std::move(locals);
+    Step& now = running();
+    now.text = text;
+    now.locals = std::move(locals);
     std::string description = describeWatched(false);
-    step.text = nullptr;
-    step.locals.clear();
+    now.text = nullptr;
+    now.locals.clear();
     show("step", description);
 }
 
@@ -128,15 +128,15 @@ void says(const std::string& name, const std::string& text)
 
 std::string stepText()
 {
-    const Step& step = running();
-    if (step.text == nullptr)
+    const Step& now = running();
+    if (now.text == nullptr)
         return "";
     std::string text;
-    for (const char* c = step.text; *c != '\0'; ++c) {
+    for (const char* c = now.text; *c != '\0'; ++c) {
         const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
         const NamedLocal* local = nullptr;
         if (close != nullptr)
-            for (const NamedLocal& each : step.locals)
+            for (const NamedLocal& each : now.locals)
                 if (each.name.compare(0, std::string::npos, c + 1, static_cast<std::size_t>(close - c - 1)) == 0)
                     local = &each;
         if (local != nullptr && !local->said.empty()) {

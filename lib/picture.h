@@ -35,7 +35,7 @@ using Viewer = void (*)(const char* kind, const std::string& text);
 // that will not keep them (a long paste) says no, and they cost it no
 // more than the question.  Null: all are wanted.
 using Wanted = bool (*)(const char* kind);
-void view(Viewer viewer, Wanted wanted = nullptr);
+void view(Viewer shown, Wanted asked = nullptr);
 
 // The JSON text of the structure main watches, as it stands now; once main
 // has returned, as it stood then.  "" before main has named anything.
@@ -47,7 +47,9 @@ std::string describe();
 std::string describeWatched(bool finished);
 
 template <typename Seen>
-inline const Seen* watching = nullptr;
+struct Watching {
+    static inline const Seen* now = nullptr;
+};
 
 // The watch line's work, the same for every program: the picture taken at
 // each wait from here on, and the last one as main returns.
@@ -58,7 +60,7 @@ void finishWatching();
 template <typename Seen>
 const Seen* watched()
 {
-    return watching<Seen>;
+    return Watching<Seen>::now;
 }
 
 // The one line of main.  The object lives as long as main does, so the
@@ -67,15 +69,15 @@ const Seen* watched()
 template <typename Seen>
 class Watch {
 public:
-    explicit Watch(const Seen& seen) : seen(seen)
+    explicit Watch(const Seen& what) : seen(what)
     {
-        watching<Seen> = &this->seen;
+        Watching<Seen>::now = &seen;
         startWatching();
     }
     ~Watch()
     {
         finishWatching();
-        watching<Seen> = nullptr;
+        Watching<Seen>::now = nullptr;
     }
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;

@@ -86,10 +86,10 @@ std::size_t sequenceLength(const std::string& text, std::size_t at)
 
 Part::Part(std::string shape, std::string title) : shape(std::move(shape)), title(std::move(title)) {}
 
-void Part::showFrom(int index)
+void Part::showFrom(int start)
 {
-    first = index;
-    items = index;
+    first = start;
+    items = start;
 }
 
 int Part::shownFrom() const
@@ -264,10 +264,10 @@ std::string description(const std::string& program, const std::vector<Part>& par
 {
     std::string text = "{\"program\":";
     appendQuoted(text, program);
-    std::string step = stepText();
-    if (!step.empty()) {
+    std::string said = stepText();
+    if (!said.empty()) {
         text += ",\"step\":";
-        appendQuoted(text, step);
+        appendQuoted(text, said);
     }
     text += ",\"parts\":[";
     for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -293,23 +293,23 @@ std::string quoted(const std::string& text)
     return json;
 }
 
-void appendQuoted(std::string& json, const std::string& text)
+void appendQuoted(std::string& json, const std::string& value)
 {
     // Most texts are plain: printable ASCII with nothing to escape.
-    bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    bool plain = std::all_of(value.begin(), value.end(), [](char c) {
         auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
     });
     if (plain) {
         json += '"';
-        json += text;
+        json += value;
         json += '"';
         return;
     }
     static const char hex[] = "0123456789abcdef";
     json += '"';
-    for (std::size_t at = 0; at < text.size();) {
-        auto byte = static_cast<unsigned char>(text[at]);
+    for (std::size_t at = 0; at < value.size();) {
+        auto byte = static_cast<unsigned char>(value[at]);
         if (byte == '"' || byte == '\\') {
             json += '\\';
             json += static_cast<char>(byte);
@@ -322,8 +322,8 @@ void appendQuoted(std::string& json, const std::string& text)
         } else if (byte < 0x80) {
             json += static_cast<char>(byte);
             ++at;
-        } else if (std::size_t length = sequenceLength(text, at)) {
-            json.append(text, at, length);
+        } else if (std::size_t length = sequenceLength(value, at)) {
+            json.append(value, at, length);
             at += length;
         } else {
             json += "\\ufffd";

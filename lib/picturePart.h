@@ -2,11 +2,13 @@
 // form is documented at the top of web/picture.js, which draws it.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "pictureStep.h"
@@ -26,7 +28,7 @@ public:
     // The window starts at this index (0 unless told): the items before it
     // are not given, and the next item given stands there.  Items past the
     // window are only counted.  Set before the first item.
-    void showFrom(int first);
+    void showFrom(int start);
     int shownFrom() const;
 
     // The next item, at index count() - 1: a cell holding value, written
@@ -115,7 +117,7 @@ std::string addressText(const void* address);
 // A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
 // terminal shows them.
 std::string quoted(const std::string& text);
-void appendQuoted(std::string& json, const std::string& text);
+void appendQuoted(std::string& json, const std::string& value);
 
 // What a node holds: its data, or a record's name.
 template <typename Node>
@@ -148,12 +150,12 @@ int addChain(Part& part, const Node* first, int known = -1, const Node* last = n
 
 // The step's locals of type const Node*, each at its node's index in
 // `at` (-1: not in the structure), drawn as markers; the nodes they reach
-// that the structure does not, drawn apart, each with its link.  total is
-// the structure's length, first its first node.  Returns the nodes drawn
-// apart, in order: their indexes are the count's and on.
+// that the structure does not, drawn apart, each with its link.  Given
+// once the structure's items are, first its first node.  Returns the
+// nodes drawn apart, in order: their indexes are the count's and on.
 template <typename Node>
 std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
-                                   const Node* first, int total);
+                                   const Node* first);
 
 // An array's cells in order: the first `used` hold values, the others
 // none.  numbered puts each cell's position, counted from 1, under it.
@@ -203,82 +205,148 @@ int Part::apart(const Value& value, const void* address)
     return index;
 }
 
+// Where a ring's walk ends: at last, or where it comes round to the first
+// again (last taken out, in the middle of a step).
 template <typename Node>
-int addChain(Part& part, const Node* first, int known, const Node* last)
+bool endsRing(const Node* node, const Node* first, const Node* last)
 {
-    const std::vector<Local<const Node*>> locals = stepLocals<const Node*>();
-    std::vector<int> at(locals.size(), -1);
-    // Where each local's node stands, and how far the chain goes.
-    std::size_t found = 0;
-    int index = 0;
+    return node == last || (last != nullptr && node->link == first);
+}
+
+// What a walk of a chain found: each local's index (-1: not met), the
+// length walked, whether that is the whole chain, and last's index.
+// The last window's nodes walked are kept, so that a window standing
+// among them is not walked to again from the first.
+template <typename Node>
+struct ChainWalk {
+    std::vector<int> at;
+    int length = 0;
+    bool whole = false;
     int lastAt = -1;
+    std::array<const Node*, Part::window> recent{};
+
+    // The node at this index where it is among the recent ones, else null.
+    const Node* recentAt(int index) const
+    {
+        bool kept = index < length && index >= length - Part::window && index >= 0;
+        return kept ? recent[static_cast<std::size_t>(index % Part::window)] : nullptr;
+    }
+};
+
+// With counted, the walk may stop once every local is met and a window
+// walked: the chain's length is known without it.
+template <typename Node>
+ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
+                          bool counted)
+{
+    ChainWalk<Node> walk;
+    walk.at.assign(locals.size(), -1);
+    std::size_t found = 0;
     const Node* node = first;
     for (; node != nullptr; node = node->link) {
         if (node == last)
-            lastAt = index;
+            walk.lastAt = walk.length;
         for (std::size_t k = 0; k < locals.size(); ++k)
-            if (at[k] < 0 && locals[k].value == node) {
-                at[k] = index;
+            if (walk.at[k] < 0 && locals[k].value == node) {
+                walk.at[k] = walk.length;
                 ++found;
             }
-        ++index;
-        // A ring ends at last, or where it comes round to the first again
-        // (last taken out, in the middle of a step).
-        if (node == last || (last != nullptr && node->link == first) ||
-            (known >= 0 && found == locals.size() && index >= Part::window))
+        walk.recent[static_cast<std::size_t>(walk.length % Part::window)] = node;
+        ++walk.length;
+        if (endsRing(node, first, last) || (counted && found == locals.size() && walk.length >= Part::window))
             break;
     }
-    // Walked to the end, the chain's own length stands, whatever a count
-    // held in the middle of a step says.
-    bool walkedAll =
-        node == nullptr || node->link == nullptr || node == last || (last != nullptr && node->link == first);
-    int total = known >= 0 && !walkedAll ? known : index;
-    int start = windowAround(at, total);
+    walk.whole = node == nullptr || node->link == nullptr || endsRing(node, first, last);
+    return walk;
+}
+
+// The chain's items from start, a window of them, with their links.
+// Returns the index of a ring's last node whose link leads neither to the
+// first nor to null, or -1.
+template <typename Node>
+int addWindow(Part& part, const Node* first, const Node* last, int start, const ChainWalk<Node>& walk)
+{
     part.showFrom(start);
-    // The window itself.  A ring's last link may lead to a node drawn apart.
-    node = first;
-    int closingFrom = -1;
-    for (index = 0; node != nullptr && index < start; ++index)
-        node = node->link;
+    const Node* node = walk.recentAt(start);
+    int index = start;
+    if (node == nullptr)
+        for (node = first, index = 0; node != nullptr && index < start; ++index)
+            node = node->link;
     for (int end = start + Part::window; node != nullptr && index < end; node = node->link, ++index) {
         part.node(nodeValue(*node), node);
-        if (node == last || (last != nullptr && node->link == first)) {
-            // The link that closes the ring, wherever it leads.
+        if (endsRing(node, first, last)) {
             if (node->link == first)
                 part.link(index, 0);
             else if (node->link == nullptr)
                 part.nullLink(index);
             else
-                closingFrom = index;
-            break;
+                return index;
+            return -1;
         }
         if (node->link != nullptr)
             part.link(index, index + 1);
         else
             part.nullLink(index);
     }
-    part.countTo(total);
-    std::vector<const Node*> apart = addLocals(part, locals, at, first, total);
-    for (std::size_t k = 0; k < apart.size(); ++k) {
-        int here = part.count() + static_cast<int>(k);
-        if (closingFrom >= 0 && apart[k] == node->link)
-            part.link(closingFrom, here);
-        if (apart[k] == last && lastAt < 0)
-            lastAt = here;
-    }
-    return lastAt;
+    return -1;
 }
 
 template <typename Node>
-std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
-                                   const Node* first, int total)
+int addChain(Part& part, const Node* first, int known, const Node* last)
 {
-    // Items drawn apart are indexed from the count on.
-    total = part.count();
-    std::vector<const Node*> apart;
-    // The index of a node, where it is known: a local's, the one after a
-    // local's, the first, or one drawn apart; -1 where it is not.
-    const auto placeOf = [&](const Node* node) {
+    const std::vector<Local<const Node*>> locals = stepLocals<const Node*>();
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0);
+    // Walked to the end, the chain's own length stands, whatever a count
+    // held in the middle of a step says.
+    int total = known >= 0 && !walk.whole ? known : walk.length;
+    int closingFrom = addWindow(part, first, last, windowAround(walk.at, total), walk);
+    part.countTo(total);
+    std::vector<const Node*> apart = addLocals(part, locals, walk.at, first);
+    // A ring's last link may lead to a node drawn apart.
+    for (std::size_t k = 0; k < apart.size(); ++k) {
+        int here = part.count() + static_cast<int>(k);
+        if (closingFrom >= 0 && last != nullptr && apart[k] == last->link)
+            part.link(closingFrom, here);
+        if (apart[k] == last && walk.lastAt < 0)
+            walk.lastAt = here;
+    }
+    return walk.lastAt;
+}
+
+// Draws a step's node locals: each at its node, or at nodes drawn apart
+// with what they reach.
+template <typename Node>
+class LocalNodes {
+public:
+    LocalNodes(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at, const Node* first)
+        : part(part), locals(locals), at(std::move(at)), first(first), total(part.count())
+    {
+    }
+
+    std::vector<const Node*> draw()
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k) {
+            const Node* target = locals[k].value;
+            if (target == nullptr) {
+                part.nullLocal(locals[k].name);
+                says(locals[k].name, "null");
+                continue;
+            }
+            says(locals[k].name, printed(nodeValue(*target)));
+            if (at[k] < 0)
+                at[k] = placeOf(target);
+            if (at[k] < 0)
+                at[k] = drawApart(target);
+            part.local(locals[k].name, at[k]);
+        }
+        return apart;
+    }
+
+private:
+    // The index of a node, where it is known: the first, one drawn apart,
+    // a local's, or the one after a local's; -1 where it is not.
+    int placeOf(const Node* node) const
+    {
         if (node == first && first != nullptr)
             return 0;
         for (std::size_t k = 0; k < apart.size(); ++k)
@@ -293,39 +361,43 @@ std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Nod
                 return at[j] + 1;
         }
         return -1;
-    };
-    for (std::size_t k = 0; k < locals.size(); ++k) {
-        const Node* target = locals[k].value;
-        if (target == nullptr) {
-            part.nullLocal(locals[k].name);
-            says(locals[k].name, "null");
-            continue;
-        }
-        says(locals[k].name, printed(nodeValue(*target)));
-        if (at[k] < 0)
-            at[k] = placeOf(target);
-        if (at[k] < 0) {
-            // What it reaches that the structure does not, up to a window.
-            std::size_t from = apart.size();
-            for (const Node* node = target; node != nullptr && placeOf(node) < 0 && apart.size() < Part::window;
-                 node = node->link) {
-                part.apart(nodeValue(*node), node);
-                apart.push_back(node);
-            }
-            for (std::size_t a = from; a < apart.size(); ++a) {
-                int here = total + static_cast<int>(a);
-                const Node* next = apart[a]->link;
-                int to = placeOf(next);
-                if (next == nullptr)
-                    part.nullLink(here);
-                else if (to >= 0)
-                    part.link(here, to);
-            }
-            at[k] = total + static_cast<int>(from);
-        }
-        part.local(locals[k].name, at[k]);
     }
-    return apart;
+
+    // The target and what it reaches that the structure does not, up to a
+    // window, each with its link; the target's index.
+    int drawApart(const Node* target)
+    {
+        std::size_t from = apart.size();
+        for (const Node* node = target; node != nullptr && placeOf(node) < 0 && apart.size() < Part::window;
+             node = node->link) {
+            part.apart(nodeValue(*node), node);
+            apart.push_back(node);
+        }
+        for (std::size_t a = from; a < apart.size(); ++a) {
+            int here = total + static_cast<int>(a);
+            const Node* next = apart[a]->link;
+            if (next == nullptr)
+                part.nullLink(here);
+            else if (placeOf(next) >= 0)
+                part.link(here, placeOf(next));
+        }
+        return total + static_cast<int>(from);
+    }
+
+    Part& part;
+    const std::vector<Local<const Node*>>& locals;
+    std::vector<int> at;
+    const Node* first;
+    // Items drawn apart are indexed from the count on.
+    int total;
+    std::vector<const Node*> apart;
+};
+
+template <typename Node>
+std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Node*>>& locals, std::vector<int> at,
+                                   const Node* first)
+{
+    return LocalNodes<Node>(part, locals, std::move(at), first).draw();
 }
 
 }  // namespace picture

@@ -62,7 +62,7 @@ std::string partLine(const Json& part, Renaming& ids)
         if (item.has("note"))
             value += "(" + item["note"].text + ")";
         if (item.has("apart") && item["apart"].boolean)
-            value = "+" + value;
+            value.insert(0, "+");
         values.push_back(value);
         // Cells are known by their index; only nodes have ids to rename.
         if (item["id"].text != place(item["index"]))

@@ -24,8 +24,11 @@ std::vector<std::string> stepFiles(const std::string& folder)
         throw std::runtime_error("cannot read " + folder);
     while (const dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
-        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".steps") == 0)
-            files.push_back(folder + "/" + name);
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".steps") == 0) {
+            std::string path = folder;
+            path.append("/").append(name);
+            files.push_back(path);
+        }
     }
     ::closedir(dir);
     std::sort(files.begin(), files.end());

@@ -34,7 +34,7 @@ picture::Part Picture::queue(const dqueue& queue)
     }
     // The nodes a step's locals reach apart from the queue, then every
     // back link, wherever it leads.
-    std::vector<const node*> apart = picture::addLocals(part, locals, at, queue.frontEnd, part.count());
+    std::vector<const node*> apart = picture::addLocals(part, locals, at, queue.frontEnd);
     nodes.insert(nodes.end(), apart.begin(), apart.end());
     const auto placeOf = [&nodes](const node* element) {
         for (std::size_t k = 0; k < nodes.size(); ++k)
