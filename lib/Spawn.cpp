@@ -56,6 +56,8 @@ void startsLikeLastTime()
     ::personality(ADDR_NO_RANDOMIZE);
 }
 
+// Why exec failed, told the parent through a close-on-exec pipe: the child
+// writes its errno and leaves; the parent reads nothing when exec worked.
 [[noreturn]] void execFailed(int reportEnd)
 {
     int error = errno;
