@@ -9,6 +9,7 @@ reads the same input and writes the same output bytes.  Then it times
 start-up against a C program that writes one line.
 
 Usage: measure.py BUILD-DIR TOOLS-DIR [--sizes 10000,100000,1000000] [--runs 5]
+                  [--sources DIR, where the programs' sessions/ are; the parent of this folder]
 Exits 1 when a session does not end as it should or makes more write calls
 than its output bytes / 4096 + 2.
 """
@@ -21,22 +22,45 @@ import subprocess
 import sys
 import tempfile
 
-# Each session: the answers before the loop, the loop, the answers that end
-# it.  Every loop leaves the structure as it found it, so each pass costs
-# the same whatever the session's length.
+# Each session is a transcript in the program's sessions/ that types the
+# answers before the loop, the loop once, and the answers that end it; the
+# numbers say how many answers come before the loop and after it.  Every
+# loop leaves the structure as it found it, so each pass costs the same
+# whatever the session's length.
 SESSIONS = {
     # add at the head, count, ask whether empty, remove from the head
-    "sortchain": ([], ["1", "7", "7", "6", "2"], ["9"], 0),
+    "sortchain": ("add-to-head-count-ask-whether-empty-remove-then-quit", 0, 1),
     # a ring of three: list it, insert at the beginning, delete that name
-    "namering": (["1", "a", "b", "c", "*"], ["7", "2", "x", "6", "x"], ["8"], 0),
+    "namering": ("a-ring-of-three-listed-then-a-name-added-and-deleted", 5, 1),
     # insert a small value, show the front, remove it
-    "rankline": ([], ["1", "3", "3", "2"], ["5"], 0),
+    "rankline": ("insert-see-the-front-remove-then-exit", 0, 1),
     # one element held: add at the front and at the rear, list, remove both
-    "twoends": (["1", "5"], ["1", "7", "1", "1", "8", "2", "3", "1", "2", "1", "2", "2"], ["4"], 1),
+    "twoends": ("one-held-then-added-at-both-ends-listed-and-both-deleted", 2, 1),
     # one value held: push, list, pop, each followed by Y to go on
-    "pilefixed": (["1", "5", "Y"], ["1", "7", "Y", "3", "Y", "2", "Y"], ["3", "N"], 0),
-    "pilechain": (["1", "5", "Y"], ["1", "7", "Y", "3", "Y", "2", "Y"], ["3", "N"], 0),
+    "pilefixed": ("one-held-then-push-traverse-and-pop", 3, 2),
+    "pilechain": ("one-held-then-push-traverse-and-pop", 3, 2),
 }
+
+
+def transcript_session(path, head, tail):
+    """(head, loop, tail, exit status) of a transcript of plain answers.
+
+    Only what these transcripts hold is read: one answer after the backtick
+    of a line, and the exit status; an escape or an end of input is refused
+    rather than read wrong."""
+    answers, status = [], None
+    with open(path) as f:
+        for line in f.read().splitlines():
+            if line.startswith("[exit "):
+                status = int(line[len("[exit "):-1])
+            elif "`" in line:
+                typed = line.split("`", 1)[1]
+                if "\\" in typed or "^" in typed:
+                    raise ValueError(f"{path}: an answer this benchmark cannot read: {typed}")
+                answers.append(typed)
+    if status is None or head + tail >= len(answers):
+        raise ValueError(f"{path}: no exit status, or no answers for the loop")
+    return answers[:head], answers[head:len(answers) - tail], answers[len(answers) - tail:], status
 
 
 def session(size, head, loop, tail):
@@ -76,6 +100,7 @@ def main():
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--startup-runs", type=int, default=300)
+    parser.add_argument("--sources", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     tools = Tools(args.tools)
@@ -95,7 +120,9 @@ def main():
     row = "{:<10} {:>8} {:>9} {:>9} {:>10} {:>9} {:>10} {:>7} {:>7} {:>9} {:>8}"
     print(row.format(*columns))
     with tempfile.TemporaryDirectory() as work:
-        for name, (head, loop, tail, status) in SESSIONS.items():
+        for name, (transcript, head_count, tail_count) in SESSIONS.items():
+            head, loop, tail, status = transcript_session(
+                os.path.join(args.sources, name, "sessions", transcript + ".t"), head_count, tail_count)
             program = os.path.join(args.build, name, name)
             if not os.path.exists(program):
                 print(f"{name:<10} not built")

@@ -5,11 +5,10 @@
 #pragma once
 
 #include <chrono>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
+#include "Spawn.h"
 
 struct Outcome {
     std::string out;
@@ -20,16 +19,9 @@ struct Outcome {
     bool flooded = false;   // killed once its output passed the cap
 };
 
-// A program that could not be started: the exec failed, for the reason
-// given ("cannot run X: it is a directory").
-class CannotRun : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Each program runs in a session and process group of its own, and the
 // whole group is ended with it: what it forked does not outlive it.
-class Child {
+class Child : public Spawn {
 public:
     enum class Streams { separate, merged };
 
@@ -49,9 +41,7 @@ public:
     // Throws CannotRun when the program cannot be started.
     explicit Child(const std::string& program, Streams streams = Streams::separate);
     Child(const std::string& program, const Setup& setup);
-    ~Child();
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
+    ~Child() override;
 
     // Queues bytes for standard input and writes what the pipe takes.
     void send(const std::string& bytes);
@@ -87,20 +77,15 @@ public:
     Outcome end();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    // Moves bytes between the pipes until `done` or the deadline.
-    template <typename Done>
-    bool pump(Clock::time_point deadline, Done done);
-    void writePending();
+    bool moveBytes(Clock::time_point deadline) override;
+    // Writes what the input pipe takes; whether anything changed.
+    bool writePending();
     // Waits for the pipes, and reads what has come; false past the deadline.
     bool awaitPipes(Clock::time_point deadline);
     void closeInput();
     Outcome collect(std::chrono::milliseconds limit);
     void reap(Clock::time_point deadline);
-    bool ended() const;
 
-    pid_t pid = -1;
     int exitNotice = -1;  // readable once the program has ended
     bool collecting = false;
     int in = -1;
@@ -108,45 +93,8 @@ private:
     int err = -1;
     std::string pending;
     bool closeWhenSent = false;
-    std::size_t outputCap = 0;
     Outcome outcome;
 };
-
-// Reads what a non-blocking descriptor holds; false once it has closed
-// (a terminal says EIO once the program has gone).
-bool drain(int fd, std::string& into);
-
-// Whether the program is blocked in read(2) on its standard input.
-bool readsStandardInput(pid_t pid);
-
-// Run in a new child just before exec: turns address randomisation off.
-void startsLikeLastTime();
-
-// Why exec failed, told the parent through a close-on-exec pipe: the child
-// writes its errno and leaves; the parent reads nothing when exec worked.
-[[noreturn]] void execFailed(int reportEnd);
-void throwIfExecFailed(int readEnd, pid_t pid, const std::string& program);
-
-// Whether the program has ended, without reaping it; `wait` blocks till then.
-bool hasEnded(pid_t pid, bool wait);
-// Ends what is left of the program's process group and reaps the program;
-// the wait status, as waitpid gives it.
-int endGroup(pid_t pid);
-
-// Makes this process the parent of every orphan its programs leave, such
-// as a daemon that left their session, so that endLeftovers reaches them.
-void adoptOrphans();
-// Ends and reaps every child process of this one still left: for the end
-// of a run, once no Child or Terminal is alive.
-void endLeftovers();
-
-// Opens the file a child's standard output goes to, before the fork, where
-// a failure can still be reported: throws when it cannot.
-int openOutputFile(const std::string& path);
-
-// A wait status as Outcome has it: the exit status, or 128 + the signal
-// that ended the program, and that signal (0 for none).
-void readWaitStatus(int how, int& status, int& signal);
 
 // The whole exchange at once: input in, everything out.
 Outcome run(const std::string& program, const std::string& input,

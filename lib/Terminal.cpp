@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fstream>
 #include <stdexcept>
 
@@ -10,8 +9,6 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Child.h"
@@ -30,90 +27,74 @@ const std::string mark = "\x1b\x1b\x1b\x1b DSDEMOS \x1b\x1b\x1b\x1b";
 
 Terminal::Terminal(const std::string& program) : Terminal(program, Setup{}) {}
 
-Terminal::Terminal(const std::string& program, const Setup& setup)
-    : outputCap(setup.outputCap), settle(setup.settle)
+Terminal::Terminal(const std::string& program, const Setup& setup) : Spawn(setup.outputCap), settle(setup.settle)
 {
-    // A program that stops reading must not kill the driver with SIGPIPE.
-    if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
-        throw std::runtime_error("cannot ignore SIGPIPE");
     // Every descriptor is close-on-exec, so a program started meanwhile from
     // another thread holds none of this one's terminal or pipes.
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     int slave = -1;
     int errorEnds[2] = {-1, -1};
-    int execReport[2] = {-1, -1};
     int file = -1;
     // What is open so far is closed before a failure is thrown.
-    auto failed = [&](const std::string& what) {
-        for (int fd : {master, slave, errorEnds[0], errorEnds[1], execReport[0], execReport[1], file})
+    auto closeAll = [&] {
+        for (int fd : {master, slave, errorEnds[0], errorEnds[1], file})
             if (fd >= 0)
                 ::close(fd);
         master = -1;
-        return std::runtime_error(what);
     };
-    char name[128];
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0)
-        throw failed("cannot open a pseudo-terminal");
-    terminalName = name;
-    slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave < 0)
-        throw failed("cannot open " + terminalName);
-    winsize size{};
-    size.ws_row = 24;
-    size.ws_col = 80;
-    ::ioctl(slave, TIOCSWINSZ, &size);
-    if ((setup.errorsApart && ::pipe2(errorEnds, O_CLOEXEC) != 0) || ::pipe2(execReport, O_CLOEXEC) != 0)
-        throw failed("pipe failed");
     try {
+        char name[128];
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 ||
+            ::ptsname_r(master, name, sizeof name) != 0)
+            throw std::runtime_error("cannot open a pseudo-terminal");
+        terminalName = name;
+        slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (slave < 0)
+            throw std::runtime_error("cannot open " + terminalName);
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = 80;
+        ::ioctl(slave, TIOCSWINSZ, &size);
+        if (setup.errorsApart)
+            makePipe(errorEnds);
         file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
-    } catch (const std::runtime_error& e) {
-        throw failed(e.what());
+        // This terminal becomes the controlling one of the program's session.
+        start(program, {}, [&] {
+            ::ioctl(slave, TIOCSCTTY, 0);
+            ::dup2(slave, 0);
+            ::dup2(slave, 1);
+            ::dup2(slave, 2);
+            if (errorEnds[1] >= 0)
+                ::dup2(errorEnds[1], 2);
+            if (file >= 0)
+                ::dup2(file, 1);
+        }, false);
+    } catch (const std::runtime_error&) {
+        closeAll();
+        throw;
     }
-    pid = ::fork();
-    if (pid < 0)
-        throw failed("fork failed");
-    if (pid == 0) {
-        // A session of its own, with this terminal as its controlling one.
-        ::setsid();
-        ::ioctl(slave, TIOCSCTTY, 0);
-        ::dup2(slave, 0);
-        ::dup2(slave, 1);
-        ::dup2(slave, 2);
-        if (errorEnds[1] >= 0)
-            ::dup2(errorEnds[1], 2);
-        if (file >= 0)
-            ::dup2(file, 1);
-        if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
-            ::_exit(127);
-        startsLikeLastTime();
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        execFailed(execReport[1]);
-    }
-    for (int fd : {slave, file, errorEnds[1], execReport[1]})
+    for (int fd : {slave, file, errorEnds[1]})
         if (fd >= 0)
             ::close(fd);
     errorPipe = errorEnds[0];
     if (errorPipe >= 0)
         ::fcntl(errorPipe, F_SETFL, ::fcntl(errorPipe, F_GETFL) | O_NONBLOCK);
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    try {
-        throwIfExecFailed(execReport[0], pid, program);
-    } catch (const CannotRun&) {
-        pid = -1;
-        for (int fd : {master, errorPipe})
-            if (fd >= 0)
-                ::close(fd);
-        throw;
-    }
 }
 
 Terminal::~Terminal()
 {
-    if (pid > 0)
-        endGroup(pid);
     for (int fd : {master, errorPipe})
         if (fd >= 0)
             ::close(fd);
+}
+
+bool Terminal::moveBytes(Clock::time_point deadline)
+{
+    if (!open || flooded() || Clock::now() >= deadline)
+        return false;
+    read(tick);
+    return true;
 }
 
 bool Terminal::read(std::chrono::microseconds wait)
@@ -173,10 +154,9 @@ bool Terminal::reaped()
 {
     if (pid <= 0)
         return true;
-    if (!hasEnded(pid, false))
+    if (!ended())
         return false;
-    readWaitStatus(endGroup(pid), exitStatus, endSignal);
-    pid = -1;
+    readWaitStatus(endNow(), exitStatus, endSignal);
     return true;
 }
 
@@ -193,20 +173,17 @@ void Terminal::catchUp(Clock::time_point deadline)
     if (put != static_cast<ssize_t>(mark.size()))
         return;
     markAwaited = true;
-    while (markAwaited && open && !flooded() && Clock::now() < deadline)
-        read(tick);
+    pump(deadline, [&] { return !markAwaited; });
 }
 
 bool Terminal::flooded() const
 {
-    return outputCap > 0 && shown.size() + errorText.size() > outputCap;
+    return overCap(shown.size() + errorText.size());
 }
 
 const std::string& Terminal::waitForScreen(std::size_t count, std::chrono::milliseconds limit)
 {
-    auto deadline = Clock::now() + limit;
-    while (shown.size() < count && open && !flooded() && Clock::now() < deadline)
-        read(tick);
+    pump(Clock::now() + limit, [&] { return shown.size() >= count; });
     return shown;
 }
 
@@ -217,8 +194,7 @@ Terminal::State Terminal::waitForInput(std::chrono::milliseconds limit)
         if (flooded())
             return State::flooded;
         if (pid <= 0 || !open || reaped())
-            return awaitEnd(std::max(std::chrono::milliseconds(0),
-                                     std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())));
+            return awaitEnd(timeLeft(deadline));
         if (readsInput() && blocks() > blocksWhenTyped) {
             catchUp(deadline);
             if (readsInput())
@@ -263,7 +239,6 @@ Terminal::State Terminal::awaitEnd(std::chrono::milliseconds limit)
         read(tick);
     if (reaped())
         return State::ended;
-    endGroup(pid);
-    pid = -1;
+    endNow();
     return flooded() ? State::flooded : State::timedOut;
 }

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <string>
 
-#include <sys/types.h>
+#include "Spawn.h"
 
-class Terminal {
+class Terminal : public Spawn {
 public:
     struct Setup {
         bool errorsApart = false;   // standard error on a pipe of its own, not the screen
@@ -28,9 +28,7 @@ public:
     // Throws CannotRun when the program cannot be started.
     explicit Terminal(const std::string& program);
     Terminal(const std::string& program, const Setup& setup);
-    ~Terminal();
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal() override;
 
     bool started() const { return pid > 0 && master >= 0; }
 
@@ -55,8 +53,7 @@ public:
     int signal() const { return endSignal; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
+    bool moveBytes(Clock::time_point deadline) override;
     // Reads what the terminal and the error pipe hold, waiting at most
     // `wait`; false once nothing more can come from the program.
     bool read(std::chrono::microseconds wait);
@@ -66,14 +63,12 @@ private:
     bool reaped();
     bool flooded() const;
 
-    pid_t pid = -1;
     int master = -1;
     int errorPipe = -1;
     std::string terminalName;  // the program's side, /dev/pts/N
     bool markAwaited = false;
     std::size_t markFrom = 0;
     bool open = true;
-    std::size_t outputCap = 0;
     std::chrono::milliseconds settle;
     std::string shown;
     std::string errorText;

@@ -44,7 +44,7 @@ void expectWriteError(const Program& program, const Outcome& got, const std::str
 
 const std::string& session(const Built& built)
 {
-    return built.row->sessions.front();
+    return built.row->sessions.front().answers;
 }
 
 std::string firstLine(const std::string& text)
@@ -152,6 +152,9 @@ TEST(Faults, OutputToAPipeNobodyReads)
             child.send(session(built));
             Outcome got = child.finish(limit);
             expectWriteError(*built.row, got, "Broken pipe");
+            // One hang is enough to tell; the next would only cost its deadline.
+            if (got.timedOut)
+                break;
         }
     }
 }
@@ -166,6 +169,13 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
         for (const Disposition& sigpipe : sigpipeDispositions()) {
             SCOPED_TRACE(sigpipe.name);
             Child child(built.path, sigpipe.setup);
+            // A program that waits for an answer with nothing written has
+            // lost its prompt: said at once, not once a deadline has passed.
+            if (built.row->group != Group::silent && child.waitsForInput(limit) &&
+                child.waitForOutput(1, std::chrono::milliseconds(0)).empty()) {
+                ADD_FAILURE() << "it waits for input with nothing written";
+                break;
+            }
             child.waitForOutput(1, limit);
             child.stopReading();
             child.send(firstLine(session(built)));
@@ -177,6 +187,8 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
             } else {
                 expectWriteError(*built.row, got, "Broken pipe");
             }
+            if (got.timedOut)
+                break;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Prints from the table of programs what scripts need of it:
 //   program-table names              the programs' names, one a line
-//   program-table sessions NAME DIR  every session, one file each, into DIR
+//   program-table sessions NAME DIR  every session's answers, one file each,
+//                                    named for its transcript, into DIR
 //   program-table seeds NAME DIR     the same as the fuzzer's seeds
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
 
@@ -41,11 +42,10 @@ void dictionary(const Program& program)
 
 bool writeSessions(const Program& program, const std::string& folder, bool asSeeds)
 {
-    int n = 0;
-    for (const std::string& session : program.sessions) {
-        std::ofstream file(folder + "/" + program.name + "-" + std::to_string(n++), std::ios::binary);
+    for (const Session& session : program.sessions) {
+        std::ofstream file(folder + "/" + program.name + "-" + session.name, std::ios::binary);
         // The fuzzer takes no empty seed: a program that reads nothing gets a line end.
-        if (!(file << (asSeeds && session.empty() ? "\n" : session)))
+        if (!(file << (asSeeds && session.answers.empty() ? "\n" : session.answers)))
             return false;
     }
     return true;

@@ -1,11 +1,13 @@
 #include "programs.h"
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
+#include "Transcript.h"
 #include "pick.h"
-#include "pushes.h"
 
 namespace {
 
@@ -59,96 +61,141 @@ std::vector<std::string> arrayErrors(const std::string& program, int longest)
             program + ": the length must be at most " + std::to_string(longest)};
 }
 
-const std::vector<std::string> expressionErrors = {
-    missingAnswer("rpneval", "a decimal number", "the value of [A-Za-z]", floatRange),
-    "rpneval: input ended before the expression",
-    "rpneval: the expression is longer than 20 characters",
-    "rpneval: the expression is empty",
-    "rpneval: the expression may hold only letters, blanks and the operators \\+ - \\* / \\^",
-    "rpneval: an operator finds fewer than two values before it",
-    "rpneval: the expression would hold more than ten values at once",
-};
 
-std::string repeated(const std::string& text, int count)
+// A transcript in the program's sessions/: each session is written there
+// once, and read from there by every check.
+Transcript transcript(const std::string& program, const std::string& name)
 {
-    std::string all;
-    for (int i = 0; i < count; ++i)
-        all += text;
-    return all;
+    std::string path = std::string(DSDEMOS_SOURCE_DIR) + "/" + program + "/sessions/" + name + ".t";
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << file.rdbuf()))
+        throw std::runtime_error("cannot read " + path);
+    try {
+        return Transcript::parse(text.str());
+    } catch (const Transcript::Malformed& malformed) {
+        throw std::runtime_error(path + ":" + std::to_string(malformed.place.line) + ": " + malformed.what());
+    }
 }
 
-// Every operation on a ring of three, and names looked for that it lacks.
-const std::string ringEdited =
-    "1\nAnn Bob Cy *\n7\n2\nDan\n3\nAnn\nEve\n4\nCy\nFay\n5\nGus\n6\nBob\n7\n6\nZed\n3\nZed\nHal\n"
-    "4\nZed\nIvy\n6\nDan\n6\nGus\n7\n8\n";
+std::vector<Session> transcripts(const std::string& program, std::initializer_list<std::string> names)
+{
+    std::vector<Session> sessions;
+    for (const std::string& name : names)
+        sessions.push_back({name, transcript(program, name).input()});
+    return sessions;
+}
 
-// A ring built over another, edited after its last record and before its
-// first, emptied and used empty, and a new one left unfinished at the end
-// of input.
-const std::string ringRebuilt =
-    "1\nAnn Bob Cy *\n1\nAnn Bob Ann Dan *\n2\nEve\n3\nDan\nFay\n3\nZed\nGus\n4\nEve\nHal\n4\nBob\nIvy\n"
-    "4\nZed\nJon\n5\nKim\n6\nHal\n6\nBob\n6\nKim\n6\nZed\n7\n1\nSolo *\n6\nSolo\n6\nSolo\n3\nSolo\nTwo\n"
-    "4\nSolo\nTwo\n2\nAnn\n5\nBob\n7\n1\nCy Dan\n";
+// The line a transcript's program writes on standard error, as a pattern
+// that matches it alone.
+std::string refusal(const std::string& program, const std::string& name)
+{
+    std::string line;
+    for (const Step& step : transcript(program, name).steps)
+        if (step.kind == Step::Kind::error)
+            line += step.text;
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    static const std::string special = "\\^$.|?*+()[]{}";
+    std::string pattern;
+    for (char c : line) {
+        if (special.find(c) != std::string::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+// rpneval's refusals of an expression, each as its transcript has it.
+std::vector<std::string> expressionErrors()
+{
+    std::vector<std::string> errors = {missingAnswer("rpneval", "a decimal number", "the value of [A-Za-z]", floatRange)};
+    for (const char* name : {"no-input-at-all", "21-characters", "an-empty-line", "a-digit", "an-operator-first",
+                             "eleven-values-at-once"})
+        errors.push_back(refusal("rpneval", name));
+    return errors;
+}
+
+// Line ends of CR LF, a line of 250 blanks and a last answer with no line
+// end: a terminal turns a CR typed into a line feed, so only a pipe sends it.
+const Session crLfLineEnds = {"piped-cr-lf-line-ends-and-a-line-of-250-blanks",
+                              "3\r\n5\r\n1 5\n3" + std::string(250, ' ') + "7\n8\n9"};
 
 std::vector<Program> makePrograms()
 {
+    std::vector<Session> sortchain = transcripts(
+        "sortchain", {"every-entry-then-quit-with-nodes-held", "choices-outside-the-menu-then-a-word-as-data"});
+    sortchain.push_back(crLfLineEnds);
+    for (const Session& session :
+         transcripts("sortchain", {"delete-and-remove-on-an-empty-list-then-delete-the-only-node",
+                                   "add-remove-delete-and-display-then-quit-with-three-held"}))
+        sortchain.push_back(session);
     return {
         {"sortchain", Group::menu, {0}, {"List is empty", "Node not found"}, numbered(0, 10), Value::integer,
-         {"3\n5\n3\n1\n1\n9\n8\n4\n5\n2\n6\n7\n4\n1\n5\n2\n4\nabc\n3\n4\n1\n2\n8\n9\n",
-          "0\n-1\n10\n99999999999\n3\nabc\n8\n",
-          "3\r\n5\r\n1 5\n3" + std::string(250, ' ') + "7\n8\n9",
-          "4\n2\n6\n3\n42\n4\n42\n4\n",
-          "3\n5\n3\n1\n1\n9\n2\n4\n5\n3\n7\n3\n3\n8\n9\n"}},
+         sortchain},
         {"namering", Group::menu, {0}, {}, with(numbered(0, 9), {"*"}), Value::name,
-         {ringEdited,
-          "1\n*\nA\n*\n7\n6\nA\n6\n*\n7\n0\n9\nx\n",
-          "1\n" + std::string(100, 'a') + " B *\n7\n2\n" + std::string(90, 'c') + "\n7\n8\n",
-          "6\nAnn\n3\nAnn\nBob\n4\nAnn\nBob\n2\nAnn\n5\nBob\n7\n", ringRebuilt}},
+         transcripts("namering", {"every-operation-on-a-ring-of-three-and-names-it-lacks",
+                                  "a-ring-named-star-emptied-then-choices-outside-the-menu",
+                                  "names-longer-than-79-characters-in-a-create-and-an-insert",
+                                  "every-edit-before-any-ring",
+                                  "a-ring-rebuilt-edited-at-both-ends-emptied-and-left-unfinished"})},
         {"rankline", Group::menu, {0, 1}, {}, numbered(0, 6), Value::integer,
-         {"1\n5\n1\n2\n1\n8\n1\n2\n4\n3\n2\n4\nx\n0\n1\n-3\n3\n5\n",
-          "2\n", "3\n", "4\n",
-          "1\nabc\n7\n0\n6\nx\n3\n2\n2\n"}},
+         transcripts("rankline", {"inserts-a-removal-both-listings-and-choices-outside-the-menu",
+                                  "remove-from-an-empty-queue-ends-the-program",
+                                  "front-of-an-empty-queue-ends-the-program",
+                                  "listing-an-empty-queue-ends-the-program",
+                                  "a-word-for-an-element-then-the-queue-emptied-and-removed-from"})},
         {"twoends", Group::menu, {1}, {}, numbered(0, 5), Value::integer,
-         {"1 3\n1 2 1\n1 1 2\n1 4 1\n1 5 2\n1 6\n3 1\n3 2\n2 1\n2 2\n3 1\n2 x\n0\n4\n",
-          "2\n1\n3\n2\n4\n",
-          "1\nabc\n7\n5\nx\n1 8 1\n3\n1\n",
-          "1 1\n1 2 1\n1 3 2\n1 4 1\n1 5 2\n1 6\n3 1\n3 2\n2 1\n2 2\n1 7 2\n1 8 1\n"
-          "2 2\n2 1\n2 1\n2 2\n2 1\n2 2\n3 1\n1 9\n1 10 2\n4\n"}},
+         transcripts("twoends", {"filled-to-five-listed-both-ways-then-deleted-from-both-ends",
+                                 "delete-and-display-on-an-empty-queue",
+                                 "a-word-for-a-value-and-choices-outside-the-menu",
+                                 "filled-and-emptied-from-either-end-twice"})},
         {"pilefixed", Group::menu, {0, 1}, {}, stackWords, Value::integer,
-         {"1\n1\nY\n1\n2\nY\n3\nY\n2\nY\n0\nY\n1\nabc\n7\nY\n3\nN\n",
-          pushes(1, 11), "2\nY\n", "3\nY\n", "1\n5\n \n"}},
+         transcripts("pilefixed", {"push-traverse-pop-and-answers-outside-the-menu",
+                                   "ten-pushes-then-the-eleventh-is-refused-without-asking",
+                                   "pop-on-an-empty-stack", "traverse-on-an-empty-stack",
+                                   "end-of-input-at-the-continue-question"})},
         {"pilechain", Group::menu, {0, 1}, {}, stackWords, Value::integer,
-         {"1\n1\nY\n1\n2\nY\n3\nY\n2\nY\n0\nY\n1\nabc\n7\nY\n3\nN\n",
-          pushes(1, 12) + "3\nN\n", "2\nY\n", "3\nY\n2\n",
-          pushes(1, 3) + "3\nY\n2\nY\n1\nabc\n4\nY\n0\nY\n2\nY\n2\nY\n2\nY\n3\nY\n" + pushes(5, 6) +
-              "3\nY\n1\nxyz\n"}},
-        {"rpneval", Group::straightLine, {0, 1}, expressionErrors, expressionWords, Value::floating,
-         {"abc*+\n2\n3\n4\n",
-          "ab/\n1\n0\n", "aa+\n1\n2\n", "ab^\n2\n5\n", "a+\n", "ab1\n",
-          "abcdefghijklmnopqrstuvwxyz\n", "ab+\nx\n", "ab+\n1e50\n2\n", "\n", "ab+c*d/\n1.5\n2.5\n3\n4\n"}},
+         transcripts("pilechain", {"push-traverse-pop-and-answers-outside-the-menu", "more-than-ten-values",
+                                   "pop-on-an-empty-stack", "traverse-on-an-empty-stack-then-pop",
+                                   "pushes-pops-past-the-bottom-and-a-word-for-a-value"})},
+        {"rpneval", Group::straightLine, {0, 1}, expressionErrors(), expressionWords, Value::floating,
+         transcripts("rpneval", {"multiplication-before-addition", "division-by-zero",
+                                 "a-letter-is-asked-for-at-each-of-its-positions", "power",
+                                 "an-operator-after-one-letter", "a-digit-in-the-expression", "twenty-six-letters",
+                                 "a-word-for-a-value", "a-value-too-large-for-a-float", "an-empty-line",
+                                 "four-letters-and-three-operators"})},
         {"slotput", Group::straightLine, {0, 1}, arrayErrors("slotput", 9), arrayWords, Value::integer,
-         {"3\n1 2 3\n9\n2\n",
-          "0\n9\n1\n", "3\n1 2 3\n9\n7\n", "3\n1 2 3\n9\n0\n", "10\n", "-1\n5\n1\n", "3\n1 2\n"}},
+         transcripts("slotput", {"position-2", "length-0-at-position-1-lists-the-value-alone",
+                                 "position-past-the-end-plus-one", "position-0-lists-the-array-as-entered",
+                                 "a-length-of-10-is-refused-before-the-elements",
+                                 "a-negative-length-then-a-value-at-position-1",
+                                 "input-ends-before-the-last-element"})},
         {"slotadd", Group::straightLine, {0, 1}, arrayErrors("slotadd", 9), arrayWords, Value::integer,
-         {"3\n1 2 3\n9\n",
-          "0\n9\n", "9\n1 2 3 4 5 6 7 8 9\n10\n", "10\n", "3\n1 x\n"}},
+         transcripts("slotadd", {"the-value-goes-after-the-last-element", "length-0-lists-the-value-alone",
+                                 "nine-elements-then-the-value", "a-length-of-10-is-refused-before-the-elements",
+                                 "a-word-for-an-element"})},
         {"slotcut", Group::straightLine, {0, 1}, arrayErrors("slotcut", 100), arrayWords, Value::integer,
-         {"4\n5 6 7 8\n2\n",
-          "1\n5\n1\n", "4\n5 6 7 8\n9\n", "4\n5 6 7 8\n0\n", "101\n", "100\n" + repeated("7 ", 100) + "\n50\n"}},
+         transcripts("slotcut", {"position-2", "length-1-leaves-an-empty-array", "position-past-the-end",
+                                 "position-0-removes-nothing", "a-length-of-101-is-refused-before-the-elements",
+                                 "the-middle-of-a-hundred-elements"})},
         {"slottrim", Group::straightLine, {0, 1}, arrayErrors("slottrim", 100), arrayWords, Value::integer,
-         {"4\n5 6 7 8\n",
-          "0\n", "1\n7\n", "101\n", "-5\n", "100\n" + repeated("1 ", 100) + "\n"}},
+         transcripts("slottrim", {"the-last-element-goes", "length-0-lists-nothing", "length-1-with-its-one-element",
+                                  "a-length-of-101-is-refused-before-the-elements", "a-length-of-minus-5",
+                                  "a-hundred-elements"})},
         {"gridecho", Group::straightLine, {0, 1}, {elementErrors("gridecho", 9)}, {}, Value::integer,
-         {"1 2 3 4 5 6 7 8 9\n",
-          "1 2 3\n4 5 6\n7 8\n", "1 2 3 4 five\n", "-2147483648 2147483647 0 0 0 0 0 0 0\n"}},
-        {"addrwalk", Group::silent, {0}, {}, {}, Value::integer, {""}},
+         transcripts("gridecho", {"1-to-9-on-one-line", "input-ends-after-eight-values",
+                                  "a-word-for-the-fifth-element", "the-smallest-and-largest-integers"})},
+        {"addrwalk", Group::silent, {0}, {}, {}, Value::integer,
+         transcripts("addrwalk", {"six-elements-each-at-its-address"})},
         {"sumfive", Group::straightLine, {0, 1}, {elementErrors("sumfive", 5)}, {}, Value::integer,
-         {"1 2 3 4 5\n",
-          "2147483647 2147483647 2147483647 2147483647 2147483647\n", "1 2 three\n", "1 2\n"}},
+         transcripts("sumfive", {"1-to-5", "five-of-the-largest-integer", "a-word-for-the-third-element",
+                                 "input-ends-after-two-elements"})},
         {"tenecho", Group::straightLine, {0, 1}, {elementErrors("tenecho", 10)}, {}, Value::integer,
-         {"1 2 3 4 5 6 7 8 9 10\n",
-          "1 2 3\n", "1 2 3 4 5 6 7 8 9 x\n"}},
-        {"greeter", Group::silent, {0}, {}, {}, Value::integer, {""}},
+         transcripts("tenecho",
+                     {"1-to-10-on-one-line", "input-ends-after-three-values", "a-word-for-the-tenth-value"})},
+        {"greeter", Group::silent, {0}, {}, {}, Value::integer,
+         transcripts("greeter", {"the-three-texts-run-together-with-no-line-end"})},
     };
 }
 

@@ -16,6 +16,14 @@ enum class Group {
     silent,        // reads nothing
 };
 
+// A whole session: the transcript it is written in (its name in the
+// program's sessions/, or a piped case's where no terminal can type it),
+// and the answers typed.
+struct Session {
+    std::string name;
+    std::string answers;
+};
+
 // What a program asks for besides its words: the values typed in.
 enum class Value { integer, floating, name };
 
@@ -36,7 +44,7 @@ struct Program {
     // is the representative one that the stress and fault checks run: its
     // first line takes the program to a point where it has written and
     // waits for more, or through its whole dialogue.
-    std::vector<std::string> sessions;
+    std::vector<Session> sessions;
 };
 
 // All sixteen, in the order of the suite's table.

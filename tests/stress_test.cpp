@@ -91,7 +91,7 @@ std::string generated(const Program& program, int n, std::mt19937& random)
 {
     std::vector<std::string> pieces;
     if (n % 3 == 0) {
-        for (const std::string& token : tokens(pick(program.sessions, random))) {
+        for (const std::string& token : tokens(pick(program.sessions, random).answers)) {
             pieces.push_back(std::bernoulli_distribution(0.85)(random) ? token : piece(program, 0.5, random));
             if (std::bernoulli_distribution(0.1)(random))
                 pieces.push_back(piece(program, 0.5, random));
@@ -174,7 +174,7 @@ TEST(Stress, TheRepresentativeSessionCutAtEveryByte)
 {
     for (const Built& built : chosenPrograms()) {
         Runs runs(built);
-        const std::string& session = built.row->sessions.front();
+        const std::string& session = built.row->sessions.front().answers;
         for (std::size_t cut = 0; cut <= session.size() && !runs.over(); ++cut)
             runs.check("its session cut after " + std::to_string(cut) + " bytes", session.substr(0, cut));
     }

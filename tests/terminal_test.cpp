@@ -34,7 +34,7 @@ TEST(Terminal, ARecordedSessionChecksAgainstItsProgram)
         SCOPED_TRACE(name);
         std::string answers = ::testing::TempDir() + name + ".answers";
         std::string session = ::testing::TempDir() + name + ".t";
-        std::ofstream(answers, std::ios::binary) << built.row->sessions.front();
+        std::ofstream(answers, std::ios::binary) << built.row->sessions.front().answers;
         Outcome recorded = transcriptCommand({"record", built.path, answers});
         ASSERT_EQ(0, recorded.status) << recorded.err;
         std::ofstream(session, std::ios::binary) << recorded.out;

@@ -1,0 +1,266 @@
+#include "Spawn.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/personality.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A pipe end must not take the place of a standard descriptor that the
+// test itself runs without: dup2 onto the same number would keep its
+// close-on-exec flag, and the program would start with that stream closed.
+int aboveStandard(int fd)
+{
+    if (fd > 2)
+        return fd;
+    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    if (moved < 0)
+        throw std::runtime_error("fcntl failed");
+    return moved;
+}
+
+}  // namespace
+
+void makePipe(int ends[2])
+{
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    ends[0] = aboveStandard(ends[0]);
+    ends[1] = aboveStandard(ends[1]);
+}
+
+std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline)
+{
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds(0));
+}
+
+namespace {
+
+// Without address randomisation a program that shows its addresses shows
+// the same ones on every run from the same place, so two runs compare.
+void startsLikeLastTime()
+{
+    ::personality(ADDR_NO_RANDOMIZE);
+}
+
+// Why exec failed, told the parent through a close-on-exec pipe: the child
+// writes its errno and leaves; the parent reads nothing when exec worked.
+[[noreturn]] void execFailed(int reportEnd)
+{
+    int error = errno;
+    ssize_t put = ::write(reportEnd, &error, sizeof error);
+    (void)put;
+    ::_exit(127);
+}
+
+std::string whyNotRun(const std::string& program, int error)
+{
+    struct stat file {};
+    if (::stat(program.c_str(), &file) == 0 && S_ISDIR(file.st_mode))
+        return "it is a directory";
+    // The file is there: what exec did not find is what it names to run it.
+    if (error == ENOENT && ::access(program.c_str(), F_OK) == 0)
+        return "its interpreter is missing";
+    return std::strerror(error);
+}
+
+void throwIfExecFailed(int readEnd, pid_t pid, const std::string& program)
+{
+    int error = 0;
+    ssize_t got;
+    do
+        got = ::read(readEnd, &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    ::close(readEnd);
+    if (got != static_cast<ssize_t>(sizeof error))
+        return;
+    ::waitpid(pid, nullptr, 0);
+    throw CannotRun("cannot run " + program + ": " + whyNotRun(program, error));
+}
+
+}  // namespace
+
+Spawn::Spawn(std::size_t outputCap) : outputCap(outputCap)
+{
+    if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
+        throw std::runtime_error("cannot ignore SIGPIPE");
+}
+
+Spawn::~Spawn()
+{
+    if (pid > 0)
+        endGroup(pid);
+}
+
+void Spawn::start(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::function<void()>& streams, bool sigpipeIgnored)
+{
+    int execReport[2] = {-1, -1};
+    makePipe(execReport);
+    // Built before the fork: the child may only exec or leave.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid = ::fork();
+    if (pid < 0) {
+        ::close(execReport[0]);
+        ::close(execReport[1]);
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        ::setsid();
+        streams();
+        if (::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL) == SIG_ERR)
+            ::_exit(127);
+        startsLikeLastTime();
+        ::execv(program.c_str(), argv.data());
+        execFailed(execReport[1]);
+    }
+    ::close(execReport[1]);
+    try {
+        throwIfExecFailed(execReport[0], pid, program);
+    } catch (const CannotRun&) {
+        pid = -1;
+        throw;
+    }
+}
+
+bool Spawn::ended() const
+{
+    return pid <= 0 || hasEnded(pid, false);
+}
+
+int Spawn::endNow()
+{
+    int status = endGroup(pid);
+    pid = -1;
+    return status;
+}
+
+// Asleep in read(2) on descriptor 0.  A program woken, or preempted, in
+// that call is not asleep: the kernel still names the call, but the state
+// is R, not S.
+bool readsStandardInput(pid_t pid)
+{
+    std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream call(proc + "/syscall");
+    long number = -1;
+    std::string descriptor;
+    if (!(call >> number >> descriptor) || number != SYS_read || descriptor != "0x0")
+        return false;
+    std::ifstream stat(proc + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+}
+
+bool hasEnded(pid_t pid, bool wait)
+{
+    siginfo_t info{};
+    int how = WEXITED | WNOWAIT | (wait ? 0 : WNOHANG);
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, how) != 0)
+        if (errno != EINTR)
+            return true;  // not our child any more: nothing to wait for
+    return info.si_pid == pid;
+}
+
+int endGroup(pid_t pid)
+{
+    // The program is a zombie or is killed here; either way its number
+    // still names its group, so nothing else is hit.
+    ::kill(pid, SIGKILL);
+    ::kill(-pid, SIGKILL);
+    int how = 0;
+    while (::waitpid(pid, &how, 0) < 0 && errno == EINTR) {
+    }
+    return how;
+}
+
+void adoptOrphans()
+{
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+}
+
+namespace {
+
+std::vector<pid_t> childrenLeft()
+{
+    std::vector<pid_t> children;
+    std::string tasks = "/proc/self/task";
+    DIR* dir = ::opendir(tasks.c_str());
+    if (dir == nullptr)
+        return children;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::ifstream list(tasks + "/" + entry->d_name + "/children");
+        pid_t child = 0;
+        while (list >> child)
+            children.push_back(child);
+    }
+    ::closedir(dir);
+    return children;
+}
+
+}  // namespace
+
+void endLeftovers()
+{
+    // An orphan ended here may leave orphans of its own, adopted in turn.
+    for (int round = 0; round < 1000; ++round) {
+        std::vector<pid_t> children = childrenLeft();
+        for (pid_t child : children)
+            ::kill(child, SIGKILL);
+        bool reaped = false;
+        while (::waitpid(-1, nullptr, children.empty() ? WNOHANG : 0) > 0) {
+            reaped = true;
+            if (childrenLeft().empty())
+                break;
+        }
+        if (children.empty() && !reaped)
+            return;
+    }
+}
+
+int openOutputFile(const std::string& path)
+{
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw std::runtime_error("cannot open " + path);
+    return file;
+}
+
+void readWaitStatus(int how, int& status, int& signal)
+{
+    status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    signal = WIFSIGNALED(how) ? WTERMSIG(how) : 0;
+}
+
+bool drain(int fd, std::string& into)
+{
+    char block[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, block, sizeof block);
+        if (got > 0)
+            into.append(block, static_cast<std::size_t>(got));
+        else if (got == 0)
+            return false;
+        else
+            return errno == EAGAIN || errno == EINTR;
+    }
+}
+

@@ -1,0 +1,105 @@
+$ namering
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`1
+Enter/name/word/text: To quit enter*
+`*
+`A
+`*
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+*
+A
+Number of nodes = 2
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`6
+Enter node/name to be deleted
+`A
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`6
+Enter node/name to be deleted
+`*
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+Number of nodes = 0
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`0
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`9
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`x
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`^D
+END\c
+[exit 0]

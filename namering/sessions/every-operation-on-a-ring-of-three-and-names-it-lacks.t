@@ -1,0 +1,205 @@
+$ namering
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`1
+Enter/name/word/text: To quit enter*
+`Ann Bob Cy *
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+Ann
+Bob
+Cy
+Number of nodes = 3
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`2
+Enter node/name to be inserted
+`Dan
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`3
+Enter node/name after which new node to be inserted
+`Ann
+Enter node/name to be inserted
+`Eve
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`4
+Enter node/name before which new node to be inserted
+`Cy
+Enter node/name to be inserted
+`Fay
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`5
+Enter node/name to be inserted at the end of the list
+`Gus
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`6
+Enter node/name to be deleted
+`Bob
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+Dan
+Ann
+Eve
+Fay
+Cy
+Gus
+Number of nodes = 6
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`6
+Enter node/name to be deleted
+`Zed
+
+Node does not exist in the list
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`3
+Enter node/name after which new node to be inserted
+`Zed
+Enter node/name to be inserted
+`Hal
+
+Node does not exist in the list
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`4
+Enter node/name before which new node to be inserted
+`Zed
+Enter node/name to be inserted
+`Ivy
+
+Node does not exist in the list
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`6
+Enter node/name to be deleted
+`Dan
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`6
+Enter node/name to be deleted
+`Gus
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+Ann
+Eve
+Fay
+Cy
+Number of nodes = 4
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`8
+END\c
+[exit 0]

@@ -1,0 +1,133 @@
+$ pilechain
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`1
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`2
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`3
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`3
+
+no=3
+no=2
+no=1
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`2
+
+The deleted element is3
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`abc
+
+Enter the number to be insert`4
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`0
+
+You entered Wrong Choice
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`2
+
+The deleted element is4
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`2
+
+The deleted element is2
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`2
+
+The deleted element is1
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`3
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`5
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`6
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`3
+
+no=6
+no=5
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`1
+
+Enter the number to be insert`xyz
+
+Enter the number to be insert`^D
+[exit 0]

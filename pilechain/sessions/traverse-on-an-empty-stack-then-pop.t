@@ -1,0 +1,15 @@
+$ pilechain
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`3
+
+Do you wish to continue(Y/N)`Y
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+`2
+stack is already empty\c
+[exit 1]

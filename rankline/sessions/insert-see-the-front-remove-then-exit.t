@@ -1,0 +1,22 @@
+$ rankline
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `3
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`3
+
+Front Element = 3
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`2
+
+Element Removed= 3
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`5
+[exit 0]

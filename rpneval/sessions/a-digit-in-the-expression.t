@@ -1,0 +1,4 @@
+$ rpneval
+Enter a valid postfix expression `ab1
+! rpneval: the expression may hold only letters, blanks and the operators + - * / ^
+[exit 1]

@@ -1,0 +1,4 @@
+$ rpneval
+Enter a valid postfix expression `a+
+! rpneval: an operator finds fewer than two values before it
+[exit 1]

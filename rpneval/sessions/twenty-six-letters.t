@@ -1,0 +1,4 @@
+$ rpneval
+Enter a valid postfix expression `abcdefghijklmnopqrstuvwxyz
+! rpneval: the expression is longer than 20 characters
+[exit 1]

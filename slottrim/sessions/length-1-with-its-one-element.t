@@ -1,0 +1,6 @@
+$ slottrim
+Enter the length of an array: `1
+Enter the array: `7
+Deleting the element at the last position in the array: 
+New array
+[exit 0]

@@ -1,0 +1,4 @@
+$ sumfive
+Enter the array elements: `2147483647 2147483647 2147483647 2147483647 2147483647
+The sum of array elements are: 10737418235\c
+[exit 0]

@@ -1,0 +1,4 @@
+$ tenecho
+Enter the array: `1 2 3 4 5 6 7 8 9 x
+! tenecho: expected an integer for element 10 of 10
+[exit 1]
