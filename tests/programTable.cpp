@@ -3,6 +3,7 @@
 //   program-table sessions NAME DIR  every session's answers, one file each,
 //                                    named for its transcript, into DIR
 //   program-table seeds NAME DIR     the same as the fuzzer's seeds
+//   program-table representative NAME  the name of its representative session
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
 
 #include <fstream>
@@ -63,13 +64,16 @@ int main(int argc, char** argv)
     }
     const Program* program = argc > 2 ? findProgram(argv[2]) : nullptr;
     bool toFolder = command == "sessions" || command == "seeds";
-    if (program == nullptr || (!toFolder && command != "dictionary") || toFolder != (argc == 4)) {
-        std::cerr << "usage: program-table names, program-table dictionary NAME,"
+    bool byName = command == "dictionary" || command == "representative";
+    if (program == nullptr || (!toFolder && !byName) || toFolder != (argc == 4)) {
+        std::cerr << "usage: program-table names, program-table dictionary|representative NAME,"
                      " program-table sessions|seeds NAME DIR\n";
         return 2;
     }
     if (command == "dictionary")
         dictionary(*program);
+    else if (command == "representative")
+        std::cout << program->sessions.front().name << '\n';
     else if (!writeSessions(*program, argv[3], command == "seeds"))
         return 1;
     return 0;

@@ -101,8 +101,10 @@ const readCall = process.arch === "arm64" ? "63" : "0";
 export function tableSession(program) {
   const folder = join(env.DSDEMOS_OUT, "table", program);
   mkdirSync(folder, { recursive: true });
-  execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["sessions", program, folder]);
-  return readFileSync(join(folder, `${program}-0`), "latin1");
+  const table = join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table");
+  execFileSync(table, ["sessions", program, folder]);
+  const name = execFileSync(table, ["representative", program], { encoding: "latin1" }).trim();
+  return readFileSync(join(folder, `${program}-${name}`), "latin1");
 }
 
 const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
