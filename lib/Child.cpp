@@ -142,7 +142,9 @@ bool Child::awaitPipes(Clock::time_point deadline)
     // of its own may hold the pipes open after it.
     if (collecting && exitNotice >= 0)
         fds[count++] = {exitNotice, POLLIN, 0};
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    // Rounded up: a deadline less than a millisecond away still waits and
+    // drains, or a caller that waits a tick at a time would never read.
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0)
         return false;
     if (collecting && exitNotice < 0)

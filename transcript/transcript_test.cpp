@@ -601,6 +601,20 @@ TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
     }
 }
 
+// Saved while the program waits after more output than a pipe holds: the
+// replay goes on taking that output while it looks for the wait, so the
+// program can write it all and come to wait.
+TEST(Command, ASessionSavedWhileWaitingAfterMoreOutputThanAPipeHoldsReplays)
+{
+    std::string text = "Name: `Ann\n";
+    for (int i = 0; i < 8000; ++i)
+        text += "Hello, Ann!\n";
+    text += "Again? \\c\n[waiting]\n";
+    std::string session = saved("long-wait.t", text);
+    Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_5")});
+    EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+}
+
 // record marks each address it sees; any address matches a marked one, and
 // only the same address matches one written plainly, as it always did.
 TEST(Command, AMarkedAddressMatchesAnyAddress)
