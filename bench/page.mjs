@@ -193,6 +193,28 @@ async function heap(page) {
     + "; " + ratios.join(", ") + `; Save ${saved} ms`;
 }
 
+// The JS heap (after a collection) once a link's replay of each size of
+// answers into sortchain is done, its every wait kept in the timeline;
+// the page built before the timeline is not measured, as its longest
+// replay would not end.
+async function heapAfterLinks(page, before) {
+  if (before)
+    return "not measured";
+  const figures = [];
+  for (const size of sizes.heap) {
+    let answers = "";
+    for (let i = 0; i < size / 2; i++)
+      answers += `1\n${10000 + i % 90000}\n`;
+    const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
+    await tab.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 600000, polling: 200 });
+    figures.push([size, await heapOf(tab)]);
+    await tab.close();
+  }
+  const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
+  return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
+    + `; ${(figures[figures.length - 1][1] / figures[0][1]).toFixed(2)} x`;
+}
+
 // One step of the timeline drawn (the key Left on the picture, to the
 // layout done), sortchain holding 1,000 nodes.
 async function timelineStep(page) {
@@ -246,6 +268,7 @@ const figures = [
     (page, before) => replayAgainstPaste(page, before ? 1 : sizes.runs)],
   ["a link of 1 MB of answers, a key pressed every 50 ms", longLink],
   ["the JS heap as answers are pasted into sortchain", heap],
+  ["the JS heap after a link's replay into sortchain", heapAfterLinks],
   ["one step of the timeline drawn, 1,000 nodes", timelineStep],
 ];
 const names = ["now", "before"];

@@ -11,7 +11,7 @@
 // at waits stay), then the oldest pictures at waits, the newest always
 // kept; the numbers of the rest stay as they were.
 
-export const bounds = { maxSteps: 100000, maxCharacters: 16000000 };
+export const bounds = { maxSteps: 100000, maxCharacters: 4000000 };
 
 // Let go in batches, down to this share of a bound, so that keeping stays
 // cheap however long the session.
