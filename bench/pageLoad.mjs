@@ -212,7 +212,9 @@ async function describing(folder) {
         return bytes;
       },
       write: () => { last = performance.now(); },
-      picture: () => samples.push(performance.now() - last),
+      // Every wait's picture, and no step: 7 walks nothing.
+      wants: (kind) => kind === "wait",
+      picture: (kind) => { if (kind === "wait") samples.push(performance.now() - last); },
     },
   });
   try {
