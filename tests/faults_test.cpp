@@ -5,6 +5,7 @@
 // left waiting.
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,32 @@ void expectWriteError(const Program& program, const Outcome& got, const std::str
     EXPECT_TRUE(sameBytes("last line on standard error", writeError(program, reason), lastLine(got.err)));
 }
 
+// The programs that have hung once: every later check of theirs would only
+// cost its deadline again, and the first hang has been reported.
+std::set<std::string>& hung()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+// The chosen programs that have not hung so far.
+std::vector<Built> answering()
+{
+    std::vector<Built> left;
+    for (const Built& built : chosenPrograms())
+        if (hung().count(built.row->name) == 0)
+            left.push_back(built);
+    return left;
+}
+
+// Whether the run ran out of time; a program that did is not run again.
+bool hangs(const Built& built, const Outcome& got)
+{
+    if (got.timedOut)
+        hung().insert(built.row->name);
+    return got.timedOut;
+}
+
 const std::string& session(const Built& built)
 {
     return built.row->sessions.front().answers;
@@ -55,9 +82,11 @@ std::string firstLine(const std::string& text)
 // Each program given its representative session with standard output so.
 void expectEveryWriteErrorWith(const Child::Setup& setup, const std::string& reason)
 {
-    for (const Built& built : chosenPrograms()) {
+    for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
-        expectWriteError(*built.row, run(built.path, session(built), setup), reason);
+        Outcome got = run(built.path, session(built), setup);
+        expectWriteError(*built.row, got, reason);
+        hangs(built, got);
     }
 }
 
@@ -101,7 +130,7 @@ TEST(Faults, AWriteThatTakesNothingIsAWriteError)
         GTEST_SKIP() << "strace is not installed";
     char folder[] = "/tmp/faults-XXXXXX";
     ASSERT_NE(nullptr, ::mkdtemp(folder));
-    for (const Built& built : chosenPrograms()) {
+    for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
         std::string wrapper = std::string(folder) + "/" + built.row->name;
         std::string output = wrapper + ".out";
@@ -112,7 +141,9 @@ TEST(Faults, AWriteThatTakesNothingIsAWriteError)
                    << "'\n";
         }
         ASSERT_EQ(0, ::chmod(wrapper.c_str(), 0700));
-        expectWriteError(*built.row, run(wrapper, session(built)), "Input/output error");
+        Outcome got = run(wrapper, session(built));
+        expectWriteError(*built.row, got, "Input/output error");
+        hangs(built, got);
         ::unlink(wrapper.c_str());
         ::unlink(output.c_str());
     }
@@ -124,7 +155,7 @@ TEST(Faults, AWriteThatTakesNothingIsAWriteError)
 // addresses of addrwalk); it is compared only where input decides it.
 TEST(Faults, InputClosedIsTheEndOfInput)
 {
-    for (const Built& built : chosenPrograms()) {
+    for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
         Child::Setup closed;
         closed.inputClosed = true;
@@ -136,13 +167,15 @@ TEST(Faults, InputClosedIsTheEndOfInput)
         }
         EXPECT_TRUE(sameBytes("standard error", none.err, got.err));
         EXPECT_EQ(none.status, got.status);
+        hangs(built, got);
+        hangs(built, none);
     }
 }
 
 // The reader is gone before anything is written: the first write fails.
 TEST(Faults, OutputToAPipeNobodyReads)
 {
-    for (const Built& built : chosenPrograms()) {
+    for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
         for (const Disposition& sigpipe : sigpipeDispositions()) {
             SCOPED_TRACE(sigpipe.name);
@@ -152,8 +185,7 @@ TEST(Faults, OutputToAPipeNobodyReads)
             child.send(session(built));
             Outcome got = child.finish(limit);
             expectWriteError(*built.row, got, "Broken pipe");
-            // One hang is enough to tell; the next would only cost its deadline.
-            if (got.timedOut)
+            if (hangs(built, got))
                 break;
         }
     }
@@ -164,7 +196,7 @@ TEST(Faults, OutputToAPipeNobodyReads)
 // end at once rather than wait for answers nobody will see the prompts of.
 TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
 {
-    for (const Built& built : chosenPrograms()) {
+    for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
         for (const Disposition& sigpipe : sigpipeDispositions()) {
             SCOPED_TRACE(sigpipe.name);
@@ -187,7 +219,7 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
             } else {
                 expectWriteError(*built.row, got, "Broken pipe");
             }
-            if (got.timedOut)
+            if (hangs(built, got))
                 break;
         }
     }
@@ -197,7 +229,7 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
 // a program must still get the input the test sends it.
 TEST(Faults, ATestWithoutStandardInputStillFeedsItsProgram)
 {
-    for (const Built& built : chosenPrograms()) {
+    for (const Built& built : answering()) {
         if (built.row->group == Group::silent)
             continue;
         SCOPED_TRACE(built.row->name);
@@ -210,5 +242,6 @@ TEST(Faults, ATestWithoutStandardInputStillFeedsItsProgram)
         ::close(saved);
         EXPECT_TRUE(sameBytes("standard output", expected.out, got.out));
         EXPECT_EQ(expected.status, got.status);
+        EXPECT_FALSE(hangs(built, expected) || hangs(built, got)) << "it did not end in time";
     }
 }

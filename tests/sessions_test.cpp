@@ -24,6 +24,10 @@ namespace {
 // Short enough that a program that does not answer fails in seconds.
 const Replay::Limits limits{std::chrono::milliseconds(3000), 4 << 20};
 
+// Set once a replay has run out of time or flooded: the program's other
+// sessions would only cost the limit again each, so they are not run.
+bool stalled = false;
+
 class Replayed : public ::testing::Test {
 public:
     Replayed(std::string program, std::string name, std::string text, bool atTerminal, const Example& flags)
@@ -34,6 +38,8 @@ public:
 
     void TestBody() override
     {
+        if (stalled)
+            GTEST_SKIP() << "not run: an earlier session of this program did not end in time, or wrote without end";
         Transcript transcript;
         try {
             transcript = Transcript::parse(text);
@@ -45,6 +51,7 @@ public:
         if (flags.anyAddress)
             replay.anyAddress();
         std::string difference = atTerminal ? replay.atTerminal() : replay.piped();
+        stalled = stalled || replay.stalled();
         // Where the page shows no exit status, any will do.
         if (flags.anyEnding && difference.find(", exit status: ") != std::string::npos)
             difference.clear();
