@@ -68,14 +68,30 @@ void replaceAll(Middle middle, std::vector<Edit>& script)
         script.push_back({'+', middle.head + middle.n, middle.head + j});
 }
 
+// How many lines a and b begin with alike.
+std::size_t commonHead(const Lines& a, const Lines& b)
+{
+    std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t head = 0;
+    while (head < shorter && a[head] == b[head])
+        ++head;
+    return head;
+}
+
+// How many lines they end with alike, of those past the common head.
+std::size_t commonTail(const Lines& a, const Lines& b, std::size_t head)
+{
+    std::size_t most = std::min(a.size(), b.size()) - head;
+    std::size_t tail = 0;
+    while (tail < most && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    return tail;
+}
+
 std::vector<Edit> edits(const Lines& a, const Lines& b)
 {
-    std::size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
-        ++head;
-    std::size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
+    std::size_t head = commonHead(a, b);
+    std::size_t tail = commonTail(a, b, head);
     Middle middle{head, a.size() - head - tail, b.size() - head - tail};
     std::vector<Edit> script;
     for (std::size_t i = 0; i < head; ++i)
