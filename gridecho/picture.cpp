@@ -12,7 +12,7 @@ std::string picture::describeWatched(bool finished)
         return "";
     const auto& [grid] = *seen;
     // Row by row, as they are read; the others were never written.
-    picture::Reading read = picture::reading();
+    picture::Reading read = picture::readingNow();
     bool reading = !finished && read.count > 0;
     int filled = finished ? 9 : read.filled;
     picture::Part part("table", "grid");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <initializer_list>
 #include <stdexcept>
 #include <thread>
 
@@ -19,6 +20,16 @@ constexpr std::chrono::milliseconds runLimit{10000};
 void setNonBlocking(int fd)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Closes each descriptor that is open, and marks it closed.
+void closeOpen(std::initializer_list<int*> fds)
+{
+    for (int* fd : fds)
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
 }
 
 }  // namespace
@@ -42,15 +53,6 @@ Child::Child(const std::string& program, const Setup& setup) : Spawn(setup.outpu
     int fromChild[2] = {-1, -1};
     int errFromChild[2] = {-1, -1};
     int file = -1;
-    // What is open so far is closed when the program cannot be started.
-    auto closeAll = [&] {
-        for (int* ends : {toChild, fromChild, errFromChild})
-            for (int i = 0; i < 2; ++i)
-                if (ends[i] >= 0)
-                    ::close(ends[i]);
-        if (file >= 0)
-            ::close(file);
-    };
     try {
         makePipe(toChild);
         makePipe(fromChild);
@@ -72,14 +74,12 @@ Child::Child(const std::string& program, const Setup& setup) : Spawn(setup.outpu
                 ::close(1);
         }, setup.sigpipeIgnored);
     } catch (const std::runtime_error&) {
-        closeAll();
+        // What is open so far is closed when the program cannot be started.
+        closeOpen({&toChild[0], &toChild[1], &fromChild[0], &fromChild[1], &errFromChild[0], &errFromChild[1],
+                   &file});
         throw;
     }
-    for (int* fd : {&toChild[0], &fromChild[1], &errFromChild[1], &file})
-        if (*fd >= 0) {
-            ::close(*fd);
-            *fd = -1;
-        }
+    closeOpen({&toChild[0], &fromChild[1], &errFromChild[1], &file});
     exitNotice = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     in = toChild[1];
     out = fromChild[0];

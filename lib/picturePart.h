@@ -171,10 +171,10 @@ Part arrayCells(const std::string& title, const Value (&array)[Capacity], int us
     constexpr int freeRun = 5;
     const int capacity = static_cast<int>(Capacity);
     const int drawn = capacity - used > 2 * freeRun ? used + freeRun : capacity;
-    const int first = windowAround(around, drawn);
+    const int windowStart = windowAround(around, drawn);
     Part part("cells", title);
-    part.showFrom(first);
-    for (int k = first; k < drawn && k < first + Part::window; ++k) {
+    part.showFrom(windowStart);
+    for (int k = windowStart; k < drawn && k < windowStart + Part::window; ++k) {
         std::string note = numbered ? std::to_string(k + 1) : "";
         if (k < used)
             part.item(array[k], note);
@@ -206,7 +206,7 @@ struct Reading {
     int count = 0;
 };
 
-inline Reading reading()
+inline Reading readingNow()
 {
     static Reading last;
     std::optional<int> number = stepLocal<int>("number");

@@ -19,7 +19,7 @@ std::string picture::describeWatched(bool finished)
     int n = length;
     int k = position;
     // Until main holds the length, the reading may be going on.
-    picture::Reading read = picture::reading();
+    picture::Reading read = picture::readingNow();
     bool reading = n == 0 && read.count > 0;
     // The step's locals: the cell a shift has just written, the cell the
     // value goes into.

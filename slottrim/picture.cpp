@@ -18,7 +18,7 @@ std::string picture::describeWatched(bool finished)
     const auto& [array, length] = *seen;
     int n = length;
     // Until main holds the length, the reading may be going on.
-    picture::Reading read = picture::reading();
+    picture::Reading read = picture::readingNow();
     bool reading = n == 0 && read.count > 0;
     // The step's local: the cell listed.
     std::optional<int> listed = picture::stepLocal<int>("i");

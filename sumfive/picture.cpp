@@ -17,7 +17,7 @@ std::string picture::describeWatched(bool finished)
     const auto& [a] = *seen;
     std::optional<std::int64_t> sum = picture::stepLocal<std::int64_t>("sum");
     // Once funarray adds, all five are read.
-    picture::Reading read = picture::reading();
+    picture::Reading read = picture::readingNow();
     bool reading = !finished && !sum && read.count > 0;
     picture::Part part = picture::arrayCells("array", a, finished || sum ? 5 : read.filled, false);
     if (reading)

@@ -11,7 +11,7 @@ std::string picture::describeWatched(bool finished)
     if (seen == nullptr)
         return "";
     const auto& [a] = *seen;
-    picture::Reading read = picture::reading();
+    picture::Reading read = picture::readingNow();
     bool reading = !finished && read.count > 0;
     picture::Part part = picture::arrayCells("array", a, finished ? 10 : read.filled, false);
     if (reading)

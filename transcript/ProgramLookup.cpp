@@ -72,9 +72,12 @@ std::string ProgramLookup::find(const std::string& program) const
         return program;
     if (!isSuiteProgram(program))
         return "";
-    for (const std::string& folder : places(program))
-        if (runnable(folder + "/" + program))
-            return folder + "/" + program;
+    for (const std::string& folder : places(program)) {
+        std::string path = folder + "/";
+        path += program;
+        if (runnable(path))
+            return path;
+    }
     return "";
 }
 

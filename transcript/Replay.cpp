@@ -86,7 +86,8 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
         std::string shown = transcript.line(line);
         shown = (from > 0 ? "..." : "") + (from < shown.size() ? shown.substr(from, widestContext) : "") +
                 (shown.size() > from + widestContext ? "..." : "");
-        text += std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') + number + " | " + shown + "\n";
+        text.append(number.size() < 5 ? 5 - number.size() : 0, ' ').append(number);
+        text.append(" | ").append(shown).append("\n");
     }
     if (where.line >= 1 && where.line <= transcript.lineCount())
         text += "      | " + std::string(column - from + (from > 0 ? 3 : 0), ' ') + "^\n";

@@ -440,7 +440,7 @@ void Transcript::markAddresses()
             continue;
         for (std::size_t at = 0; at < step.text.size(); ++at) {
             // An address stands alone: not the tail of a word or a number.
-            bool alone = at == 0 || !std::isalnum(static_cast<unsigned char>(step.text[at - 1]));
+            bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(step.text[at - 1])) == 0;
             std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
             if (length == 0)
                 continue;

@@ -44,7 +44,8 @@ std::string oneLine(const std::string& bytes)
 std::string seconds(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
+    // Any duration a run takes fits; the length is not needed.
+    static_cast<void>(std::snprintf(text, sizeof text, "%.3f", value));
     return text;
 }
 

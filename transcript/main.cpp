@@ -102,41 +102,59 @@ bool parseJobs(const std::string& text, unsigned& jobs)
     return true;
 }
 
+// Whether `option` of `command` takes a value: the argument after it.
+bool takesValue(const std::string& command, const std::string& option)
+{
+    return option == "--timeout" || (command == "check" && (option == "-j" || option == "--junit")) ||
+           (command == "update" && option == "--program");
+}
+
+// Stores the value of an option that takes one; false when it is bad.
+bool parseValue(const std::string& option, const std::string& value, Options& options)
+{
+    if (option == "--timeout")
+        return parseTimeout(value, options.wait);
+    if (option == "-j")
+        return parseJobs(value, options.jobs);
+    if (option == "--junit")
+        options.junit = value;
+    else
+        options.program = value;
+    return true;
+}
+
+// What an option that takes a value wants, for when its value is missing
+// or bad.
+std::string valueWanted(const std::string& option)
+{
+    if (option == "--timeout")
+        return "--timeout takes a number of seconds from 0.001 to 3600";
+    if (option == "-j")
+        return "-j takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
+    if (option == "--junit")
+        return "--junit takes a file to write";
+    return "--program takes a program";
+}
+
 // The options a command takes, anywhere among its operands; false with
 // `why` on one it does not take or a bad value.
 bool parseOptions(const std::string& command, std::vector<std::string> args, Options& options, std::string& why)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        bool hasValue = i + 1 < args.size();
         if (arg == "--help") {
             options.help = true;
-        } else if (arg == "--timeout") {
-            if (!hasValue || !parseTimeout(args[++i], options.wait)) {
-                why = "--timeout takes a number of seconds from 0.001 to 3600";
-                return false;
-            }
-        } else if (arg == "-j" && command == "check") {
-            if (!hasValue || !parseJobs(args[++i], options.jobs)) {
-                why = "-j takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
-                return false;
-            }
-        } else if (arg == "--junit" && command == "check") {
-            if (!hasValue) {
-                why = "--junit takes a file to write";
-                return false;
-            }
-            options.junit = args[++i];
         } else if (arg == "--tap" && command == "check") {
             options.tap = true;
-        } else if (arg == "--program" && command == "update") {
-            if (!hasValue) {
-                why = "--program takes a program";
+        } else if (takesValue(command, arg)) {
+            bool hasValue = i + 1 < args.size();
+            if (!hasValue || !parseValue(arg, args[++i], options)) {
+                why = valueWanted(arg);
                 return false;
             }
-            options.program = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            why = command + " takes no option " + arg;
+            why = command + " takes no option ";
+            why += arg;
             return false;
         } else {
             options.operands.push_back(arg);
@@ -234,39 +252,59 @@ bool isProgram(const std::string& operand)
            ::access(operand.c_str(), X_OK) == 0;
 }
 
-int check(const Options& options)
+// The operands of check told apart: programs, and transcripts (a folder's
+// every one below it); false with `why` on one that cannot be used.
+bool sortOperands(const std::vector<std::string>& operands, std::vector<Batch::Program>& programs,
+                  std::vector<std::string>& transcripts, std::string& why)
 {
-    Replay::Limits limits{options.wait, outputCap};
-    unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    Batch batch(limits, jobs);
     ProgramLookup lookup;
-    std::string why;
-    int transcriptCount = 0;
-    int programCount = 0;
-    for (const std::string& operand : options.operands) {
+    for (const std::string& operand : operands) {
         if (isProgram(operand)) {
             std::string path = programPath(lookup, operand, why);
             if (path.empty())
-                return fail(why, 2);
-            batch.addProgram({operand, path});
-            ++programCount;
+                return false;
+            programs.push_back({operand, path});
             continue;
         }
         struct stat file {};
-        if (!endsWith(operand, ".t") && ::stat(operand.c_str(), &file) != 0)
-            return fail(operand + ": no such file or folder", 2);
-        std::vector<std::string> found;
-        if (!transcriptsOf(operand, found, why))
-            return fail(why, 2);
-        for (const std::string& transcript : found) {
-            batch.addTranscript(transcript);
-            ++transcriptCount;
+        if (!endsWith(operand, ".t") && ::stat(operand.c_str(), &file) != 0) {
+            why = operand + ": no such file or folder";
+            return false;
         }
+        if (!transcriptsOf(operand, transcripts, why))
+            return false;
     }
-    if (transcriptCount == 0 || programCount == 0)
-        return fail(std::string(transcriptCount == 0 ? "no transcript given" : "no program given") + "\n" +
+    return true;
+}
+
+// The summary, then what was paired with nothing.
+void showSummary(const Verdicts& verdicts, const Batch& batch)
+{
+    std::cout << verdicts.summary();
+    for (const std::string& program : batch.unpairedPrograms())
+        std::cout << program << ": no transcript names it\n";
+    for (const std::string& transcript : batch.unpairedTranscripts())
+        std::cout << transcript << ": names none of the programs given\n";
+}
+
+int check(const Options& options)
+{
+    std::vector<Batch::Program> programs;
+    std::vector<std::string> transcripts;
+    std::string why;
+    if (!sortOperands(options.operands, programs, transcripts, why))
+        return fail(why, 2);
+    if (transcripts.empty() || programs.empty())
+        return fail(std::string(transcripts.empty() ? "no transcript given" : "no program given") + "\n" +
                         helps.at("check"),
                     2);
+    Replay::Limits limits{options.wait, outputCap};
+    unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    Batch batch(limits, jobs);
+    for (const Batch::Program& program : programs)
+        batch.addProgram(program);
+    for (const std::string& transcript : transcripts)
+        batch.addTranscript(transcript);
     std::vector<Verdict> all = batch.run();
     if (all.empty())
         return fail("nothing to check: no transcript names any of the programs given", 2);
@@ -281,11 +319,7 @@ int check(const Options& options)
     } else if (single) {
         std::cout << all[0].report;
     } else {
-        std::cout << verdicts.summary();
-        for (const std::string& program : batch.unpairedPrograms())
-            std::cout << program << ": no transcript names it\n";
-        for (const std::string& transcript : batch.unpairedTranscripts())
-            std::cout << transcript << ": names none of the programs given\n";
+        showSummary(verdicts, batch);
     }
     std::cout.flush();
     return std::cout ? verdicts.status() : fail("cannot write the report", 2);
@@ -345,7 +379,8 @@ int update(const Options& options)
             status = std::max(status, fail(e.what(), 2));
             continue;
         } catch (const Recorder::Stalled& stalled) {
-            status = std::max(status, fail(file + ": " + program + ": " + stalled.what(), 1));
+            std::string what = std::string(file).append(": ").append(program).append(": ").append(stalled.what());
+            status = std::max(status, fail(what, 1));
             continue;
         }
         std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;

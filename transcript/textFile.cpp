@@ -49,14 +49,16 @@ bool writeTextFile(const std::string& name, const std::string& text, std::string
         out << text;
         out.close();
         if (!out) {
-            std::remove(fresh.c_str());
+            // The failed write is what is reported; a failed removal adds
+            // nothing to it.
+            static_cast<void>(std::remove(fresh.c_str()));
             why = "cannot write " + fresh;
             return false;
         }
     }
     if (std::rename(fresh.c_str(), name.c_str()) != 0) {
         why = "cannot write " + name + ": " + std::strerror(errno);
-        std::remove(fresh.c_str());
+        static_cast<void>(std::remove(fresh.c_str()));
         return false;
     }
     return true;

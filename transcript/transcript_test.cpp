@@ -493,12 +493,18 @@ TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
     std::filesystem::create_directories(alone);
     std::filesystem::copy_file(command, alone + "dsdemos-transcript",
                                std::filesystem::copy_options::overwrite_existing);
-    std::string path = std::getenv("PATH");
+    // PATH is left as it was found, unset too.
+    const char* found = std::getenv("PATH");
+    bool hadPath = found != nullptr;
+    std::string path = hadPath ? found : "";
     ::setenv("PATH", "/nonexistent/bin:/nonexistent/usr/bin", 1);
     Child::Setup setup;
     setup.arguments = {"record", "pilefixed"};
     Outcome missed = run(alone + "dsdemos-transcript", "", setup);
-    ::setenv("PATH", path.c_str(), 1);
+    if (hadPath)
+        ::setenv("PATH", path.c_str(), 1);
+    else
+        ::unsetenv("PATH");
     EXPECT_EQ(2, missed.status);
     EXPECT_EQ("dsdemos-transcript: cannot run pilefixed: not found; looked in:\n  " +
                   alone.substr(0, alone.size() - 1) + "\n  /nonexistent/bin\n  /nonexistent/usr/bin\n",
