@@ -112,7 +112,7 @@ function fitted(text) {
 // How the boxes of one part stand: a slot for each item shown, and one
 // for each run of items left out, before and after, where arrows into
 // them end.  Apart items stand in a row of their own below.
-function layout(part, items, width, worded) {
+function layout(part, items, width, worded, markersWorded) {
   const linked = part.shape === "chain" || part.shape === "ring";
   const inside = items.filter((item) => !item.apart).sort((a, b) => a.index - b.index);
   const apart = items.filter((item) => item.apart);
@@ -137,7 +137,10 @@ function layout(part, items, width, worded) {
     if (shown.has(marker.at))
       markersAt.set(marker.at, (markersAt.get(marker.at) || 0) + 1);
   }
-  const markerSpace = MARKER_LINE * Math.max(0, ...markersAt.values()) + (markersAt.size ? 10 : 0);
+  // A marker that moved has its word on a line of its own above its name:
+  // beside it, the two would run into the next box's marker.
+  const markerLine = MARKER_LINE * (markersWorded ? 2 : 1);
+  const markerSpace = markerLine * Math.max(0, ...markersAt.values()) + (markersAt.size ? 10 : 0);
   const nullMarkers = part.markers.filter((marker) => marker.at === null).length;
   const top = 8 + MARKER_LINE * nullMarkers + (nullMarkers ? 8 : 0) + markerSpace;
   // Under each box: its note, then the word of its change.
@@ -178,6 +181,7 @@ function layout(part, items, width, worded) {
     noted,
     under,
     margin,
+    markerLine,
     // As wide as the boxes, the words beside them and the null markers'.
     svgWidth: Math.ceil(Math.max(
       margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
@@ -323,12 +327,14 @@ function drawMarkers(part, place, marks) {
     const level = stacked.get(marker.at) || 0;
     stacked.set(marker.at, level + 1);
     const x = box.x + place.width / 2;
-    const y = box.y - 10 - MARKER_LINE * level;
+    const y = box.y - 10 - place.markerLine * level;
     // A name wider than the room beside its box keeps inside the drawing.
-    const half = textWidth(shownName(marker) + (change ? " (moved)" : "")) / 2;
+    const half = textWidth(shownName(marker)) / 2;
     const [textX, anchor] = x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
-    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}${word}</text>`;
+    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}</text>`;
+    if (change)
+      svg += `<text x="${textX}" y="${y - 4 - MARKER_LINE}" text-anchor="${anchor}">${word.trim()}</text>`;
     if (level === 0)
       svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     svg += "</g>";
@@ -391,7 +397,9 @@ let pictures = 0;
 
 function drawPart(part, found, width) {
   const items = itemsOf(part);
-  const place = layout(part, items, width, found.some((change) => change.kind !== "removed" && change.id !== undefined && change.link === undefined));
+  const place = layout(part, items, width,
+    found.some((change) => change.kind !== "removed" && change.id !== undefined && change.link === undefined),
+    found.some((change) => change.kind !== "removed" && change.marker !== undefined));
   pictures += 1;
   place.arrow = `picture-arrow-${pictures}`;
   const marks = { items: new Map(), links: new Map(), markers: new Map(), facts: new Map(), removed: [] };
