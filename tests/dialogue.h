@@ -17,6 +17,12 @@ struct Case {
     int status;
 };
 
+// A case whose input no file could reasonably hold (a million zeros, a
+// line of 100000 letters), and whose outcome is that of the program's
+// transcript `session`: what a piped replay of it must see.
+Case sameAsSession(const std::string& name, const std::string& input, const std::string& program,
+                   const std::string& session);
+
 // Runs each case in its own process and checks standard output, standard
 // error and the exit status byte for byte; a failure names the case.
 void expectCases(const std::string& program, const std::vector<Case>& cases);

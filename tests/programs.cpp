@@ -1,13 +1,11 @@
 #include "programs.h"
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
 
-#include "Transcript.h"
 #include "pick.h"
+#include "sessionTranscript.h"
 
 namespace {
 
@@ -62,27 +60,11 @@ std::vector<std::string> arrayErrors(const std::string& program, int longest)
 }
 
 
-// A transcript in the program's sessions/: each session is written there
-// once, and read from there by every check.
-Transcript transcript(const std::string& program, const std::string& name)
-{
-    std::string path = std::string(DSDEMOS_SOURCE_DIR) + "/" + program + "/sessions/" + name + ".t";
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!(text << file.rdbuf()))
-        throw std::runtime_error("cannot read " + path);
-    try {
-        return Transcript::parse(text.str());
-    } catch (const Transcript::Malformed& malformed) {
-        throw std::runtime_error(path + ":" + std::to_string(malformed.place.line) + ": " + malformed.what());
-    }
-}
-
 std::vector<Session> transcripts(const std::string& program, std::initializer_list<std::string> names)
 {
     std::vector<Session> sessions;
     for (const std::string& name : names)
-        sessions.push_back({name, transcript(program, name).input()});
+        sessions.push_back({name, sessionTranscript(program, name).input()});
     return sessions;
 }
 
@@ -90,10 +72,7 @@ std::vector<Session> transcripts(const std::string& program, std::initializer_li
 // that matches it alone.
 std::string refusal(const std::string& program, const std::string& name)
 {
-    std::string line;
-    for (const Step& step : transcript(program, name).steps)
-        if (step.kind == Step::Kind::error)
-            line += step.text;
+    std::string line = errorOutput(sessionTranscript(program, name));
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     static const std::string special = "\\^$.|?*+()[]{}";
