@@ -95,23 +95,14 @@ std::vector<std::string> expressionErrors()
     return errors;
 }
 
-// Line ends of CR LF, a line of 250 blanks and a last answer with no line
-// end: a terminal turns a CR typed into a line feed, so only a pipe sends it.
-const Session crLfLineEnds = {"piped-cr-lf-line-ends-and-a-line-of-250-blanks",
-                              "3\r\n5\r\n1 5\n3" + std::string(250, ' ') + "7\n8\n9"};
-
 std::vector<Program> makePrograms()
 {
-    std::vector<Session> sortchain = transcripts(
-        "sortchain", {"every-entry-then-quit-with-nodes-held", "choices-outside-the-menu-then-a-word-as-data"});
-    sortchain.push_back(crLfLineEnds);
-    for (const Session& session :
-         transcripts("sortchain", {"delete-and-remove-on-an-empty-list-then-delete-the-only-node",
-                                   "add-remove-delete-and-display-then-quit-with-three-held"}))
-        sortchain.push_back(session);
     return {
         {"sortchain", Group::menu, {0}, {"List is empty", "Node not found"}, numbered(0, 10), Value::integer,
-         sortchain},
+         transcripts("sortchain", {"every-entry-then-quit-with-nodes-held", "choices-outside-the-menu-then-a-word-as-data",
+                                   "cr-lf-line-ends-and-a-line-of-250-blanks",
+                                   "delete-and-remove-on-an-empty-list-then-delete-the-only-node",
+                                   "add-remove-delete-and-display-then-quit-with-three-held"})},
         {"namering", Group::menu, {0}, {}, with(numbered(0, 9), {"*"}), Value::name,
          transcripts("namering", {"every-operation-on-a-ring-of-three-and-names-it-lacks",
                                   "a-ring-named-star-emptied-then-choices-outside-the-menu",
