@@ -252,6 +252,9 @@ Transcript Recorder::recordPiped(const std::string& answers, const std::string& 
             transcript.addEndOfInput();
     }
     addInterleaved(transcript, runs[0], runs[1].out);
+    // Through a pipe, a line end after the end of input is the program's own.
+    for (Step& step : transcript.steps)
+        step.terminalOnly = false;
     transcript.ending = {runs[0].status, runs[0].signal};
     transcript.markAddresses();
     return transcript;
