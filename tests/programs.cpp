@@ -69,7 +69,7 @@ std::vector<Session> transcripts(const std::string& program, std::initializer_li
 }
 
 // The line a transcript's program writes on standard error, as a pattern
-// that matches it alone.
+// that matches it alone: each message is written in its session once.
 std::string refusal(const std::string& program, const std::string& name)
 {
     std::string line = errorOutput(sessionTranscript(program, name));
@@ -98,7 +98,10 @@ std::vector<std::string> expressionErrors()
 std::vector<Program> makePrograms()
 {
     return {
-        {"sortchain", Group::menu, {0}, {"List is empty", "Node not found"}, numbered(0, 10), Value::integer,
+        {"sortchain", Group::menu, {0},
+         {refusal("sortchain", "delete-node-on-an-empty-list-asks-for-nothing"),
+          refusal("sortchain", "delete-a-value-the-list-does-not-hold")},
+         numbered(0, 10), Value::integer,
          transcripts("sortchain", {"every-entry-then-quit-with-nodes-held", "choices-outside-the-menu-then-a-word-as-data",
                                    "cr-lf-line-ends-and-a-line-of-250-blanks",
                                    "delete-and-remove-on-an-empty-list-then-delete-the-only-node",
