@@ -1,6 +1,8 @@
-// Dialogue tests whose input no terminal can type: a program's whole
-// exchange over pipes, as a table of cases.  Every other session is a
-// transcript, replayed by sessions_test.
+// Dialogue tests whose input no file could reasonably hold, or whose
+// result is the platform's: a program's whole exchange over pipes, as a
+// table of cases.  Every other session is a transcript in the program's
+// sessions/ (a [piped] one where no terminal can type it), replayed by
+// sessions_test.
 #pragma once
 
 #include <string>
