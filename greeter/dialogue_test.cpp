@@ -1,5 +1,6 @@
-// greeter: answers it never reads, which only a pipe can give it ahead of
-// time, and a failure to write.  Its session is a transcript in sessions/.
+// greeter: a failure to write, which no transcript shows.  Its sessions,
+// the piped one that gives it answers it never reads included, are
+// transcripts in sessions/.
 
 #include <string>
 
@@ -11,16 +12,7 @@ namespace {
 
 const std::string program = PROGRAM_PATH;
 
-const std::string greeting = "Hello!How areyou";
-
 }  // namespace
-
-TEST(greeter, PipedOnly)
-{
-    expectCases(program, {
-        {"input is never read", "1 2 3\n", greeting, "", 0},
-    });
-}
 
 // A full disk is a failure even when all the output waits for the exit.
 TEST(greeter, FullDiskIsReportedWithStatusOne)

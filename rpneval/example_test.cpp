@@ -2,24 +2,38 @@
 // carry, which cells of the values eval reads, and the stack's order.
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "example.h"
+#include "sessionTranscript.h"
 
 namespace {
 
 struct Verdict {
     std::string expression;
-    const char* fault;  // null where the expression is carried
+    std::string fault;  // empty where the expression is carried
 };
 
-const char* const tooMany = "the expression would hold more than ten values at once";
-const char* const tooFew = "an operator finds fewer than two values before it";
-const char* const badCharacter = "the expression may hold only letters, blanks and the operators + - * / ^";
-const char* const empty = "the expression is empty";
+// The fault as the program's session that is refused for it says it, after
+// the program's name.
+std::string refusal(const std::string& session)
+{
+    const std::string name = "rpneval: ";
+    std::string line = errorOutput(sessionTranscript("rpneval", session));
+    if (line.compare(0, name.size(), name) != 0 || line.back() != '\n')
+        throw std::runtime_error(session + " holds no refusal: " + line);
+    return line.substr(name.size(), line.size() - name.size() - 1);
+}
+
+const std::string tooMany = refusal("eleven-values-at-once");
+const std::string tooFew = refusal("an-operator-first");
+const std::string badCharacter = refusal("a-digit");
+const std::string empty = refusal("an-empty-line");
+const std::string carried;
 
 }  // namespace
 
@@ -35,25 +49,25 @@ TEST(example, PushAndPopUseAllTenCellsLastInFirstOut)
 TEST(example, FaultCountsTheValuesHeld)
 {
     const std::vector<Verdict> verdicts = {
-        {"a", nullptr},
-        {"ab", nullptr},
-        {"ab+", nullptr},
+        {"a", carried},
+        {"ab", carried},
+        {"ab+", carried},
         {"ab+-*/^", tooFew},
-        {"abcdef+-*/^", nullptr},
-        {"abcdefghij", nullptr},
+        {"abcdef+-*/^", carried},
+        {"abcdefghij", carried},
         {"abcdefghijk", tooMany},
-        {"abcdefghij+k", nullptr},
+        {"abcdefghij+k", carried},
         {"abcdefghij+kl", tooMany},
-        {"ab+cdefghijk", nullptr},
+        {"ab+cdefghijk", carried},
         {"ab+cdefghijkl", tooMany},
         {"+", tooFew},
         {"a+", tooFew},
         {"ab++", tooFew},
-        {"ab+a+a+a+", nullptr},
+        {"ab+a+a+a+", carried},
         {"", empty},
         {" \t\r\v\f", empty},
-        {" a b + ", nullptr},
-        {"a\rb\t+", nullptr},
+        {" a b + ", carried},
+        {"a\rb\t+", carried},
         {std::string("ab\0+", 4), badCharacter},
         {"ab+1", badCharacter},
         {"a+1", tooFew},  // the first fault met stands, not a later one
@@ -62,10 +76,10 @@ TEST(example, FaultCountsTheValuesHeld)
     for (const Verdict& v : verdicts) {
         SCOPED_TRACE("expression: \"" + v.expression + "\"");
         const char* got = example::fault(v.expression);
-        if (v.fault == nullptr)
+        if (v.fault.empty())
             EXPECT_EQ(nullptr, got) << got;
         else
-            EXPECT_STREQ(v.fault, got);
+            EXPECT_STREQ(v.fault.c_str(), got);
     }
 }
 

@@ -1,5 +1,6 @@
-// sumfive sessions whose input no terminal can type (a million zeros on
-// one line): piped only.  The others are transcripts in sessions/.
+// sumfive sessions that no file could reasonably hold (a million zeros on
+// one line), each with the outcome of the transcript in sessions/ that it
+// stretches: piped only.  Every other session is a transcript.
 
 #include <string>
 
@@ -7,16 +8,10 @@
 
 #include "dialogue.h"
 
-namespace {
-
-const std::string program = PROGRAM_PATH;
-
-}  // namespace
-
 TEST(sumfive, PipedOnly)
 {
-    expectCases(program, {
-        {"a million zeros before the last value", "1 2 3 4 " + std::string(1 << 20, '0') + "5\n",
-         "Enter the array elements: The sum of array elements are: 15", "", 0},
+    expectCases(PROGRAM_PATH, {
+        sameAsSession("a million zeros before the last value", "1 2 3 4 " + std::string(1 << 20, '0') + "5\n",
+                      "sumfive", "1-to-5"),
     });
 }

@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "sameBytes.h"
+#include "sessionTranscript.h"
+
+Case sameAsSession(const std::string& name, const std::string& input, const std::string& program,
+                   const std::string& session)
+{
+    Transcript transcript = sessionTranscript(program, session);
+    return {name, input, pipedOutput(transcript), errorOutput(transcript), transcript.ending.status};
+}
 
 void expectCases(const std::string& program, const std::vector<Case>& cases)
 {

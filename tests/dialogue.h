@@ -1,6 +1,8 @@
-// Dialogue tests whose input no terminal can type: a program's whole
-// exchange over pipes, as a table of cases.  Every other session is a
-// transcript, replayed by sessions_test.
+// Dialogue tests whose input no file could reasonably hold, or whose
+// result is the platform's: a program's whole exchange over pipes, as a
+// table of cases.  Every other session is a transcript in the program's
+// sessions/ (a [piped] one where no terminal can type it), replayed by
+// sessions_test.
 #pragma once
 
 #include <string>
@@ -16,6 +18,12 @@ struct Case {
     std::string err;
     int status;
 };
+
+// A case whose input no file could reasonably hold (a million zeros, a
+// line of 100000 letters), and whose outcome is that of the program's
+// transcript `session`: what a piped replay of it must see.
+Case sameAsSession(const std::string& name, const std::string& input, const std::string& program,
+                   const std::string& session);
 
 // Runs each case in its own process and checks standard output, standard
 // error and the exit status byte for byte; a failure names the case.

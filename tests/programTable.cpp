@@ -5,13 +5,17 @@
 //   program-table seeds NAME DIR     the same as the fuzzer's seeds
 //   program-table representative NAME  the name of its representative session
 //   program-table dictionary NAME    the fuzzer's dictionary of its answers
+//   program-table answers NAME SESSION  the answers of the transcript
+//                                    SESSION.t in the program's sessions/
 
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "hexEscape.h"
 #include "programs.h"
+#include "sessionTranscript.h"
 
 namespace {
 
@@ -63,11 +67,20 @@ int main(int argc, char** argv)
         return 0;
     }
     const Program* program = argc > 2 ? findProgram(argv[2]) : nullptr;
+    if (command == "answers" && program != nullptr && argc == 4) {
+        try {
+            std::cout << sessionTranscript(program->name, argv[3]).input();
+        } catch (const std::runtime_error& e) {
+            std::cerr << "program-table: " << e.what() << '\n';
+            return 1;
+        }
+        return std::cout.flush() ? 0 : 1;
+    }
     bool toFolder = command == "sessions" || command == "seeds";
     bool byName = command == "dictionary" || command == "representative";
     if (program == nullptr || (!toFolder && !byName) || toFolder != (argc == 4)) {
         std::cerr << "usage: program-table names, program-table dictionary|representative NAME,"
-                     " program-table sessions|seeds NAME DIR\n";
+                     " program-table sessions|seeds NAME DIR, program-table answers NAME SESSION\n";
         return 2;
     }
     if (command == "dictionary")

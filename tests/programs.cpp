@@ -1,13 +1,11 @@
 #include "programs.h"
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
 
-#include "Transcript.h"
 #include "pick.h"
+#include "sessionTranscript.h"
 
 namespace {
 
@@ -62,38 +60,19 @@ std::vector<std::string> arrayErrors(const std::string& program, int longest)
 }
 
 
-// A transcript in the program's sessions/: each session is written there
-// once, and read from there by every check.
-Transcript transcript(const std::string& program, const std::string& name)
-{
-    std::string path = std::string(DSDEMOS_SOURCE_DIR) + "/" + program + "/sessions/" + name + ".t";
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!(text << file.rdbuf()))
-        throw std::runtime_error("cannot read " + path);
-    try {
-        return Transcript::parse(text.str());
-    } catch (const Transcript::Malformed& malformed) {
-        throw std::runtime_error(path + ":" + std::to_string(malformed.place.line) + ": " + malformed.what());
-    }
-}
-
 std::vector<Session> transcripts(const std::string& program, std::initializer_list<std::string> names)
 {
     std::vector<Session> sessions;
     for (const std::string& name : names)
-        sessions.push_back({name, transcript(program, name).input()});
+        sessions.push_back({name, sessionTranscript(program, name).input()});
     return sessions;
 }
 
 // The line a transcript's program writes on standard error, as a pattern
-// that matches it alone.
+// that matches it alone: each message is written in its session once.
 std::string refusal(const std::string& program, const std::string& name)
 {
-    std::string line;
-    for (const Step& step : transcript(program, name).steps)
-        if (step.kind == Step::Kind::error)
-            line += step.text;
+    std::string line = errorOutput(sessionTranscript(program, name));
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     static const std::string special = "\\^$.|?*+()[]{}";
@@ -116,23 +95,17 @@ std::vector<std::string> expressionErrors()
     return errors;
 }
 
-// Line ends of CR LF, a line of 250 blanks and a last answer with no line
-// end: a terminal turns a CR typed into a line feed, so only a pipe sends it.
-const Session crLfLineEnds = {"piped-cr-lf-line-ends-and-a-line-of-250-blanks",
-                              "3\r\n5\r\n1 5\n3" + std::string(250, ' ') + "7\n8\n9"};
-
 std::vector<Program> makePrograms()
 {
-    std::vector<Session> sortchain = transcripts(
-        "sortchain", {"every-entry-then-quit-with-nodes-held", "choices-outside-the-menu-then-a-word-as-data"});
-    sortchain.push_back(crLfLineEnds);
-    for (const Session& session :
-         transcripts("sortchain", {"delete-and-remove-on-an-empty-list-then-delete-the-only-node",
-                                   "add-remove-delete-and-display-then-quit-with-three-held"}))
-        sortchain.push_back(session);
     return {
-        {"sortchain", Group::menu, {0}, {"List is empty", "Node not found"}, numbered(0, 10), Value::integer,
-         sortchain},
+        {"sortchain", Group::menu, {0},
+         {refusal("sortchain", "delete-node-on-an-empty-list-asks-for-nothing"),
+          refusal("sortchain", "delete-a-value-the-list-does-not-hold")},
+         numbered(0, 10), Value::integer,
+         transcripts("sortchain", {"every-entry-then-quit-with-nodes-held", "choices-outside-the-menu-then-a-word-as-data",
+                                   "cr-lf-line-ends-and-a-line-of-250-blanks",
+                                   "delete-and-remove-on-an-empty-list-then-delete-the-only-node",
+                                   "add-remove-delete-and-display-then-quit-with-three-held"})},
         {"namering", Group::menu, {0}, {}, with(numbered(0, 9), {"*"}), Value::name,
          transcripts("namering", {"every-operation-on-a-ring-of-three-and-names-it-lacks",
                                   "a-ring-named-star-emptied-then-choices-outside-the-menu",

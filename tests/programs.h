@@ -17,8 +17,8 @@ enum class Group {
 };
 
 // A whole session: the transcript it is written in (its name in the
-// program's sessions/, or a piped case's where no terminal can type it),
-// and the answers typed.
+// program's sessions/; a [piped] one where no terminal can type it), and
+// the answers typed.
 struct Session {
     std::string name;
     std::string answers;

@@ -1,6 +1,7 @@
 // A program's sessions, each a transcript in its folder's sessions/, and
 // the example sessions of its man page, each replayed twice: piped all at
-// once, and answer by answer at a terminal.  A failure names the session
+// once, and answer by answer at a terminal (but a piped transcript, which
+// no terminal could type, piped alone).  A failure names the session
 // and shows the transcript's place where the program parted from it.
 //
 // usage: sessions_test PROGRAM SESSIONS-FOLDER MAN-PAGE
@@ -79,6 +80,18 @@ void add(const std::string& suite, const std::string& test, const std::string& p
     }
 }
 
+// A transcript marked piped is replayed piped alone; one that cannot be
+// read is registered both ways, and each reports it.
+Example flagsOf(const std::string& text)
+{
+    Example flags;
+    try {
+        flags.atTerminal = !Transcript::parse(text).piped;
+    } catch (const Transcript::Malformed&) {
+    }
+    return flags;
+}
+
 std::vector<std::string> transcripts(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -114,7 +127,7 @@ int main(int argc, char** argv)
         // A test's name takes no '-', which GoogleTest's filters read as "but not".
         std::string test = file.substr(0, file.size() - 2);
         std::replace(test.begin(), test.end(), '-', '_');
-        add(name, test, program, shownFolder + file, text.str(), Example{});
+        add(name, test, program, shownFolder + file, text.str(), flagsOf(text.str()));
     }
     std::string problem;
     std::vector<Example> examples = manExamples(argv[3], name, problem);

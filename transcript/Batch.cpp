@@ -82,9 +82,9 @@ Verdict Batch::check(const Pair& pair) const
         // Where the piped replay differs, the one at a terminal is reported
         // too: the screen shows where a stream's extra bytes came.  A
         // program that the piped replay had to stop is not given a second
-        // limit.
+        // limit.  A piped transcript is replayed piped alone.
         verdict.report = replay.piped();
-        if (!replay.stalled())
+        if (!replay.stalled() && !transcript.piped)
             verdict.report += replay.atTerminal();
         verdict.kind = verdict.report.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
     } catch (const Transcript::Malformed& malformed) {

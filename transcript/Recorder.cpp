@@ -187,3 +187,75 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
     transcript.markAddresses();
     return ownLineEnds(transcript);
 }
+
+// Both streams in the order the run with one pipe for both had them: each
+// line of standard error where it stands whole in that run, the output
+// around it; where the two runs do not agree, the errors after the output.
+void Recorder::addInterleaved(Transcript& transcript, const Outcome& apart, const std::string& merged)
+{
+    const std::string& out = apart.out;
+    const std::string& err = apart.err;
+    std::vector<std::pair<bool, std::string>> pieces;  // (is an error, bytes)
+    std::size_t o = 0;
+    std::size_t e = 0;
+    std::size_t m = 0;
+    while (m < merged.size()) {
+        std::size_t lineEnd = err.find('\n', e);
+        std::size_t length = lineEnd == std::string::npos ? err.size() - e : lineEnd + 1 - e;
+        if (length > 0 && merged.compare(m, length, err, e, length) == 0) {
+            pieces.emplace_back(true, err.substr(e, length));
+            e += length;
+            m += length;
+        } else if (o < out.size() && merged[m] == out[o]) {
+            if (pieces.empty() || pieces.back().first)
+                pieces.emplace_back(false, "");
+            pieces.back().second += out[o++];
+            ++m;
+        } else {
+            break;
+        }
+    }
+    if (m != merged.size() || o != out.size() || e != err.size())
+        pieces = {{false, out}, {true, err}};
+    for (const auto& piece : pieces) {
+        if (piece.first)
+            transcript.addError(piece.second);
+        else
+            transcript.addOutput(piece.second);
+    }
+}
+
+Transcript Recorder::recordPiped(const std::string& answers, const std::string& command) const
+{
+    Child::Setup setup;
+    setup.outputCap = outputCap;
+    Outcome runs[2];
+    for (Child::Streams streams : {Child::Streams::separate, Child::Streams::merged}) {
+        setup.streams = streams;
+        Child child(program, setup);
+        child.send(answers);
+        Outcome& outcome = runs[streams == Child::Streams::merged ? 1 : 0];
+        outcome = child.finish(wait);
+        if (outcome.timedOut)
+            throw Stalled("the program did not end within " + std::to_string(wait.count()) +
+                          " ms of the end of its input");
+        if (outcome.flooded)
+            throw Stalled("the program wrote more than " + std::to_string(outputCap) +
+                          " bytes and was stopped; it writes without end");
+    }
+    Transcript transcript;
+    transcript.command = command;
+    transcript.piped = true;
+    for (const std::string& answer : linesOf(answers)) {
+        transcript.addTyped(answer);
+        if (answer.back() != '\n')
+            transcript.addEndOfInput();
+    }
+    addInterleaved(transcript, runs[0], runs[1].out);
+    // Through a pipe, a line end after the end of input is the program's own.
+    for (Step& step : transcript.steps)
+        step.terminalOnly = false;
+    transcript.ending = {runs[0].status, runs[0].signal};
+    transcript.markAddresses();
+    return transcript;
+}

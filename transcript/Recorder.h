@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Child.h"
 #include "Transcript.h"
 
 class Recorder {
@@ -24,6 +25,10 @@ public:
     // typed with no Enter, and input ends right after it.
     Transcript record(const std::string& answers, const std::string& command) const;
 
+    // The same answers piped all at once, for a session no terminal can
+    // type: each answer stands first, then what the program wrote.
+    Transcript recordPiped(const std::string& answers, const std::string& command) const;
+
 private:
     // What the program wrote between two answers, and what came after.
     struct Stretch {
@@ -39,6 +44,7 @@ private:
 
     Session run(const std::vector<std::string>& answers, bool errorsApart) const;
     Transcript ownLineEnds(Transcript transcript) const;
+    static void addInterleaved(Transcript& transcript, const Outcome& apart, const std::string& merged);
     static std::size_t errorsAt(const Stretch& stretch, const std::string& merged, bool lineStart);
 
     std::string program;

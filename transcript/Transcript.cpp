@@ -12,6 +12,10 @@ namespace {
 
 const char digits[] = "0123456789abcdef";
 
+// The line, right after the command or first, of a transcript that is
+// replayed piped only.
+const std::string pipedMark = "[piped]";
+
 // A piece of a transcript line read up to where its kind changes.
 struct Piece {
     std::string text;
@@ -239,6 +243,10 @@ struct Reader {
             t.command = line.substr(2);
             return;
         }
+        if (line == pipedMark && number == (t.command.empty() ? 1 : 2)) {
+            t.piped = true;
+            return;
+        }
         if (line.compare(0, 2, "! ") == 0) {
             errorLine(line, number);
             return;
@@ -385,6 +393,8 @@ std::string Transcript::write() const
     Writer writer;
     if (!command.empty())
         writer.text += "$ " + command + "\n";
+    if (piped)
+        writer.text += pipedMark + "\n";
     for (const Step& step : steps)
         writer.add(step);
     if (writer.open)

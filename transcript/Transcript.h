@@ -75,6 +75,9 @@ public:
     int lineCount() const { return static_cast<int>(lines.size()); }
 
     std::string command;  // the program named on the first line, if it is
+    // Replayed piped only: its input is none a terminal could type, or
+    // answers typed ahead that a terminal would show elsewhere.
+    bool piped = false;
     std::vector<Step> steps;
     Ending ending;
     Place endingPlace;  // the status line

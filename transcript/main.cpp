@@ -32,28 +32,31 @@ namespace {
 
 const std::map<std::string, std::string> helps = {
     {"record",
-     "usage: dsdemos-transcript record [--timeout SECONDS] PROGRAM [ANSWERS]\n"
+     "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
      "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
      "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
-     "standard output.\n"},
+     "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
+     "writes a [piped] transcript.\n"},
     {"check",
      "usage: dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap]\n"
      "                                TRANSCRIPT... PROGRAM...\n"
      "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
      "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
-     "line names, piped and at a pseudo-terminal, N pairs at a time (the machine's\n"
-     "cores by default).  One pair: its first difference, if any.  More: a summary.\n"
+     "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
+     "at a time (the machine's cores by default).  One pair: its first difference,\n"
+     "if any.  More: a summary.\n"
      "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
      "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
     {"update",
      "usage: dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
      "Records each transcript again from its own answers, against PROGRAM or the\n"
-     "program its \"$ PROGRAM\" line names, shows the difference, and writes it back.\n"},
+     "program its \"$ PROGRAM\" line names, shows the difference, and writes it back;\n"
+     "a [piped] transcript is recorded piped.\n"},
     {"help", "usage: dsdemos-transcript help [COMMAND]\n"},
 };
 
 const char* const usage =
-    "usage: dsdemos-transcript record [--timeout SECONDS] PROGRAM [ANSWERS]\n"
+    "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
     "       dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...\n"
     "       dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
     "       dsdemos-transcript help [COMMAND]\n";
@@ -74,6 +77,7 @@ struct Options {
     unsigned jobs = 0;
     std::string junit;
     bool tap = false;
+    bool piped = false;
     std::string program;
     bool help = false;
     std::vector<std::string> operands;
@@ -146,6 +150,8 @@ bool parseOptions(const std::string& command, std::vector<std::string> args, Opt
             options.help = true;
         } else if (arg == "--tap" && command == "check") {
             options.tap = true;
+        } else if (arg == "--piped" && command == "record") {
+            options.piped = true;
         } else if (takesValue(command, arg)) {
             bool hasValue = i + 1 < args.size();
             if (!hasValue || !parseValue(arg, args[++i], options)) {
@@ -233,7 +239,8 @@ int record(const Options& options)
     if (!readTextFile(options.operands.size() == 2 ? options.operands[1] : "-", answers, why))
         return fail(why, 2);
     try {
-        std::cout << Recorder(path, options.wait, outputCap).record(answers, program).write();
+        Recorder recorder(path, options.wait, outputCap);
+        std::cout << (options.piped ? recorder.recordPiped(answers, program) : recorder.record(answers, program)).write();
     } catch (const CannotRun& e) {
         return fail(e.what(), 2);
     } catch (const Recorder::Stalled& stalled) {
@@ -374,7 +381,11 @@ int update(const Options& options)
         try {
             // What a piped replay sends is what record takes: an answer a
             // line, the last with no line end where it was typed with none.
-            fresh = Recorder(path, options.wait, outputCap).record(old.input(), old.command).write();
+            // A piped transcript is recorded piped again.
+            Recorder recorder(path, options.wait, outputCap);
+            fresh = (old.piped ? recorder.recordPiped(old.input(), old.command)
+                               : recorder.record(old.input(), old.command))
+                        .write();
         } catch (const CannotRun& e) {
             status = std::max(status, fail(e.what(), 2));
             continue;

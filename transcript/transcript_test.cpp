@@ -145,6 +145,8 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
         {"at \\{\\{0x1\\}\n[exit 0]\n", 1, 6},
         {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},     // only in output
         {"[waiting] \n", 1, 1},
+        {"x\n[piped]\n[exit 0]\n", 2, 1},     // the mark stands first, or after the command
+        {"$ g\nx\n[piped]\n[exit 0]\n", 3, 1},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.text);
@@ -172,6 +174,18 @@ TEST(Transcript, WrittenFromARecordingItReadsBack)
     std::string text = recorded.write();
     EXPECT_EQ("Enter: `1\n! oops\n\\! at the start\nEnter: `7^D\nEND\\c\n[exit 0]\n", text);
     EXPECT_EQ(text, Transcript::parse(text).write());
+}
+
+TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
+{
+    for (const std::string text : {"$ g\n[piped]\n`a\\r\nName: \\c\n[exit 0]\n", "[piped]\n`a\\r\nName: \\c\n[exit 0]\n"}) {
+        SCOPED_TRACE(text);
+        Transcript transcript = Transcript::parse(text);
+        EXPECT_TRUE(transcript.piped);
+        EXPECT_EQ("a\r\n", transcript.input());
+        EXPECT_EQ(text, transcript.write());
+    }
+    EXPECT_FALSE(Transcript::parse("$ g\nName: `a\n[exit 0]\n").piped);
 }
 
 // record, then check the recording against the program and against three
@@ -470,6 +484,33 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
     Outcome again = transcriptCommand({"update", session, "--program", fixture("greeting_0")});
     EXPECT_EQ(0, again.status);
     EXPECT_EQ("", again.out);
+}
+
+// Answers no terminal types (a CR, a last one with no line end) given all
+// at once: each stands first, then both streams in the order one pipe for
+// both had them.  The transcript replays piped only, where it agrees, and
+// update records it piped again.
+TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
+{
+    const std::string program = fixture("greeting_3");
+    const std::string expected = "$ " + program +
+                                 "\n[piped]\n`Ann\\r\n`yes^DName: Hello, Ann\\r!\n! greeting: a warning\n"
+                                 "Again? Bye\n[exit 0]\n";
+    Outcome recorded = transcriptCommand({"record", "--piped", program}, "Ann\r\nyes");
+    EXPECT_EQ(0, recorded.status) << recorded.err;
+    EXPECT_EQ(expected, recorded.out);
+
+    std::string session = saved("piped.t", expected);
+    Outcome checked = transcriptCommand({"check", session, program});
+    EXPECT_EQ(0, checked.status) << checked.out;
+    EXPECT_NE(0, transcriptCommand({"check", session, fixture("greeting_1")}).status);
+
+    std::ofstream(session, std::ios::binary) << std::string(expected).replace(expected.find("Hello"), 5, "Hullo");
+    Outcome updated = transcriptCommand({"update", session});
+    EXPECT_EQ(0, updated.status) << updated.err;
+    EXPECT_NE(std::string::npos, updated.out.find("+`yes^DName: Hello, Ann\\r!")) << updated.out;
+    std::ifstream in(session, std::ios::binary);
+    EXPECT_EQ(expected, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 TEST(Command, HelpForEachCommand)

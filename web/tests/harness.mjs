@@ -107,6 +107,12 @@ export function tableSession(program) {
   return readFileSync(join(folder, `${program}-${name}`), "latin1");
 }
 
+// The answers of the transcript NAME.t in the program's sessions/.
+export function transcriptAnswers(program, name) {
+  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["answers", program, name],
+    { encoding: "latin1" });
+}
+
 const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
   "--no-first-run", "--disable-gpu"];
 // Chromium's sandbox stays on, but for root, whom it refuses.

@@ -8,14 +8,16 @@
 // consistent renaming, since the addresses of a node differ between the
 // two builds.  And at the steps of the session that change the structure,
 // what it holds is what the program should hold (structures.mjs): the
-// native build is no proof of itself.
+// native build is no proof of itself.  The answers are those of a
+// transcript of the program's, which structures.mjs names.
 // Usage: node pictures.mjs PROGRAM, or reading.
 import { register } from "node:module";
 import { join } from "node:path";
 
 import { backLinks, contents, links } from "./structures.mjs";
 import {
-  check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram, typeSession,
+  check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram, transcriptAnswers,
+  typeSession,
 } from "./harness.mjs";
 
 register("./bareNames.mjs", import.meta.url);
@@ -157,8 +159,9 @@ async function picturesOf(program) {
   check(`${program}: a session to check its picture with`, session !== undefined);
   if (!session)
     return;
+  const answers = transcriptAnswers(program, session.session);
   // Every picture the program shows: at each wait, each step and its end.
-  const native = await nativePictures(program, session.answers);
+  const native = await nativePictures(program, answers);
   check(`${program}: the native program describes its end`, native.at(-1)?.kind === "end",
     JSON.stringify(native.map((picture) => picture.kind)));
 
@@ -182,19 +185,31 @@ async function picturesOf(program) {
 
   await startProgram(page, program);
   let typed = "";
+  let answered = 0;
+  const checked = new Set();
   await settle(page);
   await compare("at its first wait");
-  await typeSession(page, session.answers, async (line) => {
+  await typeSession(page, answers, async (line) => {
     typed += line;
+    answered++;
     if (await settle(page) !== "waiting")
       return;
     const picture = await compare(`after ${JSON.stringify(typed)}`);
-    if (session.after[typed])
-      holds(program, picture, session.after[typed], `after ${JSON.stringify(typed)}`);
+    if (session.after[answered]) {
+      holds(program, picture, session.after[answered], `after ${answered} answers, ${JSON.stringify(typed)}`);
+      checked.add(String(answered));
+    }
   });
   const end = await compare("at its end");
-  if (session.after.end)
+  if (session.after.end) {
     holds(program, end, session.after.end, "at its end");
+    checked.add("end");
+  }
+  // A key the session never reaches, once its transcript is changed,
+  // would check nothing.
+  const missed = Object.keys(session.after).filter((key) => !checked.has(key));
+  check(`${program}: every step of ${session.session} whose contents are given is reached`, missed.length === 0,
+    `  not reached: ${missed.join(", ")}`);
 
   // Then every step again, walked from the first with the keys.
   const { count } = await timelineAt(page);

@@ -1,6 +1,8 @@
-// What each program's structure holds after the steps of a session that
-// change it: keyed by the answers typed so far (or "end", once the program
-// has ended), the values as the program prints them, from the structure's
+// What each program's structure holds after the steps of one of its
+// sessions that change it.  The session is a transcript in the program's
+// sessions/, named here; what it should hold is this test's own, keyed by
+// the number of answers typed so far (or "end", once the program has
+// ended): the values as the program prints them, from the structure's
 // start, with the markers that stand at an item (by index) and the facts
 // given beside it.  Cells not in use, drawn with an empty data-value after
 // the last one in use, are left out.  Where the picture holds several
@@ -11,78 +13,88 @@ const at = (values, markers = {}, facts = {}) => ({ values, markers, facts });
 
 export const contents = {
   sortchain: {
-    answers: "3\n5\n3\n1\n1\n9\n2\n9\n",
+    // 5, 1 and 9 added, 9 removed from the head, 5 deleted, 7 and 3 added.
+    session: "add-remove-delete-and-display-then-quit-with-three-held",
     after: {
-      "3\n5\n": at(["5"], { head: 0 }, { nodes: "1" }),
-      "3\n5\n3\n1\n": at(["1", "5"], { head: 0 }, { nodes: "2" }),
-      "3\n5\n3\n1\n1\n9\n": at(["9", "1", "5"], { head: 0 }, { nodes: "3" }),
-      "3\n5\n3\n1\n1\n9\n2\n": at(["1", "5"], { head: 0 }, { nodes: "2" }),
+      2: at(["5"], { head: 0 }, { nodes: "1" }),
+      4: at(["1", "5"], { head: 0 }, { nodes: "2" }),
+      6: at(["9", "1", "5"], { head: 0 }, { nodes: "3" }),
+      7: at(["1", "5"], { head: 0 }, { nodes: "2" }),
+      9: at(["1"], { head: 0 }, { nodes: "1" }),
+      11: at(["1", "7"], { head: 0 }, { nodes: "2" }),
+      13: at(["1", "3", "7"], { head: 0 }, { nodes: "3" }),
     },
   },
   namering: {
-    answers: "1\nAnn Bob Cy *\n2\nDan\n5\nEve\n8\n",
+    // A ring of three, then Dan at the beginning and Eve at the end.
+    session: "at-the-beginning-then-at-the-end",
     after: {
-      "1\nAnn Bob Cy *\n": at(["Ann", "Bob", "Cy"], { first: 0, rear: 2 }),
-      "1\nAnn Bob Cy *\n2\nDan\n": at(["Dan", "Ann", "Bob", "Cy"], { first: 0, rear: 3 }),
-      "1\nAnn Bob Cy *\n2\nDan\n5\nEve\n": at(["Dan", "Ann", "Bob", "Cy", "Eve"], { first: 0, rear: 4 }),
+      2: at(["Ann", "Bob", "Cy"], { first: 0, rear: 2 }),
+      4: at(["Dan", "Ann", "Bob", "Cy"], { first: 0, rear: 3 }),
+      6: at(["Dan", "Ann", "Bob", "Cy", "Eve"], { first: 0, rear: 4 }),
     },
   },
   rankline: {
-    answers: "1\n5\n1\n2\n1\n8\n2\n5\n",
+    // 5, 2, 8 and 2 again inserted, then the smallest removed.
+    session: "duplicates-stand-together-in-ascending-order",
     after: {
-      "1\n5\n": at(["5"], { front: 0 }),
-      "1\n5\n1\n2\n": at(["2", "5"], { front: 0 }),
-      "1\n5\n1\n2\n1\n8\n": at(["2", "5", "8"], { front: 0 }),
-      "1\n5\n1\n2\n1\n8\n2\n": at(["5", "8"], { front: 0 }),
+      2: at(["5"], { front: 0 }),
+      4: at(["2", "5"], { front: 0 }),
+      6: at(["2", "5", "8"], { front: 0 }),
+      8: at(["2", "2", "5", "8"], { front: 0 }),
+      11: at(["2", "5", "8"], { front: 0 }),
     },
   },
   twoends: {
-    answers: "1 3\n1 2 1\n1 4 2\n2 1\n4\n",
+    session: "one-added-then-one-at-each-end-then-the-front-deleted",
     after: {
-      "1 3\n": at(["3"], { front: 0, rear: 0 }, { count: "1 of 5", frontCount: "1", rearCount: "0" }),
-      "1 3\n1 2 1\n": at(["2", "3"], { front: 0, rear: 1 }, { count: "2 of 5", frontCount: "2", rearCount: "0" }),
-      "1 3\n1 2 1\n1 4 2\n": at(["2", "3", "4"], { front: 0, rear: 2 }, { count: "3 of 5", frontCount: "2", rearCount: "1" }),
-      "1 3\n1 2 1\n1 4 2\n2 1\n": at(["3", "4"], { front: 0, rear: 1 }, { count: "2 of 5", frontCount: "1", rearCount: "1" }),
+      1: at(["3"], { front: 0, rear: 0 }, { count: "1 of 5", frontCount: "1", rearCount: "0" }),
+      2: at(["2", "3"], { front: 0, rear: 1 }, { count: "2 of 5", frontCount: "2", rearCount: "0" }),
+      3: at(["2", "3", "4"], { front: 0, rear: 2 }, { count: "3 of 5", frontCount: "2", rearCount: "1" }),
+      4: at(["3", "4"], { front: 0, rear: 1 }, { count: "2 of 5", frontCount: "1", rearCount: "1" }),
     },
   },
   pilefixed: {
-    answers: "1\n1\nY\n1\n2\nY\n2\nN\n",
+    // 1 and 2 pushed, 2 popped, 7 pushed into its cell.
+    session: "a-removed-value-is-no-longer-listed-the-next-push-takes-its",
     after: {
-      "1\n1\n": at(["1"], { top: 0 }, { capacity: "10" }),
-      "1\n1\nY\n1\n2\n": at(["1", "2"], { top: 1 }, { capacity: "10" }),
-      "1\n1\nY\n1\n2\nY\n2\n": at(["1"], { top: 0 }, { capacity: "10" }),
+      2: at(["1"], { top: 0 }, { capacity: "10" }),
+      5: at(["1", "2"], { top: 1 }, { capacity: "10" }),
+      7: at(["1"], { top: 0 }, { capacity: "10" }),
+      10: at(["1", "7"], { top: 1 }, { capacity: "10" }),
     },
   },
   pilechain: {
-    answers: "1\n1\nY\n1\n2\nY\n2\nN\n",
+    // 4 and 9 pushed, 9 popped.
+    session: "pop-returns-the-last-value-pushed-and-leaves-the-one-below",
     after: {
-      "1\n1\n": at(["1"], { start: 0 }),
-      "1\n1\nY\n1\n2\n": at(["2", "1"], { start: 0 }),
-      "1\n1\nY\n1\n2\nY\n2\n": at(["1"], { start: 0 }),
+      2: at(["4"], { start: 0 }),
+      5: at(["9", "4"], { start: 0 }),
+      7: at(["4"], { start: 0 }),
     },
   },
   rpneval: {
-    answers: "ab+\n2\n3\n",
-    after: { "ab+\n": at(["a", "b", "+"], { asked: 0 }) },
+    session: "each-question-arrives-before-its-answer",
+    after: { 1: at(["a", "b", "+", "c", "*"], { asked: 0 }) },
   },
   slotput: {
-    answers: "3\n1 2 3\n9\n2\n",
-    after: { "3\n1 2 3\n": at(["1", "2", "3"], {}, { capacity: "10" }), end: at(["1", "9", "2", "3"], { inserted: 1 }, { capacity: "10" }) },
+    session: "position-2",
+    after: { 2: at(["1", "2", "3"], {}, { capacity: "10" }), end: at(["1", "9", "2", "3"], { inserted: 1 }, { capacity: "10" }) },
   },
   slotadd: {
-    answers: "3\n1 2 3\n9\n",
-    after: { "3\n1 2 3\n": at(["1", "2", "3"], {}, { capacity: "10" }), end: at(["1", "2", "3", "9"], { added: 3 }, { capacity: "10" }) },
+    session: "the-value-goes-after-the-last-element",
+    after: { 2: at(["1", "2", "3"], {}, { capacity: "10" }), end: at(["1", "2", "3", "9"], { added: 3 }, { capacity: "10" }) },
   },
   slotcut: {
-    answers: "4\n5 6 7 8\n2\n",
-    after: { "4\n5 6 7 8\n": at(["5", "6", "7", "8"], {}, { capacity: "100" }), end: at(["5", "7", "8"], { deleted: 1 }, { capacity: "100" }) },
+    session: "position-2",
+    after: { 2: at(["5", "6", "7", "8"], {}, { capacity: "100" }), end: at(["5", "7", "8"], { deleted: 1 }, { capacity: "100" }) },
   },
-  slottrim: { answers: "4\n5 6 7 8\n", after: { end: at(["5", "6", "7"], { deleted: 3 }, { capacity: "100" }) } },
-  gridecho: { answers: "1 2 3 4 5 6 7 8 9\n", after: { end: at(["1", "2", "3", "4", "5", "6", "7", "8", "9"]) } },
-  addrwalk: { answers: "", after: { end: at(["10", "20", "30", "40", "50", "60"]) } },
-  sumfive: { answers: "1 2 3 4 5\n", after: { end: at(["1", "2", "3", "4", "5"]) } },
-  tenecho: { answers: "1 2 3 4 5 6 7 8 9 10\n", after: { end: at(["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]) } },
-  greeter: { answers: "", after: { end: at(["Hello!", "How are", "you"]) } },
+  slottrim: { session: "the-last-element-goes", after: { end: at(["5", "6", "7"], { deleted: 3 }, { capacity: "100" }) } },
+  gridecho: { session: "1-to-9-on-one-line", after: { end: at(["1", "2", "3", "4", "5", "6", "7", "8", "9"]) } },
+  addrwalk: { session: "six-elements-each-at-its-address", after: { end: at(["10", "20", "30", "40", "50", "60"]) } },
+  sumfive: { session: "1-to-5", after: { end: at(["1", "2", "3", "4", "5"]) } },
+  tenecho: { session: "1-to-10-on-one-line", after: { end: at(["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]) } },
+  greeter: { session: "the-three-texts-run-together-with-no-line-end", after: { end: at(["Hello!", "How are", "you"]) } },
 };
 
 // How each shape links its items, by index: a chain from each to the

@@ -1,0 +1,5 @@
+$ greeter
+[piped]
+`1 2 3
+Hello!How areyou\c
+[exit 0]

@@ -1,0 +1,34 @@
+$ namering
+[piped]
+`7 7 8^D\c
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice
+Number of nodes = 0
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice
+Number of nodes = 0
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choiceEND\c
+[exit 0]

@@ -1,0 +1,21 @@
+$ pilechain
+[piped]
+`1\r
+`5\r
+`Y\r
+`3\r
+`N\r
+1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+
+Enter the number to be insert
+Do you wish to continue(Y/N)1. PUSH
+2. POP
+3. Traverse
+Enter your choice
+
+no=5
+Do you wish to continue(Y/N)\c
+[exit 0]

@@ -1,0 +1,6 @@
+$ rpneval
+[piped]
+`\r
+Enter a valid postfix expression \c
+! rpneval: the expression is empty
+[exit 1]

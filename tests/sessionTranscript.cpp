@@ -1,0 +1,42 @@
+#include "sessionTranscript.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+Transcript sessionTranscript(const std::string& program, const std::string& name)
+{
+    std::string path = std::string(DSDEMOS_SOURCE_DIR) + "/" + program + "/sessions/" + name + ".t";
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << file.rdbuf()))
+        throw std::runtime_error("cannot read " + path);
+    try {
+        return Transcript::parse(text.str());
+    } catch (const Transcript::Malformed& malformed) {
+        throw std::runtime_error(path + ":" + std::to_string(malformed.place.line) + ": " + malformed.what());
+    }
+}
+
+namespace {
+
+std::string joined(const Transcript& transcript, Step::Kind kind)
+{
+    std::string bytes;
+    for (const Step& step : transcript.steps)
+        if (step.kind == kind && !step.terminalOnly)
+            bytes += step.text;
+    return bytes;
+}
+
+}  // namespace
+
+std::string pipedOutput(const Transcript& transcript)
+{
+    return joined(transcript, Step::Kind::output);
+}
+
+std::string errorOutput(const Transcript& transcript)
+{
+    return joined(transcript, Step::Kind::error);
+}

@@ -1,0 +1,15 @@
+$ twoends
+1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`1 3
+enter element1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`1 2 1
+enter element Add element 1.FIRST 2.LAST
+ enter ur choice:1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`1 4 2
+enter element Add element 1.FIRST 2.LAST
+ enter ur choice:1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`2 1
+Delete 1.First Node 2.Last Node
+ Enter ur choice:1.INSERT  2.DELETE  3.DISPLAU  4.EXIT
+ Enter ur choice:`4
+[exit 1]
