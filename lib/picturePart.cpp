@@ -32,8 +32,13 @@ public:
         used += size;
     }
     void put(const std::string& piece) { put(piece.data(), piece.size()); }
-    void put(const char* piece) { put(piece, std::strlen(piece)); }
     void put(char c) { put(&c, 1); }
+    // A literal's length is known here, so that its copy is a few moves.
+    template <std::size_t Size>
+    void put(const char (&literal)[Size])
+    {
+        put(literal, Size - 1);
+    }
 
     void number(int value)
     {
@@ -174,7 +179,9 @@ void Part::freeCell(const std::string& note)
 void Part::addItem(const std::string& value, bool held, const void* address, const std::string& note)
 {
     Appender text(shownItems);
-    text.put(shownItems.empty() ? "{\"index\":" : ",{\"index\":");
+    if (!shownItems.empty())
+        text.put(',');
+    text.put("{\"index\":");
     text.number(items);
     text.put(",\"id\":\"");
     if (address != nullptr)
@@ -197,7 +204,9 @@ void Part::addItem(const std::string& value, bool held, const void* address, con
 void Part::addApart(int index, const std::string& value, const void* address)
 {
     Appender text(apartItems);
-    text.put(apartItems.empty() ? "{\"index\":" : ",{\"index\":");
+    if (!apartItems.empty())
+        text.put(',');
+    text.put("{\"index\":");
     text.number(index);
     text.put(",\"id\":\"");
     text.address(address);
@@ -233,12 +242,14 @@ void Part::nullLink(int from, const char* kind)
 void Part::addLink(int from, std::optional<int> to, const char* kind)
 {
     Appender text(links);
-    text.put(links.empty() ? "{\"from\":" : ",{\"from\":");
+    if (!links.empty())
+        text.put(',');
+    text.put("{\"from\":");
     text.number(from);
     text.put(",\"to\":");
     text.index(to);
     text.put(",\"kind\":\"");
-    text.put(kind);
+    text.put(kind, std::strlen(kind));
     text.put("\"}");
 }
 
@@ -265,7 +276,9 @@ void Part::nullLocal(const std::string& name)
 void Part::addMarker(const std::string& name, std::optional<int> at, bool isLocal, const std::string& label)
 {
     Appender text(markers);
-    text.put(markers.empty() ? "{\"name\":" : ",{\"name\":");
+    if (!markers.empty())
+        text.put(',');
+    text.put("{\"name\":");
     text.quoted(name);
     text.put(",\"at\":");
     text.index(at);
@@ -281,7 +294,9 @@ void Part::addMarker(const std::string& name, std::optional<int> at, bool isLoca
 void Part::fact(const std::string& name, const std::string& value, const std::string& label)
 {
     Appender text(facts);
-    text.put(facts.empty() ? "{\"name\":" : ",{\"name\":");
+    if (!facts.empty())
+        text.put(',');
+    text.put("{\"name\":");
     text.quoted(name);
     text.put(",\"value\":");
     text.quoted(value);
