@@ -178,6 +178,9 @@ void Part::freeCell(const std::string& note)
 
 void Part::addItem(const std::string& value, bool held, const void* address, const std::string& note)
 {
+    // Room for a window of items, so that the list is not moved as it grows.
+    if (shownItems.empty())
+        shownItems.reserve(window * 64);
     Appender text(shownItems);
     if (!shownItems.empty())
         text.put(',');
@@ -241,6 +244,8 @@ void Part::nullLink(int from, const char* kind)
 
 void Part::addLink(int from, std::optional<int> to, const char* kind)
 {
+    if (links.empty())
+        links.reserve(window * 40);
     Appender text(links);
     if (!links.empty())
         text.put(',');
