@@ -63,7 +63,7 @@ public:
         if (at)
             number(*at);
         else
-            put("null", 4);
+            put("null");
     }
 
 private:
@@ -141,7 +141,7 @@ void Appender::quoted(const std::string& value)
             put(value.data() + at, length);
             at += length;
         } else {
-            put("\\ufffd", 6);
+            put("\\ufffd");
             ++at;
         }
     }
