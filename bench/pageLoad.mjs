@@ -6,9 +6,11 @@
 // short lines; and how long sortchain takes to describe its picture of
 // 1,000 nodes in WebAssembly, under node.
 //
-//   node bench/pageLoad.mjs [--loads N] [--programs NAME,...] PAGE...
+//   node bench/pageLoad.mjs [--loads N] [--programs NAME,...] [--describe-only] PAGE...
 //
 // --programs: the programs whose first prompt is timed (all that read).
+// --describe-only: only the picture's description, with no browser, in N
+// runs (--loads), the pages taking turns.
 //
 // The browser driver comes from the web build's npm packages
 // (DSDEMOS_NODE_MODULES, build/web/web/npm/node_modules by default), the
@@ -24,7 +26,12 @@ import { parts, undo } from "../web/pack.js";
 const args = process.argv.slice(2);
 let loads = 10;
 let only = null;
-while (["--loads", "--programs"].includes(args[0])) {
+let describeOnly = false;
+while (["--loads", "--programs", "--describe-only"].includes(args[0])) {
+  if (args[0] === "--describe-only") {
+    describeOnly = args.shift() !== undefined;
+    continue;
+  }
   const [option, value] = args.splice(0, 2);
   if (option === "--loads")
     loads = Number(value);
@@ -32,11 +39,16 @@ while (["--loads", "--programs"].includes(args[0])) {
     only = value.split(",");
 }
 if (args.length === 0 || !(loads > 0)) {
-  console.error("usage: node bench/pageLoad.mjs [--loads N] [--programs NAME,...] PAGE...");
+  console.error("usage: node bench/pageLoad.mjs [--loads N] [--programs NAME,...] [--describe-only] PAGE...");
   process.exit(2);
 }
 const pages = args.map((folder) => resolve(folder));
 const names = pages.map((folder, i) => `page ${i + 1}`);
+
+if (describeOnly) {
+  await describingTable(loads);
+  process.exit(0);
+}
 
 const here = new URL("..", import.meta.url).pathname;
 const modules = process.env.DSDEMOS_NODE_MODULES ?? join(here, "build/web/web/npm/node_modules");
@@ -225,11 +237,19 @@ async function describing(folder) {
   }
   return spread(samples.slice(-300).map((taken) => taken * 1000));
 }
-const pictures = [];
-for (const folder of pages)
-  pictures.push(await describing(folder));
-table("sortchain's picture of 1,000 nodes described in WebAssembly (node), µs, 300 waits", [
-  ["median (fastest to slowest)", ...pictures.map(({ median, low, high }) => `${median.toFixed(0)} (${low.toFixed(0)} to ${high.toFixed(0)})`)],
-]);
+await describingTable(1);
 
 await browser.close();
+
+// A row a run, the pages taking turns run by run.
+async function describingTable(runs) {
+  const rows = [];
+  for (let run = 0; run < runs; run++) {
+    const pictures = [];
+    for (const folder of pages)
+      pictures.push(await describing(folder));
+    rows.push([runs > 1 ? `run ${run + 1}: median (fastest to slowest)` : "median (fastest to slowest)",
+      ...pictures.map(({ median, low, high }) => `${median.toFixed(0)} (${low.toFixed(0)} to ${high.toFixed(0)})`)]);
+  }
+  table("sortchain's picture of 1,000 nodes described in WebAssembly (node), µs, 300 waits", rows);
+}

@@ -25,8 +25,11 @@ EM_JS(void, pageWrite, (int stream, const char* from, int size), {
     Module.dsdemos.write(stream, HEAPU8.slice(from, from + size));
 });
 
-EM_JS(void, pagePicture, (const char* kind, const char* description), {
-    Module.dsdemos.picture(UTF8ToString(kind), UTF8ToString(description));
+// The description decoded by its length: finding its end byte by byte in
+// JavaScript took longer than the rest of the picture.
+EM_JS(void, pagePicture, (const char* kind, const char* description, int size), {
+    Module.pictureDecoder = Module.pictureDecoder || new TextDecoder();
+    Module.dsdemos.picture(UTF8ToString(kind), Module.pictureDecoder.decode(HEAPU8.subarray(description, description + size)));
 });
 
 EM_JS(bool, pageWants, (const char* kind), {
@@ -58,7 +61,7 @@ protected:
 
 void showPicture(const char* kind, const std::string& description)
 {
-    pagePicture(kind, description.c_str());
+    pagePicture(kind, description.data(), static_cast<int>(description.size()));
 }
 
 }  // namespace

@@ -3,52 +3,80 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace picture {
 namespace {
 
-std::string member(const char* name, const std::string& json)
-{
-    return quoted(name) + ":" + json;
-}
+// Text appended to a string in short pieces through a buffer on the
+// stack, so that an item's many pieces cost the string one append: a
+// picture is taken at every wait and every step, and most of its text is
+// items.
+class Appender {
+public:
+    explicit Appender(std::string& text) : text(text) {}
+    ~Appender() { flush(); }
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
 
-// The members between open and close, a comma between each two.
-std::string enclosed(const std::vector<std::string>& members, char open, char close)
-{
-    std::string text(1, open);
-    for (std::size_t k = 0; k < members.size(); ++k)
-        text += (k == 0 ? "" : ",") + members[k];
-    return text + close;
-}
+    void put(const char* from, std::size_t size)
+    {
+        if (used + size > sizeof buffer)
+            flush();
+        if (size > sizeof buffer) {
+            text.append(from, size);
+            return;
+        }
+        std::memcpy(buffer + used, from, size);
+        used += size;
+    }
+    void put(const std::string& piece) { put(piece.data(), piece.size()); }
+    void put(char c) { put(&c, 1); }
+    // A literal's length is known here, so that its copy is a few moves.
+    template <std::size_t Size>
+    void put(const char (&literal)[Size])
+    {
+        put(literal, Size - 1);
+    }
 
-std::string object(const std::vector<std::string>& members)
-{
-    return enclosed(members, '{', '}');
-}
+    void number(int value)
+    {
+        char digits[16];
+        auto result = std::to_chars(digits, digits + sizeof digits, value);
+        put(digits, static_cast<std::size_t>(result.ptr - digits));
+    }
 
-void appendNumber(std::string& text, int number)
-{
-    char digits[16];
-    auto result = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, result.ptr);
-}
+    // 0x and hex digits, as the program's output stream writes an address.
+    void address(const void* at)
+    {
+        char digits[2 + 2 * sizeof at] = {'0', 'x'};
+        auto result = std::to_chars(digits + 2, digits + sizeof digits, reinterpret_cast<std::uintptr_t>(at), 16);
+        put(digits, static_cast<std::size_t>(result.ptr - digits));
+    }
 
-void appendAddress(std::string& text, const void* address)
-{
-    char digits[2 * sizeof address];
-    auto result = std::to_chars(digits, digits + sizeof digits, reinterpret_cast<std::uintptr_t>(address), 16);
-    text += "0x";
-    text.append(digits, result.ptr);
-}
+    void quoted(const std::string& value);
 
-// A list's next element, after a comma where it has one.
-void listed(std::string& list, const std::string& element)
-{
-    if (!element.empty() && !list.empty())
-        list += ',';
-    list += element;
-}
+    // A number, or null where there is none.
+    void index(std::optional<int> at)
+    {
+        if (at)
+            number(*at);
+        else
+            put("null");
+    }
+
+private:
+    void flush()
+    {
+        text.append(buffer, used);
+        used = 0;
+    }
+
+    std::string& text;
+    char buffer[256];
+    std::size_t used = 0;
+};
 
 // The length of the UTF-8 sequence that starts at text[at], or 0 when the
 // bytes there are not one (an overlong form, a surrogate, past U+10FFFF).
@@ -82,6 +110,44 @@ std::size_t sequenceLength(const std::string& text, std::size_t at)
     return length;
 }
 
+// Most texts are plain: printable ASCII with nothing to escape.
+void Appender::quoted(const std::string& value)
+{
+    bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
+    });
+    put('"');
+    if (plain) {
+        put(value);
+        put('"');
+        return;
+    }
+    static const char hex[] = "0123456789abcdef";
+    for (std::size_t at = 0; at < value.size();) {
+        auto byte = static_cast<unsigned char>(value[at]);
+        if (byte == '"' || byte == '\\') {
+            put('\\');
+            put(static_cast<char>(byte));
+            ++at;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            put(escaped, sizeof escaped);
+            ++at;
+        } else if (byte < 0x80) {
+            put(static_cast<char>(byte));
+            ++at;
+        } else if (std::size_t length = sequenceLength(value, at)) {
+            put(value.data() + at, length);
+            at += length;
+        } else {
+            put("\\ufffd");
+            ++at;
+        }
+    }
+    put('"');
+}
+
 }  // namespace
 
 Part::Part(std::string shape, std::string title) : shape(std::move(shape)), title(std::move(title)) {}
@@ -110,29 +176,46 @@ void Part::freeCell(const std::string& note)
         ++items;
 }
 
-// Written straight into the list: a picture is taken at every wait and
-// every step, and most of its text is items.
 void Part::addItem(const std::string& value, bool held, const void* address, const std::string& note)
 {
-    std::string& text = shownItems;
-    text += text.empty() ? "{\"index\":" : ",{\"index\":";
-    appendNumber(text, items);
-    text += ",\"id\":\"";
+    // Room for a window of items, so that the list is not moved as it grows.
+    if (shownItems.empty())
+        shownItems.reserve(window * 64);
+    Appender text(shownItems);
+    if (!shownItems.empty())
+        text.put(',');
+    text.put("{\"index\":");
+    text.number(items);
+    text.put(",\"id\":\"");
     if (address != nullptr)
-        appendAddress(text, address);
+        text.address(address);
     else
-        appendNumber(text, items);
-    text += "\",\"value\":";
+        text.number(items);
+    text.put("\",\"value\":");
     if (held)
-        appendQuoted(text, value);
+        text.quoted(value);
     else
-        text += "null";
+        text.put("null");
     if (!note.empty()) {
-        text += ",\"note\":";
-        appendQuoted(text, note);
+        text.put(",\"note\":");
+        text.quoted(note);
     }
-    text += '}';
+    text.put('}');
     ++items;
+}
+
+void Part::addApart(int index, const std::string& value, const void* address)
+{
+    Appender text(apartItems);
+    if (!apartItems.empty())
+        text.put(',');
+    text.put("{\"index\":");
+    text.number(index);
+    text.put(",\"id\":\"");
+    text.address(address);
+    text.put("\",\"value\":");
+    text.quoted(value);
+    text.put(",\"apart\":true}");
 }
 
 void Part::countTo(int total)
@@ -150,62 +233,83 @@ int Part::count() const
 void Part::link(int from, int to, const char* kind)
 {
     if (shown(from) || from >= items)
-        addLink(from, std::to_string(to), kind);
+        addLink(from, to, kind);
 }
 
 void Part::nullLink(int from, const char* kind)
 {
     if (shown(from) || from >= items)
-        addLink(from, "null", kind);
+        addLink(from, std::nullopt, kind);
 }
 
-void Part::addLink(int from, const std::string& to, const char* kind)
+void Part::addLink(int from, std::optional<int> to, const char* kind)
 {
-    links += links.empty() ? "{\"from\":" : ",{\"from\":";
-    appendNumber(links, from);
-    links += ",\"to\":";
-    links += to;
-    links += ",\"kind\":\"";
-    links += kind;
-    links += "\"}";
+    if (links.empty())
+        links.reserve(window * 40);
+    Appender text(links);
+    if (!links.empty())
+        text.put(',');
+    text.put("{\"from\":");
+    text.number(from);
+    text.put(",\"to\":");
+    text.index(to);
+    text.put(",\"kind\":\"");
+    text.put(kind, std::strlen(kind));
+    text.put("\"}");
 }
 
 void Part::marker(const std::string& name, int at, const std::string& label)
 {
-    addMarker(name, std::to_string(at), false, label);
+    addMarker(name, at, false, label);
 }
 
 void Part::nullMarker(const std::string& name, const std::string& label)
 {
-    addMarker(name, "null", false, label);
+    addMarker(name, std::nullopt, false, label);
 }
 
 void Part::local(const std::string& name, int at)
 {
-    addMarker(name, std::to_string(at), true, "");
+    addMarker(name, at, true, "");
 }
 
 void Part::nullLocal(const std::string& name)
 {
-    addMarker(name, "null", true, "");
+    addMarker(name, std::nullopt, true, "");
 }
 
-void Part::addMarker(const std::string& name, const std::string& at, bool isLocal, const std::string& label)
+void Part::addMarker(const std::string& name, std::optional<int> at, bool isLocal, const std::string& label)
 {
-    std::vector<std::string> members{member("name", quoted(name)), member("at", at)};
+    Appender text(markers);
+    if (!markers.empty())
+        text.put(',');
+    text.put("{\"name\":");
+    text.quoted(name);
+    text.put(",\"at\":");
+    text.index(at);
     if (isLocal)
-        members.push_back(member("local", "true"));
-    if (!label.empty())
-        members.push_back(member("label", quoted(label)));
-    listed(markers, object(members));
+        text.put(",\"local\":true");
+    if (!label.empty()) {
+        text.put(",\"label\":");
+        text.quoted(label);
+    }
+    text.put('}');
 }
 
 void Part::fact(const std::string& name, const std::string& value, const std::string& label)
 {
-    std::vector<std::string> members{member("name", quoted(name)), member("value", quoted(value))};
-    if (!label.empty())
-        members.push_back(member("label", quoted(label)));
-    listed(facts, object(members));
+    Appender text(facts);
+    if (!facts.empty())
+        text.put(',');
+    text.put("{\"name\":");
+    text.quoted(name);
+    text.put(",\"value\":");
+    text.quoted(value);
+    if (!label.empty()) {
+        text.put(",\"label\":");
+        text.quoted(label);
+    }
+    text.put('}');
 }
 
 void Part::setColumns(int width)
@@ -213,20 +317,22 @@ void Part::setColumns(int width)
     columns = width;
 }
 
-std::string Part::json() const
+void Part::appendJson(std::string& text) const
 {
-    std::string text = "{\"shape\":";
-    appendQuoted(text, shape);
-    text += ",\"title\":";
-    appendQuoted(text, title);
-    text += ",\"count\":";
-    appendNumber(text, items);
-    if (columns > 0) {
-        text += ",\"columns\":";
-        appendNumber(text, columns);
+    {
+        Appender head(text);
+        head.put("{\"shape\":");
+        head.quoted(shape);
+        head.put(",\"title\":");
+        head.quoted(title);
+        head.put(",\"count\":");
+        head.number(items);
+        if (columns > 0) {
+            head.put(",\"columns\":");
+            head.number(columns);
+        }
+        head.put(",\"items\":[");
     }
-    text.reserve(text.size() + shownItems.size() + apartItems.size() + links.size() + markers.size() + facts.size() + 64);
-    text += ",\"items\":[";
     text += shownItems;
     if (!shownItems.empty() && !apartItems.empty())
         text += ',';
@@ -238,7 +344,12 @@ std::string Part::json() const
     text += "],\"facts\":[";
     text += facts;
     text += "]}";
-    return text;
+}
+
+std::size_t Part::textSize() const
+{
+    return shape.size() + title.size() + shownItems.size() + apartItems.size() + links.size() + markers.size() +
+           facts.size() + 96;
 }
 
 int windowAround(const std::vector<int>& at, int total)
@@ -260,20 +371,29 @@ int windowAround(const std::vector<int>& at, int total)
     return std::max(0, std::min(start, total - Part::window));
 }
 
-std::string description(const std::string& program, const std::vector<Part>& parts)
+std::string description(const std::string& program, std::initializer_list<Part> parts)
 {
-    std::string text = "{\"program\":";
-    appendQuoted(text, program);
     std::string said = stepText();
+    // Room for the whole text at once: the parts' lists, and a little for
+    // what stands around them.
+    std::size_t size = program.size() + said.size() + 64;
+    for (const Part& part : parts)
+        size += part.textSize();
+    std::string text;
+    text.reserve(size);
+    text += "{\"program\":";
+    appendQuoted(text, program);
     if (!said.empty()) {
         text += ",\"step\":";
         appendQuoted(text, said);
     }
     text += ",\"parts\":[";
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k > 0)
+    bool firstPart = true;
+    for (const Part& part : parts) {
+        if (!firstPart)
             text += ',';
-        text += parts[k].json();
+        firstPart = false;
+        part.appendJson(text);
     }
     text += "]}";
     return text;
@@ -282,7 +402,7 @@ std::string description(const std::string& program, const std::vector<Part>& par
 std::string addressText(const void* address)
 {
     std::string text;
-    appendAddress(text, address);
+    Appender(text).address(address);
     return text;
 }
 
@@ -295,42 +415,7 @@ std::string quoted(const std::string& text)
 
 void appendQuoted(std::string& json, const std::string& value)
 {
-    // Most texts are plain: printable ASCII with nothing to escape.
-    bool plain = std::all_of(value.begin(), value.end(), [](char c) {
-        auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
-    });
-    if (plain) {
-        json += '"';
-        json += value;
-        json += '"';
-        return;
-    }
-    static const char hex[] = "0123456789abcdef";
-    json += '"';
-    for (std::size_t at = 0; at < value.size();) {
-        auto byte = static_cast<unsigned char>(value[at]);
-        if (byte == '"' || byte == '\\') {
-            json += '\\';
-            json += static_cast<char>(byte);
-            ++at;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            json += "\\u00";
-            json += hex[byte >> 4];
-            json += hex[byte & 0xF];
-            ++at;
-        } else if (byte < 0x80) {
-            json += static_cast<char>(byte);
-            ++at;
-        } else if (std::size_t length = sequenceLength(value, at)) {
-            json.append(value, at, length);
-            at += length;
-        } else {
-            json += "\\ufffd";
-            ++at;
-        }
-    }
-    json += '"';
+    Appender(json).quoted(value);
 }
 
 }  // namespace picture

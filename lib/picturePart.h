@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,15 +74,20 @@ public:
     // A table's width; items then fill it row by row.
     void setColumns(int width);
 
-    std::string json() const;
+    // The part's JSON text, appended to text; about its length, to make
+    // room for it.
+    void appendJson(std::string& text) const;
+    std::size_t textSize() const;
 
 private:
     bool shown(int index) const;
     // value is "" with held false for a cell that holds none; the id is
     // the address, or the index where there is none.
     void addItem(const std::string& value, bool held, const void* address, const std::string& note);
-    void addLink(int from, const std::string& to, const char* kind);
-    void addMarker(const std::string& name, const std::string& at, bool isLocal, const std::string& label);
+    void addApart(int index, const std::string& value, const void* address);
+    // No index: null.
+    void addLink(int from, std::optional<int> to, const char* kind);
+    void addMarker(const std::string& name, std::optional<int> at, bool isLocal, const std::string& label);
 
     std::string shape;
     std::string title;
@@ -218,7 +224,7 @@ inline Reading readingNow()
 
 // The whole picture of a program: its name, its parts in order, and at a
 // step the step's description.
-std::string description(const std::string& program, const std::vector<Part>& parts);
+std::string description(const std::string& program, std::initializer_list<Part> parts);
 
 template <typename Value>
 void Part::item(const Value& value, const std::string& note)
@@ -242,9 +248,7 @@ template <typename Value>
 int Part::apart(const Value& value, const void* address)
 {
     int index = items + apartCount++;
-    apartItems += apartItems.empty() ? "" : ",";
-    apartItems += "{\"index\":" + std::to_string(index) + ",\"id\":\"" + addressText(address) +
-                  "\",\"value\":" + quoted(printed(value)) + ",\"apart\":true}";
+    addApart(index, printed(value), address);
     return index;
 }
 

@@ -2,6 +2,8 @@
 // the link from rear back to first, and names as the terminal shows them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "pictureReading.h"
 
 TEST(NameringPicture, RecordsFromFirstAndTheLinkFromRearBackToFirst)
@@ -25,6 +27,11 @@ TEST(NameringPicture, NamesReadAsTheTerminalShowsThem)
 {
     // A quote, a backslash and a control character are escaped; bytes that
     // are not UTF-8 show as U+FFFD, and UTF-8 stays as it is.
-    Picture picture = pictureAfter(PROGRAM_PATH, "5\na\"b\\c\n5\n\x01x\n5\n\xff\xc3\n5\nh\xc3\xa9\n8\n");
-    EXPECT_EQ(picture.part("ring").values, (Texts{"a\"b\\c", "\x01x", "\xef\xbf\xbd\xef\xbf\xbd", "h\xc3\xa9"}));
+    // A longest name of control characters escapes to more text than the
+    // picture puts together at once.
+    const std::string controls(79, '\x02');
+    Picture picture =
+        pictureAfter(PROGRAM_PATH, "5\na\"b\\c\n5\n\x01x\n5\n\xff\xc3\n5\nh\xc3\xa9\n5\n" + controls + "\n8\n");
+    EXPECT_EQ(picture.part("ring").values,
+              (Texts{"a\"b\\c", "\x01x", "\xef\xbf\xbd\xef\xbf\xbd", "h\xc3\xa9", controls}));
 }
