@@ -31,7 +31,8 @@ function(dsdemos_program name)
     if(BUILD_TESTING)
         foreach(test IN LISTS ARG_TESTS)
             get_filename_component(stem ${test} NAME_WE)
-            dsdemos_test(${name}_${stem} PROGRAM ${name} SOURCES ${test})
+            string(REGEX REPLACE "_test$" "" check ${stem})
+            dsdemos_test(${name}_${stem} NAME ${name}.${check} PROGRAM ${name} SOURCES ${test})
             if(ARG_CLASSES)
                 target_link_libraries(${name}_${stem} PRIVATE ${name}_classes)
             endif()
@@ -103,12 +104,12 @@ function(dsdemos_picture program)
     # picture_probe and picture_reading are the tests' (tests/).
     target_link_libraries(${program}_pictured PRIVATE ${libraries} picture picture_probe)
     if(ARG_TEST)
-        dsdemos_test(${program}_picture_test PROGRAM ${program}_pictured SOURCES ${ARG_TEST} LIBRARIES picture_reading)
+        dsdemos_test(${program}_picture_test NAME ${program}.picture PROGRAM ${program}_pictured SOURCES ${ARG_TEST} LIBRARIES picture_reading)
     endif()
     # The pinned steps of its operations, in the files of steps/, replayed
     # by the tests' picture-steps.
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/steps)
-        add_test(NAME steps.${program} COMMAND picture-steps $<TARGET_FILE:${program}_pictured>
+        add_test(NAME ${program}.steps COMMAND picture-steps $<TARGET_FILE:${program}_pictured>
                                                 ${CMAKE_CURRENT_SOURCE_DIR}/steps)
         add_custom_target(${program}_steps ALL DEPENDS ${program}_pictured picture-steps)
     endif()
@@ -116,17 +117,17 @@ endfunction()
 
 # --- The tests -----------------------------------------------------------------
 
-# dsdemos_test(<name> PROGRAM <program> SOURCES <file>... [LIBRARIES <lib>...])
+# dsdemos_test(<target> NAME <test> PROGRAM <program> SOURCES <file>... [LIBRARIES <lib>...])
 # A GoogleTest executable run by ctest; the path of the built program is
 # PROGRAM_PATH inside it.  dialogue is the tests' support library (tests/).
 function(dsdemos_test name)
-    cmake_parse_arguments(ARG "" "PROGRAM" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;PROGRAM" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE dialogue GTest::gtest_main ${ARG_LIBRARIES})
     target_compile_definitions(${name} PRIVATE PROGRAM_PATH="$<TARGET_FILE:${ARG_PROGRAM}>")
     add_dependencies(${name} ${ARG_PROGRAM})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+    add_test(NAME ${ARG_NAME} COMMAND ${name})
+    set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 120)
 endfunction()
 
 # dsdemos_program_checks(<program>...)
@@ -143,22 +144,23 @@ function(dsdemos_program_checks)
         add_dependencies(${check}_test ${ARGN})
     endforeach()
     foreach(program IN LISTS ARGN)
-        add_test(NAME stress.${program} COMMAND stress_test ${program})
-        add_test(NAME faults.${program} COMMAND faults_test ${program})
-        add_test(NAME sessions.${program}
+        add_test(NAME ${program}.stress COMMAND stress_test ${program})
+        add_test(NAME ${program}.faults COMMAND faults_test ${program})
+        add_test(NAME ${program}.recording COMMAND terminal_test ${program})
+        add_test(NAME ${program}.transcripts
                  COMMAND sessions_test $<TARGET_FILE:${program}> ${CMAKE_SOURCE_DIR}/${program}/sessions
                          ${CMAKE_SOURCE_DIR}/${program}/${program}.1)
-        set_tests_properties(stress.${program} faults.${program} sessions.${program} PROPERTIES TIMEOUT 300)
+        set_tests_properties(${program}.stress ${program}.faults ${program}.recording ${program}.transcripts
+                             PROPERTIES TIMEOUT 300)
         if(VALGRIND AND NOT DSDEMOS_SANITIZE)
-            add_test(NAME ${program}_memcheck
+            add_test(NAME ${program}.memcheck
                      COMMAND ${PROJECT_SOURCE_DIR}/tests/memcheck ${VALGRIND} $<TARGET_FILE:program-table>
                              ${program} $<TARGET_FILE:${program}> ${CMAKE_BINARY_DIR}/tests/memcheck/${program})
-            set_tests_properties(${program}_memcheck PROPERTIES FAIL_REGULAR_EXPRESSION "==[0-9]+==" TIMEOUT 300)
+            set_tests_properties(${program}.memcheck PROPERTIES FAIL_REGULAR_EXPRESSION "==[0-9]+==" TIMEOUT 300)
         endif()
     endforeach()
-    add_test(NAME terminal COMMAND terminal_test)
     # The table's rows are the programs of that list, in its order.
-    add_test(NAME program_table_names
+    add_test(NAME suite.programTableNames
              COMMAND sh -c "\"$0\" names | diff -u \"$1\" -" $<TARGET_FILE:program-table> ${CMAKE_BINARY_DIR}/programs.txt)
 endfunction()
 

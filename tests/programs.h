@@ -3,7 +3,7 @@
 // write on standard error, the answers its prompts take, and whole sessions
 // of the kinds its dialogue tests type.  The rows are the programs of
 // DSDEMOS_PROGRAMS in CMakeLists.txt, in its order: the test
-// program_table_names fails when the two differ.
+// suite.programTableNames fails when the two differ.
 #pragma once
 
 #include <random>
