@@ -193,10 +193,10 @@ TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
 // transcript lacks has its place on the screen.
 TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
 {
-    Outcome recorded = transcriptCommand({"record", fixture("greeting_0")}, "Ann\nyes\n");
+    Outcome recorded = transcriptCommand({"record", fixture("greeting_asTold")}, "Ann\nyes\n");
     ASSERT_EQ(0, recorded.status) << recorded.err;
     std::string session = saved("greeting.t", recorded.out);
-    EXPECT_EQ("$ " + fixture("greeting_0") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", recorded.out);
+    EXPECT_EQ("$ " + fixture("greeting_asTold") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", recorded.out);
 
     struct Difference {
         std::string program;
@@ -204,11 +204,11 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
         std::string then;   // a later report's
     };
     const std::vector<Difference> differences = {
-        {"greeting_0", "", ""},
-        {"greeting_1", session + ":3:11: piped, standard output: differs", session + ":3:11: at a terminal"},
-        {"greeting_2", session + ":6:1: piped, exit status: expected [exit 0], got [exit 3]", ""},
+        {"greeting_asTold", "", ""},
+        {"greeting_otherByte", session + ":3:11: piped, standard output: differs", session + ":3:11: at a terminal"},
+        {"greeting_exitsWith3", session + ":6:1: piped, exit status: expected [exit 0], got [exit 3]", ""},
         // The warning alone on standard error: piped, that stream differs.
-        {"greeting_3", session + ":6:1: piped, standard error: more came than the transcript has",
+        {"greeting_warns", session + ":6:1: piped, standard error: more came than the transcript has",
          session + ":4:1: at a terminal, the screen: differs"},
     };
     for (const Difference& difference : differences) {
@@ -237,7 +237,7 @@ TEST(Command, OfTwoDifferencesTheEarlierIsReportedFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string session = saved("two.t", c.text);
-        Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+        Outcome checked = transcriptCommand({"check", session, fixture("greeting_asTold")});
         EXPECT_EQ(1, checked.status);
         EXPECT_EQ(0u, checked.out.find(session + c.first)) << checked.out;
     }
@@ -247,7 +247,7 @@ TEST(Command, OfTwoDifferencesTheEarlierIsReportedFirst)
 TEST(Command, ADifferenceAfterAChangedAnswerNamesTheAnswer)
 {
     std::string session = saved("answer.t", "Name: `Bob\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
-    Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_asTold")});
     EXPECT_EQ(1, checked.status);
     EXPECT_EQ(0u, checked.out.find(session + ":2:8: piped, standard output: differs\n")) << checked.out;
     EXPECT_NE(std::string::npos, checked.out.find("  after the answer on line 1: \"Bob\\n\"\n")) << checked.out;
@@ -257,7 +257,7 @@ TEST(Command, ADifferenceAfterAChangedAnswerNamesTheAnswer)
 TEST(Command, AReportCutsALongLine)
 {
     std::string session = saved("long.t", "Name: `Ann\nHello, " + std::string(1 << 20, 'x') + "\n[exit 0]\n");
-    Outcome checked = transcriptCommand({"check", session, fixture("greeting_0")});
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_asTold")});
     EXPECT_EQ(1, checked.status);
     EXPECT_EQ(0u, checked.out.find(session + ":2:8: piped, standard output: differs")) << checked.out.substr(0, 500);
     EXPECT_LT(checked.out.size(), 4096u) << checked.out.substr(0, 500);
@@ -269,7 +269,7 @@ TEST(Command, AReportCutsALongLine)
 TEST(Command, AtATerminalTheOrderOfTheStreamsCounts)
 {
     std::string session = saved("order.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n");
-    Outcome checked = transcriptCommand({"check", session, fixture("greeting_3")});
+    Outcome checked = transcriptCommand({"check", session, fixture("greeting_warns")});
     EXPECT_EQ(1, checked.status);
     EXPECT_EQ(0u, checked.out.find(session + ":3:1: at a terminal, the screen: differs")) << checked.out;
 }
@@ -284,11 +284,11 @@ TEST(Command, AMisbehavingProgramIsReportedInTime)
         std::string message;
     };
     const std::vector<Fault> faults = {
-        {"misbehaving_1", "piped: the program did not end within 1 s of its input closing"},
-        {"misbehaving_2", "piped: the program did not end within 1 s of its input closing"},
-        {"misbehaving_3", "piped: the program wrote more than 4194304 bytes and was stopped"},
-        {"misbehaving_4", "(the program waits for input before this is on the screen)"},
-        {"misbehaving_5", "piped, exit status: expected [exit 0], got [signal SIGABRT]"},
+        {"misbehaving_neverReads", "piped: the program did not end within 1 s of its input closing"},
+        {"misbehaving_runsOn", "piped: the program did not end within 1 s of its input closing"},
+        {"misbehaving_writesForever", "piped: the program wrote more than 4194304 bytes and was stopped"},
+        {"misbehaving_keepsItsPrompt", "(the program waits for input before this is on the screen)"},
+        {"misbehaving_aborts", "piped, exit status: expected [exit 0], got [signal SIGABRT]"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.program);
@@ -306,18 +306,18 @@ TEST(Command, AMisbehavingProgramIsReportedInTime)
 TEST(Command, AtATerminalOneEndOfInputEndsTheInput)
 {
     std::string session = saved("reads-on.t", "Name: `Ann\nHello, Ann!\nName: `^D\\c\n[exit 0]\n");
-    Outcome checked = transcriptCommand({"check", "--timeout", "1", session, fixture("misbehaving_6")});
+    Outcome checked = transcriptCommand({"check", "--timeout", "1", session, fixture("misbehaving_readsPastEnd")});
     EXPECT_EQ(1, checked.status);
     EXPECT_EQ(0u, checked.out.find(session + ":4:1: at a terminal: the program reads on after the end of input"))
         << checked.out;
-    Outcome recorded = transcriptCommand({"record", fixture("misbehaving_6")}, "Ann\n");
+    Outcome recorded = transcriptCommand({"record", fixture("misbehaving_readsPastEnd")}, "Ann\n");
     EXPECT_EQ(1, recorded.status);
     EXPECT_NE(std::string::npos, recorded.err.find("reads on after the end of input")) << recorded.err;
 }
 
 TEST(Command, RecordReportsAProgramThatNeverWaits)
 {
-    for (const char* program : {"misbehaving_1", "misbehaving_3"}) {
+    for (const char* program : {"misbehaving_neverReads", "misbehaving_writesForever"}) {
         SCOPED_TRACE(program);
         Outcome recorded = transcriptCommand({"record", "--timeout", "1", fixture(program)}, "Ann\n");
         EXPECT_EQ(1, recorded.status);
@@ -335,13 +335,13 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         {"play"},
         {"record"},
         {"check", malformed},
-        {"check", "--timeout", "0", malformed, fixture("greeting_0")},
-        {"check", "--timeout", "x", malformed, fixture("greeting_0")},
-        {"check", malformed, fixture("greeting_0")},
-        {"check", scratch() + "no-such.t", fixture("greeting_0")},
+        {"check", "--timeout", "0", malformed, fixture("greeting_asTold")},
+        {"check", "--timeout", "x", malformed, fixture("greeting_asTold")},
+        {"check", malformed, fixture("greeting_asTold")},
+        {"check", scratch() + "no-such.t", fixture("greeting_asTold")},
         {"check", malformed, fixture("no-such-program")},
-        {"record", "greeting_0"},  // a bare name that is not one of the suite's
-        {"record", fixture("greeting_0"), scratch() + "no-such-answers"},
+        {"record", "greeting_asTold"},  // a bare name that is not one of the suite's
+        {"record", fixture("greeting_asTold"), scratch() + "no-such-answers"},
     };
     for (const auto& arguments : wrong) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -350,7 +350,7 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         EXPECT_EQ("", refusal.out);
         EXPECT_EQ(0u, refusal.err.find("dsdemos-transcript: ")) << refusal.err;
     }
-    Outcome refused = transcriptCommand({"check", malformed, fixture("greeting_0")});
+    Outcome refused = transcriptCommand({"check", malformed, fixture("greeting_asTold")});
     EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N], [signal NAME] or [waiting]\n",
               refused.err);
 }
@@ -397,7 +397,7 @@ for suite in tree.parse(sys.argv[1]).getroot():
 // names its program, a summary, a JUnit file a reader accepts, and TAP.
 TEST(Command, CheckTakesAClassOfBuildsAtOnce)
 {
-    std::string builds = classOf({{"ann", "greeting_0"}, {"bob", "greeting_1"}, {"cy", "greeting_2"}});
+    std::string builds = classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_otherByte"}, {"cy", "greeting_exitsWith3"}});
     std::string sessions = sessionsFolder();
     std::string report = scratch() + "report.xml";
     std::vector<std::string> arguments = {"check", "-j", "3", sessions,          builds + "ann/greeting",
@@ -447,7 +447,7 @@ TEST(Command, CheckTakesAClassOfBuildsAtOnce)
 // XML stays XML whatever the names hold.
 TEST(Command, ABuildThatCannotRunIsAnError)
 {
-    std::string builds = classOf({{"ann", "greeting_0"}});
+    std::string builds = classOf({{"ann", "greeting_asTold"}});
     std::filesystem::create_directories(builds + "d<&\"'>");
     std::ofstream(builds + "d<&\"'>/greeting") << "#!/no/such/interpreter\n";
     std::filesystem::permissions(builds + "d<&\"'>/greeting", std::filesystem::perms::owner_all);
@@ -469,19 +469,19 @@ TEST(Command, ABuildThatCannotRunIsAnError)
 // back; a second update finds nothing to change.
 TEST(Command, UpdateBringsATranscriptBackToItsProgram)
 {
-    std::string session = saved("update.t", "$ " + fixture("greeting_0") +
+    std::string session = saved("update.t", "$ " + fixture("greeting_asTold") +
                                                 "\nName: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
     Outcome updated = transcriptCommand({"update", session});
     EXPECT_EQ(0, updated.status) << updated.err;
     EXPECT_EQ("--- " + session + "\n+++ " + session + " (recorded again)\n@@ -1,6 +1,6 @@\n $ " +
-                  fixture("greeting_0") + "\n Name: `Ann\n-Hullo, Ann!\n+Hello, Ann!\n Again? `yes\n Bye\n [exit 0]\n",
+                  fixture("greeting_asTold") + "\n Name: `Ann\n-Hullo, Ann!\n+Hello, Ann!\n Again? `yes\n Bye\n [exit 0]\n",
               updated.out);
     std::ifstream in(session);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ("$ " + fixture("greeting_0") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", text);
-    EXPECT_EQ(0, transcriptCommand({"check", session, fixture("greeting_0")}).status);
+    EXPECT_EQ("$ " + fixture("greeting_asTold") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", text);
+    EXPECT_EQ(0, transcriptCommand({"check", session, fixture("greeting_asTold")}).status);
 
-    Outcome again = transcriptCommand({"update", session, "--program", fixture("greeting_0")});
+    Outcome again = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
     EXPECT_EQ(0, again.status);
     EXPECT_EQ("", again.out);
 }
@@ -492,7 +492,7 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
 // update records it piped again.
 TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
 {
-    const std::string program = fixture("greeting_3");
+    const std::string program = fixture("greeting_warns");
     const std::string expected = "$ " + program +
                                  "\n[piped]\n`Ann\\r\n`yes^DName: Hello, Ann\\r!\n! greeting: a warning\n"
                                  "Again? Bye\n[exit 0]\n";
@@ -503,7 +503,7 @@ TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
     std::string session = saved("piped.t", expected);
     Outcome checked = transcriptCommand({"check", session, program});
     EXPECT_EQ(0, checked.status) << checked.out;
-    EXPECT_NE(0, transcriptCommand({"check", session, fixture("greeting_1")}).status);
+    EXPECT_NE(0, transcriptCommand({"check", session, fixture("greeting_otherByte")}).status);
 
     std::ofstream(session, std::ios::binary) << std::string(expected).replace(expected.find("Hello"), 5, "Hullo");
     Outcome updated = transcriptCommand({"update", session});
@@ -575,7 +575,7 @@ TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
     std::string mark = "DSDEMOS_LEFTOVER_MARK=" + std::to_string(::getpid());
     ::setenv("DSDEMOS_LEFTOVER_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
     std::string session = saved("forks.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
-    for (const char* program : {"misbehaving_7", "misbehaving_8"}) {
+    for (const char* program : {"misbehaving_leavesChildren", "misbehaving_leavesADaemon"}) {
         SCOPED_TRACE(program);
         Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture(program)});
         EXPECT_EQ(0, checked.status) << checked.out << checked.err;
@@ -605,11 +605,11 @@ TEST(Command, AProgramThatCannotRunIsRefused)
         {{"record", folder}, "cannot run " + folder + ": it is a directory"},
         {{"record", script}, "cannot run " + script + ": its interpreter is missing"},
         {{"check", session, script}, "cannot run " + script + ": its interpreter is missing"},
-        {{"record", fixture("greeting_0"), folder}, "cannot read " + folder + ": it is a directory"},
-        {{"check", folder, fixture("greeting_0")}, "no transcript (.t) in " + folder},
-        {{"check", "--timeout", "0.0001", session, fixture("greeting_0")},
+        {{"record", fixture("greeting_asTold"), folder}, "cannot read " + folder + ": it is a directory"},
+        {{"check", folder, fixture("greeting_asTold")}, "no transcript (.t) in " + folder},
+        {{"check", "--timeout", "0.0001", session, fixture("greeting_asTold")},
          "--timeout takes a number of seconds from 0.001 to 3600"},
-        {{"update", waiting, "--program", fixture("greeting_0")},
+        {{"update", waiting, "--program", fixture("greeting_asTold")},
          waiting + ": update records no session saved while the program waited ([waiting]) or ended with Ctrl-C (^C)"},
     };
     for (const Refusal& refusal : refusals) {
@@ -642,7 +642,7 @@ TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string session = saved("mid-way.t", c.text);
-        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_0")});
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_asTold")});
         EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
         EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : session + c.first)) << checked.out;
     }
@@ -658,7 +658,7 @@ TEST(Command, ASessionSavedWhileWaitingAfterMoreOutputThanAPipeHoldsReplays)
         text += "Hello, Ann!\n";
     text += "Again? \\c\n[waiting]\n";
     std::string session = saved("long-wait.t", text);
-    Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_5")});
+    Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_overAPipe")});
     EXPECT_EQ(0, checked.status) << checked.out << checked.err;
 }
 
@@ -666,7 +666,7 @@ TEST(Command, ASessionSavedWhileWaitingAfterMoreOutputThanAPipeHoldsReplays)
 // only the same address matches one written plainly, as it always did.
 TEST(Command, AMarkedAddressMatchesAnyAddress)
 {
-    Outcome recorded = transcriptCommand({"record", fixture("greeting_4")}, "Ann\nyes\n");
+    Outcome recorded = transcriptCommand({"record", fixture("greeting_showsAddress")}, "Ann\nyes\n");
     ASSERT_EQ(0, recorded.status) << recorded.err;
     std::size_t at = recorded.out.find("Kept at \\{0x");
     ASSERT_NE(std::string::npos, at) << recorded.out;
@@ -674,9 +674,9 @@ TEST(Command, AMarkedAddressMatchesAnyAddress)
     ASSERT_NE(std::string::npos, end) << recorded.out;
     std::string elsewhere = recorded.out.substr(0, at) + "Kept at \\{0x10\\}" + recorded.out.substr(end + 2);
     std::string plain = recorded.out.substr(0, at) + "Kept at 0x10" + recorded.out.substr(end + 2);
-    EXPECT_EQ(0, transcriptCommand({"check", saved("marked.t", recorded.out), fixture("greeting_4")}).status);
-    EXPECT_EQ(0, transcriptCommand({"check", saved("elsewhere.t", elsewhere), fixture("greeting_4")}).status);
-    Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_4")});
+    EXPECT_EQ(0, transcriptCommand({"check", saved("marked.t", recorded.out), fixture("greeting_showsAddress")}).status);
+    EXPECT_EQ(0, transcriptCommand({"check", saved("elsewhere.t", elsewhere), fixture("greeting_showsAddress")}).status);
+    Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_showsAddress")});
     EXPECT_EQ(1, literal.status);
     EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;
 }
