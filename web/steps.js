@@ -55,14 +55,23 @@ const pieceEnd = (text, start) => {
   return end < 0 ? text.length : end;
 };
 
-// Compared as strings, which the engine does at once.
+// Compared in place, character by character: cutting the pieces out to
+// compare them would make two strings of each.
 function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
-  return aEnd - aStart === bEnd - bStart && a.substring(aStart, aEnd) === b.substring(bStart, bEnd);
+  if (aEnd - aStart !== bEnd - bStart)
+    return false;
+  for (let i = aStart, j = bStart; i < aEnd; i++, j++) {
+    if (a.charCodeAt(i) !== b.charCodeAt(j))
+      return false;
+  }
+  return true;
 }
 
-// A string cut from another holds on to the whole of it: what is kept is
-// copied.
-const copied = (text) => JSON.parse(JSON.stringify(text));
+// A string cut from another holds on to the whole of it, and so does one
+// joined from pieces of others: what is kept is copied.  A string joined
+// to another and cut again is, once, and that is far cheaper than
+// writing it out and reading it back.
+const copied = (text) => (" " + text).slice(1);
 
 // The edits that make text of baseText, piece by piece in place.
 function edits(baseText, text) {
@@ -221,15 +230,23 @@ export class Steps {
     this.stepsFrom = Math.max(this.stepsFrom, this.entries[0].number);
   }
 
-  // The entries not dropped, each held against the one now before it:
-  // every text is worked out once, in order.
+  // The entries not dropped, each held against the one now before it.
+  // Those before the first dropped one stay as they are; from the whole
+  // picture kept last before it, every text is worked out once, in order.
   rebased() {
-    const kept = [];
+    const first = this.entries.findIndex((entry) => entry.dropped);
+    if (first < 0)
+      return this.entries;
+    let start = Math.max(first - 1, 0);
+    while (start > 0 && this.entries[start].text === undefined)
+      start--;
+    const kept = this.entries.slice(0, start);
     let text = "";
-    let before = null;
+    let before = kept[kept.length - 1] ?? null;
     let beforeText = "";
     let beforeDropped = false;
-    for (const entry of this.entries) {
+    for (let at = start; at < this.entries.length; at++) {
+      const entry = this.entries[at];
       text = entry.text ?? patched(text, entry.edits);
       if (entry.dropped) {
         beforeDropped = true;
