@@ -25,8 +25,10 @@ EM_JS(void, pageWrite, (int stream, const char* from, int size), {
     Module.dsdemos.write(stream, HEAPU8.slice(from, from + size));
 });
 
-EM_JS(void, pagePicture, (const char* kind, const char* description), {
-    Module.dsdemos.picture(UTF8ToString(kind), UTF8ToString(description));
+// The description's size is known: decoded at once, not looked through
+// for its end first, as a picture comes at every wait.
+EM_JS(void, pagePicture, (const char* kind, const char* description, int size), {
+    Module.dsdemos.picture(UTF8ToString(kind), new TextDecoder().decode(HEAPU8.subarray(description, description + size)));
 });
 
 EM_JS(bool, pageWants, (const char* kind), {
@@ -58,7 +60,7 @@ protected:
 
 void showPicture(const char* kind, const std::string& description)
 {
-    pagePicture(kind, description.c_str());
+    pagePicture(kind, description.c_str(), static_cast<int>(description.size()));
 }
 
 }  // namespace
