@@ -44,18 +44,26 @@ function watch() {
 }
 
 // The program's factory wrapped so that the page is never given a step's
-// picture: the page as it would be without steps.
+// picture: the page as it would be without steps.  The page makes the
+// factory from the program's script with Function, or the script sets it
+// on the window.
 function withoutSteps() {
+  const wrapped = (factory) => factory && ((options) => {
+    const wants = options.dsdemos.wants;
+    options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
+    return factory(options);
+  });
   let factory;
   Object.defineProperty(window, "dsdemos_sortchain", {
     configurable: true,
     set: (value) => { factory = value; },
-    get: () => factory && ((options) => {
-      const wants = options.dsdemos.wants;
-      options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
-      return factory(options);
-    }),
+    get: () => wrapped(factory),
   });
+  const made = window.Function;
+  window.Function = function (...args) {
+    const body = made(...args);
+    return String(args[args.length - 1]).includes("return dsdemos_sortchain;") ? () => wrapped(body()) : body;
+  };
 }
 
 async function open(page, query = "", steps = true) {
