@@ -81,39 +81,42 @@ function edits(baseText, text) {
   let kept = 0;
   let at = 0;
   let baseAt = 0;
+  // Pieces changed one after another make one edit, put in one cut.
+  let putFrom = -1;
+  let skip = 0;
+  const put = () => {
+    result.push(kept, skip, copied(text.slice(putFrom, at)));
+    kept = 0;
+    skip = 0;
+    putFrom = -1;
+  };
   while (at < text.length) {
     const end = pieceEnd(text, at);
     const baseEnd = baseAt < baseText.length ? pieceEnd(baseText, baseAt) : baseAt;
     if (samePiece(text, at, end, baseText, baseAt, baseEnd)) {
+      if (putFrom >= 0)
+        put();
       kept += end - at;
     } else {
-      const skip = baseEnd - baseAt;
-      const piece = text.slice(at, end);
-      const last = result.length - 3;
-      // Pieces changed one after another make one edit.
-      if (kept === 0 && last >= 0) {
-        result[last + 1] += skip;
-        result[last + 2] += piece;
-      } else {
-        result.push(kept, skip, piece);
-      }
-      kept = 0;
+      if (putFrom < 0)
+        putFrom = at;
+      skip += baseEnd - baseAt;
     }
     at = end;
     baseAt = baseEnd;
   }
+  if (putFrom >= 0)
+    put();
   // What the base holds past the end of text goes.
   if (baseAt < baseText.length)
     result.push(kept, baseText.length - baseAt, "");
-  for (let i = 2; i < result.length; i += 3)
-    result[i] = copied(result[i]);
   return result;
 }
 
 // Makes entry hold text as edits of base's text, or whole.
 function keep(entry, text, base, baseText) {
-  delete entry.text;
-  delete entry.edits;
+  entry.text = undefined;
+  entry.edits = undefined;
   entry.base = base;
   entry.depth = base ? base.depth + 1 : 0;
   if (!base || entry.depth >= keyEvery) {
