@@ -55,16 +55,9 @@ const pieceEnd = (text, start) => {
   return end < 0 ? text.length : end;
 };
 
-// Compared in place, character by character: cutting the pieces out to
-// compare them would make two strings of each.
+// Compared as strings, which the engine does at once.
 function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
-  if (aEnd - aStart !== bEnd - bStart)
-    return false;
-  for (let i = aStart, j = bStart; i < aEnd; i++, j++) {
-    if (a.charCodeAt(i) !== b.charCodeAt(j))
-      return false;
-  }
-  return true;
+  return aEnd - aStart === bEnd - bStart && a.substring(aStart, aEnd) === b.substring(bStart, bEnd);
 }
 
 // A string cut from another holds on to the whole of it, and so does one
