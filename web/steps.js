@@ -60,6 +60,36 @@ function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
   return aEnd - aStart === bEnd - bStart && a.substring(aStart, aEnd) === b.substring(bStart, bEnd);
 }
 
+// How many characters from a's aAt on are the same as from b's bAt on, or
+// fewer: compared a stretch at a time, the stretch doubled while they are
+// the same and halved where they are not, down to about a piece's length.
+function sameStart(a, aAt, b, bAt) {
+  const most = Math.min(a.length - aAt, b.length - bAt);
+  let same = 0;
+  for (let stretch = 64; stretch >= 64 && same < most;) {
+    const size = Math.min(stretch, most - same);
+    if (a.substring(aAt + same, aAt + same + size) === b.substring(bAt + same, bAt + same + size)) {
+      same += size;
+      stretch *= 2;
+    } else {
+      stretch >>= 1;
+    }
+  }
+  return same;
+}
+
+// The length of the whole pieces from text's at on that are the same as
+// base's from baseAt on, in place: a step keeps most of its picture as it
+// was, and so it is passed over at once.
+function samePieces(text, at, baseText, baseAt) {
+  const same = sameStart(text, at, baseText, baseAt);
+  if (at + same === text.length && baseAt + same === baseText.length)
+    return same;
+  // A piece the same ends where the next begins, inside what is the same.
+  const end = text.lastIndexOf("{", at + same - 1);
+  return end > at ? end - at : 0;
+}
+
 // A string cut from another holds on to the whole of it, and so does one
 // joined from pieces of others: what is kept is copied.  A string joined
 // to another and cut again is, once, and that is far cheaper than
@@ -89,12 +119,15 @@ function edits(baseText, text) {
     if (samePiece(text, at, end, baseText, baseAt, baseEnd)) {
       if (putFrom >= 0)
         put();
-      kept += end - at;
-    } else {
-      if (putFrom < 0)
-        putFrom = at;
-      skip += baseEnd - baseAt;
+      const same = end - at + samePieces(text, end, baseText, baseEnd);
+      kept += same;
+      at += same;
+      baseAt += same;
+      continue;
     }
+    if (putFrom < 0)
+      putFrom = at;
+    skip += baseEnd - baseAt;
     at = end;
     baseAt = baseEnd;
   }
