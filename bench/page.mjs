@@ -44,18 +44,26 @@ function watch() {
 }
 
 // The program's factory wrapped so that the page is never given a step's
-// picture: the page as it would be without steps.
+// picture: the page as it would be without steps.  The page makes the
+// factory from the program's script with Function, or the script sets it
+// on the window.
 function withoutSteps() {
+  const wrapped = (factory) => factory && ((options) => {
+    const wants = options.dsdemos.wants;
+    options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
+    return factory(options);
+  });
   let factory;
   Object.defineProperty(window, "dsdemos_sortchain", {
     configurable: true,
     set: (value) => { factory = value; },
-    get: () => factory && ((options) => {
-      const wants = options.dsdemos.wants;
-      options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
-      return factory(options);
-    }),
+    get: () => wrapped(factory),
   });
+  const made = window.Function;
+  window.Function = function (...args) {
+    const body = made(...args);
+    return String(args[args.length - 1]).includes("return dsdemos_sortchain;") ? () => wrapped(body()) : body;
+  };
 }
 
 async function open(page, query = "", steps = true) {
@@ -194,12 +202,12 @@ async function heap(page) {
 }
 
 // The JS heap (after a collection) once a link's replay of each size of
-// answers into sortchain is done, its every wait kept in the timeline;
-// the page built before the timeline is not measured, as its longest
-// replay would not end.
-async function heapAfterLinks(page, before) {
-  if (before)
-    return "not measured";
+// answers into sortchain is done, its every wait kept in the timeline; a
+// page without a timeline is not measured, as its longest replay would not
+// end.
+async function heapAfterLinks(page) {
+  if (!await hasTimeline(page))
+    return "not measured (no timeline)";
   const figures = [];
   for (const size of sizes.heap) {
     let answers = "";
@@ -213,6 +221,14 @@ async function heapAfterLinks(page, before) {
   const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
   return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
     + `; ${(figures[figures.length - 1][1] / figures[0][1]).toFixed(2)} x`;
+}
+
+// Whether the page has the timeline: a page built before it does not.
+async function hasTimeline(page) {
+  const tab = await open(page);
+  const has = await tab.$("#timeline") !== null;
+  await tab.close();
+  return has;
 }
 
 // One step of the timeline drawn (the key Left on the picture, to the
@@ -244,17 +260,17 @@ async function timelineStep(page) {
 // A link of count answers (additions in order), from the first prompt to
 // the last answer typed: as the page takes its steps (those of its last
 // answers), with every step (the link names one), and with none.
-async function link(page, count, before) {
+async function link(page, count) {
   const answers = additions(count / 2);
-  const runs = before ? 1 : sizes.runs;
+  const runs = sizes.runs;
   const timed = async (how) => {
     const times = [];
     for (let run = 0; run < runs; run++)
       times.push(await replay(page, answers, 600, how));
     return median(times);
   };
-  if (before)
-    return `${ms(await timed())} (no steps)`;
+  if (!await hasTimeline(page))
+    return `${ms(await timed())} (no timeline)`;
   const taken = await timed();
   const every = await timed({ step: "&step=1" });
   const none = await timed({ steps: false });
@@ -263,9 +279,9 @@ async function link(page, count, before) {
 }
 
 const figures = [
-  ["a link of 1,000 answers into sortchain", (page, before) => link(page, 1000, before)],
+  ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
   [`a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
-    (page, before) => replayAgainstPaste(page, before ? 1 : sizes.runs)],
+    (page) => replayAgainstPaste(page, sizes.runs)],
   ["a link of 1 MB of answers, a key pressed every 50 ms", longLink],
   ["the JS heap as answers are pasted into sortchain", heap],
   ["the JS heap after a link's replay into sortchain", heapAfterLinks],
@@ -275,6 +291,6 @@ const names = ["now", "before"];
 for (const [what, measure] of figures) {
   console.log(what + ":");
   for (const [at, page] of pages.entries())
-    console.log(`  ${names[at]}: ${await measure(page, at > 0)}`);
+    console.log(`  ${names[at]}: ${await measure(page)}`);
 }
 await browser.close();

@@ -60,9 +60,41 @@ function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
   return aEnd - aStart === bEnd - bStart && a.substring(aStart, aEnd) === b.substring(bStart, bEnd);
 }
 
-// A string cut from another holds on to the whole of it: what is kept is
-// copied.
-const copied = (text) => JSON.parse(JSON.stringify(text));
+// How many characters from a's aAt on are the same as from b's bAt on, or
+// fewer: compared a stretch at a time, the stretch doubled while they are
+// the same and halved where they are not, down to about a piece's length.
+function sameStart(a, aAt, b, bAt) {
+  const most = Math.min(a.length - aAt, b.length - bAt);
+  let same = 0;
+  for (let stretch = 64; stretch >= 64 && same < most;) {
+    const size = Math.min(stretch, most - same);
+    if (a.substring(aAt + same, aAt + same + size) === b.substring(bAt + same, bAt + same + size)) {
+      same += size;
+      stretch *= 2;
+    } else {
+      stretch >>= 1;
+    }
+  }
+  return same;
+}
+
+// The length of the whole pieces from text's at on that are the same as
+// base's from baseAt on, in place: a step keeps most of its picture as it
+// was, and so it is passed over at once.
+function samePieces(text, at, baseText, baseAt) {
+  const same = sameStart(text, at, baseText, baseAt);
+  if (at + same === text.length && baseAt + same === baseText.length)
+    return same;
+  // A piece the same ends where the next begins, inside what is the same.
+  const end = text.lastIndexOf("{", at + same - 1);
+  return end > at ? end - at : 0;
+}
+
+// A string cut from another holds on to the whole of it, and so does one
+// joined from pieces of others: what is kept is copied.  A string joined
+// to another and cut again is, once, and that is far cheaper than
+// writing it out and reading it back.
+const copied = (text) => (" " + text).slice(1);
 
 // The edits that make text of baseText, piece by piece in place.
 function edits(baseText, text) {
@@ -72,39 +104,45 @@ function edits(baseText, text) {
   let kept = 0;
   let at = 0;
   let baseAt = 0;
+  // Pieces changed one after another make one edit, put in one cut.
+  let putFrom = -1;
+  let skip = 0;
+  const put = () => {
+    result.push(kept, skip, copied(text.slice(putFrom, at)));
+    kept = 0;
+    skip = 0;
+    putFrom = -1;
+  };
   while (at < text.length) {
     const end = pieceEnd(text, at);
     const baseEnd = baseAt < baseText.length ? pieceEnd(baseText, baseAt) : baseAt;
     if (samePiece(text, at, end, baseText, baseAt, baseEnd)) {
-      kept += end - at;
-    } else {
-      const skip = baseEnd - baseAt;
-      const piece = text.slice(at, end);
-      const last = result.length - 3;
-      // Pieces changed one after another make one edit.
-      if (kept === 0 && last >= 0) {
-        result[last + 1] += skip;
-        result[last + 2] += piece;
-      } else {
-        result.push(kept, skip, piece);
-      }
-      kept = 0;
+      if (putFrom >= 0)
+        put();
+      const same = end - at + samePieces(text, end, baseText, baseEnd);
+      kept += same;
+      at += same;
+      baseAt += same;
+      continue;
     }
+    if (putFrom < 0)
+      putFrom = at;
+    skip += baseEnd - baseAt;
     at = end;
     baseAt = baseEnd;
   }
+  if (putFrom >= 0)
+    put();
   // What the base holds past the end of text goes.
   if (baseAt < baseText.length)
     result.push(kept, baseText.length - baseAt, "");
-  for (let i = 2; i < result.length; i += 3)
-    result[i] = copied(result[i]);
   return result;
 }
 
 // Makes entry hold text as edits of base's text, or whole.
 function keep(entry, text, base, baseText) {
-  delete entry.text;
-  delete entry.edits;
+  entry.text = undefined;
+  entry.edits = undefined;
   entry.base = base;
   entry.depth = base ? base.depth + 1 : 0;
   if (!base || entry.depth >= keyEvery) {
@@ -221,15 +259,23 @@ export class Steps {
     this.stepsFrom = Math.max(this.stepsFrom, this.entries[0].number);
   }
 
-  // The entries not dropped, each held against the one now before it:
-  // every text is worked out once, in order.
+  // The entries not dropped, each held against the one now before it.
+  // Those before the first dropped one stay as they are; from the whole
+  // picture kept last before it, every text is worked out once, in order.
   rebased() {
-    const kept = [];
+    const first = this.entries.findIndex((entry) => entry.dropped);
+    if (first < 0)
+      return this.entries;
+    let start = Math.max(first - 1, 0);
+    while (start > 0 && this.entries[start].text === undefined)
+      start--;
+    const kept = this.entries.slice(0, start);
     let text = "";
-    let before = null;
+    let before = kept[kept.length - 1] ?? null;
     let beforeText = "";
     let beforeDropped = false;
-    for (const entry of this.entries) {
+    for (let at = start; at < this.entries.length; at++) {
+      const entry = this.entries[at];
       text = entry.text ?? patched(text, entry.edits);
       if (entry.dropped) {
         beforeDropped = true;
