@@ -82,7 +82,7 @@ async function keys() {
 
 // A shared link replays to the same transcript, and leaves the terminal
 // live; Ctrl-D, in the middle of a line or at its start, replays too.
-// The session is typed but for its last answer, which the replay takes.
+// The session is typed but for its last answer, which is typed at the replay.
 async function link() {
   const session = "5-and-1-added-listed-then-quit";
   const page = await openPage();

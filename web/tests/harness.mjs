@@ -114,8 +114,8 @@ export function transcriptAnswers(program, name) {
 }
 
 // Part of those answers, line by line: from the first-th to before the
-// end-th, for a test that types only the start of a session, or replays
-// its start and types the rest.
+// end-th (counted from the end where negative), for a test that types
+// only the start of a session, or replays its start and types the rest.
 export function answersPart(program, name, first, end) {
   return transcriptAnswers(program, name).split(/(?<=\n)/).slice(first, end).join("");
 }

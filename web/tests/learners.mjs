@@ -140,7 +140,8 @@ async function typeAnswer(page, text) {
 
 // Escape leaves the terminal, and Tab then walks every control of the page
 // round to the terminal again; the focus comes back to the terminal after
-// each button of the pane.
+// each button of the pane.  The keys are the test, so it types its own
+// answers, one key at a time around each control.
 async function keyboard() {
   const page = await openPage();
   await startProgram(page, "sortchain");
