@@ -125,8 +125,8 @@ async function paste() {
 async function screenshots() {
   for (const [group, program, session, count] of [
     ["lists", "sortchain", "5-1-and-9-added-at-their-places-then-counted", 6],
-    ["stacks", "pilechain", "one-held-then-push-traverse-and-pop", 6],
-    ["arrays", "slotput", "position-2", 2],
+    ["stacks", "pilechain", "4-then-7-pushed-and-listed-top-first", 6],
+    ["arrays", "slotput", "25-into-four-tens-at-position-3", 2],
     ["demonstrations", "addrwalk", "six-elements-each-at-its-address", 0],
   ]) {
     const answers = answersPart(program, session, 0, count);

@@ -59,7 +59,7 @@ function layout(page) {
 // terminal 80 columns wide.  Neither scrolls sideways.  The page replays
 // the first four answers of a session of rankline's.
 async function phone() {
-  const answers = answersPart("rankline", "duplicates-stand-together-in-ascending-order", 0, 4);
+  const answers = answersPart("rankline", "5-then-7-inserted-and-listed", 0, 4);
   const page = await openPage("?program=rankline&input=" + encodeURIComponent(answers));
   for (const [width, height] of [[1600, 900], [800, 1000], [390, 844]]) {
     await page.setViewportSize({ width, height });
