@@ -6,22 +6,23 @@ import { join } from "node:path";
 
 import {
   programs, out, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
-  tableSession, pasteInto, hundredKilobytes, replayOf, runChecks, sessionMatches
+  tableSession, pasteInto, hundredKilobytes, replayOf, runChecks, sessionMatches, transcriptAnswers, answersPart,
 } from "./harness.mjs";
 
 // Each program's session from the table, then the ends a terminal shows:
 // Ctrl-D at a prompt, Ctrl-D after a part of a line, an answer that is not
 // a number, an exit status of 1; and floats at the edges of their range,
-// which the web build reads another way.
+// which the web build reads another way.  Each is a transcript of the
+// program's.
 const endings = [
-  ["sortchain", "1\n", "Ctrl-D at a prompt"],
-  ["sortchain", "3\n42", "Ctrl-D after a part of a line"],
-  ["rankline", "1\nx\n", "an answer that is not a number"],
-  ["slottrim", "x\n", "exit status 1 with a message"],
-  ["pilefixed", "2\n", "exit status 1 from an empty stack"],
-  ["rpneval", "ab+\n1e-40\n-2.5\n", "a float below the normal range, still a value"],
-  ["rpneval", "ab*\n3.5e38\n", "a float too large"],
-  ["rpneval", "ab+\n2\n1e-50\n", "a float that underflows to zero"],
+  ["sortchain", "end-of-input-at-enter-data-for-add-to-head", "Ctrl-D at a prompt"],
+  ["sortchain", "a-last-answer-without-a-line-end-still-counts", "Ctrl-D after a part of a line"],
+  ["rankline", "end-of-input-after-an-element-that-is-not-a-number", "an answer that is not a number"],
+  ["slottrim", "a-length-that-is-not-a-number", "exit status 1 with a message"],
+  ["pilefixed", "pop-on-an-empty-stack", "exit status 1 from an empty stack"],
+  ["rpneval", "a-float-below-the-normal-range-is-still-a-value", "a float below the normal range, still a value"],
+  ["rpneval", "a-float-just-above-the-largest-is-out-of-range", "a float too large"],
+  ["rpneval", "a-second-value-that-underflows-to-zero", "a float that underflows to zero"],
 ];
 
 async function sessions() {
@@ -32,9 +33,9 @@ async function sessions() {
     await startProgram(page, program);
     await sessionMatches(page, program, tableSession(program), program);
   }
-  for (const [program, answers, what] of endings) {
+  for (const [program, session, what] of endings) {
     await startProgram(page, program);
-    await sessionMatches(page, program, answers, `${program}, ${what}`);
+    await sessionMatches(page, program, transcriptAnswers(program, session), `${program}, ${what}`);
   }
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
@@ -42,6 +43,7 @@ async function sessions() {
 
 // The keys a terminal treats apart: Backspace erases what it echoed, and
 // Ctrl-C ends the program, after which the pane offers to run it again.
+// The keys are the test, so it types its own.
 async function keys() {
   const page = await openPage("?program=sortchain");
   await page.click("#terminal");
@@ -80,21 +82,22 @@ async function keys() {
 
 // A shared link replays to the same transcript, and leaves the terminal
 // live; Ctrl-D, in the middle of a line or at its start, replays too.
+// The session is typed but for its last answer, which is typed at the replay.
 async function link() {
+  const session = "5-and-1-added-listed-then-quit";
   const page = await openPage();
   await startProgram(page, "sortchain");
-  await typeLines(page, "3\n5\n3\n1\n8\n");
+  await typeLines(page, answersPart("sortchain", session, 0, -1));
   await settle(page);
   const { replay, screen, replayed } = await replayOf(page);
   same("a shared link replays to the same screen", screen, replayed);
   check("after the replay the program waits for more", await state(replay) === "waiting");
   await replay.click("#terminal");
-  await replay.keyboard.type("9");
-  await replay.keyboard.press("Enter");
+  await typeLines(replay, answersPart("sortchain", session, -1));
   check("the replayed program goes on with typed answers", await settle(replay) === "ended");
 
   await startProgram(page, "sortchain");
-  await typeSession(page, "3\n42");
+  await typeSession(page, transcriptAnswers("sortchain", "a-last-answer-without-a-line-end-still-counts"));
   const ended = await replayOf(page);
   same("a link with Ctrl-D replays to the same screen, its end too", ended.screen, ended.replayed);
   check("the page threw no error", page.errors.length + replay.errors.length + ended.replay.errors.length === 0,
@@ -117,14 +120,16 @@ async function paste() {
   await page.close();
 }
 
-// A screenshot of each group of programs, as README shows them.
+// A screenshot of each group of programs, as README shows them: the first
+// answers of a transcript of each, the program waiting for the next.
 async function screenshots() {
-  for (const [group, program, answers] of [
-    ["lists", "sortchain", "3\n5\n3\n1\n3\n9\n"],
-    ["stacks", "pilechain", "1\n4\nY\n1\n7\nY\n"],
-    ["arrays", "slotput", "4\n10 20 30 40\n"],
-    ["demonstrations", "addrwalk", ""],
+  for (const [group, program, session, count] of [
+    ["lists", "sortchain", "5-1-and-9-added-at-their-places-then-counted", 6],
+    ["stacks", "pilechain", "4-then-7-pushed-and-listed-top-first", 6],
+    ["arrays", "slotput", "25-into-four-tens-at-position-3", 2],
+    ["demonstrations", "addrwalk", "six-elements-each-at-its-address", 0],
   ]) {
+    const answers = answersPart(program, session, 0, count);
     const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
     await shot.setViewportSize({ width: 1600, height: 900 });
     await shot.waitForFunction(() => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",

@@ -113,6 +113,13 @@ export function transcriptAnswers(program, name) {
     { encoding: "latin1" });
 }
 
+// Part of those answers, line by line: from the first-th to before the
+// end-th (counted from the end where negative), for a test that types
+// only the start of a session, or replays its start and types the rest.
+export function answersPart(program, name, first, end) {
+  return transcriptAnswers(program, name).split(/(?<=\n)/).slice(first, end).join("");
+}
+
 const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
   "--no-first-run", "--disable-gpu"];
 // Chromium's sandbox stays on, but for root, whom it refuses.

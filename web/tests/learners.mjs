@@ -7,7 +7,7 @@ import { join } from "node:path";
 
 import {
   programs, out, check, same, openPage, state, settle, typeLines, startProgram, pasteInto, savedTranscript,
-  replaysNatively, terminalRows, accessibilityViolations, runChecks
+  replaysNatively, terminalRows, accessibilityViolations, runChecks, transcriptAnswers, answersPart,
 } from "./harness.mjs";
 
 const sizes = [[1600, 900], [390, 844]];
@@ -56,9 +56,10 @@ function layout(page) {
 
 // At a phone's width the panes stand one above the other and the terminal
 // takes the width it has; at a wide window they stand side by side, the
-// terminal 80 columns wide.  Neither scrolls sideways.
+// terminal 80 columns wide.  Neither scrolls sideways.  The page replays
+// the first four answers of a session of rankline's.
 async function phone() {
-  const answers = "1\n5\n1\n7\n";
+  const answers = answersPart("rankline", "5-then-7-inserted-and-listed", 0, 4);
   const page = await openPage("?program=rankline&input=" + encodeURIComponent(answers));
   for (const [width, height] of [[1600, 900], [800, 1000], [390, 844]]) {
     await page.setViewportSize({ width, height });
@@ -139,7 +140,8 @@ async function typeAnswer(page, text) {
 
 // Escape leaves the terminal, and Tab then walks every control of the page
 // round to the terminal again; the focus comes back to the terminal after
-// each button of the pane.
+// each button of the pane.  The keys are the test, so it types its own
+// answers, one key at a time around each control.
 async function keyboard() {
   const page = await openPage();
   await startProgram(page, "sortchain");
@@ -224,6 +226,7 @@ async function address() {
 // A screen reader hears the session from the page's log: after each
 // answer, the screen's text since the last, so each prompt and the answer
 // typed after it, in order; an emoji typed goes to the program as well.
+// Its own answers: a transcript is ASCII, and the emoji is the point.
 async function reader() {
   const page = await openPage();
   await startProgram(page, "namering");
@@ -282,7 +285,8 @@ async function faults() {
     check(what + ", and the program reads what is left", saved.includes(line), saved.slice(-1200));
 
   // A last line with no line end, and the status line after it.
-  for (const typed of ["1 2 3 4 5\n", "1\n2\n3\n4\n5"]) {
+  for (const session of ["1-to-5", "a-value-a-line-the-last-without-a-line-end"]) {
+    const typed = transcriptAnswers("sumfive", session);
     await startProgram(page, "sumfive");
     await typeLines(page, typed);
     while (await settle(page) !== "ended")
@@ -323,10 +327,13 @@ async function faults() {
 // Sessions saved from the page that dsdemos-transcript check replays clean
 // against the native program: one saved while the program waits, one
 // ended by Ctrl-C, and one of addrwalk, whose addresses are the platform's.
+// The first two are the start of a session of sortchain's: its first four
+// answers, then its first two and Ctrl-C.
 async function replays() {
+  const session = "each-prompt-arrives-before-its-answer";
   const page = await openPage();
   await startProgram(page, "sortchain");
-  await typeLines(page, "3\n5\n1\n7\n");
+  await typeLines(page, answersPart("sortchain", session, 0, 4));
   await settle(page);
   const waiting = await savedTranscript(page);
   check("saved while the program waits, the session ends in [waiting]", waiting.endsWith("Select choice: \\c\n[waiting]\n"),
@@ -334,7 +341,7 @@ async function replays() {
   replaysNatively("a session saved while the program waits", "sortchain", waiting);
 
   await startProgram(page, "sortchain");
-  await typeLines(page, "3\n4\n");
+  await typeLines(page, answersPart("sortchain", session, 0, 2));
   await settle(page);
   await page.keyboard.type("12");
   await page.keyboard.press("Control+C");

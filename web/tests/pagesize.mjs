@@ -1,21 +1,15 @@
 // The page and what reaches its terminal from a program's output.
 // Usage: node pagesize.mjs CHECK, one of links.
-import { check, openPage, same, settle, startProgram, typeLines, runChecks } from "./harness.mjs";
+import { answersPart, check, openPage, same, settle, startProgram, typeLines, runChecks } from "./harness.mjs";
 
 // A name that namering lists back is output the terminal reads, and a name
 // can hold a terminal link (OSC 8, ESC ] 8 ; ; ADDRESS BEL ... ESC ] 8 ; ; BEL).
-const linked = (address, text) => `\x1b]8;;${address}\x07${text}\x1b]8;;\x07`;
-
+// The session's four names link to a web address, a script, a file and a
+// plain web address; its first three answers create the ring and list it.
 async function links() {
   const page = await openPage();
   await startProgram(page, "namering");
-  const names = [
-    linked("https://example.org/", "web"),
-    linked("javascript:alert(1)", "script"),
-    linked("file:///etc/passwd", "file"),
-    linked("http://example.org/plain", "plain"),
-  ];
-  await typeLines(page, `1\n${names.join(" ")} *\n7\n`);
+  await typeLines(page, answersPart("namering", "names-holding-terminal-links-are-listed-back-byte-for-byte", 0, 3));
   await settle(page);
   // The terminal draws a link's text underlined, dashed (xterm's style 5).
   const drawn = await page.$$eval("#terminal .xterm-rows span.xterm-underline-5",

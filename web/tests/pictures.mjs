@@ -16,8 +16,8 @@ import { join } from "node:path";
 
 import { backLinks, contents, links } from "./structures.mjs";
 import {
-  check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram, transcriptAnswers,
-  typeSession,
+  answersPart, check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram,
+  transcriptAnswers, typeSession,
 } from "./harness.mjs";
 
 register("./bareNames.mjs", import.meta.url);
@@ -229,9 +229,11 @@ async function picturesOf(program) {
 
 // The picture read as a person reads it: its text alternative, what the
 // page says changed after an answer, and text that stays readable
-// however long a value is.
+// however long a value is.  The first six answers of sortchain's session
+// add 5, 1 and 9.
 async function reading() {
-  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n5\n3\n1\n3\n9\n"));
+  const added = answersPart("sortchain", "5-1-and-9-added-at-their-places-then-counted", 0, 6);
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(added));
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   same("the picture in words", "list, 3 nodes: head at 1; 1, 5, 9, then null; nodes: 3",
     await page.getAttribute("#picture svg", "aria-label"));
@@ -240,8 +242,10 @@ async function reading() {
   check("what the last answer changed, in words", said.includes("nodes now 3 (was 2)"), said);
   await page.close();
 
+  // The ring of namering's session, its first two answers.
   const name = "N".repeat(79);
-  const ring = await openPage("?program=namering&input=" + encodeURIComponent(`1\nAnn ${name} Cy *\n`));
+  const created = answersPart("namering", "a-name-of-79-characters-between-two-short-ones", 0, 2);
+  const ring = await openPage("?program=namering&input=" + encodeURIComponent(created));
   await ring.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   const heights = await ring.$$eval("#picture svg text", (texts) => texts.map((text) => text.getBoundingClientRect().height));
   check(`the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
@@ -258,9 +262,11 @@ async function reading() {
 
 // sortchain adding 5 into 1 3 7 9, step by step back from the wait after
 // it: the new node's link to 7 is marked added, then 3's link, pointed at
-// the new node, relinked; each with its word beside it.
+// the new node, relinked; each with its word beside it.  The session's
+// first ten answers, up to the wait after 5 is added.
 async function marks() {
-  const page = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n3\n5\n"));
+  const added = answersPart("sortchain", "5-added-between-3-and-7", 0, 10);
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(added));
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   same("at the wait after it, what the whole answer changed is said",
     "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).", await page.textContent("#changes"));

@@ -7,9 +7,18 @@ import { pathToFileURL } from "node:url";
 
 import {
   env, out, check, same, openPage, settle, typeLines, pasteInto, savedTranscript, nativeTranscript, runChecks,
-  accessibilityViolations,
+  accessibilityViolations, answersPart, transcriptAnswers,
 } from "./harness.mjs";
 import { withoutCommand } from "./transcript.mjs";
+
+// A transcript of the program's cut where the link's session ends: its
+// first `replays` answers replayed, the next `types` typed by the learner.
+function partsOf(program, session, replays, types) {
+  return {
+    replayed: answersPart(program, session, 0, replays),
+    typed: answersPart(program, session, replays, replays + types),
+  };
+}
 
 // Opens a link's session with predicting on, then types the learner's
 // answers; the question is asked at the last of them.
@@ -73,11 +82,12 @@ async function verdict(page) {
   });
 }
 
-// For each shape: what the question shows first, what the picture keeps
+// For each shape, a session (a transcript, the answers replayed and then
+// typed): what the question shows first, what the picture keeps
 // meanwhile, a right prediction and a typical wrong one.
 const shapes = [
   {
-    shape: "chain", program: "sortchain", replayed: "3\n1\n3\n3\n3\n7\n3\n9\n", typed: "3\n5\n",
+    shape: "chain", program: "sortchain", session: ["5-added-between-3-and-7", 8, 2],
     shows: { list: { values: "1 3 7 9", markers: { head: 1 } } },
     right: { list: { values: "1 3 5 7 9" } },
     wrong: { list: { values: "5 1 3 7 9" } },
@@ -86,7 +96,7 @@ const shapes = [
     holds: "1 3 5 7 9",
   },
   {
-    shape: "ring", program: "namering", replayed: "1\nAnn Bob Cy *\n", typed: "5\nDan\n",
+    shape: "ring", program: "namering", session: ["dan-then-eve-at-the-end", 2, 2],
     shows: { ring: { values: "Ann Bob Cy", markers: { first: 1, rear: 3 } } },
     right: { ring: { values: "Ann Bob Cy Dan", markers: { rear: 4 } } },
     wrong: { ring: { values: "Ann Bob Cy Dan" } },
@@ -95,7 +105,7 @@ const shapes = [
     holds: "Ann Bob Cy Dan",
   },
   {
-    shape: "cells", program: "pilefixed", replayed: "1\n1\nY\n", typed: "1\n2\n",
+    shape: "cells", program: "pilefixed", session: ["a-removed-value-is-no-longer-listed-the-next-push-takes-its", 3, 2],
     shows: { stack: { values: "1", markers: { top: 1 } } },
     right: { stack: { values: "1 2", markers: { top: 2 } } },
     wrong: { stack: { values: "1 2" } },
@@ -104,7 +114,7 @@ const shapes = [
     holds: "1 2",
   },
   {
-    shape: "table", program: "gridecho", replayed: "", typed: "1 2 3 4 5 6 7 8 9\n",
+    shape: "table", program: "gridecho", session: ["1-to-9-on-one-line", 0, 1],
     shows: { grid: { values: "", markers: {} } },
     right: { grid: { values: "1 2 3 4 5 6 7 8 9" } },
     wrong: { grid: { values: "1 4 7 2 5 8 3 6 9" } },
@@ -113,7 +123,7 @@ const shapes = [
     holds: "1 2 3 4 5 6 7 8 9",
   },
   {
-    shape: "rpneval's stack", program: "rpneval", replayed: "ab+\n2\n", typed: "3\n",
+    shape: "rpneval's stack", program: "rpneval", session: ["the-sum-of-2-and-3", 2, 1],
     shows: { expression: { values: "a b +", markers: { asked: 2 } }, stack: { values: "", markers: { top: null } } },
     right: { expression: { markers: { asked: null } }, stack: { values: "5", markers: { top: 1 } } },
     wrong: { expression: { markers: { asked: null } }, stack: { values: "2 3", markers: { top: 2 } } },
@@ -124,7 +134,8 @@ const shapes = [
 ];
 
 async function shapesCheck() {
-  for (const { shape, program, replayed, typed, shows, right, wrong, wrongAt, says, holds } of shapes) {
+  for (const { shape, program, session, shows, right, wrong, wrongAt, says, holds } of shapes) {
+    const { replayed, typed } = partsOf(program, ...session);
     for (const [what, prediction, expected] of [["right", right, []], ["wrong", wrong, wrongAt]]) {
       const page = await askedAfter(program, replayed, typed);
       if (!page)
@@ -152,30 +163,32 @@ async function shapesCheck() {
   }
 }
 
-// One prediction for every program, each right.
+// One prediction for every program, each right: a transcript of the
+// program's, the answers replayed and then typed, and the prediction.
 const programs = [
-  ["sortchain", "3\n1\n3\n3\n3\n7\n3\n9\n", "1\n5\n", { list: { values: "5 1 3 7 9" } }],
-  ["namering", "1\nAnn Bob Cy *\n", "2\nDan\n", { ring: { values: "Dan Ann Bob Cy", markers: { rear: 4 } } }],
-  ["rankline", "1\n5\n1\n8\n", "1\n2\n", { queue: { values: "2 5 8" } }],
-  ["twoends", "1 3\n1 2 1\n", "1 4 2\n", { queue: { values: "2 3 4", markers: { rear: 3 } } }],
-  ["pilefixed", "1\n1\nY\n1\n2\nY\n", "2\n", { stack: { values: "1", markers: { top: 1 } } }],
-  ["pilechain", "1\n1\nY\n", "1\n2\n", { stack: { values: "2 1" } }],
-  ["rpneval", "", "ab+\n", { expression: { values: "a b +", markers: { asked: 1 } }, stack: { markers: { top: null } } }],
-  ["slotput", "3\n1 2 3\n9\n", "2\n", { array: { values: "1 9 2 3", markers: { inserted: 2 } } }],
-  ["slotadd", "3\n1 2 3\n", "9\n", { array: { values: "1 2 3 9", markers: { added: 4 } } }],
-  ["slotcut", "4\n5 6 7 8\n", "2\n", { array: { values: "5 7 8", markers: { deleted: 2 } } }],
-  ["slottrim", "4\n", "5 6 7 8\n", { array: { values: "5 6 7", markers: { deleted: 4 } } }],
-  ["gridecho", "", "1 2 3 4 5 6 7 8 9\n", { grid: { values: "1 2 3 4 5 6 7 8 9" } }],
-  ["addrwalk", "", "", { array: { values: "10 20 30 40 50 60" } }],
-  ["sumfive", "", "-1 2 3 4 5\n", { array: { values: "-1 2 3 4 5" } }],
-  ["tenecho", "", "1 2 3 4 5 6 7 8 9 10\n", { array: { values: "1 2 3 4 5 6 7 8 9 10" } }],
-  ["greeter", "", "", { texts: { values: "Hello!, How are, you" } }],
+  ["sortchain", ["5-added-at-the-head-of-1-3-7-9", 8, 2], { list: { values: "5 1 3 7 9" } }],
+  ["namering", ["at-the-beginning-then-at-the-end", 2, 2], { ring: { values: "Dan Ann Bob Cy", markers: { rear: 4 } } }],
+  ["rankline", ["2-inserted-into-5-and-8-goes-in-front", 4, 2], { queue: { values: "2 5 8" } }],
+  ["twoends", ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1], { queue: { values: "2 3 4", markers: { rear: 3 } } }],
+  ["pilefixed", ["a-removed-value-is-no-longer-listed-the-next-push-takes-its", 6, 1], { stack: { values: "1", markers: { top: 1 } } }],
+  ["pilechain", ["the-listing-goes-from-the-top-down-kept-from-pass-to-pass", 3, 2], { stack: { values: "2 1" } }],
+  ["rpneval", ["the-sum-of-2-and-3", 0, 1], { expression: { values: "a b +", markers: { asked: 1 } }, stack: { markers: { top: null } } }],
+  ["slotput", ["position-2", 3, 1], { array: { values: "1 9 2 3", markers: { inserted: 2 } } }],
+  ["slotadd", ["the-value-goes-after-the-last-element", 2, 1], { array: { values: "1 2 3 9", markers: { added: 4 } } }],
+  ["slotcut", ["position-2", 2, 1], { array: { values: "5 7 8", markers: { deleted: 2 } } }],
+  ["slottrim", ["the-last-element-goes", 1, 1], { array: { values: "5 6 7", markers: { deleted: 4 } } }],
+  ["gridecho", ["1-to-9-on-one-line", 0, 1], { grid: { values: "1 2 3 4 5 6 7 8 9" } }],
+  ["addrwalk", ["six-elements-each-at-its-address", 0, 0], { array: { values: "10 20 30 40 50 60" } }],
+  ["sumfive", ["negative-elements-are-added-with-their-sign", 0, 1], { array: { values: "-1 -2 -3 -4 5" } }],
+  ["tenecho", ["1-to-10-on-one-line", 0, 1], { array: { values: "1 2 3 4 5 6 7 8 9 10" } }],
+  ["greeter", ["the-three-texts-run-together-with-no-line-end", 0, 0], { texts: { values: "Hello!, How are, you" } }],
 ];
 
 async function programsCheck() {
   same("every program has its prediction", env.DSDEMOS_PROGRAMS.split(",").sort().join(" "),
     programs.map(([program]) => program).sort().join(" "));
-  for (const [program, replayed, typed, prediction] of programs) {
+  for (const [program, session, prediction] of programs) {
+    const { replayed, typed } = partsOf(program, ...session);
     const page = await askedAfter(program, replayed, typed);
     if (!page)
       continue;
@@ -194,21 +207,25 @@ async function programsCheck() {
 // over.  The switch turned on mid-session asks from the next answer; of a
 // long list the values drawn are predicted; a long paste is one question.
 async function linkCheck() {
-  const replayed = "3\n7\n3\n1\n1\n9\n";
+  // A session of sortchain's, its first six answers the link's, the rest
+  // typed a few at a time.
+  const session = "7-1-and-9-then-3-added-with-a-count-between";
+  const typedFrom = (first, end) => answersPart("sortchain", session, first, end);
+  const replayed = typedFrom(0, 6);
   const page = await openPage(`?program=sortchain&input=${encodeURIComponent(replayed)}&predict=1`);
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   check("no question while the link replays", await page.isHidden("#prediction-panel"));
   same("the replay's picture is drawn", "9 1 7", await drawn(page));
   await page.click("#terminal");
-  await typeLines(page, "7\n3\n");
+  await typeLines(page, typedFrom(6, 8));
   await settle(page);
   check("an answer that changes nothing asks nothing", await page.isHidden("#prediction-panel"));
-  await typeLines(page, "3\n");
+  await typeLines(page, typedFrom(8, 9));
   await page.waitForSelector("#prediction-panel:not([hidden])");
   same("the first answer typed that changes the list asks", "9 1 7", (await asked(page)).list.values);
   same("meanwhile the picture shows the list as it was", "9 1 7", await drawn(page));
   await page.click("#terminal");
-  await typeLines(page, "7\n");
+  await typeLines(page, typedFrom(9, 10));
   await settle(page);
   check("an answer typed at the terminal passes the question over", await page.isHidden("#prediction-panel"));
   same("and the held picture is drawn", "3 9 1 7", await drawn(page));
@@ -216,9 +233,9 @@ async function linkCheck() {
     await page.$eval("#predictions", (count) => count.dataset.made + " " + count.dataset.right));
   const predicting = async () => new URL(await page.getAttribute("#share", "href")).searchParams.get("predict");
   same("the link to the session carries predict=1", "1", await predicting());
-  await typeLines(page, "9\n");
+  await typeLines(page, typedFrom(10));
   await settle(page);
-  const answers = replayed + "7\n3\n3\n7\n9\n";
+  const answers = transcriptAnswers("sortchain", session);
   same("the saved session is the program's alone", withoutCommand(nativeTranscript("sortchain", answers)),
     withoutCommand(await savedTranscript(page)));
   await page.uncheck("#predict");
@@ -226,7 +243,8 @@ async function linkCheck() {
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 
-  // Of a list longer than the drawn window, the values drawn are asked.
+  // Of a list longer than the drawn window, the values drawn are asked;
+  // generated, as sixty additions read no better written out.
   const list = Array.from({ length: 60 }, (_, at) => at + 1);
   const atHead = list.map((_, at) => `1\n${60 - at}\n`).join("");
   const long = await askedAfter("sortchain", atHead, "1\n0\n");
@@ -244,14 +262,16 @@ async function linkCheck() {
   await switched.check("#predict");
   same("turned on, the count shows", "Predictions: 0 made, 0 right", await switched.textContent("#predictions"));
   await switched.click("#terminal");
-  await typeLines(switched, "1\n4\n");
+  await typeLines(switched, answersPart("pilechain", "pop-returns-the-last-value-pushed-and-leaves-the-one-below", 0, 2));
   await switched.waitForSelector("#prediction-panel:not([hidden])");
   same("and the next answer asks", "yes", (await predict(switched, { stack: { values: "4", markers: { start: 1 } } })).right);
   await switched.close();
 
   // A paste of many answers, more than the terminal's buffer holds, is one
-  // question, about the list before it.
-  const pasted = await openPage(`?program=sortchain&input=${encodeURIComponent("3\n1\n3\n3\n3\n7\n3\n9\n")}&predict=1`);
+  // question, about the list before it: 1 3 7 9, the first eight answers
+  // of a session of sortchain's.
+  const built = answersPart("sortchain", "5-added-between-3-and-7", 0, 8);
+  const pasted = await openPage(`?program=sortchain&input=${encodeURIComponent(built)}&predict=1`);
   await pasted.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   await pasteInto(pasted, "1\n0\n".repeat(1100));
   await pasted.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
@@ -266,10 +286,12 @@ async function linkCheck() {
 // focus goes back to the terminal; Escape skips.  axe-core finds nothing
 // wrong with the question or the verdict.
 async function keyboardCheck() {
-  const page = await openPage("?program=namering&input=" + encodeURIComponent("1\nAnn Bob Cy *\n") + "&predict=1");
+  // namering's session: its ring of three replayed, Dan then Eve typed.
+  const part = (first, end) => answersPart("namering", "dan-then-eve-at-the-end", first, end);
+  const page = await openPage("?program=namering&input=" + encodeURIComponent(part(0, 2)) + "&predict=1");
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   await page.click("#terminal");
-  await typeLines(page, "5\nDan\n");
+  await typeLines(page, part(2, 4));
   await page.waitForSelector("#prediction-panel:not([hidden])");
   const focused = () => page.evaluate(() => {
     const field = document.activeElement;
@@ -303,7 +325,7 @@ async function keyboardCheck() {
     String(await page.evaluate(() => document.documentElement.scrollWidth)));
   await page.keyboard.press("Enter");
   check("which leads to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
-  await typeLines(page, "5\nEve\n");
+  await typeLines(page, part(4, 6));
   await page.waitForSelector("#prediction-panel:not([hidden])");
   await page.keyboard.press("Escape");
   check("Escape skips the question", await page.isHidden("#prediction-panel"));
@@ -321,7 +343,8 @@ async function plantedCheck() {
   const planted = pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href;
   for (const [where, url, expected] of [["the real sortchain", undefined, []],
     ["the planted sortchain", planted, ["position 1", "position 2", "position 3"]]]) {
-    const page = await askedAfter("sortchain", "1\n9\n1\n7\n1\n3\n1\n1\n", "3\n5\n", url);
+    const { replayed, typed } = partsOf("sortchain", "5-added-between-3-and-7-of-a-list-built-at-the-head", 8, 2);
+    const page = await askedAfter("sortchain", replayed, typed, url);
     if (!page)
       continue;
     same(`${where}: the list before the answer`, "1 3 7 9", (await asked(page)).list.values);

@@ -2,10 +2,14 @@
 // the picture and its buttons walk the session's steps, the program stays
 // live meanwhile, and a link with step opens the replay at that step.
 // Usage: node timeline.mjs CHECK, one of walk, live, link.
-import { check, same, openPage, settle, typeLines, startProgram, replayOf, pasteInto, runChecks } from "./harness.mjs";
+import {
+  check, same, openPage, settle, typeLines, startProgram, replayOf, pasteInto, runChecks, answersPart,
+} from "./harness.mjs";
 
-// sortchain adding 5, 1 and 9: its list after each addition.
-const additions = "3\n5\n3\n1\n3\n9\n";
+// sortchain adding 5, 1 and 9, the first six answers of its transcript:
+// its list after each addition.  The seventh counts the nodes.
+const session = "5-1-and-9-added-at-their-places-then-counted";
+const additions = answersPart("sortchain", session, 0, 6);
 const lists = [[], ["5"], ["1", "5"], ["1", "5", "9"]];
 
 // What the page shows of the timeline: the step drawn, the steps kept, the
@@ -147,7 +151,7 @@ async function live() {
   await page.keyboard.press("Home");
   const before = await shown(page);
   await page.click("#terminal");
-  await typeLines(page, "7\n");
+  await typeLines(page, answersPart("sortchain", session, 6, 7));
   await settle(page);
   const after = await shown(page);
   check("looking back changed nothing of the program",

@@ -1,0 +1,65 @@
+$ namering
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`1
+Enter/name/word/text: To quit enter*
+`Ann Bob Cy *
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`5
+Enter node/name to be inserted at the end of the list
+`Dan
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`5
+Enter node/name to be inserted at the end of the list
+`Eve
+
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`7
+
+Ann
+Bob
+Cy
+Dan
+Eve
+Number of nodes = 5
+Enter 1: create the list: 
+Enter 2: insert in the begining the list: 
+Enter 3: insert after a node in the list: 
+Enter 4: insert before a node in the list: 
+Enter 5: insert in the end of the list: 
+Enter 6: delete the list: 
+Enter 7: display the list: 
+Enter 8: END: 
+Enter your choice`8
+END\c
+[exit 0]

@@ -1,0 +1,23 @@
+$ rankline
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `5
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`1
+
+Enter the element: `7
+
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`4
+
+QUEUE:-  5 7
+	******MAIN MENU******
+1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXITEnter you choice
+`5
+[exit 0]

@@ -1,0 +1,59 @@
+$ sortchain
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: `3
+Enter data: `5
+Node 5 added
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: `3
+Enter data: `1
+Node 1 added
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: `3
+Enter data: `9
+Node 9 added
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: `7
+No. of nodes: 3
+1. Add to head
+2. Remove from head
+3. Add node 
+4. Delete node
+5. Delete all nodes
+6. Is the list empty?
+7. Get number of nodes
+8. Display all nodes
+9. Quit
+Select choice: `9
+[exit 0]
