@@ -46,8 +46,13 @@ let prediction = null;
 const aheadRefreshMs = 100;
 
 // A link's replay keeps the steps of this many of its last answers (all,
-// where the link names a step).
+// where the link names a step), as long as they come to no more than
+// about replayStepPictures pictures, judged by the most steps one answer
+// before them took: the timeline keeps a few thousand whole pictures,
+// and describing the rest, only for it to let them go, would take the
+// replay several times as long.  The last answer's are always taken.
 const replayStepsFor = 20;
+const replayStepPictures = 2000;
 
 // A link longer than this is more than a browser takes: the page offers
 // none past it.
@@ -167,6 +172,26 @@ class Replay {
     this.at = 0;
     // The answers still to type.
     this.left = (text.match(/[\n\x04]/g)?.length ?? 0) + (/[^\n\x04]$/.test(text) ? 1 : 0);
+    // The steps each of the last answers typed took, the newest last, and
+    // the number of the picture at the last wait.
+    this.stepsTaken = [];
+    this.lastWait = 0;
+  }
+
+  // At a wait, numbered number among the pictures: the answer before it
+  // took the steps since the wait before.
+  waited(number) {
+    this.stepsTaken.push(number - this.lastWait - 1);
+    if (this.stepsTaken.length > replayStepsFor)
+      this.stepsTaken.shift();
+    this.lastWait = number;
+  }
+
+  // Whether the steps of the answer to type next are to be taken.
+  takesSteps() {
+    if (this.left > replayStepsFor)
+      return false;
+    return this.left <= 1 || this.left * Math.max(0, ...this.stepsTaken) <= replayStepPictures;
   }
 
   get done() {
@@ -347,7 +372,7 @@ class Run {
   // numbers whichever are kept.
   wants(kind) {
     if (!this.replay.done)
-      return kind === "wait" || this.step > 0 || this.replay.left <= replayStepsFor;
+      return kind === "wait" || this.step > 0 || this.replay.takesSteps();
     return !this.discipline.hasInput();
   }
 
@@ -408,6 +433,8 @@ class Run {
       timeline.pass(1);
     else
       timeline.record(kind, text, this.answers);
+    if (kind === "wait")
+      this.replay.waited(timeline.count);
     this.refreshSoon();
   }
 
