@@ -161,7 +161,8 @@ std::string Spawn::doing() const
 namespace {
 
 // The system call a process is in, as /proc/PID/syscall has it: its
-// number and its first argument; "running" for none.
+// number and its first argument; "running" while it runs, "-1" when it is
+// in none.
 struct Call {
     std::string number;
     std::string first;
@@ -205,7 +206,7 @@ std::string whatItDoes(pid_t pid)
     if (state == 'T' || state == 't')
         return "stopped";
     Call call = callOf(pid);
-    if (call.number == "running" || call.number.empty())
+    if (call.number == "running" || call.number == "-1" || call.number.empty())
         return "running, in no system call";
     std::string where = state == 'R' ? "in " : "asleep in ";
     long descriptor = std::strtol(call.first.c_str(), nullptr, 16);
