@@ -142,9 +142,7 @@ bool Child::awaitPipes(Clock::time_point deadline)
     // of its own may hold the pipes open after it.
     if (collecting && exitNotice >= 0)
         fds[count++] = {exitNotice, POLLIN, 0};
-    // Rounded up: a deadline less than a millisecond away still waits and
-    // drains, or a caller that waits a tick at a time would never read.
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    auto left = timeLeft(deadline);
     if (left.count() <= 0)
         return false;
     if (collecting && exitNotice < 0)
@@ -206,13 +204,16 @@ void Child::reap(Clock::time_point deadline)
     while (!outcome.flooded && !ended() && Clock::now() < deadline) {
         if (exitNotice >= 0) {
             pollfd notice{exitNotice, POLLIN, 0};
-            ::poll(&notice, 1, static_cast<int>(std::max<long long>(1, timeLeft(deadline).count())));
+            ::poll(&notice, 1, static_cast<int>(timeLeft(deadline).count()));
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    if (!ended())
+    if (!ended()) {
         outcome.timedOut = !outcome.flooded;
+        if (outcome.timedOut)
+            outcome.doing = doing();
+    }
     readWaitStatus(endNow(), outcome.status, outcome.signal);
 }
 
@@ -259,17 +260,35 @@ Outcome Child::finish(std::chrono::milliseconds limit)
     return collect(limit);
 }
 
+Outcome Child::finishWhileWriting(std::chrono::milliseconds limit)
+{
+    closeWhenSent = true;
+    return collect(limit, true);
+}
+
 Outcome Child::awaitEnd(std::chrono::milliseconds limit)
 {
     return collect(limit);
 }
 
-Outcome Child::collect(std::chrono::milliseconds limit)
+Outcome Child::collect(std::chrono::milliseconds limit, bool whileWriting)
 {
     auto deadline = Clock::now() + limit;
     collecting = true;
-    if (!pump(deadline, [&] { return (out < 0 && err < 0) || ended(); }))
-        outcome.timedOut = true;
+    auto written = [&] { return outcome.out.size() + outcome.err.size(); };
+    std::size_t before = written();
+    // While it writes, the limit is looked at a tenth at a time, and counts
+    // again from each look that finds more written.
+    auto look = whileWriting ? limit / 10 : limit;
+    while (!pump(std::min(deadline, Clock::now() + look), [&] { return (out < 0 && err < 0) || ended(); })) {
+        if (written() > before && whileWriting) {
+            before = written();
+            deadline = Clock::now() + limit;
+        } else if (Clock::now() >= deadline) {
+            outcome.timedOut = true;
+            break;
+        }
+    }
     // All the program wrote before it ended is in the pipes by now.
     if (!outcome.flooded) {
         if (out >= 0)

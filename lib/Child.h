@@ -17,6 +17,7 @@ struct Outcome {
     int signal = 0;         // the signal that ended it, or 0 when it exited
     bool timedOut = false;  // killed after its deadline passed
     bool flooded = false;   // killed once its output passed the cap
+    std::string doing;      // timed out: what it was doing when killed, as Spawn::doing tells it
 };
 
 // Each program runs in a session and process group of its own, and the
@@ -61,6 +62,11 @@ public:
     // of the output and the exit status.
     Outcome finish(std::chrono::milliseconds limit);
 
+    // The same for a program that may write for long: the limit counts
+    // from the last it wrote, so that only one that writes nothing for the
+    // whole limit is ended as hung.
+    Outcome finishWhileWriting(std::chrono::milliseconds limit);
+
     // Collects the rest of the output and the exit status while standard
     // input stays open: the program has to end by itself.
     Outcome awaitEnd(std::chrono::milliseconds limit);
@@ -83,7 +89,7 @@ private:
     // Waits for the pipes, and reads what has come; false past the deadline.
     bool awaitPipes(Clock::time_point deadline);
     void closeInput();
-    Outcome collect(std::chrono::milliseconds limit);
+    Outcome collect(std::chrono::milliseconds limit, bool whileWriting = false);
     void reap(Clock::time_point deadline);
 
     int exitNotice = -1;  // readable once the program has ended

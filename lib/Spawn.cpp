@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -43,7 +44,7 @@ void makePipe(int ends[2])
 
 std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline)
 {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return std::max(left, std::chrono::milliseconds(0));
 }
 
@@ -152,22 +153,68 @@ int Spawn::endNow()
     return status;
 }
 
+std::string Spawn::doing() const
+{
+    return pid > 0 ? whatItDoes(pid) : "ended";
+}
+
+namespace {
+
+// The system call a process is in, as /proc/PID/syscall has it: its
+// number and its first argument; "running" while it runs, "-1" when it is
+// in none.
+struct Call {
+    std::string number;
+    std::string first;
+};
+
+Call callOf(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+    Call call;
+    in >> call.number >> call.first;
+    return call;
+}
+
+// The process's state as /proc/PID/stat has it: R running, S asleep, ...;
+// '?' when it cannot be read.
+char stateOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
+}
+
+}  // namespace
+
 // Asleep in read(2) on descriptor 0.  A program woken, or preempted, in
 // that call is not asleep: the kernel still names the call, but the state
 // is R, not S.
 bool readsStandardInput(pid_t pid)
 {
-    std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream call(proc + "/syscall");
-    long number = -1;
-    std::string descriptor;
-    if (!(call >> number >> descriptor) || number != SYS_read || descriptor != "0x0")
-        return false;
-    std::ifstream stat(proc + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::size_t name = line.rfind(')');
-    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+    Call call = callOf(pid);
+    return call.number == std::to_string(SYS_read) && call.first == "0x0" && stateOf(pid) == 'S';
+}
+
+std::string whatItDoes(pid_t pid)
+{
+    char state = stateOf(pid);
+    if (state == 'Z')
+        return "ended, not yet reaped";
+    if (state == 'T' || state == 't')
+        return "stopped";
+    Call call = callOf(pid);
+    if (call.number == "running" || call.number == "-1" || call.number.empty())
+        return "running, in no system call";
+    std::string where = state == 'R' ? "in " : "asleep in ";
+    long descriptor = std::strtol(call.first.c_str(), nullptr, 16);
+    if (call.number == std::to_string(SYS_read))
+        return where + "read(2) on descriptor " + std::to_string(descriptor);
+    if (call.number == std::to_string(SYS_write))
+        return where + "write(2) on descriptor " + std::to_string(descriptor);
+    return where + "system call " + call.number;
 }
 
 bool hasEnded(pid_t pid, bool wait)

@@ -24,6 +24,10 @@ public:
     Spawn(const Spawn&) = delete;
     Spawn& operator=(const Spawn&) = delete;
 
+    // What the program is doing now, as the kernel tells it: for the
+    // report of one that hangs ("running, in no system call").
+    std::string doing() const;
+
 protected:
     using Clock = std::chrono::steady_clock;
 
@@ -70,7 +74,9 @@ private:
     std::size_t outputCap;
 };
 
-// The time left till `deadline`, never less than nothing.
+// The time left till `deadline`, never less than nothing.  Rounded up: a
+// deadline less than a millisecond away still waits, and what is waited
+// for is still read, or a caller that waits a tick at a time never reads.
 std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline);
 
 // A pipe, close-on-exec, neither end on a standard descriptor.
@@ -82,6 +88,9 @@ bool drain(int fd, std::string& into);
 
 // Whether the program is blocked in read(2) on its standard input.
 bool readsStandardInput(pid_t pid);
+
+// What the program is doing now, as Spawn::doing tells it.
+std::string whatItDoes(pid_t pid);
 
 // Whether the program has ended, without reaping it; `wait` blocks till then.
 bool hasEnded(pid_t pid, bool wait);

@@ -173,6 +173,8 @@ void Terminal::catchUp(Clock::time_point deadline)
     if (put != static_cast<ssize_t>(mark.size()))
         return;
     markAwaited = true;
+    // The way lies open again, even once the program has gone.
+    open = true;
     pump(deadline, [&] { return !markAwaited; });
 }
 
@@ -237,8 +239,13 @@ Terminal::State Terminal::awaitEnd(std::chrono::milliseconds limit)
     }
     while (!reaped() && !flooded() && Clock::now() < deadline)
         read(tick);
-    if (reaped())
+    if (reaped()) {
+        // The terminal echoes a line after it has handed the line over: a
+        // program that ends at once may be gone before its echo is on the
+        // way, and the mark brings it.
+        catchUp(deadline);
         return State::ended;
+    }
     endNow();
     return flooded() ? State::flooded : State::timedOut;
 }

@@ -5,10 +5,20 @@
 // sessions_test.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "Child.h"
+
+// How long a run may take, or a program with its picture show nothing
+// new, before the program counts as hung: many times what a run takes,
+// under a sanitizer on a loaded machine too.
+constexpr std::chrono::milliseconds hangLimit{5000};
+
+// What a run ended at its limit tells: that it hung, and what it was
+// doing then.
+std::string hangReport(const Outcome& got);
 
 // One row: what was typed, and what must come back.
 struct Case {
@@ -26,5 +36,6 @@ Case sameAsSession(const std::string& name, const std::string& input, const std:
                    const std::string& session);
 
 // Runs each case in its own process and checks standard output, standard
-// error and the exit status byte for byte; a failure names the case.
+// error and the exit status byte for byte; a failure names the case.  Once
+// a case has hung, no more are run: each would only cost the limit again.
 void expectCases(const std::string& program, const std::vector<Case>& cases);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Set once a run has hung: the runs after it are not made.
+bool hung = false;
+
 std::string numberText(const Json& value)
 {
     return value.kind == Json::Kind::null ? "null" : std::to_string(static_cast<int>(value.number));
@@ -39,12 +42,24 @@ PicturePart partOf(const Json& json)
 
 }  // namespace
 
+bool runHung()
+{
+    return hung;
+}
+
+void hangSeen()
+{
+    hung = true;
+}
+
 const PicturePart& Picture::part(const std::string& title) const
 {
     for (const PicturePart& each : parts)
         if (each.title == title)
             return each;
-    ADD_FAILURE() << "the picture has no part " << title;
+    // After a hang there is no picture, and the hang has been reported.
+    if (!hung)
+        ADD_FAILURE() << "the picture has no part " << title;
     static const PicturePart none;
     return none;
 }
@@ -85,19 +100,36 @@ Picture readPicture(const std::string& text)
     return picture;
 }
 
+Child::Setup picturedSetup()
+{
+    Child::Setup setup;
+    setup.outputCap = std::size_t{256} << 20;
+    return setup;
+}
+
+std::string pictureHangReport(const Outcome& got, const std::vector<Shown>& shown)
+{
+    return hangReport(got) + "\n  the last picture it showed: " + (shown.empty() ? "none" : shown.back().kind);
+}
+
 Picture pictureAfter(const std::string& program, const std::string& input)
 {
-    Child child(program);
-    child.send(input);
-    Outcome outcome = child.finish(std::chrono::seconds(20));
-    std::vector<Shown> shown = takePictures(outcome.err);
-    if (shown.empty() || shown.back().kind != "end") {
-        ADD_FAILURE() << "no last picture on standard error: " << outcome.err;
-        Picture none;
-        none.outcome = outcome;
-        return none;
+    if (hung) {
+        ADD_FAILURE() << "not run: an earlier run of " << program << " hung";
+        return Picture{};
     }
-    Picture picture = readPicture(shown.back().text);
+    Child child(program, picturedSetup());
+    child.send(input);
+    Outcome outcome = child.finishWhileWriting(hangLimit);
+    std::vector<Shown> shown = takePictures(outcome.err);
+    hung = outcome.timedOut || outcome.flooded;
+    std::string wrong = outcome.flooded    ? "it showed pictures without end"
+                        : outcome.timedOut ? pictureHangReport(outcome, shown)
+                        : shown.empty() || shown.back().kind != "end" ? "no last picture on standard error: " + outcome.err
+                                                                      : "";
+    if (!wrong.empty())
+        ADD_FAILURE() << wrong;
+    Picture picture = wrong.empty() ? readPicture(shown.back().text) : Picture{};
     picture.outcome = outcome;
     return picture;
 }
@@ -107,6 +139,8 @@ void expectPictures(const std::string& program, const std::string& title, const 
     for (const PictureCase& row : cases) {
         SCOPED_TRACE(row.name);
         Picture picture = pictureAfter(program, row.input);
+        if (hung)
+            return;
         const PicturePart& part = picture.part(title);
         EXPECT_EQ(part.values, row.values);
         EXPECT_EQ(part.links, row.links);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Child.h"
+#include "dialogue.h"
 
 using Texts = std::vector<std::string>;
 
@@ -47,7 +48,22 @@ std::vector<Shown> takePictures(std::string& err);
 // A picture's JSON text read; "" is a picture not drawn.
 Picture readPicture(const std::string& text);
 
+// How a program with its picture is run: with a cap on its output far
+// above what any test has it show, so that one that shows pictures without
+// end is stopped.
+Child::Setup picturedSetup();
+
+// What a run of a program with its picture ended as hung tells: that it
+// hung, what it was doing, and the last picture it showed.
+std::string pictureHangReport(const Outcome& got, const std::vector<Shown>& shown);
+
+// Whether a run of a program with its picture has hung, and is to say so:
+// once one has, no more are made, as each would only cost the limit again.
+bool runHung();
+void hangSeen();
+
 // Runs the program over the input, as piped, and reads its last picture.
+// A program that shows nothing new for hangLimit is ended as hung.
 Picture pictureAfter(const std::string& program, const std::string& input);
 
 // One row: a session, and one part of the picture it leaves.

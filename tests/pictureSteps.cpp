@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::chrono::seconds limit(20);
-
 // A value as it stands in a line: quoted where it would not read as one.
 std::string shownValue(const std::string& value)
 {
@@ -109,12 +107,12 @@ std::size_t waitsIn(const std::string& err)
 // next answer.  False once it has ended, or does not get there in time.
 bool shownWaits(Child& child, std::size_t count)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + hangLimit;
     for (;;) {
-        std::size_t size = child.waitForError(0, limit).size();
-        if (waitsIn(child.waitForError(0, limit)) >= count)
+        std::size_t size = child.waitForError(0, hangLimit).size();
+        if (waitsIn(child.waitForError(0, hangLimit)) >= count)
             return true;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = timeLeft(deadline);
         if (left.count() <= 0 || child.waitForError(size + 1, left).size() == size)
             return false;
     }
@@ -159,11 +157,21 @@ std::vector<std::string> pinnedLines(const std::string& program, const StepFile&
 {
     std::vector<std::string> answers = file.before;
     answers.insert(answers.end(), file.pinned.begin(), file.pinned.end());
-    Child child(program);
-    for (std::size_t sent = 0; sent < answers.size() && shownWaits(child, sent + 1); ++sent)
+    if (runHung())
+        throw Hung("not run: an earlier run hung");
+    Child child(program, picturedSetup());
+    std::size_t sent = 0;
+    for (; sent < answers.size() && shownWaits(child, sent + 1); ++sent)
         child.send(answers[sent] + "\n");
-    Outcome outcome = child.finish(limit);
+    Outcome outcome = child.finishWhileWriting(hangLimit);
     std::vector<Shown> shown = takePictures(outcome.err);
+    if (outcome.flooded || outcome.timedOut)
+        hangSeen();
+    if (outcome.flooded)
+        throw Hung("it showed pictures without end");
+    if (outcome.timedOut)
+        throw Hung(pictureHangReport(outcome, shown) + "\n  answers sent: " + std::to_string(sent) + " of " +
+                   std::to_string(answers.size()));
     // From the wait for the first pinned answer to the wait after the last.
     std::size_t firstWait = file.before.size();
     std::size_t lastWait = answers.size();

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct StepFile {
 
 StepFile readStepFile(const std::string& path);
 
+// A program that hung over a step file, and was ended: what it was doing.
+class Hung : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Runs the program over the file's answers, each sent once it waits, and
-// returns the lines of the pinned pictures.
+// returns the lines of the pinned pictures; throws Hung.
 std::vector<std::string> pinnedLines(const std::string& program, const StepFile& file);

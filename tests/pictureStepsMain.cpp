@@ -82,8 +82,17 @@ int main(int argc, char** argv)
         }
         bool passed = true;
         std::vector<std::string> files = stepFiles(argv[2]);
-        for (const std::string& path : files)
-            passed = check(argv[1], path) && passed;
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            try {
+                passed = check(argv[1], files[k]) && passed;
+            } catch (const Hung& hung) {
+                // Every file after it would only cost the limit again.
+                std::cout << "FAILED " << files[k] << ": " << hung.what() << '\n';
+                for (++k; k < files.size(); ++k)
+                    std::cout << "not run " << files[k] << ": an earlier file hung\n";
+                passed = false;
+            }
+        }
         if (files.empty()) {
             std::cout << "no step files in " << argv[2] << '\n';
             passed = false;
