@@ -9,7 +9,7 @@ reads the same input and writes the same output bytes.  Then it times
 start-up against a C program that writes one line.
 
 Usage: measure.py BUILD-DIR TOOLS-DIR [--sizes 10000,100000,1000000] [--runs 5]
-                  [--sources DIR, where the programs' sessions/ are; the parent of this folder]
+                  [--sources DIR, where the programs' transcripts/ are; the parent of this folder]
 Exits 1 when a session does not end as it should or makes more write calls
 than its output bytes / 4096 + 2.
 """
@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-# Each session is a transcript in the program's sessions/ that types the
+# Each session is a transcript in the program's transcripts/ that types the
 # answers before the loop, the loop once, and the answers that end it; the
 # numbers say how many answers come before the loop and after it.  Every
 # loop leaves the structure as it found it, so each pass costs the same
@@ -122,7 +122,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for name, (transcript, head_count, tail_count) in SESSIONS.items():
             head, loop, tail, status = transcript_session(
-                os.path.join(args.sources, name, "sessions", transcript + ".t"), head_count, tail_count)
+                os.path.join(args.sources, name, "transcripts", transcript + ".t"), head_count, tail_count)
             program = os.path.join(args.build, name, name)
             if not os.path.exists(program):
                 print(f"{name:<10} not built")

@@ -101,10 +101,10 @@ function(dsdemos_picture program)
     get_target_property(libraries ${program} LINK_LIBRARIES)
     dsdemos_pictured_libraries(libraries ${libraries})
     add_executable(${program}_pictured EXCLUDE_FROM_ALL ${sources} ${ARG_UNPARSED_ARGUMENTS})
-    # picture_probe and picture_reading are the tests' (tests/).
-    target_link_libraries(${program}_pictured PRIVATE ${libraries} picture picture_probe)
+    # pictureProbe and pictureReading are the tests' (tests/).
+    target_link_libraries(${program}_pictured PRIVATE ${libraries} picture pictureProbe)
     if(ARG_TEST)
-        dsdemos_test(${program}_picture_test NAME ${program}.picture PROGRAM ${program}_pictured SOURCES ${ARG_TEST} LIBRARIES picture_reading)
+        dsdemos_test(${program}_picture_test NAME ${program}.picture PROGRAM ${program}_pictured SOURCES ${ARG_TEST} LIBRARIES pictureReading)
     endif()
     # The pinned steps of its operations, in the files of steps/, replayed
     # by the tests' picture-steps.
@@ -140,15 +140,15 @@ function(dsdemos_program_checks)
         string(APPEND rows "    {\"${program}\", \"$<TARGET_FILE:${program}>\"},\n")
     endforeach()
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/builtPrograms.inc CONTENT "${rows}")
-    foreach(check IN ITEMS stress faults terminal sessions)
+    foreach(check IN ITEMS stress faults recording transcripts)
         add_dependencies(${check}_test ${ARGN})
     endforeach()
     foreach(program IN LISTS ARGN)
         add_test(NAME ${program}.stress COMMAND stress_test ${program})
         add_test(NAME ${program}.faults COMMAND faults_test ${program})
-        add_test(NAME ${program}.recording COMMAND terminal_test ${program})
+        add_test(NAME ${program}.recording COMMAND recording_test ${program})
         add_test(NAME ${program}.transcripts
-                 COMMAND sessions_test $<TARGET_FILE:${program}> ${CMAKE_SOURCE_DIR}/${program}/sessions
+                 COMMAND transcripts_test $<TARGET_FILE:${program}> ${CMAKE_SOURCE_DIR}/${program}/transcripts
                          ${CMAKE_SOURCE_DIR}/${program}/${program}.1)
         set_tests_properties(${program}.stress ${program}.faults ${program}.recording ${program}.transcripts
                              PROPERTIES TIMEOUT 300)

@@ -1,6 +1,6 @@
 // greeter: a failure to write, which no transcript shows.  Its sessions,
 // the piped one that gives it answers it never reads included, are
-// transcripts in sessions/.
+// transcripts in transcripts/.
 
 #include <string>
 
@@ -17,7 +17,7 @@ const std::string program = PROGRAM_PATH;
 // A full disk is a failure even when all the output waits for the exit.
 TEST(greeter, FullDiskIsReportedWithStatusOne)
 {
-    Child::Setup full;
+    PipeChild::Setup full;
     full.outputFile = "/dev/full";
     Outcome got = run(program, "", full);
     EXPECT_EQ("", got.out);

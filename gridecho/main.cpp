@@ -5,7 +5,7 @@
 
 #include "Watched.h"
 #include "console.h"
-#include "elementread.h"
+#include "elementRead.h"
 #include "picture.h"
 
 namespace {

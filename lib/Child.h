@@ -1,108 +1,114 @@
-// A program run as a child process over real pipes: standard input
-// in, standard output and standard error out, the exit status at the end.
-// Every wait has a deadline, so a program that hangs fails its test instead
-// of hanging the run.
+// What a program run under a test has, whether over pipes (PipeChild) or at a
+// pseudo-terminal (PtyChild): a session and process group of its own,
+// started with its exec's failure reported, SIGPIPE kept from the driver,
+// an output cap, waits with deadlines, and the whole group ended with it.
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "Spawn.h"
+#include <sys/types.h>
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;        // the exit status, or 128 + the signal that ended it
-    int signal = 0;         // the signal that ended it, or 0 when it exited
-    bool timedOut = false;  // killed after its deadline passed
-    bool flooded = false;   // killed once its output passed the cap
-    std::string doing;      // timed out: what it was doing when killed, as Spawn::doing tells it
+// A program that could not be started: the exec failed, for the reason
+// given ("cannot run X: it is a directory").
+class CannotRun : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
-// Each program runs in a session and process group of its own, and the
-// whole group is ended with it: what it forked does not outlive it.
-class Child : public Spawn {
+class Child {
 public:
-    enum class Streams { separate, merged };
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
 
-    // Where the child's standard streams lead when they are not the usual
-    // pipes: the faults a program must survive at its descriptors.
-    struct Setup {
-        Streams streams = Streams::separate;
-        bool inputClosed = false;     // standard input closed, as by <&-
-        bool outputClosed = false;    // standard output closed, as by >&-
-        std::string outputFile;       // standard output written to this file
-        bool outputUnread = false;    // standard output a pipe whose reader is gone before the program starts
-        bool sigpipeIgnored = false;  // a write to a gone reader fails with EPIPE
-        std::size_t outputCap = 0;    // more output than this ends the program; 0: no cap
-        std::vector<std::string> arguments;  // after the program's own name, none through a shell
-    };
+    // What the program is doing now, as the kernel tells it: for the
+    // report of one that hangs ("running, in no system call").
+    std::string doing() const;
 
-    // Throws CannotRun when the program cannot be started.
-    explicit Child(const std::string& program, Streams streams = Streams::separate);
-    Child(const std::string& program, const Setup& setup);
-    ~Child() override;
+protected:
+    using Clock = std::chrono::steady_clock;
 
-    // Queues bytes for standard input and writes what the pipe takes.
-    void send(const std::string& bytes);
+    // Ignores SIGPIPE in the driver: a program that stops reading must not
+    // kill it.
+    explicit Child(std::size_t outputCap);
+    // Ends what is left of the program's process group.
+    virtual ~Child();
 
-    // Waits until standard output holds at least `count` bytes, or it
-    // closes, or the deadline passes; returns all output so far.
-    const std::string& waitForOutput(std::size_t count, std::chrono::milliseconds limit);
+    // Forks and execs `program` with `arguments` after its name, in a
+    // session of its own.  In the child, `streams` sets up descriptors 0
+    // to 2 before the exec (it may only call what is safe after a fork).
+    // Throws CannotRun when the exec fails, runtime_error when the fork or
+    // a pipe does; the caller closes its own descriptors then.
+    void start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::function<void()>& streams, bool sigpipeIgnored);
 
-    // The same for standard error.
-    const std::string& waitForError(std::size_t count, std::chrono::milliseconds limit);
+    // Moves bytes once, waiting at most till `deadline`; false when
+    // nothing more can come or the deadline has passed.
+    virtual bool moveBytes(Clock::time_point deadline) = 0;
 
-    // Closes the reading end of standard output, as a reader does that has
-    // seen enough.
-    void stopReading();
+    // Moves bytes until `done`, or till nothing more can come or the
+    // deadline passes; whether `done` then holds.
+    template <typename Done>
+    bool pump(Clock::time_point deadline, Done done)
+    {
+        while (!done())
+            if (!moveBytes(deadline))
+                return done();
+        return true;
+    }
 
-    // Sends what is still queued, closes standard input, collects the rest
-    // of the output and the exit status.
-    Outcome finish(std::chrono::milliseconds limit);
+    // Whether `written` bytes are more than the cap allows.
+    bool overCap(std::size_t written) const { return outputCap > 0 && written > outputCap; }
 
-    // The same for a program that may write for long: the limit counts
-    // from the last it wrote, so that only one that writes nothing for the
-    // whole limit is ended as hung.
-    Outcome finishWhileWriting(std::chrono::milliseconds limit);
+    // Whether the program has ended, without reaping it.
+    bool ended() const;
+    // Ends the program's group now and reaps it: the wait status.
+    int endNow();
 
-    // Collects the rest of the output and the exit status while standard
-    // input stays open: the program has to end by itself.
-    Outcome awaitEnd(std::chrono::milliseconds limit);
-
-    // Moves output until the program blocks reading its standard input
-    // with nothing left to read; false when it ends, floods or the limit
-    // passes first.
-    bool waitsForInput(std::chrono::milliseconds limit);
-
-    // Ctrl-C as a pipe has it: SIGINT to the program.
-    void interrupt();
-
-    // Ends a program that waits, and gives all it wrote.
-    Outcome end();
+    pid_t pid = -1;
 
 private:
-    bool moveBytes(Clock::time_point deadline) override;
-    // Writes what the input pipe takes; whether anything changed.
-    bool writePending();
-    // Waits for the pipes, and reads what has come; false past the deadline.
-    bool awaitPipes(Clock::time_point deadline);
-    void closeInput();
-    Outcome collect(std::chrono::milliseconds limit, bool whileWriting = false);
-    void reap(Clock::time_point deadline);
-
-    int exitNotice = -1;  // readable once the program has ended
-    bool collecting = false;
-    int in = -1;
-    int out = -1;
-    int err = -1;
-    std::string pending;
-    bool closeWhenSent = false;
-    Outcome outcome;
+    std::size_t outputCap;
 };
 
-// The whole exchange at once: input in, everything out.
-Outcome run(const std::string& program, const std::string& input,
-            Child::Streams streams = Child::Streams::separate);
-Outcome run(const std::string& program, const std::string& input, const Child::Setup& setup);
+// The time left till `deadline`, never less than nothing.  Rounded up: a
+// deadline less than a millisecond away still waits, and what is waited
+// for is still read, or a caller that waits a tick at a time never reads.
+std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline);
+
+// A pipe, close-on-exec, neither end on a standard descriptor.
+void makePipe(int ends[2]);
+
+// Reads what a non-blocking descriptor holds; false once it has closed
+// (a terminal says EIO once the program has gone).
+bool drain(int fd, std::string& into);
+
+// Whether the program is blocked in read(2) on its standard input.
+bool readsStandardInput(pid_t pid);
+
+// What the program is doing now, as Child::doing tells it.
+std::string whatItDoes(pid_t pid);
+
+// Whether the program has ended, without reaping it; `wait` blocks till then.
+bool hasEnded(pid_t pid, bool wait);
+// Ends what is left of the program's process group and reaps the program;
+// the wait status, as waitpid gives it.
+int endGroup(pid_t pid);
+
+// Makes this process the parent of every orphan its programs leave, such
+// as a daemon that left their session, so that endLeftovers reaches them.
+void adoptOrphans();
+// Ends and reaps every child process of this one still left: for the end
+// of a run, once no PipeChild or PtyChild is alive.
+void endLeftovers();
+
+// Opens the file a child's standard output goes to, before the fork, where
+// a failure can still be reported: throws when it cannot.
+int openOutputFile(const std::string& path);
+
+// A wait status as Outcome has it: the exit status, or 128 + the signal
+// that ended the program, and that signal (0 for none).
+void readWaitStatus(int how, int& status, int& signal);

@@ -1,5 +1,5 @@
 // The web build's device: the page's terminal.  The page hands its side in
-// as Module.dsdemos (see web/program.js): read waits on it, what the
+// as Module.dsdemos (see web/run.js): read waits on it, what the
 // program writes goes straight to it, and so does every picture, at each
 // wait, each step and the end: the page decides which it draws.
 #include "consoleDevice.h"

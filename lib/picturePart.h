@@ -1,5 +1,5 @@
 // One structure of a program's picture, and the picture's JSON text.  The
-// form is documented at the top of web/picture.js, which draws it.
+// form is documented at the top of web/drawing.js, which draws it.
 #pragma once
 
 #include <array>
@@ -201,7 +201,7 @@ std::optional<Type> stepLocal(const std::string& name)
     return std::nullopt;
 }
 
-// Where the reading of an array stands, as the steps of lib/elementread
+// Where the reading of an array stands, as the steps of lib/elementRead
 // leave it: the cells filled, those before the element read next (its
 // local `number`, counted from 1), of the `count` it reads; count is 0
 // before the first.  A wait names no locals, but the waits of a reading

@@ -1,5 +1,5 @@
 // rankline sessions that no file could reasonably hold (a million zeros on
-// one line), each with the outcome of the transcript in sessions/ that it
+// one line), each with the outcome of the transcript in transcripts/ that it
 // stretches: piped only.  Every other session is a transcript.
 
 #include <string>

@@ -1,6 +1,6 @@
 // rpneval sessions that no file could reasonably hold (a million zeros, a
 // line of 100000 letters), each with the outcome of the transcript in
-// sessions/ that it stretches, and a result whose text is the platform's.
+// transcripts/ that it stretches, and a result whose text is the platform's.
 // Piped only; every other session, piped ones included, is a transcript.
 
 #include <sstream>

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "example.h"
-#include "sessionTranscript.h"
+#include "programTranscript.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Verdict {
 std::string refusal(const std::string& session)
 {
     const std::string name = "rpneval: ";
-    std::string line = errorOutput(sessionTranscript("rpneval", session));
+    std::string line = errorOutput(programTranscript("rpneval", session));
     if (line.compare(0, name.size(), name) != 0 || line.back() != '\n')
         throw std::runtime_error(session + " holds no refusal: " + line);
     return line.substr(name.size(), line.size() - name.size() - 1);

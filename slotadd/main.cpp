@@ -5,7 +5,7 @@
 
 #include "Insert_array.h"
 #include "Watched.h"
-#include "arrayentry.h"
+#include "arrayEntry.h"
 #include "console.h"
 #include "picture.h"
 
@@ -24,7 +24,7 @@ int main()
     int array[capacity];
     picture::Watch watch(Watched{array, len});
     // One cell stays free for the integer to add.
-    len = arrayentry::enter(array, capacity, 1);
+    len = arrayEntry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";
     num = console::needInt("the value to insert");
     Insert_array insertion;

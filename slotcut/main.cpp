@@ -6,7 +6,7 @@
 
 #include "Delete_array.h"
 #include "Watched.h"
-#include "arrayentry.h"
+#include "arrayEntry.h"
 #include "console.h"
 #include "picture.h"
 
@@ -24,7 +24,7 @@ int main()
     console::start("slotcut");
     int array[capacity];
     picture::Watch watch(Watched{array, len, pos});
-    len = arrayentry::enter(array, capacity, 0);
+    len = arrayEntry::enter(array, capacity, 0);
     // Scripts expect this prompt word for word, "insertion" and all.
     std::cout << "Enter the position in the array for insertion: \n";
     pos = console::needInt("the position");

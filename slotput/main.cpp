@@ -6,7 +6,7 @@
 
 #include "Insert_array.h"
 #include "Watched.h"
-#include "arrayentry.h"
+#include "arrayEntry.h"
 #include "console.h"
 #include "picture.h"
 
@@ -26,7 +26,7 @@ int main()
     int array[capacity];
     picture::Watch watch(Watched{array, len, pos});
     // One cell stays free for the integer to insert.
-    len = arrayentry::enter(array, capacity, 1);
+    len = arrayEntry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";
     num = console::needInt("the value to insert");
     std::cout << "Enter the position in the array for insertion: \n";

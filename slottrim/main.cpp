@@ -4,7 +4,7 @@
 
 #include "Delete_array.h"
 #include "Watched.h"
-#include "arrayentry.h"
+#include "arrayEntry.h"
 #include "console.h"
 #include "picture.h"
 
@@ -21,7 +21,7 @@ int main()
     console::start("slottrim");
     int array[capacity];
     picture::Watch watch(Watched{array, len});
-    len = arrayentry::enter(array, capacity, 0);
+    len = arrayEntry::enter(array, capacity, 0);
     std::cout << "Deleting the element at the last position in the array: \n";
     Delete_array deletion;
     deletion.delete_array(array, len);

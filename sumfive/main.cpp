@@ -4,7 +4,7 @@
 
 #include "Watched.h"
 #include "console.h"
-#include "elementread.h"
+#include "elementRead.h"
 #include "funarray.h"
 #include "picture.h"
 

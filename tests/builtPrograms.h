@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "programs.h"
+#include "programTable.h"
 
 struct Built {
     const Program* row;

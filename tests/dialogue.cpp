@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "sameBytes.h"
-#include "sessionTranscript.h"
+#include "programTranscript.h"
 #include "visible.h"
 
 Case sameAsSession(const std::string& name, const std::string& input, const std::string& program,
                    const std::string& session)
 {
-    Transcript transcript = sessionTranscript(program, session);
+    Transcript transcript = programTranscript(program, session);
     return {name, input, pipedOutput(transcript), errorOutput(transcript), transcript.ending.status};
 }
 
@@ -35,7 +35,7 @@ void expectCases(const std::string& program, const std::vector<Case>& cases)
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("case: " + c.name);
-        Child child(program);
+        PipeChild child(program);
         child.send(c.input);
         Outcome got = child.finish(hangLimit);
         if (got.timedOut) {

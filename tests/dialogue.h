@@ -1,15 +1,15 @@
 // Dialogue tests whose input no file could reasonably hold, or whose
 // result is the platform's: a program's whole exchange over pipes, as a
 // table of cases.  Every other session is a transcript in the program's
-// sessions/ (a [piped] one where no terminal can type it), replayed by
-// sessions_test.
+// transcripts/ (a [piped] one where no terminal can type it), replayed by
+// transcripts_test.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "Child.h"
+#include "PipeChild.h"
 
 // How long a run may take, or a program with its picture show nothing
 // new, before the program counts as hung: many times what a run takes,

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Child.h"
+#include "PipeChild.h"
 #include "builtPrograms.h"
 #include "dialogue.h"
 #include "sameBytes.h"
@@ -80,7 +80,7 @@ std::string firstLine(const std::string& text)
 }
 
 // Each program given its representative session with standard output so.
-void expectEveryWriteErrorWith(const Child::Setup& setup, const std::string& reason)
+void expectEveryWriteErrorWith(const PipeChild::Setup& setup, const std::string& reason)
 {
     for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
@@ -94,28 +94,28 @@ void expectEveryWriteErrorWith(const Child::Setup& setup, const std::string& rea
 // at its default; a reader that has gone is a write error either way.
 struct Disposition {
     const char* name;
-    Child::Setup setup;
+    PipeChild::Setup setup;
 };
 
 std::vector<Disposition> sigpipeDispositions()
 {
-    Child::Setup ignored;
+    PipeChild::Setup ignored;
     ignored.sigpipeIgnored = true;
-    return {{"SIGPIPE as the shell leaves it", Child::Setup{}}, {"SIGPIPE ignored", ignored}};
+    return {{"SIGPIPE as the shell leaves it", PipeChild::Setup{}}, {"SIGPIPE ignored", ignored}};
 }
 
 }  // namespace
 
 TEST(Faults, OutputOnAFullDisk)
 {
-    Child::Setup full;
+    PipeChild::Setup full;
     full.outputFile = "/dev/full";
     expectEveryWriteErrorWith(full, "No space left on device");
 }
 
 TEST(Faults, OutputClosed)
 {
-    Child::Setup closed;
+    PipeChild::Setup closed;
     closed.outputClosed = true;
     expectEveryWriteErrorWith(closed, "Bad file descriptor");
 }
@@ -157,7 +157,7 @@ TEST(Faults, InputClosedIsTheEndOfInput)
 {
     for (const Built& built : answering()) {
         SCOPED_TRACE(built.row->name);
-        Child::Setup closed;
+        PipeChild::Setup closed;
         closed.inputClosed = true;
         Outcome got = run(built.path, "", closed);
         Outcome none = run(built.path, "");
@@ -179,9 +179,9 @@ TEST(Faults, OutputToAPipeNobodyReads)
         SCOPED_TRACE(built.row->name);
         for (const Disposition& sigpipe : sigpipeDispositions()) {
             SCOPED_TRACE(sigpipe.name);
-            Child::Setup unread = sigpipe.setup;
+            PipeChild::Setup unread = sigpipe.setup;
             unread.outputUnread = true;
-            Child child(built.path, unread);
+            PipeChild child(built.path, unread);
             child.send(session(built));
             Outcome got = child.finish(limit);
             expectWriteError(*built.row, got, "Broken pipe");
@@ -200,7 +200,7 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
         SCOPED_TRACE(built.row->name);
         for (const Disposition& sigpipe : sigpipeDispositions()) {
             SCOPED_TRACE(sigpipe.name);
-            Child child(built.path, sigpipe.setup);
+            PipeChild child(built.path, sigpipe.setup);
             // A program that waits for an answer with nothing written has
             // lost its prompt: said at once, not once a deadline has passed.
             if (built.row->group != Group::silent && child.waitsForInput(limit) &&

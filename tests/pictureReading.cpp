@@ -100,9 +100,9 @@ Picture readPicture(const std::string& text)
     return picture;
 }
 
-Child::Setup picturedSetup()
+PipeChild::Setup picturedSetup()
 {
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.outputCap = std::size_t{256} << 20;
     return setup;
 }
@@ -118,7 +118,7 @@ Picture pictureAfter(const std::string& program, const std::string& input)
         ADD_FAILURE() << "not run: an earlier run of " << program << " hung";
         return Picture{};
     }
-    Child child(program, picturedSetup());
+    PipeChild child(program, picturedSetup());
     child.send(input);
     Outcome outcome = child.finishWhileWriting(hangLimit);
     std::vector<Shown> shown = takePictures(outcome.err);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Child.h"
+#include "PipeChild.h"
 #include "dialogue.h"
 
 using Texts = std::vector<std::string>;
@@ -51,7 +51,7 @@ Picture readPicture(const std::string& text);
 // How a program with its picture is run: with a cap on its output far
 // above what any test has it show, so that one that shows pictures without
 // end is stopped.
-Child::Setup picturedSetup();
+PipeChild::Setup picturedSetup();
 
 // What a run of a program with its picture ended as hung tells: that it
 // hung, what it was doing, and the last picture it showed.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "Child.h"
+#include "PipeChild.h"
 #include "json.h"
 
 namespace {
@@ -105,7 +105,7 @@ std::size_t waitsIn(const std::string& err)
 
 // Waits until the program has shown this many waits: it waits for the
 // next answer.  False once it has ended, or does not get there in time.
-bool shownWaits(Child& child, std::size_t count)
+bool shownWaits(PipeChild& child, std::size_t count)
 {
     const auto deadline = std::chrono::steady_clock::now() + hangLimit;
     for (;;) {
@@ -159,7 +159,7 @@ std::vector<std::string> pinnedLines(const std::string& program, const StepFile&
     answers.insert(answers.end(), file.pinned.begin(), file.pinned.end());
     if (runHung())
         throw Hung("not run: an earlier run hung");
-    Child child(program, picturedSetup());
+    PipeChild child(program, picturedSetup());
     std::size_t sent = 0;
     for (; sent < answers.size() && shownWaits(child, sent + 1); ++sent)
         child.send(answers[sent] + "\n");

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Child.h"
+#include "PipeChild.h"
 #include "builtPrograms.h"
 #include "pick.h"
 #include "sameBytes.h"
@@ -132,7 +132,7 @@ public:
     // Runs one input; a failure is reported with its input saved to a file.
     void check(const std::string& what, const std::string& input)
     {
-        Child child(built.path);
+        PipeChild child(built.path);
         child.send(input);
         Outcome got = child.finish(runLimit);
         std::string wrong = judge(*built.row, got.timedOut, got.status, got.err);

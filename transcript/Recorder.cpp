@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "Child.h"
+#include "PipeChild.h"
 
-#include "Terminal.h"
+#include "PtyChild.h"
 #include "lineDiff.h"
 
 namespace {
@@ -40,9 +40,9 @@ Transcript Recorder::ownLineEnds(Transcript transcript) const
                                 [](const Step& step) { return step.terminalOnly; });
     if (lineEnd == transcript.steps.end())
         return transcript;
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.outputCap = outputCap;
-    Child child(program, setup);
+    PipeChild child(program, setup);
     child.send(transcript.input());
     Outcome piped = child.finish(wait);
     std::string expected;
@@ -61,10 +61,10 @@ Recorder::Recorder(std::string program, std::chrono::milliseconds wait, std::siz
 
 Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool errorsApart) const
 {
-    Terminal::Setup setup;
+    PtyChild::Setup setup;
     setup.errorsApart = errorsApart;
     setup.outputCap = outputCap;
-    Terminal terminal(program, setup);
+    PtyChild terminal(program, setup);
     if (!terminal.started())
         throw Stalled("cannot run " + program);
     Session session;
@@ -75,7 +75,7 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
     bool inputEnded = false;
     bool handedOver = false;  // a ^D handed an answer over; the end is still to come
     for (;;) {
-        Terminal::State state = terminal.waitForInput(wait);
+        PtyChild::State state = terminal.waitForInput(wait);
         std::string shown = terminal.screen().substr(screenSeen);
         screenSeen = terminal.screen().size();
         if (shown.compare(0, echo.size(), echo) == 0)
@@ -86,17 +86,17 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
         stretch.errors = terminal.errors().substr(errorsSeen);
         errorsSeen = terminal.errors().size();
         switch (state) {
-        case Terminal::State::ended:
+        case PtyChild::State::ended:
             session.stretches.push_back(stretch);
             session.ending = {terminal.status(), terminal.signal()};
             return session;
-        case Terminal::State::timedOut:
+        case PtyChild::State::timedOut:
             throw Stalled("the program neither waited for input nor ended within " +
                           std::to_string(wait.count()) + " ms");
-        case Terminal::State::flooded:
+        case PtyChild::State::flooded:
             throw Stalled("the program wrote more than " + std::to_string(outputCap) +
                           " bytes and was stopped; it writes without end");
-        case Terminal::State::waiting:
+        case PtyChild::State::waiting:
             break;
         }
         if (inputEnded) {
@@ -227,14 +227,14 @@ void Recorder::addInterleaved(Transcript& transcript, const Outcome& apart, cons
 
 Transcript Recorder::recordPiped(const std::string& answers, const std::string& command) const
 {
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.outputCap = outputCap;
     Outcome runs[2];
-    for (Child::Streams streams : {Child::Streams::separate, Child::Streams::merged}) {
+    for (PipeChild::Streams streams : {PipeChild::Streams::separate, PipeChild::Streams::merged}) {
         setup.streams = streams;
-        Child child(program, setup);
+        PipeChild child(program, setup);
         child.send(answers);
-        Outcome& outcome = runs[streams == Child::Streams::merged ? 1 : 0];
+        Outcome& outcome = runs[streams == PipeChild::Streams::merged ? 1 : 0];
         outcome = child.finish(wait);
         if (outcome.timedOut)
             throw Stalled("the program did not end within " + std::to_string(wait.count()) +

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Child.h"
+#include "PipeChild.h"
 #include "Transcript.h"
 
 class Recorder {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Child.h"
-#include "Terminal.h"
+#include "PipeChild.h"
+#include "PtyChild.h"
 #include "visible.h"
 
 namespace {
@@ -139,9 +139,9 @@ std::string Replay::endingReport(const char* mode, int status, int signal) const
 
 std::string Replay::piped() const
 {
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.outputCap = limits.outputCap;
-    Child child(program, setup);
+    PipeChild child(program, setup);
     child.send(transcript.input());
     // Saved while it waited, or interrupted at a wait: the program has to
     // wait there with its input open.
@@ -201,58 +201,58 @@ std::string Replay::endedEarly(const char* mode, Place where, int status, int si
                                                         : ", where the transcript presses Ctrl-C"));
 }
 
-std::string Replay::stall(Terminal::State state, Place where) const
+std::string Replay::stall(PtyChild::State state, Place where) const
 {
-    stopped = state == Terminal::State::flooded || state == Terminal::State::timedOut;
-    if (state == Terminal::State::flooded)
+    stopped = state == PtyChild::State::flooded || state == PtyChild::State::timedOut;
+    if (state == PtyChild::State::flooded)
         return report(where, "at a terminal: the program wrote more than " + std::to_string(limits.outputCap) +
                                  " bytes and was stopped; it writes without end");
-    if (state == Terminal::State::timedOut)
+    if (state == PtyChild::State::timedOut)
         return report(where, "at a terminal: the program neither waited for input nor ended within " + seconds());
     return "";
 }
 
-std::string Replay::awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const
+std::string Replay::awaitPrompt(PtyChild& terminal, const Expected& screen, const Step& answer) const
 {
-    Terminal::State state = terminal.waitForInput(limits.wait);
+    PtyChild::State state = terminal.waitForInput(limits.wait);
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
     if (!difference.empty()) {
-        if (state == Terminal::State::waiting && terminal.screen().size() < screen.bytes.size())
+        if (state == PtyChild::State::waiting && terminal.screen().size() < screen.bytes.size())
             return difference + "(the program waits for input before this is on the screen)\n";
         return difference + stall(state, answer.place);
     }
-    if (state == Terminal::State::ended)
+    if (state == PtyChild::State::ended)
         return report(answer.place, "at a terminal: the program ended, " +
                                         Transcript::describe({terminal.status(), terminal.signal()}) +
                                         ", where the transcript types an answer");
     return stall(state, answer.place);
 }
 
-std::string Replay::awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const
+std::string Replay::awaitEnd(PtyChild& terminal, const Expected& screen, bool inputEnded, bool handedOver) const
 {
-    Terminal::State state = terminal.waitForInput(limits.wait);
-    if (state == Terminal::State::waiting && handedOver) {
+    PtyChild::State state = terminal.waitForInput(limits.wait);
+    if (state == PtyChild::State::waiting && handedOver) {
         terminal.type("\x04");
         state = terminal.waitForInput(limits.wait);
     }
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
     if (!difference.empty())
         return difference + stall(state, transcript.endingPlace);
-    if (state == Terminal::State::waiting)
+    if (state == PtyChild::State::waiting)
         return report(transcript.endingPlace,
                       inputEnded ? "at a terminal: the program reads on after the end of input, and waits "
                                    "for another Ctrl-D"
                                  : "at a terminal: the program waits for more input after the last answer");
-    if (state != Terminal::State::ended)
+    if (state != PtyChild::State::ended)
         return stall(state, transcript.endingPlace);
     return endingReport("at a terminal", terminal.status(), terminal.signal());
 }
 
 std::string Replay::atTerminal() const
 {
-    Terminal::Setup setup;
+    PtyChild::Setup setup;
     setup.outputCap = limits.outputCap;
-    Terminal terminal(program, setup);
+    PtyChild terminal(program, setup);
     if (!terminal.started())
         return report(transcript.endingPlace, "at a terminal: cannot run " + program);
     stopped = false;
@@ -300,19 +300,19 @@ std::string Replay::atTerminal() const
 // Saved while the program waited, it must wait there, and is ended then;
 // after Ctrl-C it is to end, though the interrupt that woke it may leave
 // it looking as if it waited.
-std::string Replay::awaitStop(Terminal& terminal, const Expected& screen) const
+std::string Replay::awaitStop(PtyChild& terminal, const Expected& screen) const
 {
     bool waiting = transcript.ending.waiting;
-    Terminal::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
+    PtyChild::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
     if (!difference.empty())
         return difference + stall(state, transcript.endingPlace);
-    if (waiting && state == Terminal::State::ended)
+    if (waiting && state == PtyChild::State::ended)
         return endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal());
-    if (!waiting && state == Terminal::State::timedOut)
+    if (!waiting && state == PtyChild::State::timedOut)
         return report(transcript.endingPlace,
                       "at a terminal: the program did not end within " + seconds() + " of Ctrl-C");
-    if (waiting || state != Terminal::State::ended)
+    if (waiting || state != PtyChild::State::ended)
         return stall(state, transcript.endingPlace);
     return endingReport("at a terminal", terminal.status(), terminal.signal());
 }

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "Terminal.h"
+#include "PtyChild.h"
 #include "Transcript.h"
 
 class Replay {
@@ -50,10 +50,10 @@ private:
     std::string endingReport(const char* mode, int status, int signal) const;
     // At a terminal: what a program that did not wait or end did instead;
     // the screen up to an answer, once the program waits for it; the end.
-    std::string stall(Terminal::State state, Place where) const;
-    std::string awaitPrompt(Terminal& terminal, const Expected& screen, const Step& answer) const;
-    std::string awaitEnd(Terminal& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
-    std::string awaitStop(Terminal& terminal, const Expected& screen) const;
+    std::string stall(PtyChild::State state, Place where) const;
+    std::string awaitPrompt(PtyChild& terminal, const Expected& screen, const Step& answer) const;
+    std::string awaitEnd(PtyChild& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
+    std::string awaitStop(PtyChild& terminal, const Expected& screen) const;
     std::string endedEarly(const char* mode, Place where, int status, int signal) const;
     Place interruptPlace() const;
     std::string seconds() const;

@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 #include "Batch.h"
-#include "Child.h"
+#include "PipeChild.h"
 #include "ProgramLookup.h"
 #include "Recorder.h"
 #include "Transcript.h"

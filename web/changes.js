@@ -1,5 +1,5 @@
 // What changed between two pictures of a program, computed from their
-// descriptions alone (the form is documented at the top of picture.js).
+// descriptions alone (the form is documented at the top of drawing.js).
 // The renderer marks these changes, the page announces them, the timeline
 // and the predictions read them: this is the one place that decides them.
 //

@@ -2,7 +2,7 @@
 // same libraries, and differ within them only here and there (an index, an
 // address), so each is kept as its difference from one shared build, which
 // the page then deflates.  The build packs (assemble.mjs), the page unpacks
-// (program.js).
+// (run.js).
 //
 // A difference is a run of unsigned LEB128 numbers and bytes: the length of
 // the whole, then in turn a count of new bytes and those bytes, and a

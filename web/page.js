@@ -13,11 +13,11 @@
 // for a person.
 
 import { changes, inBrief } from "changes.js";
-import { run } from "program.js";
+import { run } from "run.js";
 import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
 import { Session, endLine, screenLimit } from "session.js";
-import { LineDiscipline } from "terminal.js";
+import { LineDiscipline } from "lineDiscipline.js";
 import { Timeline, descriptionOf } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
@@ -643,7 +643,7 @@ function save() {
   const blob = new Blob([current.session.transcript()], { type: "text/plain" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = current.name + ".transcript";
+  link.download = current.name + ".t";
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }

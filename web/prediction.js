@@ -2,7 +2,7 @@
 // shown the structure as it was and edits it into what the program will
 // hold; Check then sets that beside the program's own picture and names
 // each difference.  What the program holds is read from its descriptions
-// alone (the form documented at the top of picture.js): the page keeps no
+// alone (the form documented at the top of drawing.js): the page keeps no
 // model of any program.
 //
 // A prediction covers, for each part of the picture, its values in order

@@ -28,7 +28,7 @@
 // drawn); its buttons, slider and the keys Left, Right, Home and End on
 // the picture move through the steps; play steps forward at a speed.
 
-import { draw } from "picture.js";
+import { draw } from "drawing.js";
 import { Steps, descriptionOf } from "steps.js";
 
 export { descriptionOf, textOf } from "steps.js";

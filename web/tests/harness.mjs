@@ -107,7 +107,7 @@ export function tableSession(program) {
   return readFileSync(join(folder, `${program}-${name}`), "latin1");
 }
 
-// The answers of the transcript NAME.t in the program's sessions/.
+// The answers of the transcript NAME.t in the program's transcripts/.
 export function transcriptAnswers(program, name) {
   return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["answers", program, name],
     { encoding: "latin1" });
@@ -186,7 +186,7 @@ export const addresses = (program, text) => (program === "addrwalk"
 // dsdemos-transcript check replays a saved session against the native
 // program, piped and at a pseudo-terminal.
 export function replaysNatively(what, program, transcript) {
-  const file = join(out, program + ".transcript");
+  const file = join(out, program + ".t");
   writeFileSync(file, transcript, "latin1");
   try {
     execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)],

@@ -167,7 +167,7 @@ async function keyboard() {
   await page.keyboard.press("Escape");
   await tabTo(page, "save");
   const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Enter")]);
-  check("Enter on Save saves the session", (await download.suggestedFilename()) === "sortchain.transcript");
+  check("Enter on Save saves the session", (await download.suggestedFilename()) === "sortchain.t");
   check("after Save the focus is on the terminal again", await focused(page) === "terminal", await focused(page));
   await typeAnswer(page, "9");
   check("the keys after Save reach the program", await state(page) === "ended");

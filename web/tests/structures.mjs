@@ -1,6 +1,6 @@
 // What each program's structure holds after the steps of one of its
 // sessions that change it.  The session is a transcript in the program's
-// sessions/, named here; what it should hold is this test's own, keyed by
+// transcripts/, named here; what it should hold is this test's own, keyed by
 // the number of answers typed so far (or "end", once the program has
 // ended): the values as the program prints them, from the structure's
 // start, with the markers that stand at an item (by index) and the facts

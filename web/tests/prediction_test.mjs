@@ -1,5 +1,5 @@
 // The prediction's reading of the values field and its check against a
-// description, under node: node --test web/tests/prediction.test.mjs
+// description, under node: node --test web/tests/prediction_test.mjs
 import assert from "node:assert/strict";
 import { register } from "node:module";
 import test from "node:test";

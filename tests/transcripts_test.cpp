@@ -1,10 +1,10 @@
-// A program's sessions, each a transcript in its folder's sessions/, and
+// A program's sessions, each a transcript in its folder's transcripts/, and
 // the example sessions of its man page, each replayed twice: piped all at
 // once, and answer by answer at a terminal (but a piped transcript, which
 // no terminal could type, piped alone).  A failure names the session
 // and shows the transcript's place where the program parted from it.
 //
-// usage: sessions_test PROGRAM SESSIONS-FOLDER MAN-PAGE
+// usage: transcripts_test PROGRAM SESSIONS-FOLDER MAN-PAGE
 
 #include <algorithm>
 #include <chrono>
@@ -113,13 +113,13 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 4) {
-        std::cerr << "usage: sessions_test PROGRAM SESSIONS-FOLDER MAN-PAGE\n";
+        std::cerr << "usage: transcripts_test PROGRAM SESSIONS-FOLDER MAN-PAGE\n";
         return 2;
     }
     std::string program = argv[1];
     std::string name = program.substr(program.rfind('/') + 1);
     const std::string folder = std::string(argv[2]) + "/";
-    const std::string shownFolder = name + "/sessions/";
+    const std::string shownFolder = name + "/transcripts/";
     for (const std::string& file : transcripts(argv[2])) {
         std::ifstream in(folder + file, std::ios::binary);
         std::ostringstream text;

@@ -1,5 +1,5 @@
 // The page and what reaches its terminal from a program's output.
-// Usage: node pagesize.mjs CHECK, one of links.
+// Usage: node pageSize.mjs CHECK, one of links.
 import { answersPart, check, openPage, same, settle, startProgram, typeLines, runChecks } from "./harness.mjs";
 
 // A name that namering lists back is output the terminal reads, and a name

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { LineDiscipline } from "../terminal.js";
+import { LineDiscipline } from "../lineDiscipline.js";
 
 function typing(keys) {
   const sent = [];

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Child.h"
+#include "PipeChild.h"
 #include "Transcript.h"
 
 namespace {
@@ -30,9 +30,9 @@ std::string fixture(const std::string& name)
 
 Outcome transcriptCommand(const std::vector<std::string>& arguments, const std::string& input = "")
 {
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.arguments = arguments;
-    Child child(command, setup);
+    PipeChild child(command, setup);
     child.send(input);
     return child.finish(std::chrono::seconds(30));
 }
@@ -372,7 +372,7 @@ std::string classOf(const std::vector<std::pair<std::string, std::string>>& buil
 
 std::string sessionsFolder()
 {
-    std::string folder = scratch() + "sessions/";
+    std::string folder = scratch() + "transcripts/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "more");
     std::ofstream(folder + "hello.t") << "$ greeting\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
@@ -414,7 +414,7 @@ TEST(Command, CheckTakesAClassOfBuildsAtOnce)
                   "all: 2 of 6 checks passed\n",
               checked.out);
 
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.arguments = {"-c", junitReader, report};
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
@@ -458,7 +458,7 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     EXPECT_NE(std::string::npos, checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  cannot run " +
                                                   builds + "d<&\"'>/greeting: its interpreter is missing\n"))
         << checked.out;
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.arguments = {"-c", junitReader, report};
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
@@ -539,7 +539,7 @@ TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
     bool hadPath = found != nullptr;
     std::string path = hadPath ? found : "";
     ::setenv("PATH", "/nonexistent/bin:/nonexistent/usr/bin", 1);
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.arguments = {"record", "pilefixed"};
     Outcome missed = run(alone + "dsdemos-transcript", "", setup);
     if (hadPath)

@@ -1,14 +1,14 @@
 // The renderer over a sample description of each shape: what it draws
 // must read back, through the data attributes, as the structure described.
-// Plain node, no dependencies: node --test web/picture_test.mjs
+// Plain node, no dependencies: node --test web/drawing_test.mjs
 import assert from 'node:assert/strict';
 import { register } from 'node:module';
 import test from 'node:test';
 
-register('./tests/bareNames.mjs', import.meta.url);
-const { draw, markup } = await import('./picture.js');
-const { changes, inBrief } = await import('./changes.js');
-const { inWords } = await import('./pictureText.js');
+register('./bareNames.mjs', import.meta.url);
+const { draw, markup } = await import('../drawing.js');
+const { changes, inBrief } = await import('../changes.js');
+const { inWords } = await import('../pictureText.js');
 
 // The attributes of every element whose class list starts with `kind`, in
 // the order drawn, within the figure of one part.

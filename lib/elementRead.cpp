@@ -1,4 +1,4 @@
-#include "elementread.h"
+#include "elementRead.h"
 
 #include <string>
 

@@ -3,13 +3,13 @@
 
 300 builds, copies of the sixteen programs in folders of their own, a few
 with a planted fault (a message changed in the binary), are checked with
-`check -j` against every transcript of their program's sessions/.  The
+`check -j` against every transcript of their program's transcripts/.  The
 time is set against the floor: the sum of the programs' own run time, each
 pair's answers piped into its build once.  The planted faults must fail
 exactly the sessions that show the changed message, on exactly those
 builds, and everything else must pass.  Then `record` of 2,500 answers.
 
-Usage: classcheck.py BUILD-DIR SOURCE-DIR TOOLS-DIR [--builds 300] [--jobs N]
+Usage: classCheck.py BUILD-DIR SOURCE-DIR TOOLS-DIR [--builds 300] [--jobs N]
 Exits 1 when the failures are not exactly the planted ones.
 """
 
@@ -35,7 +35,7 @@ PLANTED = [
 
 
 def transcripts(source, program):
-    folder = os.path.join(source, program, "sessions")
+    folder = os.path.join(source, program, "transcripts")
     if not os.path.isdir(folder):
         return []
     return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".t"))
@@ -56,7 +56,7 @@ def make_class(build, folder, count):
         if number in planted:
             _, old, new = planted[number]
             if binary.count(old) != 1:
-                sys.exit("classcheck: %r stands %d times in %s" % (old, binary.count(old), program))
+                sys.exit("classCheck.py: %r stands %d times in %s" % (old, binary.count(old), program))
             binary = binary.replace(old, new)
             fault = old
         with open(target, "wb") as out:
@@ -110,7 +110,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
     command = os.path.join(options.build, "transcript", "dsdemos-transcript")
-    sessions = [os.path.join(options.source, program, "sessions") for program in PROGRAMS
+    sessions = [os.path.join(options.source, program, "transcripts") for program in PROGRAMS
                 if transcripts(options.source, program)]
     with tempfile.TemporaryDirectory() as scratch:
         folder = os.path.join(scratch, "class")
@@ -121,7 +121,7 @@ def main():
                                  sorted(builds), capture_output=True, text=True)
         took = time.perf_counter() - start
         if checked.returncode not in (0, 1):
-            sys.exit("classcheck: check failed with %d: %s" % (checked.returncode, checked.stderr))
+            sys.exit("classCheck.py: check failed with %d: %s" % (checked.returncode, checked.stderr))
         failed = set()
         cases = 0
         for suite in tree.parse(report).getroot():

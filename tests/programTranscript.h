@@ -1,4 +1,4 @@
-// A program's session as its transcript in the program's sessions/ has
+// A program's session as its transcript in the program's transcripts/ has
 // it: each session is written there once, and every check that needs its
 // answers or what the program writes reads it from there.
 #pragma once
@@ -9,7 +9,7 @@
 
 // Throws std::runtime_error, naming the file and line, when it cannot be
 // read as a transcript.
-Transcript sessionTranscript(const std::string& program, const std::string& name);
+Transcript programTranscript(const std::string& program, const std::string& name);
 
 // What a piped replay of the session must see on each stream.
 std::string pipedOutput(const Transcript& transcript);

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <string>
 
-#include "Spawn.h"
+#include "Child.h"
 
-class Terminal : public Spawn {
+class PtyChild : public Child {
 public:
     struct Setup {
         bool errorsApart = false;   // standard error on a pipe of its own, not the screen
@@ -26,9 +26,9 @@ public:
     enum class State { waiting, ended, timedOut, flooded };
 
     // Throws CannotRun when the program cannot be started.
-    explicit Terminal(const std::string& program);
-    Terminal(const std::string& program, const Setup& setup);
-    ~Terminal() override;
+    explicit PtyChild(const std::string& program);
+    PtyChild(const std::string& program, const Setup& setup);
+    ~PtyChild() override;
 
     bool started() const { return pid > 0 && master >= 0; }
 

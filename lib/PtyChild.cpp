@@ -1,4 +1,4 @@
-#include "Terminal.h"
+#include "PtyChild.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "Child.h"
+#include "PipeChild.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ const std::string mark = "\x1b\x1b\x1b\x1b DSDEMOS \x1b\x1b\x1b\x1b";
 
 }  // namespace
 
-Terminal::Terminal(const std::string& program) : Terminal(program, Setup{}) {}
+PtyChild::PtyChild(const std::string& program) : PtyChild(program, Setup{}) {}
 
-Terminal::Terminal(const std::string& program, const Setup& setup) : Spawn(setup.outputCap), settle(setup.settle)
+PtyChild::PtyChild(const std::string& program, const Setup& setup) : Child(setup.outputCap), settle(setup.settle)
 {
     // Every descriptor is close-on-exec, so a program started meanwhile from
     // another thread holds none of this one's terminal or pipes.
@@ -82,14 +82,14 @@ Terminal::Terminal(const std::string& program, const Setup& setup) : Spawn(setup
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 }
 
-Terminal::~Terminal()
+PtyChild::~PtyChild()
 {
     for (int fd : {master, errorPipe})
         if (fd >= 0)
             ::close(fd);
 }
 
-bool Terminal::moveBytes(Clock::time_point deadline)
+bool PtyChild::moveBytes(Clock::time_point deadline)
 {
     if (!open || flooded() || Clock::now() >= deadline)
         return false;
@@ -97,7 +97,7 @@ bool Terminal::moveBytes(Clock::time_point deadline)
     return true;
 }
 
-bool Terminal::read(std::chrono::microseconds wait)
+bool PtyChild::read(std::chrono::microseconds wait)
 {
     std::size_t before = shown.size() + errorText.size();
     pollfd fds[2];
@@ -131,7 +131,7 @@ bool Terminal::read(std::chrono::microseconds wait)
 
 // What the kernel says the program is doing: blocked in read(2) on its
 // standard input, which at a terminal means waiting for a line.
-bool Terminal::readsInput() const
+bool PtyChild::readsInput() const
 {
     return readsStandardInput(pid);
 }
@@ -139,7 +139,7 @@ bool Terminal::readsInput() const
 // How often the program has blocked so far.  One that waits again after
 // an answer has blocked since it was typed: until then it may still be in
 // the read that the answer ends.
-long Terminal::blocks() const
+long PtyChild::blocks() const
 {
     std::ifstream counts("/proc/" + std::to_string(pid) + "/status");
     const std::string field = "voluntary_ctxt_switches:";
@@ -150,7 +150,7 @@ long Terminal::blocks() const
     return -1;
 }
 
-bool Terminal::reaped()
+bool PtyChild::reaped()
 {
     if (pid <= 0)
         return true;
@@ -162,7 +162,7 @@ bool Terminal::reaped()
 
 // The terminal passes what the program wrote on a moment later; the mark
 // goes the same way behind it, so nothing is left to guess with a clock.
-void Terminal::catchUp(Clock::time_point deadline)
+void PtyChild::catchUp(Clock::time_point deadline)
 {
     int side = ::open(terminalName.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (side < 0)
@@ -178,18 +178,18 @@ void Terminal::catchUp(Clock::time_point deadline)
     pump(deadline, [&] { return !markAwaited; });
 }
 
-bool Terminal::flooded() const
+bool PtyChild::flooded() const
 {
     return overCap(shown.size() + errorText.size());
 }
 
-const std::string& Terminal::waitForScreen(std::size_t count, std::chrono::milliseconds limit)
+const std::string& PtyChild::waitForScreen(std::size_t count, std::chrono::milliseconds limit)
 {
     pump(Clock::now() + limit, [&] { return shown.size() >= count; });
     return shown;
 }
 
-Terminal::State Terminal::waitForInput(std::chrono::milliseconds limit)
+PtyChild::State PtyChild::waitForInput(std::chrono::milliseconds limit)
 {
     auto deadline = Clock::now() + limit;
     for (;;) {
@@ -208,7 +208,7 @@ Terminal::State Terminal::waitForInput(std::chrono::milliseconds limit)
     }
 }
 
-void Terminal::type(const std::string& keys)
+void PtyChild::type(const std::string& keys)
 {
     blocksWhenTyped = blocks();
     std::size_t sent = 0;
@@ -224,7 +224,7 @@ void Terminal::type(const std::string& keys)
     }
 }
 
-Terminal::State Terminal::awaitEnd(std::chrono::milliseconds limit)
+PtyChild::State PtyChild::awaitEnd(std::chrono::milliseconds limit)
 {
     auto deadline = Clock::now() + limit;
     while ((open || errorPipe >= 0) && !flooded()) {

@@ -1,12 +1,12 @@
-#include "sessionTranscript.h"
+#include "programTranscript.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-Transcript sessionTranscript(const std::string& program, const std::string& name)
+Transcript programTranscript(const std::string& program, const std::string& name)
 {
-    std::string path = std::string(DSDEMOS_SOURCE_DIR) + "/" + program + "/sessions/" + name + ".t";
+    std::string path = std::string(DSDEMOS_SOURCE_DIR) + "/" + program + "/transcripts/" + name + ".t";
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     if (!(text << file.rdbuf()))

@@ -1,7 +1,7 @@
 # Installs the build into an empty prefix and checks that exactly the
 # programs, their man pages, the suite's page, and dsdemos-transcript with
 # its two pages arrive, nothing more and nothing less.
-# cmake -DBUILD=<build dir> -DPREFIX=<empty dir> -DPROGRAMS=<a;b;...> -P install_layout.cmake
+# cmake -DBUILD=<build dir> -DPREFIX=<empty dir> -DPROGRAMS=<a;b;...> -P installLayout.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE failed OUTPUT_QUIET)

@@ -1,13 +1,13 @@
-#include "arrayentry.h"
+#include "arrayEntry.h"
 
 #include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "console.h"
-#include "elementread.h"
+#include "elementRead.h"
 
-namespace arrayentry {
+namespace arrayEntry {
 
 int enter(int* array, int capacity, int spare)
 {
@@ -23,4 +23,4 @@ int enter(int* array, int capacity, int spare)
     return std::max(length, 0);
 }
 
-}  // namespace arrayentry
+}  // namespace arrayEntry

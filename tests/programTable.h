@@ -17,7 +17,7 @@ enum class Group {
 };
 
 // A whole session: the transcript it is written in (its name in the
-// program's sessions/; a [piped] one where no terminal can type it), and
+// program's transcripts/; a [piped] one where no terminal can type it), and
 // the answers typed.
 struct Session {
     std::string name;

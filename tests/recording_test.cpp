@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Child.h"
-#include "Terminal.h"
+#include "PipeChild.h"
+#include "PtyChild.h"
 #include "builtPrograms.h"
 #include "sameBytes.h"
 
@@ -20,14 +20,14 @@ namespace {
 
 Outcome transcriptCommand(const std::vector<std::string>& arguments)
 {
-    Child::Setup setup;
+    PipeChild::Setup setup;
     setup.arguments = arguments;
     return run(COMMAND_PATH, "", setup);
 }
 
 }  // namespace
 
-TEST(Terminal, ARecordedSessionChecksAgainstItsProgram)
+TEST(PtyChild, ARecordedSessionChecksAgainstItsProgram)
 {
     for (const Built& built : chosenPrograms()) {
         const std::string& name = built.row->name;
@@ -59,7 +59,7 @@ const Built* builtProgram(const std::string& name)
 // Typed at a terminal, but written to a file: the file holds what a pipe
 // gets, not a byte more (no line end where input ends), and the screen
 // shows only the echo.
-TEST(Terminal, EndOfInputAddsNothingToOutputThatIsNoTerminal)
+TEST(PtyChild, EndOfInputAddsNothingToOutputThatIsNoTerminal)
 {
     using std::chrono::milliseconds;
     struct Typed {
@@ -71,15 +71,15 @@ TEST(Terminal, EndOfInputAddsNothingToOutputThatIsNoTerminal)
         const Built* built = builtProgram(typed.program);
         if (built == nullptr)
             continue;
-        Terminal::Setup setup;
+        PtyChild::Setup setup;
         setup.outputFile = ::testing::TempDir() + typed.program + ".out";
-        Terminal terminal(built->path, setup);
+        PtyChild terminal(built->path, setup);
         ASSERT_TRUE(terminal.started());
-        ASSERT_EQ(Terminal::State::waiting, terminal.waitForInput(milliseconds(5000)));
+        ASSERT_EQ(PtyChild::State::waiting, terminal.waitForInput(milliseconds(5000)));
         terminal.type(typed.answer);
-        ASSERT_EQ(Terminal::State::waiting, terminal.waitForInput(milliseconds(5000)));
+        ASSERT_EQ(PtyChild::State::waiting, terminal.waitForInput(milliseconds(5000)));
         terminal.type("\x04");
-        ASSERT_EQ(Terminal::State::ended, terminal.awaitEnd(milliseconds(5000)));
+        ASSERT_EQ(PtyChild::State::ended, terminal.awaitEnd(milliseconds(5000)));
         Outcome piped = run(built->path, typed.answer);
         // The echo, then standard error, which stays on the screen.
         std::string screen = typed.answer + piped.err;

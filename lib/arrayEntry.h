@@ -2,7 +2,7 @@
 // length, then that many elements, into an array of a fixed capacity.
 #pragma once
 
-namespace arrayentry {
+namespace arrayEntry {
 
 // Asks for the length and the elements, fills cells 0 to length - 1 and
 // returns the length; a length below 0 reads nothing and counts as 0.  The
@@ -11,4 +11,4 @@ namespace arrayentry {
 // for.
 int enter(int* array, int capacity, int spare);
 
-}  // namespace arrayentry
+}  // namespace arrayEntry

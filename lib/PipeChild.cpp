@@ -1,0 +1,318 @@
+#include "PipeChild.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <initializer_list>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds runLimit{10000};
+
+void setNonBlocking(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Closes each descriptor that is open, and marks it closed.
+void closeOpen(std::initializer_list<int*> fds)
+{
+    for (int* fd : fds)
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
+}  // namespace
+
+namespace {
+
+PipeChild::Setup withStreams(PipeChild::Streams streams)
+{
+    PipeChild::Setup setup;
+    setup.streams = streams;
+    return setup;
+}
+
+}  // namespace
+
+PipeChild::PipeChild(const std::string& program, Streams streams) : PipeChild(program, withStreams(streams)) {}
+
+PipeChild::PipeChild(const std::string& program, const Setup& setup) : Child(setup.outputCap)
+{
+    int toChild[2] = {-1, -1};
+    int fromChild[2] = {-1, -1};
+    int errFromChild[2] = {-1, -1};
+    int file = -1;
+    try {
+        makePipe(toChild);
+        makePipe(fromChild);
+        makePipe(errFromChild);
+        file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+        // Gone before the fork, so that even a program that writes at once,
+        // before any answer, finds no reader.
+        if (setup.outputUnread) {
+            ::close(fromChild[0]);
+            fromChild[0] = -1;
+        }
+        start(program, setup.arguments, [&] {
+            ::dup2(toChild[0], 0);
+            ::dup2(file >= 0 ? file : fromChild[1], 1);
+            ::dup2(setup.streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
+            if (setup.inputClosed)
+                ::close(0);
+            if (setup.outputClosed)
+                ::close(1);
+        }, setup.sigpipeIgnored);
+    } catch (const std::runtime_error&) {
+        // What is open so far is closed when the program cannot be started.
+        closeOpen({&toChild[0], &toChild[1], &fromChild[0], &fromChild[1], &errFromChild[0], &errFromChild[1],
+                   &file});
+        throw;
+    }
+    closeOpen({&toChild[0], &fromChild[1], &errFromChild[1], &file});
+    exitNotice = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    in = toChild[1];
+    out = fromChild[0];
+    err = errFromChild[0];
+    for (int fd : {in, out, err})
+        if (fd >= 0)
+            setNonBlocking(fd);
+    if (setup.streams == Streams::merged) {
+        ::close(err);
+        err = -1;
+    }
+}
+
+PipeChild::~PipeChild()
+{
+    for (int fd : {in, out, err, exitNotice})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+bool PipeChild::moveBytes(Clock::time_point deadline)
+{
+    // Sending may be all that was asked; waiting for output then would
+    // only spend the deadline.
+    if (writePending())
+        return true;
+    if (out < 0 && err < 0)
+        return false;
+    return awaitPipes(deadline);
+}
+
+bool PipeChild::writePending()
+{
+    bool moved = false;
+    if (in >= 0 && !pending.empty()) {
+        ssize_t put = ::write(in, pending.data(), pending.size());
+        if (put > 0)
+            pending.erase(0, static_cast<std::size_t>(put));
+        else if (put < 0 && errno == EPIPE)
+            pending.clear();  // the program stopped reading
+        moved = put > 0 || pending.empty();
+    }
+    if (in >= 0 && pending.empty() && closeWhenSent) {
+        closeInput();
+        moved = true;
+    }
+    return moved;
+}
+
+bool PipeChild::awaitPipes(Clock::time_point deadline)
+{
+    pollfd fds[4];
+    nfds_t count = 0;
+    for (int fd : {out, err})
+        if (fd >= 0)
+            fds[count++] = {fd, POLLIN, 0};
+    if (in >= 0 && !pending.empty())
+        fds[count++] = {in, POLLOUT, 0};
+    // Collecting, the program's end is one more thing to wake for: a child
+    // of its own may hold the pipes open after it.
+    if (collecting && exitNotice >= 0)
+        fds[count++] = {exitNotice, POLLIN, 0};
+    auto left = timeLeft(deadline);
+    if (left.count() <= 0)
+        return false;
+    if (collecting && exitNotice < 0)
+        left = std::min(left, std::chrono::milliseconds(10));
+    ::poll(fds, count, static_cast<int>(left.count()));
+    if (out >= 0 && !drain(out, outcome.out)) {
+        ::close(out);
+        out = -1;
+    }
+    if (err >= 0 && !drain(err, outcome.err)) {
+        ::close(err);
+        err = -1;
+    }
+    if (overCap(outcome.out.size() + outcome.err.size())) {
+        outcome.flooded = true;
+        stopReading();
+        if (err >= 0) {
+            ::close(err);
+            err = -1;
+        }
+    }
+    return true;
+}
+
+void PipeChild::send(const std::string& bytes)
+{
+    pending += bytes;
+    pump(Clock::now() + runLimit, [&] { return pending.empty() || in < 0; });
+}
+
+const std::string& PipeChild::waitForOutput(std::size_t count, std::chrono::milliseconds limit)
+{
+    pump(Clock::now() + limit, [&] { return outcome.out.size() >= count || out < 0; });
+    return outcome.out;
+}
+
+const std::string& PipeChild::waitForError(std::size_t count, std::chrono::milliseconds limit)
+{
+    pump(Clock::now() + limit, [&] { return outcome.err.size() >= count || err < 0; });
+    return outcome.err;
+}
+
+void PipeChild::stopReading()
+{
+    if (out >= 0) {
+        ::close(out);
+        out = -1;
+    }
+}
+
+void PipeChild::closeInput()
+{
+    ::close(in);
+    in = -1;
+}
+
+void PipeChild::reap(Clock::time_point deadline)
+{
+    while (!outcome.flooded && !ended() && Clock::now() < deadline) {
+        if (exitNotice >= 0) {
+            pollfd notice{exitNotice, POLLIN, 0};
+            ::poll(&notice, 1, static_cast<int>(timeLeft(deadline).count()));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    if (!ended()) {
+        outcome.timedOut = !outcome.flooded;
+        if (outcome.timedOut)
+            outcome.doing = doing();
+    }
+    readWaitStatus(endNow(), outcome.status, outcome.signal);
+}
+
+bool PipeChild::waitsForInput(std::chrono::milliseconds limit)
+{
+    auto deadline = Clock::now() + limit;
+    collecting = true;
+    // Seen blocked twice, a tick apart: not in passing between two reads.
+    int seen = 0;
+    while (!outcome.flooded && !ended() && Clock::now() < deadline) {
+        int unread = 0;
+        bool emptied = pending.empty() && (in < 0 || (::ioctl(in, FIONREAD, &unread) == 0 && unread == 0));
+        seen = emptied && readsStandardInput(pid) ? seen + 1 : 0;
+        if (seen == 2)
+            break;
+        writePending();
+        awaitPipes(std::min(deadline, Clock::now() + std::chrono::milliseconds(1)));
+    }
+    collecting = false;
+    if (seen < 2)
+        return false;
+    if (out >= 0)
+        drain(out, outcome.out);
+    if (err >= 0)
+        drain(err, outcome.err);
+    return true;
+}
+
+void PipeChild::interrupt()
+{
+    if (pid > 0)
+        ::kill(pid, SIGINT);
+}
+
+Outcome PipeChild::end()
+{
+    ::kill(pid, SIGKILL);
+    return collect(runLimit);
+}
+
+Outcome PipeChild::finish(std::chrono::milliseconds limit)
+{
+    closeWhenSent = true;
+    return collect(limit);
+}
+
+Outcome PipeChild::finishWhileWriting(std::chrono::milliseconds limit)
+{
+    closeWhenSent = true;
+    return collect(limit, true);
+}
+
+Outcome PipeChild::awaitEnd(std::chrono::milliseconds limit)
+{
+    return collect(limit);
+}
+
+Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
+{
+    auto deadline = Clock::now() + limit;
+    collecting = true;
+    auto written = [&] { return outcome.out.size() + outcome.err.size(); };
+    std::size_t before = written();
+    // While it writes, the limit is looked at a tenth at a time, and counts
+    // again from each look that finds more written.
+    auto look = whileWriting ? limit / 10 : limit;
+    while (!pump(std::min(deadline, Clock::now() + look), [&] { return (out < 0 && err < 0) || ended(); })) {
+        if (written() > before && whileWriting) {
+            before = written();
+            deadline = Clock::now() + limit;
+        } else if (Clock::now() >= deadline) {
+            outcome.timedOut = true;
+            break;
+        }
+    }
+    // All the program wrote before it ended is in the pipes by now.
+    if (!outcome.flooded) {
+        if (out >= 0)
+            drain(out, outcome.out);
+        if (err >= 0)
+            drain(err, outcome.err);
+    }
+    stopReading();
+    if (err >= 0) {
+        ::close(err);
+        err = -1;
+    }
+    reap(deadline);
+    return outcome;
+}
+
+Outcome run(const std::string& program, const std::string& input, PipeChild::Streams streams)
+{
+    return run(program, input, withStreams(streams));
+}
+
+Outcome run(const std::string& program, const std::string& input, const PipeChild::Setup& setup)
+{
+    PipeChild child(program, setup);
+    child.send(input);
+    return child.finish(runLimit);
+}
