@@ -32,15 +32,13 @@ const browser = await chromium.launch({
 function watch() {
   window.bench = { states: [], longest: 0, keyDelays: [] };
   new PerformanceObserver((list) => {
-    for (const task of list.getEntries())
-      window.bench.longest = Math.max(window.bench.longest, task.duration);
+    for (const task of list.getEntries()) window.bench.longest = Math.max(window.bench.longest, task.duration);
   }).observe({ type: "longtask" });
   addEventListener("keydown", (e) => window.bench.keyDelays.push(performance.now() - e.timeStamp), true);
   new MutationObserver(() => {
     const { state, replay } = document.body.dataset;
     window.bench.states.push({ state, replay, at: performance.now() });
-  }).observe(document, { subtree: true, attributes: true,
-    attributeFilter: ["data-state", "data-replay"] });
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state", "data-replay"] });
 }
 
 // The program's factory wrapped so that the page is never given a step's
@@ -48,15 +46,19 @@ function watch() {
 // factory from the program's script with Function, or the script sets it
 // on the window.
 function withoutSteps() {
-  const wrapped = (factory) => factory && ((options) => {
-    const wants = options.dsdemos.wants;
-    options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
-    return factory(options);
-  });
+  const wrapped = (factory) =>
+    factory &&
+    ((options) => {
+      const wants = options.dsdemos.wants;
+      options.dsdemos.wants = (kind) => kind !== "step" && wants(kind);
+      return factory(options);
+    });
   let factory;
   Object.defineProperty(window, "dsdemos_sortchain", {
     configurable: true,
-    set: (value) => { factory = value; },
+    set: (value) => {
+      factory = value;
+    },
     get: () => wrapped(factory),
   });
   const made = window.Function;
@@ -69,37 +71,44 @@ function withoutSteps() {
 async function open(page, query = "", steps = true) {
   const tab = await browser.newPage({ acceptDownloads: true });
   await tab.addInitScript(watch);
-  if (!steps)
-    await tab.addInitScript(withoutSteps);
+  if (!steps) await tab.addInitScript(withoutSteps);
   await tab.goto(pathToFileURL(resolve(page)).href + query);
   await tab.waitForSelector("body[data-ready]");
   return tab;
 }
 
-const waitsFor = (tab, timeout = 600000) => tab.waitForFunction(
-  () => ["waiting", "ended"].includes(document.body.dataset.state), null, { timeout, polling: 50 });
+const waitsFor = (tab, timeout = 600000) =>
+  tab.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null, { timeout, polling: 50 });
 
 // The time the page last came to wait for a person, after from.
-const waitedAt = (tab, from) => tab.evaluate((after) => {
-  const waits = window.bench.states.filter((s) => s.state === "waiting" && s.at > after);
-  return waits.length ? waits[waits.length - 1].at : null;
-}, from);
+const waitedAt = (tab, from) =>
+  tab.evaluate((after) => {
+    const waits = window.bench.states.filter((s) => s.state === "waiting" && s.at > after);
+    return waits.length ? waits[waits.length - 1].at : null;
+  }, from);
 
 async function paste(tab, text) {
   const from = await tab.evaluate((pasted) => {
     const started = performance.now();
     const data = new DataTransfer();
     data.setData("text/plain", pasted);
-    document.querySelector("#terminal textarea").dispatchEvent(
-      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+    document
+      .querySelector("#terminal textarea")
+      .dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
     return started;
   }, text);
-  await tab.waitForFunction((after) => window.bench.states.some((s) => s.state === "running" && s.at >= after)
-    && document.body.dataset.state === "waiting", from, { timeout: 600000, polling: 50 });
+  await tab.waitForFunction(
+    (after) =>
+      window.bench.states.some((s) => s.state === "running" && s.at >= after) &&
+      document.body.dataset.state === "waiting",
+    from,
+    { timeout: 600000, polling: 50 },
+  );
   return (await waitedAt(tab, from)) - from;
 }
 
-const additions = (count, at = "3") => Array.from({ length: count }, (_, i) => `${at}\n${(i * 7919) % 100000}\n`).join("");
+const additions = (count, at = "3") =>
+  Array.from({ length: count }, (_, i) => `${at}\n${(i * 7919) % 100000}\n`).join("");
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(2) + " ms" : value.toFixed(0) + " ms");
 
@@ -108,14 +117,17 @@ const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(
 async function replay(page, answers, seconds, { step = "", steps = true } = {}) {
   const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, steps);
   try {
-    await tab.waitForFunction(() => document.body.dataset.replay === "done", null,
-      { timeout: seconds * 1000, polling: 100 });
+    await tab.waitForFunction(() => document.body.dataset.replay === "done", null, {
+      timeout: seconds * 1000,
+      polling: 100,
+    });
   } catch {
     await tab.close();
     return null;
   }
-  const time = await tab.evaluate(() => window.bench.states.find((s) => s.replay === "done").at
-    - Number(document.body.dataset.firstPromptMs));
+  const time = await tab.evaluate(
+    () => window.bench.states.find((s) => s.replay === "done").at - Number(document.body.dataset.firstPromptMs),
+  );
   await tab.close();
   return time;
 }
@@ -142,8 +154,7 @@ async function longLink(page) {
   let answers = "";
   // Four bytes an answer, as "1\n12345\n": the link stays under the 2 MB
   // a browser takes.
-  for (let i = 0; answers.length < sizes.link; i++)
-    answers += `1\n${10000 + i % 90000}\n`;
+  for (let i = 0; answers.length < sizes.link; i++) answers += `1\n${10000 + (i % 90000)}\n`;
   const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
   await tab.focus("body");
   const began = Date.now();
@@ -154,15 +165,18 @@ async function longLink(page) {
     done = await tab.evaluate(() => document.body.dataset.replay === "done");
   }
   const { delays, longest, time } = await tab.evaluate(() => ({
-    delays: window.bench.keyDelays, longest: window.bench.longest,
+    delays: window.bench.keyDelays,
+    longest: window.bench.longest,
     time: window.bench.states.find((s) => s.replay === "done")?.at - Number(document.body.dataset.firstPromptMs),
   }));
   await tab.close();
   const count = answers.split("\n").length - 1;
-  return `${(answers.length / 1024).toFixed(0)} KB, ${count.toLocaleString("en")} answers: `
-    + (done ? `done in ${ms(time)}` : `not done after ${sizes.linkSeconds} s`)
-    + `; keys taken within ${ms(Math.max(...delays))} (slowest of ${delays.length}, median ${ms(median(delays))});`
-    + ` longest task ${ms(longest)}`;
+  return (
+    `${(answers.length / 1024).toFixed(0)} KB, ${count.toLocaleString("en")} answers: ` +
+    (done ? `done in ${ms(time)}` : `not done after ${sizes.linkSeconds} s`) +
+    `; keys taken within ${ms(Math.max(...delays))} (slowest of ${delays.length}, median ${ms(median(delays))});` +
+    ` longest task ${ms(longest)}`
+  );
 }
 
 async function heapOf(tab) {
@@ -195,10 +209,16 @@ async function heap(page) {
   const ratios = [];
   for (const [at, [size, bytes]] of figures.entries()) {
     for (const [smaller, smallerBytes] of figures.slice(0, at))
-      ratios.push(`${size.toLocaleString("en")}/${smaller.toLocaleString("en")}: ${(bytes / smallerBytes).toFixed(2)} x`);
+      ratios.push(
+        `${size.toLocaleString("en")}/${smaller.toLocaleString("en")}: ${(bytes / smallerBytes).toFixed(2)} x`,
+      );
   }
-  return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
-    + "; " + ratios.join(", ") + `; Save ${saved} ms`;
+  return (
+    figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ") +
+    "; " +
+    ratios.join(", ") +
+    `; Save ${saved} ms`
+  );
 }
 
 // The JS heap (after a collection) once a link's replay of each size of
@@ -206,27 +226,27 @@ async function heap(page) {
 // page without a timeline is not measured, as its longest replay would not
 // end.
 async function heapAfterLinks(page) {
-  if (!await hasTimeline(page))
-    return "not measured (no timeline)";
+  if (!(await hasTimeline(page))) return "not measured (no timeline)";
   const figures = [];
   for (const size of sizes.heap) {
     let answers = "";
-    for (let i = 0; i < size / 2; i++)
-      answers += `1\n${10000 + i % 90000}\n`;
+    for (let i = 0; i < size / 2; i++) answers += `1\n${10000 + (i % 90000)}\n`;
     const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
     await tab.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 600000, polling: 200 });
     figures.push([size, await heapOf(tab)]);
     await tab.close();
   }
   const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
-  return figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ")
-    + `; ${(figures[figures.length - 1][1] / figures[0][1]).toFixed(2)} x`;
+  return (
+    figures.map(([size, bytes]) => `${size.toLocaleString("en")} answers ${mb(bytes)}`).join(", ") +
+    `; ${(figures[figures.length - 1][1] / figures[0][1]).toFixed(2)} x`
+  );
 }
 
 // Whether the page has the timeline: a page built before it does not.
 async function hasTimeline(page) {
   const tab = await open(page);
-  const has = await tab.$("#timeline") !== null;
+  const has = (await tab.$("#timeline")) !== null;
   await tab.close();
   return has;
 }
@@ -238,7 +258,7 @@ async function timelineStep(page) {
   await waitsFor(tab);
   // A wait more, so that the two newest steps hold the 1,000 nodes.
   await paste(tab, additions(sizes.steps, "1") + "7\n");
-  if (!await tab.$("#timeline")) {
+  if (!(await tab.$("#timeline"))) {
     await tab.close();
     return "no timeline";
   }
@@ -265,23 +285,25 @@ async function link(page, count) {
   const runs = sizes.runs;
   const timed = async (how) => {
     const times = [];
-    for (let run = 0; run < runs; run++)
-      times.push(await replay(page, answers, 600, how));
+    for (let run = 0; run < runs; run++) times.push(await replay(page, answers, 600, how));
     return median(times);
   };
-  if (!await hasTimeline(page))
-    return `${ms(await timed())} (no timeline)`;
+  if (!(await hasTimeline(page))) return `${ms(await timed())} (no timeline)`;
   const taken = await timed();
   const every = await timed({ step: "&step=1" });
   const none = await timed({ steps: false });
-  return `its last answers' steps ${ms(taken)}, every step ${ms(every)}, no steps ${ms(none)}: `
-    + `${(taken / none).toFixed(2)} x and ${(every / none).toFixed(2)} x (medians of ${runs})`;
+  return (
+    `its last answers' steps ${ms(taken)}, every step ${ms(every)}, no steps ${ms(none)}: ` +
+    `${(taken / none).toFixed(2)} x and ${(every / none).toFixed(2)} x (medians of ${runs})`
+  );
 }
 
 const figures = [
   ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
-  [`a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
-    (page) => replayAgainstPaste(page, sizes.runs)],
+  [
+    `a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
+    (page) => replayAgainstPaste(page, sizes.runs),
+  ],
   ["a link of 1 MB of answers, a key pressed every 50 ms", longLink],
   ["the JS heap as answers are pasted into sortchain", heap],
   ["the JS heap after a link's replay into sortchain", heapAfterLinks],
@@ -290,7 +312,6 @@ const figures = [
 const names = ["now", "before"];
 for (const [what, measure] of figures) {
   console.log(what + ":");
-  for (const [at, page] of pages.entries())
-    console.log(`  ${names[at]}: ${await measure(page)}`);
+  for (const [at, page] of pages.entries()) console.log(`  ${names[at]}: ${await measure(page)}`);
 }
 await browser.close();

@@ -8,9 +8,21 @@
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
-import { env, programs, openPage, settle, pasteInto, hundredKilobytes, sizeOf, kilobytes, browser } from "../web/tests/harness.mjs";
+import {
+  env,
+  programs,
+  openPage,
+  settle,
+  pasteInto,
+  hundredKilobytes,
+  sizeOf,
+  kilobytes,
+  browser,
+} from "../web/tests/harness.mjs";
 
-const { values } = parseArgs({ options: { runs: { type: "string", default: "5" }, redraws: { type: "string", default: "10" } } });
+const { values } = parseArgs({
+  options: { runs: { type: "string", default: "5" }, redraws: { type: "string", default: "10" } },
+});
 const runs = Number(values.runs);
 const redraws = Number(values.redraws);
 let failed = false;
@@ -33,10 +45,9 @@ async function firstPrompts() {
       try {
         // A program that asks nothing (addrwalk, greeter) counts to its
         // end, as seen at the next frame.
-        const ended = await settle(page) === "ended";
+        const ended = (await settle(page)) === "ended";
         each.push(Number(await page.evaluate(() => document.body.dataset.firstPromptMs ?? performance.now())));
-        if (ended)
-          label = program + " (its end)";
+        if (ended) label = program + " (its end)";
       } catch (error) {
         console.error(`${program}: no first prompt (${error.message.split("\n")[0]})`);
         failed = true;
@@ -44,10 +55,11 @@ async function firstPrompts() {
         await page.close();
       }
     }
-    if (each.length === 0)
-      continue;
+    if (each.length === 0) continue;
     times.push([label, median(each), Math.max(...each)]);
-    console.log(`  ${label.padEnd(22)} ${median(each).toFixed(0).padStart(5)} ms (slowest ${Math.max(...each).toFixed(0)} ms)`);
+    console.log(
+      `  ${label.padEnd(22)} ${median(each).toFixed(0).padStart(5)} ms (slowest ${Math.max(...each).toFixed(0)} ms)`,
+    );
   }
   const [slowest, ms] = times.reduce((a, b) => (b[1] > a[1] ? b : a));
   row("first prompt, the slowest program's median", `${ms.toFixed(0)} ms (${slowest})`, "1 s", ms <= 1000);
@@ -57,11 +69,13 @@ async function redraw() {
   const page = await openPage("?program=sortchain");
   await settle(page);
   let answers = "";
-  for (let i = 0; i < 1000; i++)
-    answers += `1\n${i}\n`;
+  for (let i = 0; i < 1000; i++) answers += `1\n${i}\n`;
   await pasteInto(page, answers);
-  await page.waitForFunction(() => document.getElementById("transcript").textContent.split("Select choice: ").length > 1000,
-    null, { timeout: 120000 });
+  await page.waitForFunction(
+    () => document.getElementById("transcript").textContent.split("Select choice: ").length > 1000,
+    null,
+    { timeout: 120000 },
+  );
   await settle(page);
   const times = [];
   for (let i = 0; i < redraws; i++) {
@@ -79,8 +93,12 @@ async function redraw() {
   }
   await page.close();
   if (times.length > 0)
-    row("Enter to the redrawn picture, 1,000 nodes", `median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms of ${times.length}`,
-      "16 ms", median(times) <= 16);
+    row(
+      "Enter to the redrawn picture, 1,000 nodes",
+      `median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms of ${times.length}`,
+      "16 ms",
+      median(times) <= 16,
+    );
 }
 
 async function paste() {
@@ -91,8 +109,7 @@ async function paste() {
   await page.evaluate(() => {
     window.longestTask = 0;
     new PerformanceObserver((list) => {
-      for (const task of list.getEntries())
-        window.longestTask = Math.max(window.longestTask, task.duration);
+      for (const task of list.getEntries()) window.longestTask = Math.max(window.longestTask, task.duration);
     }).observe({ type: "longtask" });
   });
   const began = Date.now();
@@ -111,7 +128,8 @@ async function paste() {
 
 function sizes() {
   const folder = join(env.DSDEMOS_PAGE, "..");
-  const [largest, bytes] = programs.map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
+  const [largest, bytes] = programs
+    .map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
     .reduce((a, b) => (b[1] > a[1] ? b : a));
   row("each program's file, the largest", `${kilobytes(bytes)} (${largest})`, "1 MB", bytes <= 1024 * 1024);
   console.log(`${"the whole page".padEnd(52)} ${kilobytes(sizeOf(folder))}`);

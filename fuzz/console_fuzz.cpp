@@ -206,7 +206,9 @@ void expectNumber(const std::string* token, bool (*isForm)(const std::string&), 
     const bool isNumber = token != nullptr && referenceNumber(*token, isForm, whole);
     Number value = 0;
     Read got = read(value);
-    check(got == (token == nullptr ? Read::end : isNumber ? Read::value : Read::notNumber),
+    check(got == (token == nullptr ? Read::end
+                  : isNumber       ? Read::value
+                                   : Read::notNumber),
           "a number read took another token");
     check(!isNumber || same(value, whole), "a number read gave another value");
 }

@@ -310,4 +310,3 @@ bool drain(int fd, std::string& into)
             return errno == EAGAIN || errno == EINTR;
     }
 }
-

@@ -64,19 +64,21 @@ PipeChild::PipeChild(const std::string& program, const Setup& setup) : Child(set
             ::close(fromChild[0]);
             fromChild[0] = -1;
         }
-        start(program, setup.arguments, [&] {
-            ::dup2(toChild[0], 0);
-            ::dup2(file >= 0 ? file : fromChild[1], 1);
-            ::dup2(setup.streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
-            if (setup.inputClosed)
-                ::close(0);
-            if (setup.outputClosed)
-                ::close(1);
-        }, setup.sigpipeIgnored);
+        start(
+            program, setup.arguments,
+            [&] {
+                ::dup2(toChild[0], 0);
+                ::dup2(file >= 0 ? file : fromChild[1], 1);
+                ::dup2(setup.streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
+                if (setup.inputClosed)
+                    ::close(0);
+                if (setup.outputClosed)
+                    ::close(1);
+            },
+            setup.sigpipeIgnored);
     } catch (const std::runtime_error&) {
         // What is open so far is closed when the program cannot be started.
-        closeOpen({&toChild[0], &toChild[1], &fromChild[0], &fromChild[1], &errFromChild[0], &errFromChild[1],
-                   &file});
+        closeOpen({&toChild[0], &toChild[1], &fromChild[0], &fromChild[1], &errFromChild[0], &errFromChild[1], &file});
         throw;
     }
     closeOpen({&toChild[0], &fromChild[1], &errFromChild[1], &file});

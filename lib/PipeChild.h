@@ -30,12 +30,12 @@ public:
     // pipes: the faults a program must survive at its descriptors.
     struct Setup {
         Streams streams = Streams::separate;
-        bool inputClosed = false;     // standard input closed, as by <&-
-        bool outputClosed = false;    // standard output closed, as by >&-
-        std::string outputFile;       // standard output written to this file
-        bool outputUnread = false;    // standard output a pipe whose reader is gone before the program starts
-        bool sigpipeIgnored = false;  // a write to a gone reader fails with EPIPE
-        std::size_t outputCap = 0;    // more output than this ends the program; 0: no cap
+        bool inputClosed = false;            // standard input closed, as by <&-
+        bool outputClosed = false;           // standard output closed, as by >&-
+        std::string outputFile;              // standard output written to this file
+        bool outputUnread = false;           // standard output a pipe whose reader is gone before the program starts
+        bool sigpipeIgnored = false;         // a write to a gone reader fails with EPIPE
+        std::size_t outputCap = 0;           // more output than this ends the program; 0: no cap
         std::vector<std::string> arguments;  // after the program's own name, none through a shell
     };
 

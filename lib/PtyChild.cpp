@@ -59,16 +59,19 @@ PtyChild::PtyChild(const std::string& program, const Setup& setup) : Child(setup
             makePipe(errorEnds);
         file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
         // This terminal becomes the controlling one of the program's session.
-        start(program, {}, [&] {
-            ::ioctl(slave, TIOCSCTTY, 0);
-            ::dup2(slave, 0);
-            ::dup2(slave, 1);
-            ::dup2(slave, 2);
-            if (errorEnds[1] >= 0)
-                ::dup2(errorEnds[1], 2);
-            if (file >= 0)
-                ::dup2(file, 1);
-        }, false);
+        start(
+            program, {},
+            [&] {
+                ::ioctl(slave, TIOCSCTTY, 0);
+                ::dup2(slave, 0);
+                ::dup2(slave, 1);
+                ::dup2(slave, 2);
+                if (errorEnds[1] >= 0)
+                    ::dup2(errorEnds[1], 2);
+                if (file >= 0)
+                    ::dup2(file, 1);
+            },
+            false);
     } catch (const std::runtime_error&) {
         closeAll();
         throw;

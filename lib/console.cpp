@@ -186,8 +186,7 @@ void finish()
 {
     std::cout.flush();
     if (output().failed()) {
-        std::cerr << programName << ": cannot write standard output: "
-                  << std::strerror(output().failure()) << '\n';
+        std::cerr << programName << ": cannot write standard output: " << std::strerror(output().failure()) << '\n';
         std::_Exit(1);
     }
 }

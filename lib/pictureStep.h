@@ -30,8 +30,8 @@ namespace picture {
 // The type a local is looked up as: a pointer as a pointer to const, a
 // number without its const.
 template <typename Type>
-using LookedUp = std::conditional_t<std::is_pointer_v<Type>,
-                                    const std::remove_pointer_t<std::remove_cv_t<Type>>*, std::remove_cv_t<Type>>;
+using LookedUp = std::conditional_t<std::is_pointer_v<Type>, const std::remove_pointer_t<std::remove_cv_t<Type>>*,
+                                    std::remove_cv_t<Type>>;
 
 template <typename Type>
 struct TypeKey {

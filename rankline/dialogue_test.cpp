@@ -12,7 +12,8 @@ TEST(rankline, PipedOnly)
 {
     const std::string zeros(1 << 20, '0');
     expectCases(PROGRAM_PATH, {
-        sameAsSession("a choice and an element after a million zeros", "1\n" + zeros + "5\n" + zeros + "4\n5\n",
-                      "rankline", "one-inserted-listed-then-exit"),
-    });
+                                  sameAsSession("a choice and an element after a million zeros",
+                                                "1\n" + zeros + "5\n" + zeros + "4\n5\n", "rankline",
+                                                "one-inserted-listed-then-exit"),
+                              });
 }

@@ -39,11 +39,12 @@ Case zeroDividedByZero()
 TEST(rpneval, PipedOnly)
 {
     const std::string zeros(1 << 20, '0');
-    expectCases(program, {
-        zeroDividedByZero(),
-        sameAsSession("values after a million zeros", "ab+\n" + zeros + "2.5\n0." + zeros + "5e1048577\n", "rpneval",
-                      "leading-zeros-before-each-value"),
-        sameAsSession("a very long line", std::string(100000, 'a') + "\n", "rpneval", "21-characters"),
-    });
+    expectCases(program,
+                {
+                    zeroDividedByZero(),
+                    sameAsSession("values after a million zeros", "ab+\n" + zeros + "2.5\n0." + zeros + "5e1048577\n",
+                                  "rpneval", "leading-zeros-before-each-value"),
+                    sameAsSession("a very long line", std::string(100000, 'a') + "\n", "rpneval", "21-characters"),
+                });
     EXPECT_NE(std::string::npos, zeroByZero().find("nan"));
 }

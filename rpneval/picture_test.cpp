@@ -19,15 +19,19 @@ TEST(RpnevalPicture, TheValuesGivenAndTheStackAsItStoodBeforeTheResultWasTaken)
 
 TEST(RpnevalPicture, StackCases)
 {
-    expectPictures(PROGRAM_PATH, "stack",
-                   {
-                       // A value left below the last one stays where eval left it.
-                       {"a value left below the result", "a b\n1\n2\n", cells({"1", "2"}, 10), {}, {"top@1"},
-                        {"result: 2"}},
-                       {"floats as the program writes them", "ab/\n1\n3\n", cells({"0.333333"}, 10), {}, {"top@0"},
-                        {"result: 0.333333"}},
-                       {"input ends before eval", "ab+\n2\n", cells({}, 10), {}, {"top@null"}, {}},
-                   });
+    expectPictures(
+        PROGRAM_PATH, "stack",
+        {
+            // A value left below the last one stays where eval left it.
+            {"a value left below the result", "a b\n1\n2\n", cells({"1", "2"}, 10), {}, {"top@1"}, {"result: 2"}},
+            {"floats as the program writes them",
+             "ab/\n1\n3\n",
+             cells({"0.333333"}, 10),
+             {},
+             {"top@0"},
+             {"result: 0.333333"}},
+            {"input ends before eval", "ab+\n2\n", cells({}, 10), {}, {"top@null"}, {}},
+        });
 }
 
 TEST(RpnevalPicture, InputEndsAtALetter)

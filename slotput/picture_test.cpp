@@ -6,18 +6,30 @@
 
 TEST(SlotputPicture, TheCellsAndWhereTheNewElementWent)
 {
-    expectPictures(PROGRAM_PATH, "array",
-                   {
-                       {"inserted at position 2", "3\n1 2 3\n9\n2\n", cells({"1", "9", "2", "3"}, 10), {},
-                        {"inserted@1"}, {"capacity: 10"}},
-                       {"appended at position n + 1", "3\n1 2 3\n9\n4\n", cells({"1", "2", "3", "9"}, 10), {},
-                        {"inserted@3"}, {"capacity: 10"}},
-                       {"a position outside the array", "3\n1 2 3\n9\n7\n", cells({"1", "2", "3"}, 10), {}, {},
-                        {"capacity: 10", "position: outside 1 to 4"}},
-                       {"input ends before the position", "3\n1 2 3\n9\n", cells({"1", "2", "3"}, 10), {}, {},
-                        {"capacity: 10"}},
-                       {"input ends among the elements", "3\n1 2", cells({"1", "2"}, 10), {}, {"number@2"}, {"capacity: 10"}},
-                   });
+    expectPictures(
+        PROGRAM_PATH, "array",
+        {
+            {"inserted at position 2",
+             "3\n1 2 3\n9\n2\n",
+             cells({"1", "9", "2", "3"}, 10),
+             {},
+             {"inserted@1"},
+             {"capacity: 10"}},
+            {"appended at position n + 1",
+             "3\n1 2 3\n9\n4\n",
+             cells({"1", "2", "3", "9"}, 10),
+             {},
+             {"inserted@3"},
+             {"capacity: 10"}},
+            {"a position outside the array",
+             "3\n1 2 3\n9\n7\n",
+             cells({"1", "2", "3"}, 10),
+             {},
+             {},
+             {"capacity: 10", "position: outside 1 to 4"}},
+            {"input ends before the position", "3\n1 2 3\n9\n", cells({"1", "2", "3"}, 10), {}, {}, {"capacity: 10"}},
+            {"input ends among the elements", "3\n1 2", cells({"1", "2"}, 10), {}, {"number@2"}, {"capacity: 10"}},
+        });
 }
 
 TEST(SlotputPicture, EveryCellShowsThePositionAUserTypes)

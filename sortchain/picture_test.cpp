@@ -14,12 +14,19 @@ TEST(SortchainPicture, NodesFromTheHeadWithTheNullAfterTheLast)
     expectPictures(PROGRAM_PATH, "list",
                    {
                        {"an empty list", "9\n", {}, {}, {"head@null"}, {"nodes: 0"}},
-                       {"added at their places, then at the head", "3\n5\n3\n2\n1\n9\n9\n", {"9", "2", "5"},
-                        {"0>1", "1>2", "2>null"}, {"head@0"}, {"nodes: 3"}},
-                       {"removed from the head and deleted by value", "3\n1\n3\n2\n3\n3\n2\n4\n3\n9\n", {"2"},
-                        {"0>null"}, {"head@0"}, {"nodes: 1"}},
-                       {"input ends at a prompt for a value", "3\n4\n3\n", {"4"}, {"0>null"}, {"head@0"},
+                       {"added at their places, then at the head",
+                        "3\n5\n3\n2\n1\n9\n9\n",
+                        {"9", "2", "5"},
+                        {"0>1", "1>2", "2>null"},
+                        {"head@0"},
+                        {"nodes: 3"}},
+                       {"removed from the head and deleted by value",
+                        "3\n1\n3\n2\n3\n3\n2\n4\n3\n9\n",
+                        {"2"},
+                        {"0>null"},
+                        {"head@0"},
                         {"nodes: 1"}},
+                       {"input ends at a prompt for a value", "3\n4\n3\n", {"4"}, {"0>null"}, {"head@0"}, {"nodes: 1"}},
                    });
 }
 
@@ -50,14 +57,16 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
     session.pinned = {"3", "1000"};
     std::vector<std::string> lines = pinnedLines(PROGRAM_PATH, session);
     const std::string walking = "step \"current moves to 80, previous to 79\" | list[100 from 50]: 51 52 ";
-    const auto step = std::find_if(lines.begin(), lines.end(),
-                                   [&](const std::string& line) { return line.compare(0, walking.size(), walking) == 0; });
+    const auto step = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.compare(0, walking.size(), walking) == 0;
+    });
     ASSERT_NE(step, lines.end()) << "no step with current at 80, drawn from 51";
     EXPECT_NE(step->find(" 99 100 +1000; "), std::string::npos) << *step;
     EXPECT_NE(step->find("head@0 *node@100 *current@79 *previous@78;"), std::string::npos) << *step;
     // Each step of the walk is drawn; the waits before and after stand at the head.
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.compare(0, 23, "step \"current moves to ") == 0; }),
-              100);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.compare(0, 23, "step \"current moves to ") == 0; }),
+        100);
     EXPECT_EQ(lines.back().compare(0, 20, "wait | list[101]: 1 "), 0) << lines.back();
 }

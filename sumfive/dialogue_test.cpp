@@ -11,7 +11,7 @@
 TEST(sumfive, PipedOnly)
 {
     expectCases(PROGRAM_PATH, {
-        sameAsSession("a million zeros before the last value", "1 2 3 4 " + std::string(1 << 20, '0') + "5\n",
-                      "sumfive", "1-to-5"),
-    });
+                                  sameAsSession("a million zeros before the last value",
+                                                "1 2 3 4 " + std::string(1 << 20, '0') + "5\n", "sumfive", "1-to-5"),
+                              });
 }

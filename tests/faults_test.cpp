@@ -137,8 +137,7 @@ TEST(Faults, AWriteThatTakesNothingIsAWriteError)
         {
             std::ofstream script(wrapper);
             script << "#!/bin/sh\nexec /usr/bin/strace -qq -o /dev/null -P '" << output
-                   << "' -e trace=write -e inject=write:retval=0:when=1 '" << built.path << "' > '" << output
-                   << "'\n";
+                   << "' -e trace=write -e inject=write:retval=0:when=1 '" << built.path << "' > '" << output << "'\n";
         }
         ASSERT_EQ(0, ::chmod(wrapper.c_str(), 0700));
         Outcome got = run(wrapper, session(built));

@@ -14,8 +14,8 @@ struct Shown {
     std::size_t boldAt = std::string::npos;
 };
 
-const std::vector<std::pair<std::string, std::string>> glyphs = {
-    {"aq", "'"}, {"dq", "\""}, {"rs", "\\"}, {"ti", "~"}, {"ha", "^"}, {"ga", "`"}, {"bu", "*"}};
+const std::vector<std::pair<std::string, std::string>> glyphs = {{"aq", "'"}, {"dq", "\""}, {"rs", "\\"}, {"ti", "~"},
+                                                                 {"ha", "^"}, {"ga", "`"},  {"bu", "*"}};
 
 // What the escape at roff[i], after its backslash, shows; i moves to its
 // last character.  \& and \c show nothing.

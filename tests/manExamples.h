@@ -9,11 +9,11 @@
 #include <vector>
 
 struct Example {
-    std::string name;        // the page and the command's place in it
-    std::string transcript;  // in the transcript format
-    bool atTerminal = true;  // false: piped only, as the page shows it
-    bool anyEnding = false;  // the page does not show the exit status
-    bool anyAddress = false; // the page shows addresses, which differ from run to run
+    std::string name;         // the page and the command's place in it
+    std::string transcript;   // in the transcript format
+    bool atTerminal = true;   // false: piped only, as the page shows it
+    bool anyEnding = false;   // the page does not show the exit status
+    bool anyAddress = false;  // the page shows addresses, which differ from run to run
 };
 
 // Empty, with `problem` set, where the page cannot be read as sessions.

@@ -76,7 +76,8 @@ std::vector<Shown> takePictures(std::string& err)
         std::string line = err.substr(at, end - at);
         std::size_t colon = line.find(": ");
         if (line.compare(0, mark.size(), mark) == 0 && colon != std::string::npos && line.back() == '\n')
-            shown.push_back({line.substr(mark.size(), colon - mark.size()), line.substr(colon + 2, line.size() - colon - 3)});
+            shown.push_back(
+                {line.substr(mark.size(), colon - mark.size()), line.substr(colon + 2, line.size() - colon - 3)});
         else
             rest += line;
         at = end;
@@ -125,8 +126,9 @@ Picture pictureAfter(const std::string& program, const std::string& input)
     hung = outcome.timedOut || outcome.flooded;
     std::string wrong = outcome.flooded    ? "it showed pictures without end"
                         : outcome.timedOut ? pictureHangReport(outcome, shown)
-                        : shown.empty() || shown.back().kind != "end" ? "no last picture on standard error: " + outcome.err
-                                                                      : "";
+                        : shown.empty() || shown.back().kind != "end"
+                            ? "no last picture on standard error: " + outcome.err
+                            : "";
     if (!wrong.empty())
         ADD_FAILURE() << wrong;
     Picture picture = wrong.empty() ? readPicture(shown.back().text) : Picture{};

@@ -37,8 +37,8 @@ void dictionary(const Program& program)
 {
     // Besides its own answers, what every program's reads must tell apart.
     std::vector<std::string> words = program.words;
-    for (const char* more : {"\n", "\r\n", " ", "-", "+", "2147483647", "-2147483648", "2147483648",
-                             "99999999999", "1.5", "1e3", "abc"})
+    for (const char* more :
+         {"\n", "\r\n", " ", "-", "+", "2147483647", "-2147483648", "2147483648", "99999999999", "1.5", "1e3", "abc"})
         words.emplace_back(more);
     int n = 0;
     for (const std::string& word : words)

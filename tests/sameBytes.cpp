@@ -9,8 +9,7 @@ constexpr std::size_t after = 60;
 
 }  // namespace
 
-::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected,
-                                     const std::string& actual)
+::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected, const std::string& actual)
 {
     if (expected == actual)
         return ::testing::AssertionSuccess();
@@ -20,9 +19,9 @@ constexpr std::size_t after = 60;
     std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
     std::size_t column = lineStart == std::string::npos || at == 0 ? at + 1 : at - lineStart;
     std::size_t from = at > before ? at - before : 0;
-    return ::testing::AssertionFailure()
-           << what << " differs at byte " << at << " (line " << line << ", column " << column
-           << "); " << expected.size() << " bytes expected, " << actual.size() << " came\n"
-           << "  expected: " << visible(expected, from, at + after) << "\n"
-           << "  actual:   " << visible(actual, from, at + after) << "\n";
+    return ::testing::AssertionFailure() << what << " differs at byte " << at << " (line " << line << ", column "
+                                         << column << "); " << expected.size() << " bytes expected, " << actual.size()
+                                         << " came\n"
+                                         << "  expected: " << visible(expected, from, at + after) << "\n"
+                                         << "  actual:   " << visible(actual, from, at + after) << "\n";
 }

@@ -9,5 +9,4 @@
 
 // Success when the two are identical; otherwise says at which byte, line
 // and column they first differ and shows the bytes around that place.
-::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected,
-                                     const std::string& actual);
+::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected, const std::string& actual);

@@ -31,8 +31,7 @@ constexpr int failuresShown = 3;
 std::mt19937::result_type seed()
 {
     const char* chosen = std::getenv("DSDEMOS_STRESS_SEED");
-    return chosen != nullptr ? static_cast<std::mt19937::result_type>(std::strtoul(chosen, nullptr, 10))
-                             : defaultSeed;
+    return chosen != nullptr ? static_cast<std::mt19937::result_type>(std::strtoul(chosen, nullptr, 10)) : defaultSeed;
 }
 
 std::string garbage(std::mt19937& random)
@@ -50,11 +49,17 @@ std::string piece(const Program& program, double valid, std::mt19937& random)
 {
     static const std::vector<std::string> nulBytes = {std::string("\0", 1), std::string("1\0", 2),
                                                       std::string("\0\0Y", 3), std::string("a\0b", 3)};
-    static const std::vector<std::string> badUtf8 = {"\xff", "\xc3", "\xed\xa0\x80", "\xfe\xfe", "\xe2\x82",
-                                                     "\xc0\xaf"};
-    static const std::vector<std::string> huge = {
-        "2147483648", "-2147483649", "99999999999", "-99999999999999999999", "1" + std::string(40, '0'),
-        "4294967297", "1e999", "-1e-999", "340282366920938463463374607431768211457"};
+    static const std::vector<std::string> badUtf8 = {"\xff",     "\xc3",     "\xed\xa0\x80",
+                                                     "\xfe\xfe", "\xe2\x82", "\xc0\xaf"};
+    static const std::vector<std::string> huge = {"2147483648",
+                                                  "-2147483649",
+                                                  "99999999999",
+                                                  "-99999999999999999999",
+                                                  "1" + std::string(40, '0'),
+                                                  "4294967297",
+                                                  "1e999",
+                                                  "-1e-999",
+                                                  "340282366920938463463374607431768211457"};
     if (std::bernoulli_distribution(valid)(random))
         return validAnswer(program, random);
     int kind = std::uniform_int_distribution<int>(0, 9)(random);

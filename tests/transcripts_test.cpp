@@ -73,10 +73,9 @@ void add(const std::string& suite, const std::string& test, const std::string& p
     for (bool atTerminal : {false, true}) {
         if (atTerminal && !flags.atTerminal)
             continue;
-        ::testing::RegisterTest(suite.c_str(), (test + (atTerminal ? ".terminal" : ".piped")).c_str(), nullptr,
-                                nullptr, __FILE__, __LINE__, [=]() -> ::testing::Test* {
-                                    return new Replayed(program, name, text, atTerminal, flags);
-                                });
+        ::testing::RegisterTest(
+            suite.c_str(), (test + (atTerminal ? ".terminal" : ".piped")).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+            [=]() -> ::testing::Test* { return new Replayed(program, name, text, atTerminal, flags); });
     }
 }
 

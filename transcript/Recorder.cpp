@@ -91,8 +91,8 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
             session.ending = {terminal.status(), terminal.signal()};
             return session;
         case PtyChild::State::timedOut:
-            throw Stalled("the program neither waited for input nor ended within " +
-                          std::to_string(wait.count()) + " ms");
+            throw Stalled("the program neither waited for input nor ended within " + std::to_string(wait.count()) +
+                          " ms");
         case PtyChild::State::flooded:
             throw Stalled("the program wrote more than " + std::to_string(outputCap) +
                           " bytes and was stopped; it writes without end");
@@ -158,8 +158,8 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
     bool lineStart = true;
     for (std::size_t i = 0; i < session.stretches.size(); ++i) {
         const Stretch& stretch = session.stretches[i];
-        std::size_t split = errorsAt(stretch, i < onScreen.stretches.size() ? onScreen.stretches[i].output : "",
-                                     lineStart);
+        std::size_t split =
+            errorsAt(stretch, i < onScreen.stretches.size() ? onScreen.stretches[i].output : "", lineStart);
         transcript.addOutput(stretch.output.substr(0, split));
         transcript.addError(stretch.errors);
         transcript.addOutput(stretch.output.substr(split));

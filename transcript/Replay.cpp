@@ -74,7 +74,8 @@ std::string Replay::seconds() const
 
 std::string Replay::report(Place where, const std::string& what, const std::string& detail) const
 {
-    std::string text = name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
+    std::string text =
+        name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
     text += detail;
     auto column = static_cast<std::size_t>(std::max(0, where.column - 1));
     // The window of each line: the same for all, so the caret stays under
@@ -108,7 +109,7 @@ std::string Replay::compare(const char* mode, const char* stream, const Expected
     auto [at, gotAt] = parted(want, address, got);
     if (at == want.size() && gotAt == got.size())
         return "";
-    std::string how = at >= want.size() ? "more came than the transcript has"
+    std::string how = at >= want.size()     ? "more came than the transcript has"
                       : gotAt >= got.size() ? "less came than the transcript has"
                                             : "differs";
     std::size_t from = at > shownBefore ? at - shownBefore : 0;
@@ -149,16 +150,16 @@ std::string Replay::piped() const
     bool waited = stops && child.waitsForInput(limits.wait);
     if (waited && !transcript.ending.waiting)
         child.interrupt();
-    Outcome got = !stops ? child.finish(limits.wait) : waited && transcript.ending.waiting ? child.end()
-                                                                                       : child.awaitEnd(limits.wait);
+    Outcome got = !stops                                ? child.finish(limits.wait)
+                  : waited && transcript.ending.waiting ? child.end()
+                                                        : child.awaitEnd(limits.wait);
     stopped = got.flooded || got.timedOut;
     if (got.flooded)
-        return report(transcript.endingPlace, "piped: the program wrote more than " +
-                                                  std::to_string(limits.outputCap) +
+        return report(transcript.endingPlace, "piped: the program wrote more than " + std::to_string(limits.outputCap) +
                                                   " bytes and was stopped; it writes without end");
     if (got.timedOut)
-        return report(transcript.endingPlace, "piped: the program did not end within " + seconds() +
-                                                  " of its input closing; it never ends");
+        return report(transcript.endingPlace,
+                      "piped: the program did not end within " + seconds() + " of its input closing; it never ends");
     Expected out;
     Expected err;
     for (const Step& step : transcript.steps) {

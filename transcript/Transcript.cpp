@@ -52,7 +52,12 @@ std::size_t unescape(const std::string& line, int number, std::size_t at, Mode m
         throw malformedAt(number, at, "a backslash ends the line; a backslash is written \\\\");
     char e = line[at + 1];
     switch (e) {
-    case '\\': case '`': case '!': case '$': case '[': case '^':
+    case '\\':
+    case '`':
+    case '!':
+    case '$':
+    case '[':
+    case '^':
         piece.text += e;
         return at + 1;
     case 'r':
@@ -201,11 +206,14 @@ struct Reader {
         if (rest.stop != line.size())
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
-            t.steps.push_back({Step::Kind::output, "\n", {{number, static_cast<int>(line.size()) + 1}},
-                               {number, static_cast<int>(from) + 1}, true, {}});
+            t.steps.push_back({Step::Kind::output,
+                               "\n",
+                               {{number, static_cast<int>(line.size()) + 1}},
+                               {number, static_cast<int>(from) + 1},
+                               true,
+                               {}});
         else
-            step(Step::Kind::output, rest, {number, static_cast<int>(from) + 1}, !rest.noLineEnd, number,
-                 line.size());
+            step(Step::Kind::output, rest, {number, static_cast<int>(from) + 1}, !rest.noLineEnd, number, line.size());
     }
 
     void outputLine(const std::string& line, int number)
@@ -223,8 +231,12 @@ struct Reader {
         if (!ended)
             return;
         bool interrupt = line[typed.stop + 1] == 'C';
-        t.steps.push_back({interrupt ? Step::Kind::interrupt : Step::Kind::endOfInput, "", {},
-                           {number, static_cast<int>(typed.stop) + 1}, false, {}});
+        t.steps.push_back({interrupt ? Step::Kind::interrupt : Step::Kind::endOfInput,
+                           "",
+                           {},
+                           {number, static_cast<int>(typed.stop) + 1},
+                           false,
+                           {}});
         inputEnded = true;
         if (!interrupt)
             afterEnd(line, number, typed.stop + 2);
@@ -376,11 +388,21 @@ struct Writer {
     void add(const Step& step)
     {
         switch (step.kind) {
-        case Step::Kind::output: output(step); break;
-        case Step::Kind::error: error(step); break;
-        case Step::Kind::typed: typed(step); break;
-        case Step::Kind::endOfInput: endOfInput(); break;
-        case Step::Kind::interrupt: interrupt(); break;
+        case Step::Kind::output:
+            output(step);
+            break;
+        case Step::Kind::error:
+            error(step);
+            break;
+        case Step::Kind::typed:
+            typed(step);
+            break;
+        case Step::Kind::endOfInput:
+            endOfInput();
+            break;
+        case Step::Kind::interrupt:
+            interrupt();
+            break;
         }
         typing = step.kind == Step::Kind::typed && open;
     }
@@ -466,8 +488,7 @@ std::string Transcript::input() const
 {
     std::string typed;
     for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].kind == Step::Kind::typed &&
-            !(i + 1 < steps.size() && steps[i + 1].kind == Step::Kind::interrupt))
+        if (steps[i].kind == Step::Kind::typed && !(i + 1 < steps.size() && steps[i + 1].kind == Step::Kind::interrupt))
             typed += steps[i].text;
     return typed;
 }

@@ -8,7 +8,7 @@ struct Verdict {
     std::string transcript;  // as named on the command line, or found in a folder
     std::string program;     // as named; empty for a transcript no program was paired with
     Kind kind = Kind::passed;
-    std::string report;      // the difference, or why it could not be checked
+    std::string report;  // the difference, or why it could not be checked
     double seconds = 0;
 
     // The report's first line: where, and what.

@@ -16,11 +16,21 @@ std::string xmlText(const std::string& bytes)
     for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&apos;"; break;
+        case '&':
+            text += "&amp;";
+            break;
+        case '<':
+            text += "&lt;";
+            break;
+        case '>':
+            text += "&gt;";
+            break;
+        case '"':
+            text += "&quot;";
+            break;
+        case '\'':
+            text += "&apos;";
+            break;
         default:
             if ((byte < 0x20 && c != '\n' && c != '\t') || byte > 0x7e)
                 text += hexEscape(byte);

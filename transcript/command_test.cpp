@@ -72,25 +72,60 @@ struct Reading {
 TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
 {
     const std::vector<Reading> readings = {
-        {"answers and their prompts", "$ greeting\nName: `Ann\nHello, Ann!\n[exit 0]\n", "Ann\n",
-         "Name: Hello, Ann!\n", "", {0, 0}},
-        {"an error line, one with no line end, and a signal", "Name: `x\n! no\n! half\\c\n[signal SIGABRT]\n",
-         "x\n", "Name: ", "no\nhalf", {134, 6}},
-        {"the end of input, with the terminal's line end after it", "Name: `^D\nBye\n[exit 1]\n", "",
-         "Name: Bye\n", "", {1, 0}},
-        {"an answer with no line end, then output on the same line", "N: `42^DEND\\c\n[exit 0]\n", "42",
-         "N: END", "", {0, 0}},
-        {"escapes in output and answers", "\\! $ [ \\\\ \\` \\r\\x01\t`\\^D \\` \\x7f\n[exit 0]\n",
-         "^D ` \x7f\n", "! $ [ \\ ` \r\x01\t", "", {0, 0}},
-        {"output that never ends its line", "The result= 20\\c\n[exit 255]\n", "", "The result= 20", "",
-         {255, 0}},
-        {"a line end of the program's own right after the end of input", "Name: `^D\\c\n\nBye\n[exit 0]\n", "",
-         "Name: \nBye\n", "", {0, 0}},
-        {"saved while the program waited", "Name: `Ann\nAgain? \\c\n[waiting]\n", "Ann\n", "Name: Again? ", "",
+        {"answers and their prompts",
+         "$ greeting\nName: `Ann\nHello, Ann!\n[exit 0]\n",
+         "Ann\n",
+         "Name: Hello, Ann!\n",
+         "",
+         {0, 0}},
+        {"an error line, one with no line end, and a signal",
+         "Name: `x\n! no\n! half\\c\n[signal SIGABRT]\n",
+         "x\n",
+         "Name: ",
+         "no\nhalf",
+         {134, 6}},
+        {"the end of input, with the terminal's line end after it",
+         "Name: `^D\nBye\n[exit 1]\n",
+         "",
+         "Name: Bye\n",
+         "",
+         {1, 0}},
+        {"an answer with no line end, then output on the same line",
+         "N: `42^DEND\\c\n[exit 0]\n",
+         "42",
+         "N: END",
+         "",
+         {0, 0}},
+        {"escapes in output and answers",
+         "\\! $ [ \\\\ \\` \\r\\x01\t`\\^D \\` \\x7f\n[exit 0]\n",
+         "^D ` \x7f\n",
+         "! $ [ \\ ` \r\x01\t",
+         "",
+         {0, 0}},
+        {"output that never ends its line", "The result= 20\\c\n[exit 255]\n", "", "The result= 20", "", {255, 0}},
+        {"a line end of the program's own right after the end of input",
+         "Name: `^D\\c\n\nBye\n[exit 0]\n",
+         "",
+         "Name: \nBye\n",
+         "",
+         {0, 0}},
+        {"saved while the program waited",
+         "Name: `Ann\nAgain? \\c\n[waiting]\n",
+         "Ann\n",
+         "Name: Again? ",
+         "",
          {0, 0, true}},
-        {"Ctrl-C throws away the text typed before it", "Name: `Ann\nAgain? `ye^C\n[signal SIGINT]\n", "Ann\n",
-         "Name: Again? ", "", {130, 2}},
-        {"addresses", "ADDRESS= \\{0x7ffe10\\}\tnext \\{0xa\\}\n[exit 0]\n", "", "ADDRESS= 0x7ffe10\tnext 0xa\n", "",
+        {"Ctrl-C throws away the text typed before it",
+         "Name: `Ann\nAgain? `ye^C\n[signal SIGINT]\n",
+         "Ann\n",
+         "Name: Again? ",
+         "",
+         {130, 2}},
+        {"addresses",
+         "ADDRESS= \\{0x7ffe10\\}\tnext \\{0xa\\}\n[exit 0]\n",
+         "",
+         "ADDRESS= 0x7ffe10\tnext 0xa\n",
+         "",
          {0, 0}},
     };
     for (const Reading& reading : readings) {
@@ -121,31 +156,31 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
     };
     const std::vector<Refusal> refusals = {
         {"", 1, 1},
-        {"Name: `Ann\n", 1, 1},                 // no status line
-        {"Name:\n[exit 0]", 2, 9},              // no line end at the end
+        {"Name: `Ann\n", 1, 1},     // no status line
+        {"Name:\n[exit 0]", 2, 9},  // no line end at the end
         {"Name:\n[exit 256]\n", 2, 1},
-        {"Name:\n[exit 00]\n", 2, 1},          // one way to write a status
+        {"Name:\n[exit 00]\n", 2, 1},  // one way to write a status
         {"[signal SIGNONE]\n", 1, 1},
-        {"a\\qb\n[exit 0]\n", 1, 2},            // unknown escape
+        {"a\\qb\n[exit 0]\n", 1, 2},  // unknown escape
         {"a\\xZ0\n[exit 0]\n", 1, 2},
-        {"a\\cb\n[exit 0]\n", 1, 2},            // \c not at the end
-        {"a `b\\c\n[exit 0]\n", 1, 5},          // an answer with no Enter and no ^D
-        {"a\x01\n[exit 0]\n", 1, 2},            // a raw control byte
-        {"x\n$ late\n[exit 0]\n", 2, 1},        // $ after the first line
-        {"[exit 0]\n[exit 0]\n", 1, 1},         // status before the last line
+        {"a\\cb\n[exit 0]\n", 1, 2},      // \c not at the end
+        {"a `b\\c\n[exit 0]\n", 1, 5},    // an answer with no Enter and no ^D
+        {"a\x01\n[exit 0]\n", 1, 2},      // a raw control byte
+        {"x\n$ late\n[exit 0]\n", 2, 1},  // $ after the first line
+        {"[exit 0]\n[exit 0]\n", 1, 1},   // status before the last line
         {"!x\n[exit 0]\n", 1, 1},
-        {"! a ` b\n[exit 0]\n", 1, 5},          // a backtick on an error line
-        {"`^D\nx `y\n[exit 0]\n", 2, 3},        // typed after the end of input
+        {"! a ` b\n[exit 0]\n", 1, 5},    // a backtick on an error line
+        {"`^D\nx `y\n[exit 0]\n", 2, 3},  // typed after the end of input
         {"`a^D `b\n[exit 0]\n", 1, 6},
-        {"`a^C\nx `b\n[exit 0]\n", 2, 3},      // typed after Ctrl-C
-        {"`a^C b\n[exit 0]\n", 1, 5},          // the line ends after ^C
-        {"at \\{0xz\\}\n[exit 0]\n", 1, 9},    // an address is 0x and hex digits
-        {"at \\{0x1\n[exit 0]\n", 1, 9},       // and ends on its line
+        {"`a^C\nx `b\n[exit 0]\n", 2, 3},    // typed after Ctrl-C
+        {"`a^C b\n[exit 0]\n", 1, 5},        // the line ends after ^C
+        {"at \\{0xz\\}\n[exit 0]\n", 1, 9},  // an address is 0x and hex digits
+        {"at \\{0x1\n[exit 0]\n", 1, 9},     // and ends on its line
         {"at 0x1\\}\n[exit 0]\n", 1, 7},
         {"at \\{\\{0x1\\}\n[exit 0]\n", 1, 6},
-        {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},     // only in output
+        {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},  // only in output
         {"[waiting] \n", 1, 1},
-        {"x\n[piped]\n[exit 0]\n", 2, 1},     // the mark stands first, or after the command
+        {"x\n[piped]\n[exit 0]\n", 2, 1},  // the mark stands first, or after the command
         {"$ g\nx\n[piped]\n[exit 0]\n", 3, 1},
     };
     for (const Refusal& refusal : refusals) {
@@ -178,7 +213,8 @@ TEST(Transcript, WrittenFromARecordingItReadsBack)
 
 TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
 {
-    for (const std::string text : {"$ g\n[piped]\n`a\\r\nName: \\c\n[exit 0]\n", "[piped]\n`a\\r\nName: \\c\n[exit 0]\n"}) {
+    for (const std::string text :
+         {"$ g\n[piped]\n`a\\r\nName: \\c\n[exit 0]\n", "[piped]\n`a\\r\nName: \\c\n[exit 0]\n"}) {
         SCOPED_TRACE(text);
         Transcript transcript = Transcript::parse(text);
         EXPECT_TRUE(transcript.piped);
@@ -196,7 +232,8 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
     Outcome recorded = transcriptCommand({"record", fixture("greeting_asTold")}, "Ann\nyes\n");
     ASSERT_EQ(0, recorded.status) << recorded.err;
     std::string session = saved("greeting.t", recorded.out);
-    EXPECT_EQ("$ " + fixture("greeting_asTold") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", recorded.out);
+    EXPECT_EQ("$ " + fixture("greeting_asTold") + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n",
+              recorded.out);
 
     struct Difference {
         std::string program;
@@ -268,7 +305,8 @@ TEST(Command, AReportCutsALongLine)
 // wrong place shows there, though each stream on its own agrees.
 TEST(Command, AtATerminalTheOrderOfTheStreamsCounts)
 {
-    std::string session = saved("order.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n");
+    std::string session =
+        saved("order.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n");
     Outcome checked = transcriptCommand({"check", session, fixture("greeting_warns")});
     EXPECT_EQ(1, checked.status);
     EXPECT_EQ(0u, checked.out.find(session + ":3:1: at a terminal, the screen: differs")) << checked.out;
@@ -351,7 +389,8 @@ TEST(Command, UsageAndUnreadableOrMalformedTranscriptsGiveTwo)
         EXPECT_EQ(0u, refusal.err.find("dsdemos-transcript: ")) << refusal.err;
     }
     Outcome refused = transcriptCommand({"check", malformed, fixture("greeting_asTold")});
-    EXPECT_EQ("dsdemos-transcript: " + malformed + ":1:1: not a transcript: the last line is the status: [exit N], [signal NAME] or [waiting]\n",
+    EXPECT_EQ("dsdemos-transcript: " + malformed +
+                  ":1:1: not a transcript: the last line is the status: [exit N], [signal NAME] or [waiting]\n",
               refused.err);
 }
 
@@ -397,38 +436,34 @@ for suite in tree.parse(sys.argv[1]).getroot():
 // names its program, a summary, a JUnit file a reader accepts, and TAP.
 TEST(Command, CheckTakesAClassOfBuildsAtOnce)
 {
-    std::string builds = classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_otherByte"}, {"cy", "greeting_exitsWith3"}});
+    std::string builds =
+        classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_otherByte"}, {"cy", "greeting_exitsWith3"}});
     std::string sessions = sessionsFolder();
     std::string report = scratch() + "report.xml";
-    std::vector<std::string> arguments = {"check", "-j", "3", sessions,          builds + "ann/greeting",
-                                          builds + "bob/greeting", builds + "cy/greeting", "--junit", report};
+    std::vector<std::string> arguments = {
+        "check",   "-j",  "3", sessions, builds + "ann/greeting", builds + "bob/greeting", builds + "cy/greeting",
+        "--junit", report};
     Outcome checked = transcriptCommand(arguments);
     EXPECT_EQ(1, checked.status) << checked.err;
-    EXPECT_EQ(builds + "ann/greeting: 2 of 2 sessions passed\n" +
-                  builds + "bob/greeting: 0 of 2 sessions passed\n" +
-                  "  " + sessions + "hello.t:3:11: piped, standard output: differs\n" +
-                  "  " + sessions + "more/again.t:3:10: piped, standard output: differs\n" +
-                  builds + "cy/greeting: 0 of 2 sessions passed\n" +
-                  "  " + sessions + "hello.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" +
-                  "  " + sessions + "more/again.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" +
-                  "all: 2 of 6 checks passed\n",
-              checked.out);
+    EXPECT_EQ(
+        builds + "ann/greeting: 2 of 2 sessions passed\n" + builds + "bob/greeting: 0 of 2 sessions passed\n" + "  " +
+            sessions + "hello.t:3:11: piped, standard output: differs\n" + "  " + sessions +
+            "more/again.t:3:10: piped, standard output: differs\n" + builds + "cy/greeting: 0 of 2 sessions passed\n" +
+            "  " + sessions + "hello.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" + "  " + sessions +
+            "more/again.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" + "all: 2 of 6 checks passed\n",
+        checked.out);
 
     PipeChild::Setup setup;
     setup.arguments = {"-c", junitReader, report};
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
-    EXPECT_EQ(builds + "ann/greeting 2 0 0\n" +
-                  "  " + sessions + "hello.t passed\n" +
-                  "  " + sessions + "more/again.t passed\n" +
-                  builds + "bob/greeting 2 2 0\n" +
-                  "  " + sessions + "hello.t failure: " + sessions + "hello.t:3:11: piped, standard output: differs\n" +
-                  "  " + sessions + "more/again.t failure: " + sessions +
-                  "more/again.t:3:10: piped, standard output: differs\n" +
-                  builds + "cy/greeting 2 2 0\n" +
-                  "  " + sessions + "hello.t failure: " + sessions +
-                  "hello.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" +
-                  "  " + sessions + "more/again.t failure: " + sessions +
+    EXPECT_EQ(builds + "ann/greeting 2 0 0\n" + "  " + sessions + "hello.t passed\n" + "  " + sessions +
+                  "more/again.t passed\n" + builds + "bob/greeting 2 2 0\n" + "  " + sessions +
+                  "hello.t failure: " + sessions + "hello.t:3:11: piped, standard output: differs\n" + "  " + sessions +
+                  "more/again.t failure: " + sessions + "more/again.t:3:10: piped, standard output: differs\n" +
+                  builds + "cy/greeting 2 2 0\n" + "  " + sessions + "hello.t failure: " + sessions +
+                  "hello.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n" + "  " + sessions +
+                  "more/again.t failure: " + sessions +
                   "more/again.t:6:1: piped, exit status: expected [exit 0], got [exit 3]\n",
               read.out);
 
@@ -455,8 +490,8 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     Outcome checked = transcriptCommand({"check", sessionsFolder() + "hello.t", builds + "ann/greeting",
                                          builds + "d<&\"'>/greeting", "--junit", report});
     EXPECT_EQ(2, checked.status) << checked.out << checked.err;
-    EXPECT_NE(std::string::npos, checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  cannot run " +
-                                                  builds + "d<&\"'>/greeting: its interpreter is missing\n"))
+    EXPECT_NE(std::string::npos, checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  cannot run " + builds +
+                                                  "d<&\"'>/greeting: its interpreter is missing\n"))
         << checked.out;
     PipeChild::Setup setup;
     setup.arguments = {"-c", junitReader, report};
@@ -474,7 +509,8 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
     Outcome updated = transcriptCommand({"update", session});
     EXPECT_EQ(0, updated.status) << updated.err;
     EXPECT_EQ("--- " + session + "\n+++ " + session + " (recorded again)\n@@ -1,6 +1,6 @@\n $ " +
-                  fixture("greeting_asTold") + "\n Name: `Ann\n-Hullo, Ann!\n+Hello, Ann!\n Again? `yes\n Bye\n [exit 0]\n",
+                  fixture("greeting_asTold") +
+                  "\n Name: `Ann\n-Hullo, Ann!\n+Hello, Ann!\n Again? `yes\n Bye\n [exit 0]\n",
               updated.out);
     std::ifstream in(session);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -520,7 +556,8 @@ TEST(Command, HelpForEachCommand)
         SCOPED_TRACE(::testing::PrintToString(asked));
         Outcome help = transcriptCommand(asked);
         EXPECT_EQ(0, help.status);
-        EXPECT_EQ(0u, help.out.find("usage: dsdemos-transcript " + (asked.size() == 2 ? asked[asked[0] == "help"] : "record")))
+        EXPECT_EQ(0u, help.out.find("usage: dsdemos-transcript " +
+                                    (asked.size() == 2 ? asked[asked[0] == "help"] : "record")))
             << help.out;
         EXPECT_EQ("", help.err);
     }
@@ -674,8 +711,10 @@ TEST(Command, AMarkedAddressMatchesAnyAddress)
     ASSERT_NE(std::string::npos, end) << recorded.out;
     std::string elsewhere = recorded.out.substr(0, at) + "Kept at \\{0x10\\}" + recorded.out.substr(end + 2);
     std::string plain = recorded.out.substr(0, at) + "Kept at 0x10" + recorded.out.substr(end + 2);
-    EXPECT_EQ(0, transcriptCommand({"check", saved("marked.t", recorded.out), fixture("greeting_showsAddress")}).status);
-    EXPECT_EQ(0, transcriptCommand({"check", saved("elsewhere.t", elsewhere), fixture("greeting_showsAddress")}).status);
+    EXPECT_EQ(0,
+              transcriptCommand({"check", saved("marked.t", recorded.out), fixture("greeting_showsAddress")}).status);
+    EXPECT_EQ(0,
+              transcriptCommand({"check", saved("elsewhere.t", elsewhere), fixture("greeting_showsAddress")}).status);
     Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_showsAddress")});
     EXPECT_EQ(1, literal.status);
     EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;

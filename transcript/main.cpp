@@ -31,27 +31,24 @@
 namespace {
 
 const std::map<std::string, std::string> helps = {
-    {"record",
-     "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
-     "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
-     "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
-     "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
-     "writes a [piped] transcript.\n"},
-    {"check",
-     "usage: dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap]\n"
-     "                                TRANSCRIPT... PROGRAM...\n"
-     "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
-     "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
-     "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
-     "at a time (the machine's cores by default).  One pair: its first difference,\n"
-     "if any.  More: a summary.\n"
-     "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
-     "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
-    {"update",
-     "usage: dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
-     "Records each transcript again from its own answers, against PROGRAM or the\n"
-     "program its \"$ PROGRAM\" line names, shows the difference, and writes it back;\n"
-     "a [piped] transcript is recorded piped.\n"},
+    {"record", "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
+               "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
+               "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
+               "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
+               "writes a [piped] transcript.\n"},
+    {"check", "usage: dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap]\n"
+              "                                TRANSCRIPT... PROGRAM...\n"
+              "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
+              "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
+              "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
+              "at a time (the machine's cores by default).  One pair: its first difference,\n"
+              "if any.  More: a summary.\n"
+              "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
+              "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
+    {"update", "usage: dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
+               "Records each transcript again from its own answers, against PROGRAM or the\n"
+               "program its \"$ PROGRAM\" line names, shows the difference, and writes it back;\n"
+               "a [piped] transcript is recorded piped.\n"},
     {"help", "usage: dsdemos-transcript help [COMMAND]\n"},
 };
 
@@ -240,7 +237,8 @@ int record(const Options& options)
         return fail(why, 2);
     try {
         Recorder recorder(path, options.wait, outputCap);
-        std::cout << (options.piped ? recorder.recordPiped(answers, program) : recorder.record(answers, program)).write();
+        std::cout
+            << (options.piped ? recorder.recordPiped(answers, program) : recorder.record(answers, program)).write();
     } catch (const CannotRun& e) {
         return fail(e.what(), 2);
     } catch (const Recorder::Stalled& stalled) {
@@ -383,9 +381,9 @@ int update(const Options& options)
             // line, the last with no line end where it was typed with none.
             // A piped transcript is recorded piped again.
             Recorder recorder(path, options.wait, outputCap);
-            fresh = (old.piped ? recorder.recordPiped(old.input(), old.command)
-                               : recorder.record(old.input(), old.command))
-                        .write();
+            fresh =
+                (old.piped ? recorder.recordPiped(old.input(), old.command) : recorder.record(old.input(), old.command))
+                    .write();
         } catch (const CannotRun& e) {
             status = std::max(status, fail(e.what(), 2));
             continue;

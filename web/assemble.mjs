@@ -14,24 +14,34 @@ const [source, nodeModules, page, built, ...programs] = process.argv.slice(2);
 mkdirSync(join(page, "programs"), { recursive: true });
 
 const imports = {};
-for (const file of readdirSync(source).filter((name) => name.endsWith(".js")).sort())
+for (const file of readdirSync(source)
+  .filter((name) => name.endsWith(".js"))
+  .sort())
   imports[file] = "data:text/javascript;base64," + readFileSync(join(source, file)).toString("base64");
-const modules = '<script type="importmap">' + JSON.stringify({ imports }) + "</script>\n"
-  + '<script type="module">import "page.js";</script>';
+const modules =
+  '<script type="importmap">' +
+  JSON.stringify({ imports }) +
+  "</script>\n" +
+  '<script type="module">import "page.js";</script>';
 
 const html = readFileSync(join(source, "index.html"), "utf8");
-if (!html.includes("<!-- modules -->"))
-  throw new Error("index.html has no place for the modules");
-writeFileSync(join(page, "index.html"), html.replace("<!-- modules -->", () => modules));
+if (!html.includes("<!-- modules -->")) throw new Error("index.html has no place for the modules");
+writeFileSync(
+  join(page, "index.html"),
+  html.replace("<!-- modules -->", () => modules),
+);
 copyFileSync(join(source, "page.css"), join(page, "page.css"));
 copyFileSync(join(nodeModules, "@xterm/xterm/lib/xterm.js"), join(page, "xterm.js"));
 copyFileSync(join(nodeModules, "@xterm/xterm/css/xterm.css"), join(page, "xterm.css"));
 
 // Each script hands its program's difference, deflated, to the page.
-const buildOf = (name) => joined(readFileSync(join(built, name + ".js"), "utf8"), readFileSync(join(built, name + ".wasm")));
-const store = (name, bytes) => writeFileSync(join(page, "programs", name + ".js"),
-  `(self.dsdemos_packed ??= {})[${JSON.stringify(name)}] = "${deflateRawSync(bytes, { level: 9 }).toString("base64")}";\n`);
+const buildOf = (name) =>
+  joined(readFileSync(join(built, name + ".js"), "utf8"), readFileSync(join(built, name + ".wasm")));
+const store = (name, bytes) =>
+  writeFileSync(
+    join(page, "programs", name + ".js"),
+    `(self.dsdemos_packed ??= {})[${JSON.stringify(name)}] = "${deflateRawSync(bytes, { level: 9 }).toString("base64")}";\n`,
+  );
 const shared = buildOf(programs[0]);
 store("shared", difference(shared, new Uint8Array()));
-for (const name of programs)
-  store(name, difference(buildOf(name), shared));
+for (const name of programs) store(name, difference(buildOf(name), shared));

@@ -55,8 +55,7 @@ const isCells = (part) => part.shape === "cells" || part.shape === "table";
 export function itemName(part, item) {
   if (part.shape === "table" && part.columns > 0)
     return `${part.title}[${Math.floor(item.index / part.columns)}][${item.index % part.columns}]`;
-  if (isCells(part))
-    return `${part.title}[${item.index}]`;
+  if (isCells(part)) return `${part.title}[${item.index}]`;
   return item.value === null || item.value === undefined ? "a node" : item.value;
 }
 
@@ -70,12 +69,11 @@ function indexOf(part) {
   const items = itemsOf(part);
   const byIndex = new Map(items.map((item) => [item.index, item]));
   const byId = new Map(items.map((item) => [item.id, item]));
-  const target = (at) => (at === null || at === undefined ? null : byIndex.get(at)?.id ?? "#" + at);
+  const target = (at) => (at === null || at === undefined ? null : (byIndex.get(at)?.id ?? "#" + at));
   const links = new Map();
   for (const link of part.links ?? []) {
     const from = byIndex.get(link.from);
-    if (from)
-      links.set(linkKey(from.id, link.kind), { from, kind: link.kind ?? "next", to: target(link.to) });
+    if (from) links.set(linkKey(from.id, link.kind), { from, kind: link.kind ?? "next", to: target(link.to) });
   }
   const markers = new Map((part.markers ?? []).map((marker) => [markerKey(marker), { marker, at: target(marker.at) }]));
   const facts = new Map((part.facts ?? []).map((fact) => [fact.name, fact]));
@@ -108,8 +106,7 @@ function partChanges(before, after) {
   }
   // Where a link or a marker points, in words.
   const nameOf = (view, id) => {
-    if (id === null)
-      return "null";
+    if (id === null) return "null";
     const item = view.byId.get(id);
     return item ? itemName(view.part, item) : "an item not shown";
   };
@@ -118,11 +115,20 @@ function partChanges(before, after) {
     const old = before.byId.get(item.id);
     if (!old) {
       if (item.apart || shows(before, item.index))
-        add({ kind: "added", id: item.id, to: item.value ?? null,
-          text: (isCells(after.part) ? itemName(after.part, item) + " added" : valueName(item.value) + " added") });
+        add({
+          kind: "added",
+          id: item.id,
+          to: item.value ?? null,
+          text: isCells(after.part) ? itemName(after.part, item) + " added" : valueName(item.value) + " added",
+        });
     } else if ((old.value ?? null) !== (item.value ?? null)) {
-      add({ kind: "value", id: item.id, from: old.value ?? null, to: item.value ?? null,
-        text: `${itemName(after.part, item)} now ${valueName(item.value)} (was ${valueName(old.value)})` });
+      add({
+        kind: "value",
+        id: item.id,
+        from: old.value ?? null,
+        to: item.value ?? null,
+        text: `${itemName(after.part, item)} now ${valueName(item.value)} (was ${valueName(old.value)})`,
+      });
     }
   }
   for (const old of before.items) {
@@ -137,28 +143,56 @@ function partChanges(before, after) {
     // and now reaches a node is a new one.
     if (!old || (old.to === null && link.to !== null)) {
       if (before.byId.has(link.from.id))
-        add({ kind: "added", id: link.from.id, link: link.kind, to: link.to,
-          text: `${owner} points to ${nameOf(after, link.to)}` });
+        add({
+          kind: "added",
+          id: link.from.id,
+          link: link.kind,
+          to: link.to,
+          text: `${owner} points to ${nameOf(after, link.to)}`,
+        });
     } else if (old.to !== link.to && !unknown(old.to) && !unknown(link.to)) {
-      add({ kind: "relinked", id: link.from.id, link: link.kind, from: old.to, to: link.to,
-        text: `${owner} now points to ${nameOf(after, link.to)} (was ${nameOf(before, old.to)})` });
+      add({
+        kind: "relinked",
+        id: link.from.id,
+        link: link.kind,
+        from: old.to,
+        to: link.to,
+        text: `${owner} now points to ${nameOf(after, link.to)} (was ${nameOf(before, old.to)})`,
+      });
     }
   }
   for (const [key, old] of before.links) {
     // A link goes with the item it leaves; only one whose item stays is
     // a change of its own.
     if (!after.links.has(key) && after.byId.has(old.from.id))
-      add({ kind: "removed", id: old.from.id, link: old.kind, from: old.to,
-        text: `${itemName(before.part, old.from)}'s ${old.kind} removed` });
+      add({
+        kind: "removed",
+        id: old.from.id,
+        link: old.kind,
+        from: old.to,
+        text: `${itemName(before.part, old.from)}'s ${old.kind} removed`,
+      });
   }
 
   for (const [key, { marker, at }] of after.markers) {
     const old = before.markers.get(key);
     if (!old) {
-      add({ kind: "added", marker: marker.name, ...localOf(marker), to: at, text: `${marker.name} at ${nameOf(after, at)}` });
+      add({
+        kind: "added",
+        marker: marker.name,
+        ...localOf(marker),
+        to: at,
+        text: `${marker.name} at ${nameOf(after, at)}`,
+      });
     } else if (old.at !== at) {
-      add({ kind: "moved", marker: marker.name, ...localOf(marker), from: old.at, to: at,
-        text: `${marker.name} moves to ${nameOf(after, at)}` });
+      add({
+        kind: "moved",
+        marker: marker.name,
+        ...localOf(marker),
+        from: old.at,
+        to: at,
+        text: `${marker.name} moves to ${nameOf(after, at)}`,
+      });
     }
   }
   // A local variable's marker goes with its step: that is no change.
@@ -175,7 +209,13 @@ function factChanges(before, after, add) {
   for (const [name, fact] of after.facts) {
     const old = before.facts.get(name);
     if (old && old.value !== fact.value)
-      add({ kind: "value", fact: name, from: old.value, to: fact.value, text: `${name} now ${fact.value} (was ${old.value})` });
+      add({
+        kind: "value",
+        fact: name,
+        from: old.value,
+        to: fact.value,
+        text: `${name} now ${fact.value} (was ${old.value})`,
+      });
   }
 }
 
@@ -184,8 +224,7 @@ function factChanges(before, after, add) {
 function partsByTitle(description) {
   const parts = new Map();
   for (const part of description?.parts ?? []) {
-    if (!part || typeof part.title !== "string")
-      continue;
+    if (!part || typeof part.title !== "string") continue;
     const list = parts.get(part.title) ?? [];
     list.push(part);
     parts.set(part.title, list);
@@ -194,19 +233,16 @@ function partsByTitle(description) {
 }
 
 export function changes(previous, description) {
-  if (!previous || !description)
-    return [];
+  if (!previous || !description) return [];
   const before = partsByTitle(previous);
   const found = [];
   const seen = new Map();
   for (const part of description.parts ?? []) {
-    if (!part || typeof part.title !== "string")
-      continue;
+    if (!part || typeof part.title !== "string") continue;
     const nth = seen.get(part.title) ?? 0;
     seen.set(part.title, nth + 1);
     const old = before.get(part.title)?.[nth];
-    if (old)
-      found.push(...partChanges(indexOf(old), indexOf(part)));
+    if (old) found.push(...partChanges(indexOf(old), indexOf(part)));
   }
   return found;
 }
@@ -214,9 +250,11 @@ export function changes(previous, description) {
 // The changes in one short sentence for a screen reader: the first few,
 // and how many more.
 export function inBrief(found, most = 6) {
-  if (found.length === 0)
-    return "";
-  const told = found.slice(0, most).map((change) => change.text).join("; ");
+  if (found.length === 0) return "";
+  const told = found
+    .slice(0, most)
+    .map((change) => change.text)
+    .join("; ");
   const more = found.length - most;
   return told + (more > 0 ? `; and ${more} more change${more === 1 ? "" : "s"}` : "") + ".";
 }

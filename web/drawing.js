@@ -134,8 +134,7 @@ function layout(part, items, width, worded, markersWorded) {
   const shown = new Map(items.map((item) => [item.index, item]));
   const markersAt = new Map();
   for (const marker of part.markers) {
-    if (shown.has(marker.at))
-      markersAt.set(marker.at, (markersAt.get(marker.at) || 0) + 1);
+    if (shown.has(marker.at)) markersAt.set(marker.at, (markersAt.get(marker.at) || 0) + 1);
   }
   // A marker that moved has its word on a line of its own above its name:
   // beside it, the two would run into the next box's marker.
@@ -149,19 +148,23 @@ function layout(part, items, width, worded, markersWorded) {
 
   // The slots in order: [before], the items inside, [after].
   const slots = [];
-  if (hiddenBefore > 0)
-    slots.push({ hidden: hiddenBefore, side: "before" });
-  for (const item of inside)
-    slots.push({ item });
-  if (hiddenAfter > 0)
-    slots.push({ hidden: hiddenAfter, side: "after" });
+  if (hiddenBefore > 0) slots.push({ hidden: hiddenBefore, side: "before" });
+  for (const item of inside) slots.push({ item });
+  if (hiddenAfter > 0) slots.push({ hidden: hiddenAfter, side: "after" });
   const rows = Math.max(1, Math.ceil(slots.length / perRow));
   slots.forEach((slot, order) => {
     const row = Math.floor(order / perRow);
     Object.assign(slot, { order, row, x: margin + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
   });
   apart.forEach((item, order) => {
-    slots.push({ item, apart: true, order: slots.length, row: rows, x: margin + order * (boxWidth + gap), y: top + rows * rowHeight });
+    slots.push({
+      item,
+      apart: true,
+      order: slots.length,
+      row: rows,
+      x: margin + order * (boxWidth + gap),
+      y: top + rows * rowHeight,
+    });
   });
   const allRows = rows + (apart.length ? 1 : 0);
   const columns = Math.min(perRow, Math.max(1, slots.length));
@@ -183,11 +186,15 @@ function layout(part, items, width, worded, markersWorded) {
     margin,
     markerLine,
     // As wide as the boxes, the words beside them and the null markers'.
-    svgWidth: Math.ceil(Math.max(
-      margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
-      ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
-      ...part.markers.filter((marker) => marker.at === null || marker.at === undefined)
-        .map((marker) => margin * 2 + textWidth(shownName(marker) + " = null (moved)")))),
+    svgWidth: Math.ceil(
+      Math.max(
+        margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+        ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
+        ...part.markers
+          .filter((marker) => marker.at === null || marker.at === undefined)
+          .map((marker) => margin * 2 + textWidth(shownName(marker) + " = null (moved)")),
+      ),
+    ),
     svgHeight: bottom + 12,
     bottom,
   };
@@ -205,7 +212,11 @@ function route(link, place, lanes) {
   if (link.to === null || link.to === undefined || !place.boxAt(link.to)) {
     if (back)
       return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, "end"], wordAt: [from.x - 11, y - 6] };
-    return { d: `M${from.x + width} ${y} H${from.x + width + 22}`, nullAt: [from.x + width + 26, y, "start"], wordAt: [from.x + width + 11, y - 6] };
+    return {
+      d: `M${from.x + width} ${y} H${from.x + width + 22}`,
+      nullAt: [from.x + width + 26, y, "start"],
+      wordAt: [from.x + width + 11, y - 6],
+    };
   }
   const to = place.boxAt(link.to);
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order + 1)
@@ -220,7 +231,10 @@ function route(link, place, lanes) {
     const side = from.x + width + 12;
     const up = to.y + BOX_HEIGHT + place.under + 20;
     const inX = to.x + width * 0.3;
-    return { d: `M${from.x + width} ${y} H${side} V${up} H${inX} V${to.y + BOX_HEIGHT}`, wordAt: [(side + inX) / 2, up - 3] };
+    return {
+      d: `M${from.x + width} ${y} H${side} V${up} H${inX} V${to.y + BOX_HEIGHT}`,
+      wordAt: [(side + inX) / 2, up - 3],
+    };
   }
   const below = from.y + BOX_HEIGHT + place.under + 12 + (back ? 6 : 0);
   if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
@@ -231,7 +245,10 @@ function route(link, place, lanes) {
   const under = place.bottom + (back ? 8 : 0);
   const left = place.margin - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
-  return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`, wordAt: [(fromX + left) / 2, under - 3] };
+  return {
+    d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`,
+    wordAt: [(fromX + left) / 2, under - 3],
+  };
 }
 
 function changeAttribute(change) {
@@ -240,14 +257,12 @@ function changeAttribute(change) {
 
 // The word beside a changed element.
 function changeWord(change, x, y, anchor = "middle") {
-  if (!change)
-    return "";
+  if (!change) return "";
   return `<text class="change-word" x="${x}" y="${y}" text-anchor="${anchor}" font-size="12" font-style="italic">${CHANGE_WORDS[change.kind]}</text>`;
 }
 
 function drawLink(link, place, lanes, marks) {
-  if (!place.boxAt(link.from)?.item)
-    return "";
+  if (!place.boxAt(link.from)?.item) return "";
   const change = marks.links.get(linkKey(place.boxAt(link.from).item.id, link.kind));
   const way = route(link, place, lanes);
   const ends = `data-from="${link.from}"` + (link.to === null || link.to === undefined ? "" : ` data-to="${link.to}"`);
@@ -270,18 +285,17 @@ function drawItem(slot, place, marked, marks) {
   const free = item.value === null || item.value === undefined;
   const change = marks.items.get(item.id);
   const classes = ["item", free ? "free" : "", marked.has(item.index) ? "marked" : "", item.apart ? "apart" : ""]
-    .filter(Boolean).join(" ");
+    .filter(Boolean)
+    .join(" ");
   let attributes = `data-index="${item.index}" data-id="${escape(item.id)}" `;
   attributes += free ? 'data-value="" data-free=""' : `data-value="${escape(item.value)}"`;
-  if (item.note)
-    attributes += ` data-note="${escape(item.note)}"`;
-  if (item.apart)
-    attributes += ' data-apart=""';
+  if (item.note) attributes += ` data-note="${escape(item.note)}"`;
+  if (item.apart) attributes += ' data-apart=""';
   let svg = `<g class="${classes}" ${attributes}${changeAttribute(change)}>`;
   // What a box cuts is given whole in its title.
-  const cut = (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
-  if (cut)
-    svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
+  const cut =
+    (!free && fitted(item.value) !== String(item.value)) || (item.note && fitted(item.note) !== String(item.note));
+  if (cut) svg += `<title>${escape(free ? "empty" : item.value)}${item.note ? escape(": " + item.note) : ""}</title>`;
   const look = free ? ' stroke-dasharray="4 3" opacity="0.6"' : item.apart ? ' stroke-dasharray="6 2"' : "";
   const edge = line(marked.has(item.index) && !free ? 3 : 1.5);
   svg += `<rect x="${x}" y="${y}" width="${place.width}" height="${BOX_HEIGHT}" rx="${place.linked ? 4 : 0}" ${edge}${look}/>`;
@@ -298,7 +312,7 @@ function drawItem(slot, place, marked, marks) {
 }
 
 function markerAttributes(marker, change) {
-  const local = marker.local ? " data-local=\"\"" : "";
+  const local = marker.local ? ' data-local=""' : "";
   const label = marker.label ? ` data-label="${escape(marker.label)}"` : "";
   return `class="marker${marker.local ? " local" : ""}" data-marker="${escape(marker.name)}"${local}${label}${changeAttribute(change)}`;
 }
@@ -313,7 +327,9 @@ function drawMarkers(part, place, marks) {
     const change = marks.markers.get(markerKey(marker));
     const name = escape(shownName(marker));
     const font = marker.local ? 'font-style="italic"' : 'font-weight="bold"';
-    const word = change ? ` <tspan font-size="12" font-style="italic" font-weight="normal">(${CHANGE_WORDS[change.kind]})</tspan>` : "";
+    const word = change
+      ? ` <tspan font-size="12" font-style="italic" font-weight="normal">(${CHANGE_WORDS[change.kind]})</tspan>`
+      : "";
     if (marker.at === null || marker.at === undefined) {
       const y = 8 + MARKER_LINE * nulls + 12;
       nulls += 1;
@@ -322,19 +338,18 @@ function drawMarkers(part, place, marks) {
       continue;
     }
     const box = place.boxAt(marker.at);
-    if (!box?.item)
-      continue;
+    if (!box?.item) continue;
     const level = stacked.get(marker.at) || 0;
     stacked.set(marker.at, level + 1);
     const x = box.x + place.width / 2;
     const y = box.y - 10 - place.markerLine * level;
     // A name wider than the room beside its box keeps inside the drawing.
     const half = textWidth(shownName(marker)) / 2;
-    const [textX, anchor] = x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
+    const [textX, anchor] =
+      x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
     svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}</text>`;
-    if (change)
-      svg += `<text x="${textX}" y="${y - 4 - MARKER_LINE}" text-anchor="${anchor}">${word.trim()}</text>`;
+    if (change) svg += `<text x="${textX}" y="${y - 4 - MARKER_LINE}" text-anchor="${anchor}">${word.trim()}</text>`;
     if (level === 0)
       svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     svg += "</g>";
@@ -361,21 +376,31 @@ function drawList(part, shown, marks) {
   for (const fact of part.facts) {
     const change = marks.facts.get(fact.name);
     const label = fact.label ? ` data-label="${escape(fact.label)}"` : "";
-    const word = change ? ` <em class="change-word">(${CHANGE_WORDS[change.kind]}, was ${escape(change.from)})</em>` : "";
-    entries.push(`<li data-fact="${escape(fact.name)}" data-value="${escape(fact.value)}"${label}${changeAttribute(change)}>`
-      + `${escape(shownName(fact))}: ${escape(fact.value)}${word}</li>`);
+    const word = change
+      ? ` <em class="change-word">(${CHANGE_WORDS[change.kind]}, was ${escape(change.from)})</em>`
+      : "";
+    entries.push(
+      `<li data-fact="${escape(fact.name)}" data-value="${escape(fact.value)}"${label}${changeAttribute(change)}>` +
+        `${escape(shownName(fact))}: ${escape(fact.value)}${word}</li>`,
+    );
   }
   for (const marker of part.markers) {
     if (marker.at !== null && marker.at !== undefined && !shown.has(marker.at)) {
       const change = marks.markers.get(markerKey(marker));
-      entries.push(`<li ${markerAttributes(marker, change)} data-at="${marker.at}">`
-        + `${escape(shownName(marker))} at item ${marker.at}, not shown</li>`);
+      entries.push(
+        `<li ${markerAttributes(marker, change)} data-at="${marker.at}">` +
+          `${escape(shownName(marker))} at item ${marker.at}, not shown</li>`,
+      );
     }
   }
   for (const change of marks.removed) {
-    const what = change.marker !== undefined ? `data-marker="${escape(change.marker)}"`
-      : `data-id="${escape(change.id)}"` + (change.link ? ` data-kind="${escape(change.link)}"` : "");
-    entries.push(`<li class="removed" ${what} data-change="removed">removed: ${escape(change.text.replace(/ (removed|gone)$/, ""))}</li>`);
+    const what =
+      change.marker !== undefined
+        ? `data-marker="${escape(change.marker)}"`
+        : `data-id="${escape(change.id)}"` + (change.link ? ` data-kind="${escape(change.link)}"` : "");
+    entries.push(
+      `<li class="removed" ${what} data-change="removed">removed: ${escape(change.text.replace(/ (removed|gone)$/, ""))}</li>`,
+    );
   }
   return entries.length ? `<ul class="picture-facts">${entries.join("")}</ul>` : "";
 }
@@ -397,23 +422,23 @@ let pictures = 0;
 
 function drawPart(part, found, width) {
   const items = itemsOf(part);
-  const place = layout(part, items, width,
+  const place = layout(
+    part,
+    items,
+    width,
     found.some((change) => change.kind !== "removed" && change.id !== undefined && change.link === undefined),
-    found.some((change) => change.kind !== "removed" && change.marker !== undefined));
+    found.some((change) => change.kind !== "removed" && change.marker !== undefined),
+  );
   pictures += 1;
   place.arrow = `picture-arrow-${pictures}`;
   const marks = { items: new Map(), links: new Map(), markers: new Map(), facts: new Map(), removed: [] };
   for (const change of found) {
-    if (change.kind === "removed")
-      marks.removed.push(change);
-    else if (change.fact !== undefined)
-      marks.facts.set(change.fact, change);
+    if (change.kind === "removed") marks.removed.push(change);
+    else if (change.fact !== undefined) marks.facts.set(change.fact, change);
     else if (change.marker !== undefined)
       marks.markers.set(markerKey({ name: change.marker, local: change.local }), change);
-    else if (change.link !== undefined)
-      marks.links.set(linkKey(change.id, change.link), change);
-    else
-      marks.items.set(change.id, change);
+    else if (change.link !== undefined) marks.links.set(linkKey(change.id, change.link), change);
+    else marks.items.set(change.id, change);
   }
   const shown = new Set(items.map((item) => item.index));
   const marked = new Set(part.markers.map((marker) => marker.at).filter((at) => shown.has(at)));
@@ -421,8 +446,7 @@ function drawPart(part, found, width) {
   let body =
     `<defs><marker id="${place.arrow}" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ` +
     'markerUnits="userSpaceOnUse" orient="auto"><path d="M0 0 L10 5 L0 10 Z"/></marker></defs>';
-  for (const slot of place.slots)
-    body += slot.item ? drawItem(slot, place, marked, marks) : drawHidden(slot, place);
+  for (const slot of place.slots) body += slot.item ? drawItem(slot, place, marked, marks) : drawHidden(slot, place);
   body += part.links.map((link) => drawLink(link, place, lanes, marks)).join("");
   body += drawMarkers(part, place, marks);
   const svg =
@@ -450,12 +474,23 @@ function wellFormed(part) {
 // The markup of a picture: one figure for each part, its changes since
 // previous (a description, or none) marked.  width: how wide it may be.
 export function markup(description, previous = null, width = 900) {
-  if (!description || !Array.isArray(description.parts))
-    return '<p class="picture-none">Nothing to draw yet.</p>';
+  if (!description || !Array.isArray(description.parts)) return '<p class="picture-none">Nothing to draw yet.</p>';
   const parts = description.parts.filter(wellFormed);
-  const found = previous ? changes({ ...previous, parts: (previous.parts ?? []).filter(wellFormed) }, { ...description, parts }) : [];
-  return `<div class="picture" data-program="${escape(description.program ?? "")}">`
-    + `${parts.map((part) => drawPart(part, found.filter((change) => change.part === part.title), width)).join("")}</div>`;
+  const found = previous
+    ? changes({ ...previous, parts: (previous.parts ?? []).filter(wellFormed) }, { ...description, parts })
+    : [];
+  return (
+    `<div class="picture" data-program="${escape(description.program ?? "")}">` +
+    `${parts
+      .map((part) =>
+        drawPart(
+          part,
+          found.filter((change) => change.part === part.title),
+          width,
+        ),
+      )
+      .join("")}</div>`
+  );
 }
 
 // Fills container with the picture of description, or a short note when

@@ -55,11 +55,11 @@ export class LineDiscipline {
   // terminal gives at most one line a read; empty at end of input.  A
   // program stopped by the page reads nothing more, and never waits.
   read(size) {
-    if (this.closed)
-      return new Promise(() => {});
-    if (this.hasInput())
-      return Promise.resolve(this.take(size));
-    const answer = new Promise((resolve) => { this.waiting = { resolve, size }; });
+    if (this.closed) return new Promise(() => {});
+    if (this.hasInput()) return Promise.resolve(this.take(size));
+    const answer = new Promise((resolve) => {
+      this.waiting = { resolve, size };
+    });
     this.onWait();
     return answer;
   }
@@ -78,8 +78,7 @@ export class LineDiscipline {
       }
     }
     this.unread -= first.length;
-    if (this.backlog)
-      this.pump();
+    if (this.backlog) this.pump();
     return first;
   }
 
@@ -106,15 +105,13 @@ export class LineDiscipline {
 
   // The keys as the terminal emulator reports them, a paste all at once.
   keys(data) {
-    if (this.closed)
-      return;
+    if (this.closed) return;
     const stop = data.indexOf(ctrlC);
     this.backlog += stop < 0 ? data : data.slice(0, stop);
     this.pump();
     // Ctrl-C acts at once, and as a terminal flushes its input then,
     // whatever waits in the buffer goes.
-    if (stop >= 0 && !this.closed)
-      this.interruptNow("");
+    if (stop >= 0 && !this.closed) this.interruptNow("");
   }
 
   interruptNow(shown) {
@@ -135,8 +132,7 @@ export class LineDiscipline {
   // them.  Runs of plain characters are taken whole.  A line sent here to
   // a waiting read makes room at once, which this same loop then fills.
   pump() {
-    if (this.pumping)
-      return;
+    if (this.pumping) return;
     this.pumping = true;
     try {
       this.pumpKeys();
@@ -171,8 +167,7 @@ export class LineDiscipline {
       } else if (erase.includes(key)) {
         shown += this.eraseOne();
       } else if (key === kill) {
-        while (this.line)
-          shown += this.eraseOne();
+        while (this.line) shown += this.eraseOne();
       } else if (key === wordErase) {
         shown += this.eraseWord();
       } else {
@@ -180,8 +175,7 @@ export class LineDiscipline {
       }
     }
     this.backlog = data.slice(at);
-    if (shown)
-      this.echo(shown);
+    if (shown) this.echo(shown);
   }
 
   // A full line drops the plain keys that follow it up to the next
@@ -209,8 +203,7 @@ export class LineDiscipline {
     let shown = "";
     for (const key of text) {
       const keySize = byteLength(key);
-      if (this.lineBytes + keySize > lineLimit)
-        continue;
+      if (this.lineBytes + keySize > lineLimit) continue;
       this.line += key;
       this.lineBytes += keySize;
       shown += shownAs(key);
@@ -219,8 +212,7 @@ export class LineDiscipline {
   }
 
   eraseOne() {
-    if (!this.line)
-      return "";
+    if (!this.line) return "";
     const last = lastCharacter(this.line);
     this.line = this.line.slice(0, this.line.length - last.length);
     this.lineBytes -= byteLength(last);
@@ -234,8 +226,7 @@ export class LineDiscipline {
     let inWord = false;
     while (this.line) {
       const wordy = wordCharacter.test(lastCharacter(this.line));
-      if (inWord && !wordy)
-        break;
+      if (inWord && !wordy) break;
       inWord ||= wordy;
       shown += this.eraseOne();
     }
@@ -260,7 +251,6 @@ function byteLength(text) {
 
 function shownAs(key) {
   const code = key.codePointAt(0);
-  if (code < 0x20 && key !== "\t")
-    return "^" + String.fromCharCode(code + 0x40);
+  if (code < 0x20 && key !== "\t") return "^" + String.fromCharCode(code + 0x40);
   return code === 0x7f ? "^?" : key;
 }

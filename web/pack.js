@@ -23,12 +23,10 @@ export function difference(bytes, shared) {
     } while (n);
   };
   const starts = new Map();
-  for (let at = 0; at + least <= shared.length; at++)
-    starts.set(hash(shared, at), at);
+  for (let at = 0; at + least <= shared.length; at++) starts.set(hash(shared, at), at);
   const length = (from, at) => {
     let n = 0;
-    while (at + n < bytes.length && from + n < shared.length && bytes[at + n] === shared[from + n])
-      n++;
+    while (at + n < bytes.length && from + n < shared.length && bytes[at + n] === shared[from + n]) n++;
     return n;
   };
   number(bytes.length);
@@ -51,8 +49,7 @@ export function difference(bytes, shared) {
       continue;
     }
     number(at - newFrom);
-    for (let i = newFrom; i < at; i++)
-      out.push(bytes[i]);
+    for (let i = newFrom; i < at; i++) out.push(bytes[i]);
     number(run);
     const shift = from - next;
     number(shift < 0 ? -2 * shift - 1 : 2 * shift);
@@ -61,8 +58,7 @@ export function difference(bytes, shared) {
     next = from + run;
   }
   number(at - newFrom);
-  for (let i = newFrom; i < at; i++)
-    out.push(bytes[i]);
+  for (let i = newFrom; i < at; i++) out.push(bytes[i]);
   return Uint8Array.from(out);
 }
 
@@ -88,8 +84,7 @@ export function undo(difference, shared) {
     at += count;
     made += count;
     next += count;
-    if (made >= bytes.length)
-      return bytes;
+    if (made >= bytes.length) return bytes;
     const run = number();
     const shift = number();
     const from = next + (shift % 2 ? -(shift + 1) / 2 : shift / 2);
@@ -120,7 +115,6 @@ export function parts(bytes) {
 
 function hash(bytes, at) {
   let h = 0;
-  for (let i = at; i < at + least; i++)
-    h = (Math.imul(h, 31) + bytes[i]) | 0;
+  for (let i = at; i < at + least; i++) h = (Math.imul(h, 31) + bytes[i]) | 0;
   return h;
 }

@@ -28,8 +28,7 @@ const encoder = new TextEncoder();
 for (const event of ["error", "unhandledrejection"]) {
   window.addEventListener(event, (e) => {
     const reason = e.error ?? e.reason;
-    if (reason && reason.name === "ExitStatus")
-      e.preventDefault();
+    if (reason && reason.name === "ExitStatus") e.preventDefault();
   });
 }
 
@@ -118,15 +117,16 @@ function isWebAddress(text) {
 function leaveOnEscape() {
   const pane = element("terminal");
   terminal.attachCustomKeyEventHandler((e) => {
-    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
-      return true;
+    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return true;
     if (e.type === "keydown") {
       terminal.textarea.tabIndex = -1;
       pane.focus();
     }
     return false;
   });
-  pane.addEventListener("blur", () => { terminal.textarea.tabIndex = 0; });
+  pane.addEventListener("blur", () => {
+    terminal.textarea.tabIndex = 0;
+  });
 }
 
 // As many columns as the pane's width holds, so that the terminal is never
@@ -134,14 +134,12 @@ function leaveOnEscape() {
 // is as wide as the terminal's screen is per column.
 function fitColumns() {
   const screen = element("terminal").querySelector(".xterm-screen");
-  if (!screen || screen.offsetWidth === 0)
-    return;
+  if (!screen || screen.offsetWidth === 0) return;
   const cell = screen.offsetWidth / terminal.cols;
   const scrollbar = element("terminal").querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
   const room = element("run").clientWidth - scrollbar;
   const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
-  if (columns !== terminal.cols)
-    terminal.resize(columns, terminal.rows);
+  if (columns !== terminal.cols) terminal.resize(columns, terminal.rows);
   element("terminal").style.width = Math.ceil(columns * cell + scrollbar) + "px";
   element("terminal").dataset.columns = columns;
 }
@@ -154,15 +152,13 @@ const spokenEntries = 50;
 const unspokenLimit = 16384;
 
 function speak(text) {
-  if (!text)
-    return;
+  if (!text) return;
   const lines = text.split("\n");
   const entry = document.createElement("p");
   entry.textContent = lines.length > spokenLines ? lines.slice(-spokenLines).join("\n") : text;
   const log = element("spoken");
   log.append(entry);
-  while (log.childElementCount > spokenEntries)
-    log.firstElementChild.remove();
+  while (log.childElementCount > spokenEntries) log.firstElementChild.remove();
 }
 
 // A link's answers, typed one line at a time, each at the program's wait.
@@ -182,15 +178,13 @@ class Replay {
   // took the steps since the wait before.
   waited(number) {
     this.stepsTaken.push(number - this.lastWait - 1);
-    if (this.stepsTaken.length > replayStepsFor)
-      this.stepsTaken.shift();
+    if (this.stepsTaken.length > replayStepsFor) this.stepsTaken.shift();
     this.lastWait = number;
   }
 
   // Whether the steps of the answer to type next are to be taken.
   takesSteps() {
-    if (this.left > replayStepsFor)
-      return false;
+    if (this.left > replayStepsFor) return false;
     return this.left <= 1 || this.left * Math.max(0, ...this.stepsTaken) <= replayStepPictures;
   }
 
@@ -202,8 +196,7 @@ class Replay {
   next() {
     const text = this.text;
     let end = this.at;
-    while (end < text.length && text[end] !== "\n" && text[end] !== "\x04")
-      end++;
+    while (end < text.length && text[end] !== "\n" && text[end] !== "\x04") end++;
     const line = text.slice(this.at, end + 1);
     this.at = end + 1;
     this.left--;
@@ -226,10 +219,8 @@ class ShownText {
   add(text, droppedBefore) {
     if (text) {
       const last = this.element.lastChild;
-      if (last && last.length < 65536)
-        last.appendData(text);
-      else
-        this.element.append(document.createTextNode(text));
+      if (last && last.length < 65536) last.appendData(text);
+      else this.element.append(document.createTextNode(text));
       this.kept += text.length;
     }
     while (this.kept > screenLimit && this.element.childNodes.length > 1) {
@@ -241,8 +232,8 @@ class ShownText {
     const dropped = this.dropped + droppedBefore;
     if (dropped > 0) {
       this.note.hidden = false;
-      this.note.textContent = "The session's first " + dropped.toLocaleString("en")
-        + " characters are let go; its newest are kept.";
+      this.note.textContent =
+        "The session's first " + dropped.toLocaleString("en") + " characters are let go; its newest are kept.";
     }
   }
 }
@@ -258,8 +249,7 @@ class ShareLink {
   add(answers) {
     if (answers && this.input !== null) {
       this.input += encodeURIComponent(answers);
-      if (this.input.length > linkLimit)
-        this.input = null;
+      if (this.input.length > linkLimit) this.input = null;
     }
   }
 
@@ -269,8 +259,7 @@ class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "")
-      + (prediction.on ? "&predict=1" : "");
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "") + (prediction.on ? "&predict=1" : "");
   }
 }
 
@@ -309,23 +298,19 @@ class Run {
         this.stop?.("SIGINT");
       },
       typed: (bytes, kind, text) => {
-        if (kind === "line")
-          this.enterAt = performance.now();
+        if (kind === "line") this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
         this.answers++;
-        if (!this.isCurrent())
-          return;
+        if (!this.isCurrent()) return;
         prediction.answered();
         // The lines of a paste go as the program reads them: the question
         // is about the picture before the first.
         if (prediction.on && !this.fromLink) {
-          if (!this.holding)
-            this.hold(timeline.newest());
+          if (!this.holding) this.hold(timeline.newest());
         } else {
           timeline.follow();
         }
-        if (document.body.dataset.state !== "running")
-          document.body.dataset.state = "running";
+        if (document.body.dataset.state !== "running") document.body.dataset.state = "running";
       },
     });
     this.discipline.onWait = () => this.waiting();
@@ -341,13 +326,10 @@ class Run {
         ended: (end) => this.ended(end),
       });
       // Another program was chosen, or Ctrl-C typed, while it loaded.
-      if (this.discarded)
-        this.stop("SIGKILL");
-      else if (this.interrupted)
-        this.stop("SIGINT");
+      if (this.discarded) this.stop("SIGKILL");
+      else if (this.interrupted) this.stop("SIGINT");
     } catch (error) {
-      if (!this.isCurrent())
-        return;
+      if (!this.isCurrent()) return;
       element("status").textContent = String(error.message ?? error);
       document.body.dataset.state = "ended";
     }
@@ -371,14 +353,12 @@ class Run {
   // Those not taken are counted all the same: the steps keep their
   // numbers whichever are kept.
   wants(kind) {
-    if (!this.replay.done)
-      return kind === "wait" || this.step > 0 || this.replay.takesSteps();
+    if (!this.replay.done) return kind === "wait" || this.step > 0 || this.replay.takesSteps();
     return !this.discipline.hasInput();
   }
 
   show(text) {
-    if (!this.isCurrent() || !text)
-      return;
+    if (!this.isCurrent() || !text) return;
     this.toTerminal(encoder.encode(text));
     this.atLineStart = text.endsWith("\n");
   }
@@ -390,10 +370,8 @@ class Run {
   toTerminal(bytes) {
     this.forTerminal.push(bytes);
     this.forTerminalSize += bytes.length;
-    if (this.typedAhead())
-      this.refreshSoon();
-    else
-      this.flushTerminal();
+    if (this.typedAhead()) this.refreshSoon();
+    else this.flushTerminal();
   }
 
   // A link's answers still to type, or keys typed and not yet read.
@@ -402,8 +380,7 @@ class Run {
   }
 
   flushTerminal() {
-    if (this.forTerminal.length === 0)
-      return;
+    if (this.forTerminal.length === 0) return;
     const all = new Uint8Array(this.forTerminalSize);
     let at = 0;
     for (const bytes of this.forTerminal) {
@@ -417,39 +394,29 @@ class Run {
 
   wrote(stream, bytes) {
     this.session.wrote(stream, bytes);
-    if (!this.isCurrent())
-      return;
+    if (!this.isCurrent()) return;
     this.toTerminal(bytes);
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
   }
 
   // Recorded as it comes, drawn when the page is next brought up to date.
   pictured(kind, text) {
-    if (!this.isCurrent())
-      return;
-    if (kind === "passed")
-      timeline.pass(Number(text));
-    else if (kind === "wait" && text === "")
-      timeline.pass(1);
-    else
-      timeline.record(kind, text, this.answers);
-    if (kind === "wait")
-      this.replay.waited(timeline.count);
+    if (!this.isCurrent()) return;
+    if (kind === "passed") timeline.pass(Number(text));
+    else if (kind === "wait" && text === "") timeline.pass(1);
+    else timeline.record(kind, text, this.answers);
+    if (kind === "wait") this.replay.waited(timeline.count);
     this.refreshSoon();
   }
 
   refreshSoon() {
-    if (this.frameDue)
-      return;
+    if (this.frameDue) return;
     this.frameDue = true;
     requestAnimationFrame(() => {
       this.frameDue = false;
-      if (!this.isCurrent())
-        return;
-      if (!this.typedAhead() || performance.now() - this.refreshedAt > aheadRefreshMs)
-        this.refresh();
-      else
-        this.refreshSoon();
+      if (!this.isCurrent()) return;
+      if (!this.typedAhead() || performance.now() - this.refreshedAt > aheadRefreshMs) this.refresh();
+      else this.refreshSoon();
     });
   }
 
@@ -457,10 +424,8 @@ class Run {
   // date, and the picture too, but while answers are typed ahead.
   refresh() {
     this.refreshedAt = performance.now();
-    if (this.typedAhead())
-      timeline.update();
-    else
-      timeline.refresh();
+    if (this.typedAhead()) timeline.update();
+    else timeline.refresh();
     this.refreshText();
   }
 
@@ -477,8 +442,7 @@ class Run {
   // answers is typed at once; with none left, the page is brought up to
   // date and waits for a person.
   waiting() {
-    if (!this.isCurrent())
-      return;
+    if (!this.isCurrent()) return;
     if (this.firstWait) {
       this.firstWait = false;
       document.body.dataset.firstPromptMs = (performance.now() - this.started).toFixed(1);
@@ -504,8 +468,7 @@ class Run {
 
   // Once a link's answers are all typed, the step it names is shown.
   replayed() {
-    if (document.body.dataset.replay === "done")
-      return;
+    if (document.body.dataset.replay === "done") return;
     document.body.dataset.replay = "done";
     if (this.step > 0) {
       timeline.show(this.step);
@@ -526,12 +489,10 @@ class Run {
   // a program that ends without one has read nothing, and its run is the
   // learner's answer.
   ask(ended) {
-    if (!this.holding)
-      return;
+    if (!this.holding) return;
     this.holding = false;
     const answered = this.answers > 0 || ended;
-    if (!answered || !prediction.offer(descriptionOf(this.before), descriptionOf(timeline.newest())))
-      timeline.follow();
+    if (!answered || !prediction.offer(descriptionOf(this.before), descriptionOf(timeline.newest()))) timeline.follow();
   }
 
   drawNow() {
@@ -547,16 +508,14 @@ class Run {
 
   ended(end) {
     this.session.ended(end);
-    if (!this.isCurrent())
-      return;
+    if (!this.isCurrent()) return;
     this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
-    if (this.replay.done)
-      this.replayed();
+    if (this.replay.done) this.replayed();
     this.ask(true);
     this.drawNow();
     this.speakNew();
-    element("status").textContent = this.name + " ended: "
-      + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
+    element("status").textContent =
+      this.name + " ended: " + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     element("again").hidden = false;
     document.body.dataset.state = "ended";
     document.body.dataset.exit = endLine(end);
@@ -582,8 +541,7 @@ function start(name, input, started = performance.now(), step = 0) {
   timeline.clear();
   element("changes").textContent = "";
   element("spoken").replaceChildren();
-  if (prediction.on)
-    current.hold(null);
+  if (prediction.on) current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
@@ -602,8 +560,7 @@ function landing(notice = "") {
   const previous = current;
   current = null;
   previous?.discard();
-  for (const link of document.querySelectorAll("#programs a"))
-    link.removeAttribute("aria-current");
+  for (const link of document.querySelectorAll("#programs a")) link.removeAttribute("aria-current");
   element("run").hidden = true;
   element("notice").textContent = notice ? notice + " Choose one from the list." : "";
   element("notice").hidden = !notice;
@@ -613,20 +570,16 @@ function landing(notice = "") {
 // The program the address names, with the answers it types.
 function fromAddress(started) {
   const query = new URLSearchParams(location.search);
-  if (query.has("predict"))
-    prediction.on = query.get("predict") === "1";
-  if (query.has("program"))
-    start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
-  else
-    landing();
+  if (query.has("predict")) prediction.on = query.get("predict") === "1";
+  if (query.has("program")) start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
+  else landing();
 }
 
 // Resolves once the program waits for an answer or has ended.
 function settled() {
   const done = () => ["waiting", "ended"].includes(document.body.dataset.state);
   return new Promise((resolve) => {
-    if (done())
-      return resolve();
+    if (done()) return resolve();
     const observer = new MutationObserver(() => {
       if (done()) {
         observer.disconnect();
@@ -638,8 +591,7 @@ function settled() {
 }
 
 function save() {
-  if (!current)
-    return;
+  if (!current) return;
   const blob = new Blob([current.session.transcript()], { type: "text/plain" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
@@ -655,12 +607,10 @@ timeline = new Timeline(element("timeline"), element("picture"));
 // changed; at a wait or the end, what the whole answer changed, since the
 // wait before it.  The link carries the step.
 function sinceBefore({ entry, previousDescription }) {
-  if (entry.kind === "step")
-    return previousDescription;
+  if (entry.kind === "step") return previousDescription;
   // The entry shown stands at timeline.at among those kept.
   for (let place = timeline.at - 1; place >= 0; place--) {
-    if (timeline.entries[place].kind !== "step")
-      return descriptionOf(timeline.entries[place]);
+    if (timeline.entries[place].kind !== "step") return descriptionOf(timeline.entries[place]);
   }
   return null;
 }

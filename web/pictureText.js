@@ -11,8 +11,7 @@ const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
 // one, with the member's own name kept.
 export function shownName(entry) {
   const label = entry.label;
-  if (typeof label !== "string" || label === "" || label === entry.name)
-    return entry.name;
+  if (typeof label !== "string" || label === "" || label === entry.name) return entry.name;
   return label.includes(entry.name) ? label : `${label} (${entry.name})`;
 }
 
@@ -29,8 +28,7 @@ function valuesInWords(items) {
       continue;
     }
     let run = 1;
-    while (at + run < items.length && (items[at + run].value === null || items[at + run].value === undefined))
-      run++;
+    while (at + run < items.length && (items[at + run].value === null || items[at + run].value === undefined)) run++;
     words.push(run === 1 ? "empty" : `${run} empty cells`);
     at += run - 1;
   }
@@ -45,18 +43,17 @@ export function partInWords(part) {
   const cells = part.shape === "cells" || part.shape === "table";
   const count = part.count ?? inside.length;
   const where = (at) => {
-    if (at === null || at === undefined)
-      return "null";
+    if (at === null || at === undefined) return "null";
     const item = byIndex.get(at);
     return item ? itemName(part, item) : (cells ? `${part.title}[${at}]` : "item " + at) + ", not shown";
   };
-  const next = (item) => (part.links ?? []).find((link) => link.from === item.index && (link.kind ?? "next") === "next");
+  const next = (item) =>
+    (part.links ?? []).find((link) => link.from === item.index && (link.kind ?? "next") === "next");
 
   // A null marker's label says what null means to the program.
   const markers = (part.markers ?? []).map((marker) => {
     const name = shownName(marker);
-    if (marker.at === null || marker.at === undefined)
-      return name === marker.name ? `${name} is null` : name;
+    if (marker.at === null || marker.at === undefined) return name === marker.name ? `${name} is null` : name;
     return `${name} at ${where(marker.at)}`;
   });
   const rowsOf = part.shape === "table" && part.columns > 0 && count > 0 ? ` in rows of ${part.columns}` : "";
@@ -76,12 +73,9 @@ export function partInWords(part) {
     const after = count - last.index - 1;
     let then = "";
     const link = next(last);
-    if (after > 0)
-      then = `, and ${after} more not shown`;
-    else if (link && (link.to === null || link.to === undefined))
-      then = ", then null";
-    else if (link && link.to <= last.index)
-      then = `, then back to ${where(link.to)}`;
+    if (after > 0) then = `, and ${after} more not shown`;
+    else if (link && (link.to === null || link.to === undefined)) then = ", then null";
+    else if (link && link.to <= last.index) then = `, then back to ${where(link.to)}`;
     values = before + words.join(", ") + then;
   }
   const apartWords = apart.map((item) => {
@@ -94,8 +88,9 @@ export function partInWords(part) {
 }
 
 export function inWords(description) {
-  const parts = (description?.parts ?? []).filter((part) => part && typeof part.title === "string" && Array.isArray(part.items));
-  if (parts.length === 0)
-    return "Nothing to draw yet.";
+  const parts = (description?.parts ?? []).filter(
+    (part) => part && typeof part.title === "string" && Array.isArray(part.items),
+  );
+  if (parts.length === 0) return "Nothing to draw yet.";
   return parts.map(partInWords).join(". ");
 }

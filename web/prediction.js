@@ -15,8 +15,7 @@ import { changes } from "changes.js";
 // null; free cells after the last used one are no part of the structure.
 export function valuesOf(part) {
   const values = part.items.filter((item) => !item.apart).map((item) => item.value ?? null);
-  while (values.length > 0 && values[values.length - 1] === null)
-    values.pop();
+  while (values.length > 0 && values[values.length - 1] === null) values.pop();
   return values;
 }
 
@@ -33,8 +32,9 @@ function markersOf(part) {
 // of it is shown.
 function partsOf(description) {
   const parts = Array.isArray(description?.parts) ? description.parts : [];
-  return parts.filter((part) => Array.isArray(part.items) && Array.isArray(part.markers)
-    && (part.items[0]?.index ?? 0) === 0);
+  return parts.filter(
+    (part) => Array.isArray(part.items) && Array.isArray(part.markers) && (part.items[0]?.index ?? 0) === 0,
+  );
 }
 
 const free = "_";
@@ -48,7 +48,9 @@ export function valuesText(values) {
 
 export function parseValues(text) {
   const words = text.includes(",") ? text.split(",") : text.split(/\s+/);
-  return words.map((word) => word.trim()).filter((word) => word !== "")
+  return words
+    .map((word) => word.trim())
+    .filter((word) => word !== "")
     .map((word) => (word === free ? null : word));
 }
 
@@ -59,19 +61,22 @@ export function parseValues(text) {
 // marker may stand at a cell that holds none.
 export function question(previous, description) {
   const parts = partsOf(description);
-  if (parts.length === 0)
-    return null;
+  if (parts.length === 0) return null;
   const before = new Map(partsOf(previous).map((part) => [part.title, part]));
   const asked = parts.map((part) => {
     const old = before.get(part.title);
     let markers = old ? markersOf(old) : [];
     for (const { name } of markersOf(part)) {
-      if (!markers.some((marker) => marker.name === name))
-        markers.push({ name, at: null });
+      if (!markers.some((marker) => marker.name === name)) markers.push({ name, at: null });
     }
     // A marker past the drawn window, before or now, is not asked for.
-    const beyond = new Set([part, old].filter(Boolean).flatMap((each) => markersOf(each)
-      .filter(({ at }) => at !== null && at >= shownItems(each)).map(({ name }) => name)));
+    const beyond = new Set(
+      [part, old].filter(Boolean).flatMap((each) =>
+        markersOf(each)
+          .filter(({ at }) => at !== null && at >= shownItems(each))
+          .map(({ name }) => name),
+      ),
+    );
     markers = markers.filter(({ name }) => !beyond.has(name));
     const cells = part.shape === "cells" || part.shape === "table" ? shownItems(part) : 0;
     return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
@@ -100,8 +105,7 @@ export function differences(prediction, description) {
   const found = [];
   for (const predicted of prediction) {
     const part = holds.get(predicted.title);
-    if (!part)
-      continue;
+    if (!part) continue;
     const actual = valuesOf(part);
     const length = Math.max(actual.length, predicted.values.length);
     for (let at = 0; at < length; at++) {
@@ -133,8 +137,7 @@ export function differences(prediction, description) {
 
 // A marker's place in words: the value it stands at and its position.
 function place(values, at) {
-  if (at === null)
-    return "nothing (null)";
+  if (at === null) return "nothing (null)";
   return `${values[at] ?? "a cell that holds none"} (position ${at + 1})`;
 }
 
@@ -164,8 +167,7 @@ export class Prediction {
     this.count = document.getElementById("predictions");
     this.held = null;
     this.toggle.addEventListener("change", () => {
-      if (!this.toggle.checked)
-        this.close();
+      if (!this.toggle.checked) this.close();
       this.showCount();
     });
     this.form.addEventListener("submit", (event) => {
@@ -206,11 +208,9 @@ export class Prediction {
   // True when it is held back for a question; the page then draws nothing.
   offer(previous, description) {
     this.close();
-    if (!this.on)
-      return false;
+    if (!this.on) return false;
     const asked = question(previous, description);
-    if (!asked)
-      return false;
+    if (!asked) return false;
     this.held = description;
     this.showQuestion(asked);
     return true;
@@ -219,8 +219,7 @@ export class Prediction {
   // A new answer went to the program: an open question is passed over.
   // Answers come by the thousand in a paste: nothing open, nothing done.
   answered() {
-    if (!this.panel.hidden)
-      this.close();
+    if (!this.panel.hidden) this.close();
   }
 
   showQuestion(asked) {
@@ -254,8 +253,9 @@ export class Prediction {
     const hint = document.createElement("span");
     hint.className = "hint";
     hint.id = values.id + "-hint";
-    hint.textContent = "Separated by blanks, or by commas where a value holds a blank"
-      + (part.shape === "cells" || part.shape === "table" ? "; _ for a cell that holds none." : ".");
+    hint.textContent =
+      "Separated by blanks, or by commas where a value holds a blank" +
+      (part.shape === "cells" || part.shape === "table" ? "; _ for a cell that holds none." : ".");
     values.setAttribute("aria-describedby", hint.id);
     set.append(legend, label, hint);
     const selects = part.markers.map(({ name, at }) => {
@@ -268,8 +268,7 @@ export class Prediction {
     });
     const offer = () => {
       const listed = parseValues(values.value);
-      for (const select of selects)
-        fillChoices(select, listed, part.cells);
+      for (const select of selects) fillChoices(select, listed, part.cells);
     };
     values.addEventListener("input", offer);
     offer();
@@ -291,25 +290,24 @@ export class Prediction {
   // The program's picture drawn, the prediction left beside it, and each
   // difference named.
   check() {
-    if (!this.held)
-      return;
+    if (!this.held) return;
     const predicted = this.predicted();
     const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
     const found = differences(predicted, this.held);
     this.release();
     this.made += 1;
-    if (found.length === 0)
-      this.right += 1;
+    if (found.length === 0) this.right += 1;
     this.showCount();
     for (const field of this.form.elements) {
-      if (field.name === "values")
-        field.readOnly = true;
-      else if (field.tagName === "SELECT")
-        field.disabled = true;
+      if (field.name === "values") field.readOnly = true;
+      else if (field.tagName === "SELECT") field.disabled = true;
     }
     for (const [number, set] of [...this.parts.querySelectorAll("fieldset")].entries()) {
-      const wrong = new Set(found.filter((difference) => difference.part === set.dataset.part
-        && difference.at !== undefined).map((difference) => difference.at));
+      const wrong = new Set(
+        found
+          .filter((difference) => difference.part === set.dataset.part && difference.at !== undefined)
+          .map((difference) => difference.at),
+      );
       set.querySelector("[name=values]").setAttribute("aria-invalid", String(wrong.size > 0));
       set.append(comparison(predicted[number], holds.get(set.dataset.part), wrong));
     }
@@ -322,9 +320,10 @@ export class Prediction {
 
   showVerdict(found) {
     const summary = document.createElement("p");
-    summary.textContent = found.length === 0
-      ? "Right: the program holds what you predicted."
-      : `Not quite: ${found.length} ${found.length === 1 ? "difference" : "differences"} from what the program holds.`;
+    summary.textContent =
+      found.length === 0
+        ? "Right: the program holds what you predicted."
+        : `Not quite: ${found.length} ${found.length === 1 ? "difference" : "differences"} from what the program holds.`;
     this.verdict.dataset.right = found.length === 0 ? "yes" : "no";
     this.verdict.replaceChildren(summary);
     if (found.length > 0) {
@@ -349,8 +348,7 @@ export class Prediction {
 
   // The held picture, drawn now.
   release() {
-    if (this.held === null)
-      return;
+    if (this.held === null) return;
     this.held = null;
     this.draw();
   }
@@ -374,10 +372,16 @@ function comparison(predicted, part, wrong) {
   const said = predicted.values;
   const holds = part ? valuesOf(part) : [];
   const markers = part ? markersOf(part) : [];
-  const placed = predicted.markers.map(({ name, at }) =>
-    ({ name, said: at, is: markers.find((marker) => marker.name === name)?.at ?? null }));
-  const length = Math.max(said.length, holds.length,
-    ...placed.flatMap(({ said: at, is }) => [at ?? -1, is ?? -1]).map((at) => at + 1));
+  const placed = predicted.markers.map(({ name, at }) => ({
+    name,
+    said: at,
+    is: markers.find((marker) => marker.name === name)?.at ?? null,
+  }));
+  const length = Math.max(
+    said.length,
+    holds.length,
+    ...placed.flatMap(({ said: at, is }) => [at ?? -1, is ?? -1]).map((at) => at + 1),
+  );
   const table = document.createElement("table");
   table.className = "comparison";
   const row = (heading, text, marked = wrong, header = false) => {
@@ -388,11 +392,9 @@ function comparison(predicted, part, wrong) {
     line.append(head);
     for (let at = 0; at < length; at++) {
       const cell = document.createElement(header ? "th" : "td");
-      if (header)
-        cell.scope = "col";
+      if (header) cell.scope = "col";
       cell.textContent = text(at);
-      if (marked.has(at))
-        cell.className = "wrong";
+      if (marked.has(at)) cell.className = "wrong";
       line.append(cell);
     }
     return line;
@@ -407,11 +409,16 @@ function comparison(predicted, part, wrong) {
     const nulls = [at === null ? "you said null" : "", is === null ? "it is null" : ""].filter(Boolean);
     const heading = name + (nulls.length ? ` (${nulls.join(", ")})` : "");
     const marked = new Set(at === is ? [] : [at, is].filter((place) => place !== null));
-    table.append(row(heading, (place) => {
-      if (place === at && place === is)
-        return "✓ both";
-      return place === at ? "✗ you said" : place === is ? "✗ it is" : "";
-    }, marked));
+    table.append(
+      row(
+        heading,
+        (place) => {
+          if (place === at && place === is) return "✓ both";
+          return place === at ? "✗ you said" : place === is ? "✗ it is" : "";
+        },
+        marked,
+      ),
+    );
   }
   const frame = document.createElement("div");
   frame.className = "comparison-frame";

@@ -9,11 +9,12 @@ import { parts, undo } from "pack.js";
 // timer: a timer set from a timer waits 4 ms at least.
 const sliceMs = 8;
 
-const yieldToPage = () => new Promise((resolve) => {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => resolve();
-  channel.port2.postMessage(null);
-});
+const yieldToPage = () =>
+  new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
 
 // Each program is one classic script (a page loaded from file:// may load
 // no module file, nor fetch any other), which hands the page its build
@@ -23,31 +24,39 @@ const factories = new Map();
 
 function factoryOf(name) {
   if (!factories.has(name))
-    factories.set(name, unpack(name).catch((error) => {
-      factories.delete(name);
-      throw error;
-    }));
+    factories.set(
+      name,
+      unpack(name).catch((error) => {
+        factories.delete(name);
+        throw error;
+      }),
+    );
   return factories.get(name);
 }
 
 let shared = null;
 
 async function unpack(name) {
-  shared ??= packed("shared").then((bytes) => undo(bytes, new Uint8Array()))
-    .catch((error) => { shared = null; throw error; });
+  shared ??= packed("shared")
+    .then((bytes) => undo(bytes, new Uint8Array()))
+    .catch((error) => {
+      shared = null;
+      throw error;
+    });
   const [common, own] = await Promise.all([shared, packed(name)]);
   const { script, wasm } = parts(undo(own, common));
   // Compiled once, beside the script's evaluation, for every run.
   const compiling = WebAssembly.compile(wasm);
   const factory = new Function(`${script}\nreturn dsdemos_${name};\n//# sourceURL=programs/${name}.js`)();
   const module = await compiling;
-  return (options) => factory({
-    ...options,
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), options.onAbort);
-      return {};
-    },
-  });
+  return (options) =>
+    factory({
+      ...options,
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), options.onAbort);
+        return {};
+      },
+    });
 }
 
 // The bytes that programs/NAME.js holds, inflated.
@@ -57,7 +66,7 @@ async function packed(name) {
     await new Promise((resolve, reject) => {
       const script = document.createElement("script");
       script.src = "programs/" + name + ".js";
-      script.onload = () => name in scripts() ? resolve() : reject(new Error(name + " did not load"));
+      script.onload = () => (name in scripts() ? resolve() : reject(new Error(name + " did not load")));
       script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
       document.head.append(script);
     });
@@ -67,12 +76,10 @@ async function packed(name) {
 }
 
 function fromBase64(text) {
-  if (Uint8Array.fromBase64)
-    return Uint8Array.fromBase64(text);
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   const decoded = atob(text);
   const bytes = new Uint8Array(decoded.length);
-  for (let i = 0; i < decoded.length; i++)
-    bytes[i] = decoded.charCodeAt(i);
+  for (let i = 0; i < decoded.length; i++) bytes[i] = decoded.charCodeAt(i);
   return bytes;
 }
 
@@ -87,8 +94,7 @@ function fromBase64(text) {
 export async function run(name, { input, output, picture, wants, ended }) {
   let over = false;
   const finish = (end) => {
-    if (over)
-      return;
+    if (over) return;
     over = true;
     input.close();
     ended(end);
@@ -102,8 +108,7 @@ export async function run(name, { input, output, picture, wants, ended }) {
     const asked = performance.now();
     const bytes = await input.read(size);
     // A read that waited this long gave the page its turn.
-    if (performance.now() - asked > sliceMs)
-      sliceStart = performance.now();
+    if (performance.now() - asked > sliceMs) sliceStart = performance.now();
     return bytes;
   };
   const factory = await factoryOf(name);
@@ -111,8 +116,12 @@ export async function run(name, { input, output, picture, wants, ended }) {
     noInitialRun: true,
     dsdemos: {
       read,
-      write: (stream, bytes) => { if (!over) output(stream, bytes); },
-      picture: (kind, text) => { if (!over) picture(kind, text); },
+      write: (stream, bytes) => {
+        if (!over) output(stream, bytes);
+      },
+      picture: (kind, text) => {
+        if (!over) picture(kind, text);
+      },
       wants: (kind) => !over && (wants === undefined || wants(kind)),
     },
     print: () => {},
@@ -130,8 +139,7 @@ async function runMain(instance, finish) {
     const status = await instance.ccall("main", "number", [], [], { async: true });
     instance._exit(status);
   } catch (error) {
-    if (error?.name !== "ExitStatus")
-      return finish({ signal: "SIGABRT" });
+    if (error?.name !== "ExitStatus") return finish({ signal: "SIGABRT" });
     // An exit called during a wait's run leaves the runtime alive and
     // its exit handlers, which write the last output, not run.
     try {

@@ -31,8 +31,7 @@ export class Tail {
   add(text) {
     this.pieces.push(text);
     this.piecesLength += text.length;
-    if (this.piecesLength < this.chunkSize)
-      return;
+    if (this.piecesLength < this.chunkSize) return;
     this.chunks.push(this.pieces.join(""));
     this.kept += this.piecesLength;
     this.pieces = [];
@@ -63,8 +62,7 @@ export class Session {
   }
 
   show(text) {
-    if (!text)
-      return;
+    if (!text) return;
     this.shown += text;
     this.atLineStart = text.endsWith("\n");
     if (this.shown.length > 2 * screenLimit) {
@@ -85,10 +83,8 @@ export class Session {
   typed(bytes, kind, text) {
     this.writer.event(kind, bytes);
     this.show(text);
-    if (kind === "line" || kind === "part")
-      this.answered += decoder.decode(bytes);
-    if (kind === "part" || kind === "end")
-      this.answered += "\x04";
+    if (kind === "line" || kind === "part") this.answered += decoder.decode(bytes);
+    if (kind === "part" || kind === "end") this.answered += "\x04";
   }
 
   // Ctrl-C, with the line typed so far that it dropped: the screen shows
@@ -145,18 +141,12 @@ function hex(byte) {
 // output line, where a mark character must be told from output.
 function escaped(byte, starting, typed) {
   const c = String.fromCharCode(byte);
-  if (c === "\\" || c === "`")
-    return "\\" + c;
-  if (c === "\r")
-    return "\\r";
-  if (c === "\t")
-    return c;
-  if (byte < 0x20 || byte > 0x7e)
-    return hex(byte);
-  if (typed && c === "^")
-    return "\\^";
-  if (!typed && starting && (c === "!" || c === "$" || c === "["))
-    return "\\" + c;
+  if (c === "\\" || c === "`") return "\\" + c;
+  if (c === "\r") return "\\r";
+  if (c === "\t") return c;
+  if (byte < 0x20 || byte > 0x7e) return hex(byte);
+  if (typed && c === "^") return "\\^";
+  if (!typed && starting && (c === "!" || c === "$" || c === "[")) return "\\" + c;
   return c;
 }
 
@@ -213,42 +203,31 @@ class TranscriptWriter {
   }
 
   event(kind, bytes) {
-    if (kind === "out" || kind === "err")
-      return this.output(kind, bytes);
+    if (kind === "out" || kind === "err") return this.output(kind, bytes);
     // In the format input ends at its first ^D: a Ctrl-D the program
     // waits for after that goes without saying.
-    if (kind === "end" && this.inputEnded)
-      return;
-    if (kind !== "line")
-      this.inputEnded = true;
+    if (kind === "end" && this.inputEnded) return;
+    if (kind !== "line") this.inputEnded = true;
     // Typed text runs to the end of its line; output goes on after ^D,
     // and the status after ^C.
-    if (this.stream === "err")
-      this.breakLine();
+    if (this.stream === "err") this.breakLine();
     this.flushRun();
     this.stream = "out";
     this.current += "`";
     for (const byte of bytes) {
-      if (byte !== 0x0a)
-        this.current += escaped(byte, false, true);
+      if (byte !== 0x0a) this.current += escaped(byte, false, true);
     }
-    if (kind === "interrupt")
-      this.current += "^C";
-    if (kind === "line" || kind === "interrupt")
-      this.endLine();
-    else
-      this.current += "^D";
+    if (kind === "interrupt") this.current += "^C";
+    if (kind === "line" || kind === "interrupt") this.endLine();
+    else this.current += "^D";
   }
 
   output(stream, bytes) {
     for (const byte of bytes) {
-      if (this.stream !== stream)
-        this.breakLine();
+      if (this.stream !== stream) this.breakLine();
       this.stream = stream;
-      if (byte === 0x0a)
-        this.endLine();
-      else
-        this.run += String.fromCharCode(byte);
+      if (byte === 0x0a) this.endLine();
+      else this.run += String.fromCharCode(byte);
     }
   }
 

@@ -30,11 +30,9 @@ const keyEvery = 32;
 // string put", and the rest of base's text after the last.
 export function textOf(entry) {
   const changes = [];
-  for (; entry.text === undefined; entry = entry.base)
-    changes.push(entry);
+  for (; entry.text === undefined; entry = entry.base) changes.push(entry);
   let text = entry.text;
-  for (let at = changes.length - 1; at >= 0; at--)
-    text = patched(text, changes[at].edits);
+  for (let at = changes.length - 1; at >= 0; at--) text = patched(text, changes[at].edits);
   return text;
 }
 
@@ -66,7 +64,7 @@ function samePiece(a, aStart, aEnd, b, bStart, bEnd) {
 function sameStart(a, aAt, b, bAt) {
   const most = Math.min(a.length - aAt, b.length - bAt);
   let same = 0;
-  for (let stretch = 64; stretch >= 64 && same < most;) {
+  for (let stretch = 64; stretch >= 64 && same < most; ) {
     const size = Math.min(stretch, most - same);
     if (a.substring(aAt + same, aAt + same + size) === b.substring(bAt + same, bAt + same + size)) {
       same += size;
@@ -83,8 +81,7 @@ function sameStart(a, aAt, b, bAt) {
 // was, and so it is passed over at once.
 function samePieces(text, at, baseText, baseAt) {
   const same = sameStart(text, at, baseText, baseAt);
-  if (at + same === text.length && baseAt + same === baseText.length)
-    return same;
+  if (at + same === text.length && baseAt + same === baseText.length) return same;
   // A piece the same ends where the next begins, inside what is the same.
   const end = text.lastIndexOf("{", at + same - 1);
   return end > at ? end - at : 0;
@@ -99,8 +96,7 @@ const copied = (text) => (" " + text).slice(1);
 // The edits that make text of baseText, piece by piece in place.
 function edits(baseText, text) {
   const result = [];
-  if (text === baseText)
-    return result;
+  if (text === baseText) return result;
   let kept = 0;
   let at = 0;
   let baseAt = 0;
@@ -117,25 +113,21 @@ function edits(baseText, text) {
     const end = pieceEnd(text, at);
     const baseEnd = baseAt < baseText.length ? pieceEnd(baseText, baseAt) : baseAt;
     if (samePiece(text, at, end, baseText, baseAt, baseEnd)) {
-      if (putFrom >= 0)
-        put();
+      if (putFrom >= 0) put();
       const same = end - at + samePieces(text, end, baseText, baseEnd);
       kept += same;
       at += same;
       baseAt += same;
       continue;
     }
-    if (putFrom < 0)
-      putFrom = at;
+    if (putFrom < 0) putFrom = at;
     skip += baseEnd - baseAt;
     at = end;
     baseAt = baseEnd;
   }
-  if (putFrom >= 0)
-    put();
+  if (putFrom >= 0) put();
   // What the base holds past the end of text goes.
-  if (baseAt < baseText.length)
-    result.push(kept, baseText.length - baseAt, "");
+  if (baseAt < baseText.length) result.push(kept, baseText.length - baseAt, "");
   return result;
 }
 
@@ -154,14 +146,12 @@ function keep(entry, text, base, baseText) {
   }
   entry.edits = edits(baseText, text);
   let cost = entryCost;
-  for (let i = 2; i < entry.edits.length; i += 3)
-    cost += entry.edits[i].length + editCost;
+  for (let i = 2; i < entry.edits.length; i += 3) cost += entry.edits[i].length + editCost;
   entry.cost = cost;
 }
 
 export function descriptionOf(entry) {
-  if (!entry)
-    return null;
+  if (!entry) return null;
   try {
     return JSON.parse(textOf(entry));
   } catch (error) {
@@ -197,10 +187,8 @@ export class Steps {
     this.newestText = text;
     this.entries.push(entry);
     this.characters += entry.cost;
-    if (kind === "step")
-      this.steps++;
-    if (this.steps > this.maxSteps || this.characters > this.maxCharacters)
-      this.thin();
+    if (kind === "step") this.steps++;
+    if (this.steps > this.maxSteps || this.characters > this.maxCharacters) this.thin();
     return entry;
   }
 
@@ -219,10 +207,8 @@ export class Steps {
     let high = this.entries.length;
     while (low < high) {
       const middle = (low + high) >> 1;
-      if (this.entries[middle].number < number)
-        low = middle + 1;
-      else
-        high = middle;
+      if (this.entries[middle].number < number) low = middle + 1;
+      else high = middle;
     }
     return low;
   }
@@ -237,8 +223,7 @@ export class Steps {
       let characters = this.characters;
       // The oldest step pictures first.
       for (const entry of this.entries.slice(0, -1)) {
-        if (steps <= this.maxSteps * thinTo && characters <= this.maxCharacters * thinTo)
-          break;
+        if (steps <= this.maxSteps * thinTo && characters <= this.maxCharacters * thinTo) break;
         this.stepsFrom = Math.max(this.stepsFrom, entry.number + 1);
         if (entry.kind === "step") {
           steps--;
@@ -264,11 +249,9 @@ export class Steps {
   // picture kept last before it, every text is worked out once, in order.
   rebased() {
     const first = this.entries.findIndex((entry) => entry.dropped);
-    if (first < 0)
-      return this.entries;
+    if (first < 0) return this.entries;
     let start = Math.max(first - 1, 0);
-    while (start > 0 && this.entries[start].text === undefined)
-      start--;
+    while (start > 0 && this.entries[start].text === undefined) start--;
     const kept = this.entries.slice(0, start);
     let text = "";
     let before = kept[kept.length - 1] ?? null;
@@ -281,8 +264,7 @@ export class Steps {
         beforeDropped = true;
         continue;
       }
-      if (beforeDropped || entry.base && entry.base.depth + 1 !== entry.depth)
-        keep(entry, text, before, beforeText);
+      if (beforeDropped || (entry.base && entry.base.depth + 1 !== entry.depth)) keep(entry, text, before, beforeText);
       kept.push(entry);
       before = entry;
       beforeText = text;

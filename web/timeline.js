@@ -46,7 +46,9 @@ export class Timeline extends EventTarget {
     this.control("first").addEventListener("click", () => this.first());
     this.control("back").addEventListener("click", () => this.back());
     this.control("play").addEventListener("click", () => (this.timer ? this.pause() : this.play()));
-    this.control("speed").addEventListener("change", () => { if (this.timer) this.play(); });
+    this.control("speed").addEventListener("change", () => {
+      if (this.timer) this.play();
+    });
     this.control("forward").addEventListener("click", () => this.forward());
     this.control("last").addEventListener("click", () => this.last());
     this.control("slider").addEventListener("input", (e) => this.showAt(Number(e.target.value) - 1));
@@ -55,8 +57,7 @@ export class Timeline extends EventTarget {
 
   // A new session: nothing kept, nothing drawn.
   clear() {
-    if (this.timer)
-      clearInterval(this.timer);
+    if (this.timer) clearInterval(this.timer);
     this.timer = null;
     this.kept = new Steps();
     this.at = -1;
@@ -109,10 +110,8 @@ export class Timeline extends EventTarget {
   // Draws what is due: the newest step while following it, and the
   // controls as they now stand.
   refresh() {
-    if (this.following && this.entries.length > 0)
-      this.showAt(this.entries.length - 1, true);
-    else
-      this.update();
+    if (this.following && this.entries.length > 0) this.showAt(this.entries.length - 1, true);
+    else this.update();
   }
 
   // From now on the newest step is drawn (an answer was typed).
@@ -129,14 +128,21 @@ export class Timeline extends EventTarget {
     this.showAt(Math.min(this.kept.placeOf(number), this.entries.length - 1));
   }
 
-  first() { this.showAt(0); }
-  back() { this.showAt(this.at - 1); }
-  forward() { this.showAt(this.at + 1); }
-  last() { this.showAt(this.entries.length - 1); }
+  first() {
+    this.showAt(0);
+  }
+  back() {
+    this.showAt(this.at - 1);
+  }
+  forward() {
+    this.showAt(this.at + 1);
+  }
+  last() {
+    this.showAt(this.entries.length - 1);
+  }
 
   showAt(place, following = place === this.entries.length - 1) {
-    if (place < 0 || place >= this.entries.length)
-      return;
+    if (place < 0 || place >= this.entries.length) return;
     this.following = following;
     this.at = place;
     const entry = this.entries[place];
@@ -158,29 +164,29 @@ export class Timeline extends EventTarget {
   play() {
     this.pause();
     const perSecond = Number(this.control("speed").value) || 2;
-    if (this.at >= this.entries.length - 1)
-      this.first();
+    if (this.at >= this.entries.length - 1) this.first();
     this.timer = setInterval(() => {
       this.forward();
-      if (this.at >= this.entries.length - 1)
-        this.pause();
+      if (this.at >= this.entries.length - 1) this.pause();
     }, 1000 / perSecond);
     this.update();
   }
 
   pause() {
-    if (this.timer)
-      clearInterval(this.timer);
+    if (this.timer) clearInterval(this.timer);
     this.timer = null;
     this.update();
   }
 
   key(event) {
-    const moves = { ArrowLeft: () => this.back(), ArrowRight: () => this.forward(),
-      Home: () => this.first(), End: () => this.last() };
+    const moves = {
+      ArrowLeft: () => this.back(),
+      ArrowRight: () => this.forward(),
+      Home: () => this.first(),
+      End: () => this.last(),
+    };
     const move = moves[event.key];
-    if (!move || event.altKey || event.ctrlKey || event.metaKey)
-      return;
+    if (!move || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     this.pause();
     move();
@@ -207,20 +213,16 @@ export class Timeline extends EventTarget {
     this.control("text").textContent = entry ? this.said(entry) : "";
     const cut = this.control("cut");
     cut.hidden = this.entries.length === this.count;
-    if (!cut.hidden)
-      cut.textContent = this.letGo();
+    if (!cut.hidden) cut.textContent = this.letGo();
   }
 
   // "step 14 of 52, after answer 3: current moves to 3"
   said(entry) {
     const when = entry.answer === 0 ? "before any answer" : "after answer " + entry.answer;
     let what;
-    if (entry.kind === "wait")
-      what = "waiting for answer " + (entry.answer + 1);
-    else if (entry.kind === "end")
-      what = "the program has ended";
-    else
-      what = descriptionOf(entry)?.step ?? "a step";
+    if (entry.kind === "wait") what = "waiting for answer " + (entry.answer + 1);
+    else if (entry.kind === "end") what = "the program has ended";
+    else what = descriptionOf(entry)?.step ?? "a step";
     return "step " + entry.number + " of " + this.count + ", " + when + ": " + what;
   }
 
@@ -229,11 +231,16 @@ export class Timeline extends EventTarget {
     const passed = this.kept.passed;
     const thinned = this.count - this.entries.length - passed;
     const why = [];
-    if (thinned > 0)
-      why.push(number(thinned) + " of the oldest, let go to keep the page's memory bounded");
-    if (passed > 0)
-      why.push(number(passed) + " of answers typed ahead, not taken");
-    return "Kept: " + number(this.entries.length) + " of the session's " + number(this.count) + " steps; "
-      + why.join(", and ") + ".";
+    if (thinned > 0) why.push(number(thinned) + " of the oldest, let go to keep the page's memory bounded");
+    if (passed > 0) why.push(number(passed) + " of answers typed ahead, not taken");
+    return (
+      "Kept: " +
+      number(this.entries.length) +
+      " of the session's " +
+      number(this.count) +
+      " steps; " +
+      why.join(", and ") +
+      "."
+    );
   }
 }

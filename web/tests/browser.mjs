@@ -5,8 +5,24 @@
 import { join } from "node:path";
 
 import {
-  programs, out, check, same, openPage, state, settle, typeLines, typeSession, startProgram,
-  tableSession, pasteInto, hundredKilobytes, replayOf, runChecks, sessionMatches, transcriptAnswers, answersPart,
+  programs,
+  out,
+  check,
+  same,
+  openPage,
+  state,
+  settle,
+  typeLines,
+  typeSession,
+  startProgram,
+  tableSession,
+  pasteInto,
+  hundredKilobytes,
+  replayOf,
+  runChecks,
+  sessionMatches,
+  transcriptAnswers,
+  answersPart,
 } from "./harness.mjs";
 
 // Each program's session from the table, then the ends a terminal shows:
@@ -62,20 +78,30 @@ async function keys() {
   // sequences, characters beyond ASCII.
   await pasteInto(page, "\x00\x01\x1b[31m\u00e9\u{1F600}\t~\r8\r");
   await settle(page);
-  check("a paste of odd bytes is answers like any other",
-    (await page.textContent("#transcript")).endsWith("Node 1: 42\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n"
-      + "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\nSelect choice: "),
-    (await page.textContent("#transcript")).slice(-400));
+  check(
+    "a paste of odd bytes is answers like any other",
+    (await page.textContent("#transcript")).endsWith(
+      "Node 1: 42\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n" +
+        "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\nSelect choice: ",
+    ),
+    (await page.textContent("#transcript")).slice(-400),
+  );
   await page.keyboard.type("12");
   await page.keyboard.press("Control+C");
-  check("Ctrl-C ends the program", await settle(page) === "ended");
-  check("the end shows the signal", (await page.textContent("#transcript")).endsWith("Select choice: 12^C\n[signal SIGINT]\n"),
-    (await page.textContent("#transcript")).slice(-60));
+  check("Ctrl-C ends the program", (await settle(page)) === "ended");
+  check(
+    "the end shows the signal",
+    (await page.textContent("#transcript")).endsWith("Select choice: 12^C\n[signal SIGINT]\n"),
+    (await page.textContent("#transcript")).slice(-60),
+  );
   check("the pane says how the program ended", (await page.textContent("#status")).includes("SIGINT"));
   await page.click("#again");
-  check("run again starts the program afresh", await settle(page) === "waiting"
-    && (await page.textContent("#transcript")).startsWith("1. Add to head\n")
-    && !(await page.textContent("#transcript")).includes("42"));
+  check(
+    "run again starts the program afresh",
+    (await settle(page)) === "waiting" &&
+      (await page.textContent("#transcript")).startsWith("1. Add to head\n") &&
+      !(await page.textContent("#transcript")).includes("42"),
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
@@ -91,19 +117,21 @@ async function link() {
   await settle(page);
   const { replay, screen, replayed } = await replayOf(page);
   same("a shared link replays to the same screen", screen, replayed);
-  check("after the replay the program waits for more", await state(replay) === "waiting");
+  check("after the replay the program waits for more", (await state(replay)) === "waiting");
   await replay.click("#terminal");
   await typeLines(replay, answersPart("sortchain", session, -1));
-  check("the replayed program goes on with typed answers", await settle(replay) === "ended");
+  check("the replayed program goes on with typed answers", (await settle(replay)) === "ended");
 
   await startProgram(page, "sortchain");
   await typeSession(page, transcriptAnswers("sortchain", "a-last-answer-without-a-line-end-still-counts"));
   const ended = await replayOf(page);
   same("a link with Ctrl-D replays to the same screen, its end too", ended.screen, ended.replayed);
-  check("the page threw no error", page.errors.length + replay.errors.length + ended.replay.errors.length === 0,
-    [...page.errors, ...replay.errors, ...ended.replay.errors].join("\n"));
-  for (const each of [page, replay, ended.replay])
-    await each.close();
+  check(
+    "the page threw no error",
+    page.errors.length + replay.errors.length + ended.replay.errors.length === 0,
+    [...page.errors, ...replay.errors, ...ended.replay.errors].join("\n"),
+  );
+  for (const each of [page, replay, ended.replay]) await each.close();
 }
 
 // 100 KB of answers pasted into sortchain run through to the end.
@@ -114,8 +142,7 @@ async function paste() {
   await pasteInto(page, answers);
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 120000 });
   const screen = await page.textContent("#transcript");
-  check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`),
-    screen.slice(-300));
+  check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`), screen.slice(-300));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
@@ -132,8 +159,11 @@ async function screenshots() {
     const answers = answersPart(program, session, 0, count);
     const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
     await shot.setViewportSize({ width: 1600, height: 900 });
-    await shot.waitForFunction(() => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
-      null, { timeout: 20000 });
+    await shot.waitForFunction(
+      () => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
+      null,
+      { timeout: 20000 },
+    );
     await shot.screenshot({ path: join(out, `screenshot-${group}.png`) });
     await shot.close();
   }

@@ -23,17 +23,17 @@ mkdirSync(out, { recursive: true });
 
 export const failures = [];
 export function check(what, ok, detail = "") {
-  if (!ok)
-    failures.push(what + (detail ? "\n" + detail : ""));
+  if (!ok) failures.push(what + (detail ? "\n" + detail : ""));
 }
 
 function firstDifference(expected, got) {
   let at = 0;
-  while (at < expected.length && expected[at] === got[at])
-    at++;
+  while (at < expected.length && expected[at] === got[at]) at++;
   const line = expected.slice(0, at).split("\n").length;
-  return `first difference at line ${line}:\n  expected: ${JSON.stringify(expected.slice(at, at + 60))}\n`
-    + `  got:      ${JSON.stringify(got.slice(at, at + 60))}`;
+  return (
+    `first difference at line ${line}:\n  expected: ${JSON.stringify(expected.slice(at, at + 60))}\n` +
+    `  got:      ${JSON.stringify(got.slice(at, at + 60))}`
+  );
 }
 
 export function same(what, expected, got) {
@@ -42,8 +42,11 @@ export function same(what, expected, got) {
 
 // The native program's transcript for the same answers, at a pseudo-terminal.
 export function nativeTranscript(program, answers) {
-  return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)],
-    { input: answers, encoding: "latin1", timeout: 60000 });
+  return execFileSync(env.DSDEMOS_TRANSCRIPT, ["record", join(env.DSDEMOS_NATIVE_BUILD, program, program)], {
+    input: answers,
+    encoding: "latin1",
+    timeout: 60000,
+  });
 }
 
 // Every picture the native program built with its picture shows for the
@@ -66,8 +69,7 @@ export function nativePictures(program, answers) {
       pending += chunk;
       for (let end; (end = pending.indexOf("\n")) >= 0; pending = pending.slice(end + 1)) {
         const match = pending.slice(0, end).match(/^picture (\w+): (.*)$/);
-        if (match)
-          pictures.push({ kind: match[1], description: match[2] ? JSON.parse(match[2]) : null });
+        if (match) pictures.push({ kind: match[1], description: match[2] ? JSON.parse(match[2]) : null });
       }
     });
     // Blocked in read(2) on its input, with every answer given so far read.
@@ -75,13 +77,10 @@ export function nativePictures(program, answers) {
       try {
         const call = readFileSync(`/proc/${child.pid}/syscall`, "latin1").split(" ");
         const reads = Number(readFileSync(`/proc/${child.pid}/io`, "latin1").match(/syscr: (\d+)/)[1]);
-        if (call[0] !== readCall || Number(call[1]) !== 0 || reads <= readsAtAnswer)
-          return;
+        if (call[0] !== readCall || Number(call[1]) !== 0 || reads <= readsAtAnswer) return;
         readsAtAnswer = reads;
-        if (lines.length)
-          child.stdin.write(lines.shift());
-        else
-          child.stdin.end();
+        if (lines.length) child.stdin.write(lines.shift());
+        else child.stdin.end();
       } catch {
         // Gone, or not yet there: its close ends the wait.
       }
@@ -109,19 +108,28 @@ export function tableSession(program) {
 
 // The answers of the transcript NAME.t in the program's transcripts/.
 export function transcriptAnswers(program, name) {
-  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["answers", program, name],
-    { encoding: "latin1" });
+  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["answers", program, name], {
+    encoding: "latin1",
+  });
 }
 
 // Part of those answers, line by line: from the first-th to before the
 // end-th (counted from the end where negative), for a test that types
 // only the start of a session, or replays its start and types the rest.
 export function answersPart(program, name, first, end) {
-  return transcriptAnswers(program, name).split(/(?<=\n)/).slice(first, end).join("");
+  return transcriptAnswers(program, name)
+    .split(/(?<=\n)/)
+    .slice(first, end)
+    .join("");
 }
 
-const launchArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-  "--no-first-run", "--disable-gpu"];
+const launchArgs = [
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
+  "--disable-gpu",
+];
 // Chromium's sandbox stays on, but for root, whom it refuses.
 export const browser = await chromium.launch({
   executablePath: env.DSDEMOS_CHROMIUM,
@@ -142,8 +150,9 @@ export async function openPage(query = "", at = pageUrl) {
 export const state = (page) => page.evaluate(() => document.body.dataset.state);
 
 export async function settle(page) {
-  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null,
-    { timeout: 20000 });
+  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null, {
+    timeout: 20000,
+  });
   return state(page);
 }
 
@@ -153,8 +162,7 @@ export async function settle(page) {
 export async function typeLines(page, answers, afterStep = async () => {}) {
   const lines = answers.split(/(?<=\n)/).filter((line) => line !== "");
   for (const line of lines) {
-    if (await settle(page) === "ended")
-      break;
+    if ((await settle(page)) === "ended") break;
     const text = line.replace(/\n$/, "");
     await page.keyboard.type(text);
     await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+D");
@@ -164,8 +172,7 @@ export async function typeLines(page, answers, afterStep = async () => {}) {
 
 export async function typeSession(page, answers, afterStep) {
   await typeLines(page, answers, afterStep);
-  while (await settle(page) !== "ended")
-    await page.keyboard.press("Control+D");
+  while ((await settle(page)) !== "ended") await page.keyboard.press("Control+D");
 }
 
 export async function startProgram(page, program) {
@@ -180,8 +187,8 @@ export async function savedTranscript(page) {
 
 // addrwalk prints the addresses of its cells, which are the platform's own;
 // a transcript may mark each between \{ and \}.
-export const addresses = (program, text) => (program === "addrwalk"
-  ? text.replace(/(\\\{)?0x[0-9a-f]+(\\\})?/g, "0xADDRESS") : text);
+export const addresses = (program, text) =>
+  program === "addrwalk" ? text.replace(/(\\\{)?0x[0-9a-f]+(\\\})?/g, "0xADDRESS") : text;
 
 // dsdemos-transcript check replays a saved session against the native
 // program, piped and at a pseudo-terminal.
@@ -189,10 +196,15 @@ export function replaysNatively(what, program, transcript) {
   const file = join(out, program + ".t");
   writeFileSync(file, transcript, "latin1");
   try {
-    execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)],
-      { encoding: "latin1", timeout: 60000, stdio: "pipe" });
+    execFileSync(env.DSDEMOS_TRANSCRIPT, ["check", file, join(env.DSDEMOS_NATIVE_BUILD, program, program)], {
+      encoding: "latin1",
+      timeout: 60000,
+      stdio: "pipe",
+    });
   } catch (error) {
-    failures.push(`${what}: dsdemos-transcript check of the saved session failed\n${error.stdout ?? ""}${error.stderr ?? ""}`);
+    failures.push(
+      `${what}: dsdemos-transcript check of the saved session failed\n${error.stdout ?? ""}${error.stderr ?? ""}`,
+    );
   }
 }
 
@@ -200,11 +212,17 @@ export async function sessionMatches(page, program, answers, what) {
   const native = addresses(program, nativeTranscript(program, answers));
   await typeSession(page, answers);
   const saved = await savedTranscript(page);
-  same(`${what}: the saved session equals the native program's transcript`,
-    withoutCommand(native), withoutCommand(addresses(program, saved)));
+  same(
+    `${what}: the saved session equals the native program's transcript`,
+    withoutCommand(native),
+    withoutCommand(addresses(program, saved)),
+  );
   replaysNatively(what, program, saved);
-  same(`${what}: the page's transcript text equals the native screen`,
-    screenOf(native), addresses(program, await page.textContent("#transcript")));
+  same(
+    `${what}: the page's transcript text equals the native screen`,
+    screenOf(native),
+    addresses(program, await page.textContent("#transcript")),
+  );
 }
 
 // A paste, as the terminal emulator takes it from the clipboard.
@@ -222,8 +240,7 @@ export async function pasteInto(page, text) {
 export function hundredKilobytes() {
   let answers = "";
   let nodes = 0;
-  for (; answers.length < 100 * 1024; nodes++)
-    answers += `3\n${(nodes * 7919) % 100000}\n`;
+  for (; answers.length < 100 * 1024; nodes++) answers += `3\n${(nodes * 7919) % 100000}\n`;
   return { answers: answers + "7\n9\n", nodes };
 }
 
@@ -233,24 +250,28 @@ export async function replayOf(page) {
   const href = await page.getAttribute("#share", "href");
   const screen = await page.textContent("#transcript");
   const replay = await openPage(new URL(href).search);
-  await replay.waitForFunction((text) => document.getElementById("transcript").textContent === text,
-    screen, { timeout: 20000 }).catch(() => {});
+  await replay
+    .waitForFunction((text) => document.getElementById("transcript").textContent === text, screen, { timeout: 20000 })
+    .catch(() => {});
   return { replay, screen, replayed: await replay.textContent("#transcript") };
 }
 
 // The terminal's rows as its screen shows them, the blank ones left out.
 export function terminalRows(page) {
-  return page.$$eval("#terminal .xterm-rows > div", (rows) => rows.map((row) => row.textContent.trimEnd())
-    .filter((row) => row !== ""));
+  return page.$$eval("#terminal .xterm-rows > div", (rows) =>
+    rows.map((row) => row.textContent.trimEnd()).filter((row) => row !== ""),
+  );
 }
 
 // What axe-core finds wrong on the page as it stands, one line a rule.
 const axeScript = require.resolve("axe-core/axe.min.js");
 export async function accessibilityViolations(page) {
-  if (!(await page.evaluate(() => "axe" in window)))
-    await page.addScriptTag({ path: axeScript });
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-    .map((rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`));
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axeScript });
+  const violations = await page.evaluate(async () =>
+    (await window.axe.run(document)).violations.map(
+      (rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`,
+    ),
+  );
   return violations;
 }
 
@@ -260,18 +281,15 @@ export function kilobytes(bytes) {
 
 export function sizeOf(path) {
   const stat = statSync(path);
-  if (!stat.isDirectory())
-    return stat.size;
+  if (!stat.isDirectory()) return stat.size;
   return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
 }
-
 
 // Runs the check named on the command line, one of checks', and reports.
 export async function runChecks(checks) {
   const which = process.argv[2];
   try {
-    if (!checks[which])
-      throw new Error("usage: node " + process.argv[1] + " " + Object.keys(checks).join("|"));
+    if (!checks[which]) throw new Error("usage: node " + process.argv[1] + " " + Object.keys(checks).join("|"));
     await checks[which]();
   } catch (error) {
     failures.push(String(error.stack ?? error));

@@ -6,16 +6,34 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
-  programs, out, check, same, openPage, state, settle, typeLines, startProgram, pasteInto, savedTranscript,
-  replaysNatively, terminalRows, accessibilityViolations, runChecks, transcriptAnswers, answersPart,
+  programs,
+  out,
+  check,
+  same,
+  openPage,
+  state,
+  settle,
+  typeLines,
+  startProgram,
+  pasteInto,
+  savedTranscript,
+  replaysNatively,
+  terminalRows,
+  accessibilityViolations,
+  runChecks,
+  transcriptAnswers,
+  answersPart,
 } from "./harness.mjs";
 
-const sizes = [[1600, 900], [390, 844]];
+const sizes = [
+  [1600, 900],
+  [390, 844],
+];
 
 // Two frames on: what the page wrote to the terminal, or laid out anew, is
 // on the screen.
-const nextFrames = (page) => page.evaluate(() => new Promise((resolve) =>
-  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+const nextFrames = (page) =>
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 async function noViolations(page, what) {
   const violations = await accessibilityViolations(page);
@@ -61,53 +79,78 @@ function layout(page) {
 async function phone() {
   const answers = answersPart("rankline", "5-then-7-inserted-and-listed", 0, 4);
   const page = await openPage("?program=rankline&input=" + encodeURIComponent(answers));
-  for (const [width, height] of [[1600, 900], [800, 1000], [390, 844]]) {
+  for (const [width, height] of [
+    [1600, 900],
+    [800, 1000],
+    [390, 844],
+  ]) {
     await page.setViewportSize({ width, height });
     await page.waitForFunction(() => document.body.dataset.replay === "done");
     await nextFrames(page);
     const at = await layout(page);
     const where = `at ${width} x ${height}`;
     check(`${where}: the page does not scroll sideways`, at.pageWidth <= at.viewport, JSON.stringify(at));
-    check(`${where}: the terminal stands inside the window`, at.terminal.right <= at.viewport && at.screen.right <= at.viewport,
-      JSON.stringify(at));
+    check(
+      `${where}: the terminal stands inside the window`,
+      at.terminal.right <= at.viewport && at.screen.right <= at.viewport,
+      JSON.stringify(at),
+    );
     if (width >= 1600) {
-      check(`${where}: the picture stands beside the terminal, which has 80 columns`,
-        at.picture.left >= at.terminal.right && at.columns === 80, JSON.stringify(at));
+      check(
+        `${where}: the picture stands beside the terminal, which has 80 columns`,
+        at.picture.left >= at.terminal.right && at.columns === 80,
+        JSON.stringify(at),
+      );
     } else {
-      check(`${where}: the picture stands below the terminal`, at.picture.top >= at.terminal.bottom, JSON.stringify(at));
+      check(
+        `${where}: the picture stands below the terminal`,
+        at.picture.top >= at.terminal.bottom,
+        JSON.stringify(at),
+      );
     }
     if (width === 390) {
-      check(`${where}: the terminal has as many columns as fit`, at.columns >= 30 && at.columns < 45, JSON.stringify(at));
+      check(
+        `${where}: the terminal has as many columns as fit`,
+        at.columns >= 30 && at.columns < 45,
+        JSON.stringify(at),
+      );
       await page.screenshot({ path: join(out, "screenshot-phone.png"), fullPage: true });
     }
   }
   // The menu line wider than the phone's terminal wraps, and nothing of it is lost.
   const rows = await terminalRows(page);
   const columns = await page.getAttribute("#terminal", "data-columns");
-  check("a line longer than the terminal wraps onto the rows below, none longer than the terminal",
-    rows.join("").replaceAll(" ", "").includes("1.INSERT2.REMOVE3.SEEFRONTELEMENT4.SEEFULLQUEUE5.EXITEnteryouchoice")
-    && rows.every((row) => row.length <= columns), `${columns} columns:\n${rows.join("\n")}`);
+  check(
+    "a line longer than the terminal wraps onto the rows below, none longer than the terminal",
+    rows.join("").replaceAll(" ", "").includes("1.INSERT2.REMOVE3.SEEFRONTELEMENT4.SEEFULLQUEUE5.EXITEnteryouchoice") &&
+      rows.every((row) => row.length <= columns),
+    `${columns} columns:\n${rows.join("\n")}`,
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
 
 // Which control has the focus: "terminal" for the terminal's own input,
 // "pane" for the terminal left by Escape.
-const focused = (page) => page.evaluate(() => {
-  const at = document.activeElement;
-  if (at.id === "terminal")
-    return "pane";
-  if (at.closest("#terminal"))
-    return "terminal";
-  return at.id || at.dataset.program || at.textContent.trim() || at.tagName;
-});
+const focused = (page) =>
+  page.evaluate(() => {
+    const at = document.activeElement;
+    if (at.id === "terminal") return "pane";
+    if (at.closest("#terminal")) return "terminal";
+    return at.id || at.dataset.program || at.textContent.trim() || at.tagName;
+  });
 
 // Every control a person could reach on the page as it stands.
-const controls = (page) => page.evaluate(() => [...document.querySelectorAll(
-  "a[href], button, summary, input, select, textarea, [tabindex]")]
-  .filter((control) => control.tabIndex >= 0 && !control.disabled && control.getClientRects().length > 0)
-  .map((control) => control.closest("#terminal") ? "terminal"
-    : control.id || control.dataset.program || control.textContent.trim() || control.tagName));
+const controls = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("a[href], button, summary, input, select, textarea, [tabindex]")]
+      .filter((control) => control.tabIndex >= 0 && !control.disabled && control.getClientRects().length > 0)
+      .map((control) =>
+        control.closest("#terminal")
+          ? "terminal"
+          : control.id || control.dataset.program || control.textContent.trim() || control.tagName,
+      ),
+  );
 
 // Presses the key until the focus is back in the terminal: the controls
 // it went through, in order.
@@ -116,17 +159,15 @@ async function walk(page, key, most) {
   for (let presses = 0; presses < most; presses++) {
     await page.keyboard.press(key);
     reached.push(await focused(page));
-    if (reached.at(-1) === "terminal")
-      break;
+    if (reached.at(-1) === "terminal") break;
   }
   return reached;
 }
 
 // Tab, from where the focus is, until the control is reached.
 async function tabTo(page, control) {
-  for (let presses = 0; presses < 50 && await focused(page) !== control; presses++)
-    await page.keyboard.press("Tab");
-  check(`Tab reaches ${control}`, await focused(page) === control, await focused(page));
+  for (let presses = 0; presses < 50 && (await focused(page)) !== control; presses++) await page.keyboard.press("Tab");
+  check(`Tab reaches ${control}`, (await focused(page)) === control, await focused(page));
 }
 
 // sortchain's answers that add 0, 1, ... count - 1 at the head.
@@ -151,49 +192,71 @@ async function keyboard() {
   await page.keyboard.type("3");
   for (const key of ["Tab", "Shift+Tab"]) {
     await page.keyboard.press("Escape");
-    check(`Escape leaves the terminal for its pane (before ${key})`, await focused(page) === "pane", await focused(page));
+    check(
+      `Escape leaves the terminal for its pane (before ${key})`,
+      (await focused(page)) === "pane",
+      await focused(page),
+    );
     const reached = await walk(page, key, 3 * expected.length);
     const missed = expected.filter((control) => !reached.includes(control));
-    check(`${key} after Escape reaches every control, then the terminal again`, missed.length === 0
-      && reached.at(-1) === "terminal", `missed: ${missed.join(", ")}\nreached: ${reached.join(", ")}`);
+    check(
+      `${key} after Escape reaches every control, then the terminal again`,
+      missed.length === 0 && reached.at(-1) === "terminal",
+      `missed: ${missed.join(", ")}\nreached: ${reached.join(", ")}`,
+    );
   }
   await page.keyboard.type("4");
   await page.keyboard.press("Enter");
   await settle(page);
-  check("the program read the line typed before and after Escape, and no escape nor tab",
-    (await page.textContent("#transcript")).includes("Enter data: 34\nNode 34 added\n"), await page.textContent("#transcript"));
+  check(
+    "the program read the line typed before and after Escape, and no escape nor tab",
+    (await page.textContent("#transcript")).includes("Enter data: 34\nNode 34 added\n"),
+    await page.textContent("#transcript"),
+  );
 
   // Save, by keyboard: the download, then the keys reach the program again.
   await page.keyboard.press("Escape");
   await tabTo(page, "save");
   const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Enter")]);
   check("Enter on Save saves the session", (await download.suggestedFilename()) === "sortchain.t");
-  check("after Save the focus is on the terminal again", await focused(page) === "terminal", await focused(page));
+  check("after Save the focus is on the terminal again", (await focused(page)) === "terminal", await focused(page));
   await typeAnswer(page, "9");
-  check("the keys after Save reach the program", await state(page) === "ended");
+  check("the keys after Save reach the program", (await state(page)) === "ended");
 
   // Run again, by keyboard.
   await page.keyboard.press("Escape");
   await tabTo(page, "again");
   await page.keyboard.press("Enter");
   await settle(page);
-  check("after Run again the focus is on the terminal again", await focused(page) === "terminal", await focused(page));
+  check(
+    "after Run again the focus is on the terminal again",
+    (await focused(page)) === "terminal",
+    await focused(page),
+  );
   await typeAnswer(page, "7");
-  check("the keys after Run again reach the new run", (await page.textContent("#transcript")).includes("No. of nodes: 0"));
+  check(
+    "the keys after Run again reach the new run",
+    (await page.textContent("#transcript")).includes("No. of nodes: 0"),
+  );
 
   // The link, by keyboard: its replay opens with the focus in its terminal.
   await page.keyboard.press("Escape");
   await tabTo(page, "share");
   await Promise.all([page.waitForURL(/input=/), page.keyboard.press("Enter")]);
   await page.waitForFunction(() => document.body.dataset.replay === "done");
-  check("after following the link the focus is on the terminal", await focused(page) === "terminal", await focused(page));
+  check(
+    "after following the link the focus is on the terminal",
+    (await focused(page)) === "terminal",
+    await focused(page),
+  );
   await typeAnswer(page, "9");
-  check("the keys after the link reach the replayed program", await state(page) === "ended");
+  check("the keys after the link reach the replayed program", (await state(page)) === "ended");
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
 
-const title = (page) => page.evaluate(() => (document.getElementById("run").hidden ? "" : document.getElementById("title").textContent));
+const title = (page) =>
+  page.evaluate(() => (document.getElementById("run").hidden ? "" : document.getElementById("title").textContent));
 
 // Choosing a program puts it in the address: reload runs it again, Back
 // goes to the program before, then to the landing page.
@@ -235,12 +298,18 @@ async function reader() {
   await typeAnswer(page, "Ann \u{1F600} *");
   await typeAnswer(page, "8");
   const entries = await page.$$eval("#spoken p", (items) => items.map((item) => item.textContent));
-  same("the log's entries, one after the other, are the screen's text", await page.textContent("#transcript"),
-    entries.join(""));
+  same(
+    "the log's entries, one after the other, are the screen's text",
+    await page.textContent("#transcript"),
+    entries.join(""),
+  );
   check("the log has an entry for each wait and the end", entries.length === 4, JSON.stringify(entries));
-  check("each entry after the first opens with the answer typed", entries[1].startsWith("1\n")
-    && entries[2].startsWith("Ann \u{1F600} *\n") && entries[3].startsWith("8\n"), JSON.stringify(entries));
-  check("the log is one a screen reader reads", await page.getAttribute("#spoken", "role") === "log");
+  check(
+    "each entry after the first opens with the answer typed",
+    entries[1].startsWith("1\n") && entries[2].startsWith("Ann \u{1F600} *\n") && entries[3].startsWith("8\n"),
+    JSON.stringify(entries),
+  );
+  check("the log is one a screen reader reads", (await page.getAttribute("#spoken", "role")) === "log");
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
@@ -256,10 +325,15 @@ async function faults() {
   await settle(page);
   await nextFrames(page);
   let rows = await terminalRows(page);
-  check("a program chosen while another waits starts on a clean terminal",
-    !rows.some((row) => row.includes("[signal")) && rows[0].startsWith("1.INSERT  2.DELETE"), rows.slice(0, 3).join("\n"));
-  check("the new program's session text has nothing of the old one's",
-    !(await page.textContent("#transcript")).includes("[signal"));
+  check(
+    "a program chosen while another waits starts on a clean terminal",
+    !rows.some((row) => row.includes("[signal")) && rows[0].startsWith("1.INSERT  2.DELETE"),
+    rows.slice(0, 3).join("\n"),
+  );
+  check(
+    "the new program's session text has nothing of the old one's",
+    !(await page.textContent("#transcript")).includes("[signal"),
+  );
 
   // Ctrl-U and Ctrl-W, and Backspace after a character outside the BMP.
   await startProgram(page, "sortchain");
@@ -272,10 +346,8 @@ async function faults() {
   for (const [keys] of lines) {
     await typeAnswer(page, "3");
     for (const key of keys) {
-      if (/^[A-Z][a-z]+(\+[A-Z])?$/.test(key))
-        await page.keyboard.press(key);
-      else
-        await page.keyboard.type(key);
+      if (/^[A-Z][a-z]+(\+[A-Z])?$/.test(key)) await page.keyboard.press(key);
+      else await page.keyboard.type(key);
     }
     await page.keyboard.press("Enter");
     await settle(page);
@@ -289,12 +361,14 @@ async function faults() {
     const typed = transcriptAnswers("sumfive", session);
     await startProgram(page, "sumfive");
     await typeLines(page, typed);
-    while (await settle(page) !== "ended")
-      await page.keyboard.press("Control+D");
+    while ((await settle(page)) !== "ended") await page.keyboard.press("Control+D");
     await nextFrames(page);
     rows = await terminalRows(page);
-    same(`sumfive, ${JSON.stringify(typed)}: the status stands on a row of its own`,
-      "The sum of array elements are: 15\n[exit 0]", rows.slice(-2).join("\n"));
+    same(
+      `sumfive, ${JSON.stringify(typed)}: the status stands on a row of its own`,
+      "The sum of array elements are: 15\n[exit 0]",
+      rows.slice(-2).join("\n"),
+    );
   }
 
   // Ctrl-C in the middle of a long paste: the program reads no more.
@@ -306,7 +380,7 @@ async function faults() {
   const atEnd = await page.textContent("#transcript");
   // Time for a program that read on to show it.
   await page.waitForTimeout(500);
-  check("after Ctrl-C during a paste the page stays ended", await state(page) === "ended", await state(page));
+  check("after Ctrl-C during a paste the page stays ended", (await state(page)) === "ended", await state(page));
   same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#transcript"));
   check("the session ends in ^C and the signal", atEnd.endsWith("^C\n[signal SIGINT]\n"), atEnd.slice(-100));
   check("the status says how it ended", (await page.textContent("#status")).includes("SIGINT"));
@@ -317,9 +391,13 @@ async function faults() {
   for (const query of ["?program=nosuch", "?program=SORTCHAIN", "?program="]) {
     const landing = await openPage(query);
     const name = new URLSearchParams(query).get("program");
-    check(`${query}: the landing page says that no program has that name`, await landing.isVisible("#notice")
-      && (await landing.textContent("#notice")).includes(name ? `\u201c${name}\u201d` : "names no program")
-      && await landing.isHidden("#run"), await landing.textContent("#notice"));
+    check(
+      `${query}: the landing page says that no program has that name`,
+      (await landing.isVisible("#notice")) &&
+        (await landing.textContent("#notice")).includes(name ? `\u201c${name}\u201d` : "names no program") &&
+        (await landing.isHidden("#run")),
+      await landing.textContent("#notice"),
+    );
     await landing.close();
   }
 }
@@ -336,8 +414,11 @@ async function replays() {
   await typeLines(page, answersPart("sortchain", session, 0, 4));
   await settle(page);
   const waiting = await savedTranscript(page);
-  check("saved while the program waits, the session ends in [waiting]", waiting.endsWith("Select choice: \\c\n[waiting]\n"),
-    waiting.slice(-80));
+  check(
+    "saved while the program waits, the session ends in [waiting]",
+    waiting.endsWith("Select choice: \\c\n[waiting]\n"),
+    waiting.slice(-80),
+  );
   replaysNatively("a session saved while the program waits", "sortchain", waiting);
 
   await startProgram(page, "sortchain");
@@ -347,8 +428,11 @@ async function replays() {
   await page.keyboard.press("Control+C");
   await settle(page);
   const interrupted = await savedTranscript(page);
-  check("a session ended by Ctrl-C has it after the typed text", interrupted.endsWith("Select choice: `12^C\n[signal SIGINT]\n"),
-    interrupted.slice(-80));
+  check(
+    "a session ended by Ctrl-C has it after the typed text",
+    interrupted.endsWith("Select choice: `12^C\n[signal SIGINT]\n"),
+    interrupted.slice(-80),
+  );
   replaysNatively("a session ended by Ctrl-C", "sortchain", interrupted);
 
   // Saved while pasted answers still run: saved once the program waits.
@@ -357,16 +441,24 @@ async function replays() {
   await pasteInto(page, addedAtHead(1000) + "7\n");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
   const whole = readFileSync(await download.path(), "latin1");
-  check("a session saved during a paste holds all the paste brought, and the program waiting",
-    whole.endsWith("No. of nodes: 1000\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n"
-      + "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\n"
-      + "Select choice: \\c\n[waiting]\n"), whole.slice(-300));
+  check(
+    "a session saved during a paste holds all the paste brought, and the program waiting",
+    whole.endsWith(
+      "No. of nodes: 1000\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n" +
+        "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\n" +
+        "Select choice: \\c\n[waiting]\n",
+    ),
+    whole.slice(-300),
+  );
 
   await startProgram(page, "addrwalk");
   await settle(page);
   const walked = await savedTranscript(page);
-  check("addrwalk's addresses stand between \\{ and \\}", /\\\{0x[0-9a-f]+\\\}/.test(walked) && !/[^{]0x[0-9a-f]/.test(walked),
-    walked);
+  check(
+    "addrwalk's addresses stand between \\{ and \\}",
+    /\\\{0x[0-9a-f]+\\\}/.test(walked) && !/[^{]0x[0-9a-f]/.test(walked),
+    walked,
+  );
   replaysNatively("a session of addrwalk", "addrwalk", walked);
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();

@@ -21,26 +21,31 @@ const concat = (...pieces) => Uint8Array.from(pieces.flatMap((piece) => [...piec
 test("a build comes back whole from its difference, however it differs from the shared one", () => {
   const shared = noise(100000, 1);
   const changed = shared.slice();
-  for (let i = 500; i < changed.length; i += 997)
-    changed[i] ^= 0x5a;
+  for (let i = 500; i < changed.length; i += 997) changed[i] ^= 0x5a;
   const cases = [
     ["the shared build itself", shared, shared],
     ["nothing shared", noise(5000, 2), new Uint8Array()],
     ["an empty build", new Uint8Array(), shared],
     ["a byte changed here and there", changed, shared],
-    ["bytes put in and taken out", concat(shared.subarray(0, 300), [1, 2, 3], shared.subarray(300, 40000), shared.subarray(40100)), shared],
-    ["a later part first, then an earlier one", concat(shared.subarray(60000, 90000), noise(7, 3), shared.subarray(100, 20000)), shared],
+    [
+      "bytes put in and taken out",
+      concat(shared.subarray(0, 300), [1, 2, 3], shared.subarray(300, 40000), shared.subarray(40100)),
+      shared,
+    ],
+    [
+      "a later part first, then an earlier one",
+      concat(shared.subarray(60000, 90000), noise(7, 3), shared.subarray(100, 20000)),
+      shared,
+    ],
     ["shorter than a copy is worth", Uint8Array.of(9, 8, 7), shared],
   ];
-  for (const [what, bytes, from] of cases)
-    assert.deepEqual(undo(difference(bytes, from), from), bytes, what);
+  for (const [what, bytes, from] of cases) assert.deepEqual(undo(difference(bytes, from), from), bytes, what);
 });
 
 test("what the shared build holds is not stored again", () => {
   const shared = noise(100000, 4);
   const changed = concat(shared.subarray(0, 50000), noise(100, 5), shared.subarray(50000));
-  for (let i = 0; i < changed.length; i += 4000)
-    changed[i] ^= 1;
+  for (let i = 0; i < changed.length; i += 4000) changed[i] ^= 1;
   const stored = difference(changed, shared).length;
   assert.ok(stored < 1000, `${stored} bytes for a build of ${changed.length}`);
 });

@@ -12,8 +12,9 @@ async function links() {
   await typeLines(page, answersPart("namering", "names-holding-terminal-links-are-listed-back-byte-for-byte", 0, 3));
   await settle(page);
   // The terminal draws a link's text underlined, dashed (xterm's style 5).
-  const drawn = await page.$$eval("#terminal .xterm-rows span.xterm-underline-5",
-    (spans) => spans.map((span) => span.textContent).join(" "));
+  const drawn = await page.$$eval("#terminal .xterm-rows span.xterm-underline-5", (spans) =>
+    spans.map((span) => span.textContent).join(" "),
+  );
   same("only the web addresses are drawn as links", "web plain", drawn);
   const shown = await page.textContent("#terminal .xterm-rows");
   check("the text of the other links stays on the screen", shown.includes("script") && shown.includes("file"), shown);

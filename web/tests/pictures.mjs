@@ -16,8 +16,19 @@ import { join } from "node:path";
 
 import { backLinks, contents, links } from "./structures.mjs";
 import {
-  answersPart, check, failures, nativePictures, openPage, out, programs, runChecks, same, settle, startProgram,
-  transcriptAnswers, typeSession,
+  answersPart,
+  check,
+  failures,
+  nativePictures,
+  openPage,
+  out,
+  programs,
+  runChecks,
+  same,
+  settle,
+  startProgram,
+  transcriptAnswers,
+  typeSession,
 } from "./harness.mjs";
 
 register("./bareNames.mjs", import.meta.url);
@@ -31,17 +42,22 @@ function lines(picture) {
     const say = (what) => out.push(`${part.title}: ${what}`);
     say(`${part.shape}, ${part.count}`);
     for (const item of part.items)
-      say(`item ${item.index} ${item.id} ${JSON.stringify(item.value)}${item.note ? " note " + JSON.stringify(item.note) : ""}`
-        + `${item.apart ? " apart" : ""}${item.change ? " " + item.change : ""}`);
+      say(
+        `item ${item.index} ${item.id} ${JSON.stringify(item.value)}${item.note ? " note " + JSON.stringify(item.note) : ""}` +
+          `${item.apart ? " apart" : ""}${item.change ? " " + item.change : ""}`,
+      );
     for (const link of part.links)
       say(`${link.kind} ${link.from}>${link.to ?? "null"}${link.change ? " " + link.change : ""}`);
     for (const marker of part.markers)
-      say(`${marker.local ? "local " : ""}marker ${marker.name} at ${marker.at ?? "null"}`
-        + `${marker.label ? " label " + JSON.stringify(marker.label) : ""}${marker.change ? " " + marker.change : ""}`);
+      say(
+        `${marker.local ? "local " : ""}marker ${marker.name} at ${marker.at ?? "null"}` +
+          `${marker.label ? " label " + JSON.stringify(marker.label) : ""}${marker.change ? " " + marker.change : ""}`,
+      );
     for (const fact of part.facts)
-      say(`fact ${fact.name} ${JSON.stringify(fact.value)}${fact.label ? " label " + JSON.stringify(fact.label) : ""}${fact.change ? " " + fact.change : ""}`);
-    for (const gone of part.removed)
-      say(`removed ${gone}`);
+      say(
+        `fact ${fact.name} ${JSON.stringify(fact.value)}${fact.label ? " label " + JSON.stringify(fact.label) : ""}${fact.change ? " " + fact.change : ""}`,
+      );
+    for (const gone of part.removed) say(`removed ${gone}`);
   }
   return out;
 }
@@ -53,16 +69,18 @@ function renamed(picture, before) {
   const names = new Map();
   for (const part of picture)
     for (const item of part.items)
-      if (!names.has(part.title + " " + item.id))
-        names.set(part.title + " " + item.id, "#" + names.size);
+      if (!names.has(part.title + " " + item.id)) names.set(part.title + " " + item.id, "#" + names.size);
   const name = (title, id) => names.get(title + " " + id) ?? before?.get(title + " " + id) ?? "?" + id;
   // An address in a note (addrwalk's) is renamed the same way.
   const addresses = new Map();
-  const address = (text) => text.replace(/0x[0-9a-f]+/g, (hex) => addresses.get(hex) ?? addresses.set(hex, "@" + addresses.size).get(hex));
+  const address = (text) =>
+    text.replace(/0x[0-9a-f]+/g, (hex) => addresses.get(hex) ?? addresses.set(hex, "@" + addresses.size).get(hex));
   const shown = picture.map((part) => ({
     ...part,
     items: part.items.map((item) => ({ ...item, id: name(part.title, item.id), note: address(item.note) })),
-    removed: part.removed.map((gone) => gone.replace(/^(\S+) (\S+)/, (all, what, id) => (what === "marker" ? all : `${what} ${name(part.title, id)}`))),
+    removed: part.removed.map((gone) =>
+      gone.replace(/^(\S+) (\S+)/, (all, what, id) => (what === "marker" ? all : `${what} ${name(part.title, id)}`)),
+    ),
   }));
   return { shown, names };
 }
@@ -81,48 +99,99 @@ function expected(description, previous) {
       shape: part.shape,
       count: part.count,
       items: items.map((item) => ({
-        index: item.index, id: item.id, value: item.value ?? "", note: item.note ?? "", apart: Boolean(item.apart),
+        index: item.index,
+        id: item.id,
+        value: item.value ?? "",
+        note: item.note ?? "",
+        apart: Boolean(item.apart),
         change: kindOf((change) => change.id === item.id && change.link === undefined),
       })),
-      links: part.links.filter((link) => byIndex.has(link.from)).map((link) => ({
-        from: link.from, to: link.to ?? null, kind: link.kind ?? "next",
-        change: kindOf((change) => change.link !== undefined && linkKey(change.id, change.link) === linkKey(byIndex.get(link.from).id, link.kind ?? "next")),
-      })),
+      links: part.links
+        .filter((link) => byIndex.has(link.from))
+        .map((link) => ({
+          from: link.from,
+          to: link.to ?? null,
+          kind: link.kind ?? "next",
+          change: kindOf(
+            (change) =>
+              change.link !== undefined &&
+              linkKey(change.id, change.link) === linkKey(byIndex.get(link.from).id, link.kind ?? "next"),
+          ),
+        })),
       markers: part.markers.map((marker) => ({
-        name: marker.name, at: marker.at ?? null, local: Boolean(marker.local), label: marker.label ?? "",
-        change: kindOf((change) => change.marker !== undefined && markerKey({ name: change.marker, local: change.local }) === markerKey(marker)),
+        name: marker.name,
+        at: marker.at ?? null,
+        local: Boolean(marker.local),
+        label: marker.label ?? "",
+        change: kindOf(
+          (change) =>
+            change.marker !== undefined &&
+            markerKey({ name: change.marker, local: change.local }) === markerKey(marker),
+        ),
       })),
       facts: part.facts.map((fact) => ({
-        name: fact.name, value: fact.value, label: fact.label ?? "", change: kindOf((change) => change.fact === fact.name),
+        name: fact.name,
+        value: fact.value,
+        label: fact.label ?? "",
+        change: kindOf((change) => change.fact === fact.name),
       })),
-      removed: mine.filter((change) => change.kind === "removed" && change.fact === undefined).map((change) =>
-        (change.marker !== undefined ? `marker ${change.marker}` : `${change.link ? "link" : "item"} ${change.id}${change.link ? " " + change.link : ""}`)),
+      removed: mine
+        .filter((change) => change.kind === "removed" && change.fact === undefined)
+        .map((change) =>
+          change.marker !== undefined
+            ? `marker ${change.marker}`
+            : `${change.link ? "link" : "item"} ${change.id}${change.link ? " " + change.link : ""}`,
+        ),
     };
   });
 }
 
 // The picture as the page drew it, read back from its elements.
 function drawn(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#picture .picture-part")].map((figure) => {
-    const all = (selector) => [...figure.querySelectorAll(selector)].map((element) => element.dataset);
-    const number = (text) => (text === undefined ? null : Number(text));
-    const items = all("g.item").map((item) => ({
-      index: Number(item.index), id: item.id, value: item.value, note: item.note ?? "", apart: "apart" in item, change: item.change,
-    }));
-    return {
-      title: figure.dataset.part,
-      shape: figure.dataset.shape,
-      count: Number(figure.dataset.count),
-      items: items.sort((a, b) => a.apart - b.apart || a.index - b.index),
-      links: all("g.link").map((link) => ({ from: Number(link.from), to: number(link.to), kind: link.kind, change: link.change })),
-      markers: all(".marker").map((marker) => ({
-        name: marker.marker, at: number(marker.at), local: "local" in marker, label: marker.label ?? "", change: marker.change,
-      })),
-      facts: all("li[data-fact]").map((fact) => ({ name: fact.fact, value: fact.value, label: fact.label ?? "", change: fact.change })),
-      removed: all("li.removed").map((gone) =>
-        (gone.marker !== undefined ? `marker ${gone.marker}` : `${gone.kind ? "link" : "item"} ${gone.id}${gone.kind ? " " + gone.kind : ""}`)),
-    };
-  }));
+  return page.evaluate(() =>
+    [...document.querySelectorAll("#picture .picture-part")].map((figure) => {
+      const all = (selector) => [...figure.querySelectorAll(selector)].map((element) => element.dataset);
+      const number = (text) => (text === undefined ? null : Number(text));
+      const items = all("g.item").map((item) => ({
+        index: Number(item.index),
+        id: item.id,
+        value: item.value,
+        note: item.note ?? "",
+        apart: "apart" in item,
+        change: item.change,
+      }));
+      return {
+        title: figure.dataset.part,
+        shape: figure.dataset.shape,
+        count: Number(figure.dataset.count),
+        items: items.sort((a, b) => a.apart - b.apart || a.index - b.index),
+        links: all("g.link").map((link) => ({
+          from: Number(link.from),
+          to: number(link.to),
+          kind: link.kind,
+          change: link.change,
+        })),
+        markers: all(".marker").map((marker) => ({
+          name: marker.marker,
+          at: number(marker.at),
+          local: "local" in marker,
+          label: marker.label ?? "",
+          change: marker.change,
+        })),
+        facts: all("li[data-fact]").map((fact) => ({
+          name: fact.fact,
+          value: fact.value,
+          label: fact.label ?? "",
+          change: fact.change,
+        })),
+        removed: all("li.removed").map((gone) =>
+          gone.marker !== undefined
+            ? `marker ${gone.marker}`
+            : `${gone.kind ? "link" : "item"} ${gone.id}${gone.kind ? " " + gone.kind : ""}`,
+        ),
+      };
+    }),
+  );
 }
 
 // What the program should hold (structures.mjs), against the first part
@@ -135,35 +204,55 @@ function holds(program, picture, expectation, when) {
     return;
   }
   let values = part.items.filter((item) => !item.apart).map((item) => item.value);
-  while (values.length > expectation.values.length && values[values.length - 1] === "")
-    values = values.slice(0, -1);
+  while (values.length > expectation.values.length && values[values.length - 1] === "") values = values.slice(0, -1);
   agrees(`${program} ${when}: the values drawn in order`, JSON.stringify(expectation.values), JSON.stringify(values));
-  const markers = Object.fromEntries(part.markers.filter((marker) => !marker.local && marker.at !== null).map((marker) => [marker.name, marker.at]));
-  agrees(`${program} ${when}: the markers at their items`, JSON.stringify(expectation.markers), JSON.stringify(markers));
+  const markers = Object.fromEntries(
+    part.markers.filter((marker) => !marker.local && marker.at !== null).map((marker) => [marker.name, marker.at]),
+  );
+  agrees(
+    `${program} ${when}: the markers at their items`,
+    JSON.stringify(expectation.markers),
+    JSON.stringify(markers),
+  );
   const facts = Object.fromEntries(part.facts.map((fact) => [fact.name, fact.value]));
   agrees(`${program} ${when}: the facts`, JSON.stringify(expectation.facts), JSON.stringify(facts));
-  const arrows = (kind) => part.links.filter((link) => link.kind === kind).map((link) => `${link.from}>${link.to ?? "null"}`).sort();
-  agrees(`${program} ${when}: the next links`, JSON.stringify(links(part.shape, values.length).sort()), JSON.stringify(arrows("next")));
+  const arrows = (kind) =>
+    part.links
+      .filter((link) => link.kind === kind)
+      .map((link) => `${link.from}>${link.to ?? "null"}`)
+      .sort();
+  agrees(
+    `${program} ${when}: the next links`,
+    JSON.stringify(links(part.shape, values.length).sort()),
+    JSON.stringify(arrows("next")),
+  );
   if (part.links.some((link) => link.kind === "back"))
-    agrees(`${program} ${when}: the back links`, JSON.stringify(backLinks(values.length).sort()), JSON.stringify(arrows("back")));
+    agrees(
+      `${program} ${when}: the back links`,
+      JSON.stringify(backLinks(values.length).sort()),
+      JSON.stringify(arrows("back")),
+    );
 }
 
 // The step the timeline shows, and how many it holds.
-const timelineAt = (page) => page.evaluate(() => {
-  const timeline = document.getElementById("timeline");
-  return { at: Number(timeline.dataset.at), count: Number(timeline.dataset.count) };
-});
+const timelineAt = (page) =>
+  page.evaluate(() => {
+    const timeline = document.getElementById("timeline");
+    return { at: Number(timeline.dataset.at), count: Number(timeline.dataset.count) };
+  });
 
 async function picturesOf(program) {
   const session = contents[program];
   check(`${program}: a session to check its picture with`, session !== undefined);
-  if (!session)
-    return;
+  if (!session) return;
   const answers = transcriptAnswers(program, session.session);
   // Every picture the program shows: at each wait, each step and its end.
   const native = await nativePictures(program, answers);
-  check(`${program}: the native program describes its end`, native.at(-1)?.kind === "end",
-    JSON.stringify(native.map((picture) => picture.kind)));
+  check(
+    `${program}: the native program describes its end`,
+    native.at(-1)?.kind === "end",
+    JSON.stringify(native.map((picture) => picture.kind)),
+  );
 
   const page = await openPage();
   let names = { native: null, drawn: null };
@@ -171,14 +260,20 @@ async function picturesOf(program) {
   // the timeline numbers it; its changes are marked since the one before.
   const compare = async (when) => {
     const { at } = await timelineAt(page);
-    const ours = renamed(expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null), names.native);
+    const ours = renamed(
+      expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null),
+      names.native,
+    );
     const theirs = renamed(await drawn(page), names.drawn);
     const [expectedLines, drawnLines] = [lines(ours.shown), lines(theirs.shown)];
     const first = expectedLines.findIndex((line, at) => line !== drawnLines[at]);
     const differs = first >= 0 || drawnLines.length !== expectedLines.length;
     const line = first >= 0 ? first : expectedLines.length;
-    check(`${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`, !differs,
-      `  native: ${expectedLines[line] ?? "(nothing more)"}\n  drawn:  ${drawnLines[line] ?? "(nothing more)"}`);
+    check(
+      `${program} ${when} (step ${at}): the picture drawn equals the native program's, element by element`,
+      !differs,
+      `  native: ${expectedLines[line] ?? "(nothing more)"}\n  drawn:  ${drawnLines[line] ?? "(nothing more)"}`,
+    );
     names = { native: ours.names, drawn: theirs.names };
     return theirs.shown;
   };
@@ -192,8 +287,7 @@ async function picturesOf(program) {
   await typeSession(page, answers, async (line) => {
     typed += line;
     answered++;
-    if (await settle(page) !== "waiting")
-      return;
+    if ((await settle(page)) !== "waiting") return;
     const picture = await compare(`after ${JSON.stringify(typed)}`);
     if (session.after[answered]) {
       holds(program, picture, session.after[answered], `after ${answered} answers, ${JSON.stringify(typed)}`);
@@ -208,8 +302,11 @@ async function picturesOf(program) {
   // A key the session never reaches, once its transcript is changed,
   // would check nothing.
   const missed = Object.keys(session.after).filter((key) => !checked.has(key));
-  check(`${program}: every step of ${session.session} whose contents are given is reached`, missed.length === 0,
-    `  not reached: ${missed.join(", ")}`);
+  check(
+    `${program}: every step of ${session.session} whose contents are given is reached`,
+    missed.length === 0,
+    `  not reached: ${missed.join(", ")}`,
+  );
 
   // Then every step again, walked from the first with the keys.
   const { count } = await timelineAt(page);
@@ -217,8 +314,7 @@ async function picturesOf(program) {
   await page.focus("#picture");
   await page.keyboard.press("Home");
   for (let step = 1; step <= count; step++) {
-    if (step > 1)
-      await page.keyboard.press("ArrowRight");
+    if (step > 1) await page.keyboard.press("ArrowRight");
     await compare("walked back to");
   }
   const steps = native.filter((picture) => picture.kind === "step").length;
@@ -235,9 +331,12 @@ async function reading() {
   const added = answersPart("sortchain", "5-1-and-9-added-at-their-places-then-counted", 0, 6);
   const page = await openPage("?program=sortchain&input=" + encodeURIComponent(added));
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
-  same("the picture in words", "list, 3 nodes: head at 1; 1, 5, 9, then null; nodes: 3",
-    await page.getAttribute("#picture svg", "aria-label"));
-  check("what changed is said politely", await page.getAttribute("#changes", "aria-live") === "polite");
+  same(
+    "the picture in words",
+    "list, 3 nodes: head at 1; 1, 5, 9, then null; nodes: 3",
+    await page.getAttribute("#picture svg", "aria-label"),
+  );
+  check("what changed is said politely", (await page.getAttribute("#changes", "aria-live")) === "polite");
   const said = await page.textContent("#changes");
   check("what the last answer changed, in words", said.includes("nodes now 3 (was 2)"), said);
   await page.close();
@@ -247,16 +346,33 @@ async function reading() {
   const created = answersPart("namering", "a-name-of-79-characters-between-two-short-ones", 0, 2);
   const ring = await openPage("?program=namering&input=" + encodeURIComponent(created));
   await ring.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
-  const heights = await ring.$$eval("#picture svg text", (texts) => texts.map((text) => text.getBoundingClientRect().height));
-  check(`the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
-    heights.length > 0 && Math.min(...heights) >= 12);
-  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({ shown: item.querySelector("text.value").textContent, title: item.querySelector("title")?.textContent }));
+  const heights = await ring.$$eval("#picture svg text", (texts) =>
+    texts.map((text) => text.getBoundingClientRect().height),
+  );
+  check(
+    `the picture's text at least 12 px high with a 79-character name (lowest ${Math.min(...heights).toFixed(1)} px)`,
+    heights.length > 0 && Math.min(...heights) >= 12,
+  );
+  const box = await ring.$eval("#picture g.item[data-index='1']", (item) => ({
+    shown: item.querySelector("text.value").textContent,
+    title: item.querySelector("title")?.textContent,
+  }));
   same("a long name is cut in its box", "NNNNNNNNNNN…", box.shown);
   same("and given whole in its title", name, box.title);
-  check("and in the text alternative", (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`));
-  check("the page scrolls no picture sideways", await ring.$eval("#picture", (picture) => picture.scrollWidth <= picture.clientWidth));
+  check(
+    "and in the text alternative",
+    (await ring.getAttribute("#picture svg", "aria-label")).includes(`Ann, ${name}, Cy, then back to Ann`),
+  );
+  check(
+    "the page scrolls no picture sideways",
+    await ring.$eval("#picture", (picture) => picture.scrollWidth <= picture.clientWidth),
+  );
   await ring.locator("#picture").screenshot({ path: join(out, "screenshot-long-name.png") });
-  check("the page threw no error", page.errors.length + ring.errors.length === 0, [...page.errors, ...ring.errors].join("\n"));
+  check(
+    "the page threw no error",
+    page.errors.length + ring.errors.length === 0,
+    [...page.errors, ...ring.errors].join("\n"),
+  );
   await ring.close();
 }
 
@@ -268,28 +384,45 @@ async function marks() {
   const added = answersPart("sortchain", "5-added-between-3-and-7", 0, 10);
   const page = await openPage("?program=sortchain&input=" + encodeURIComponent(added));
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
-  same("at the wait after it, what the whole answer changed is said",
-    "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).", await page.textContent("#changes"));
+  same(
+    "at the wait after it, what the whole answer changed is said",
+    "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).",
+    await page.textContent("#changes"),
+  );
   await page.focus("#picture");
-  const marked = () => page.evaluate(() => {
-    const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
-    return {
-      step: document.getElementById("timeline-text").textContent,
-      links: [...document.querySelectorAll("#picture g.link[data-change]")].map((link) =>
-        `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`),
-    };
-  });
+  const marked = () =>
+    page.evaluate(() => {
+      const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
+      return {
+        step: document.getElementById("timeline-text").textContent,
+        links: [...document.querySelectorAll("#picture g.link[data-change]")].map(
+          (link) =>
+            `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`,
+        ),
+      };
+    });
   const seen = [];
   for (let back = 0; back < 8; back++) {
     seen.push(await marked());
     await page.keyboard.press("ArrowLeft");
   }
   const at = (words) => seen.find((step) => step.step.endsWith(words));
-  same("the new node's link to 7 is marked added", JSON.stringify(["5>7 added new"]), JSON.stringify(at(": the new node's next is 7")?.links));
-  same("3's link to the new node is marked relinked", JSON.stringify(["3>5 relinked relinked"]),
-    JSON.stringify(at(": 3's next is the new node")?.links));
+  same(
+    "the new node's link to 7 is marked added",
+    JSON.stringify(["5>7 added new"]),
+    JSON.stringify(at(": the new node's next is 7")?.links),
+  );
+  same(
+    "3's link to the new node is marked relinked",
+    JSON.stringify(["3>5 relinked relinked"]),
+    JSON.stringify(at(": 3's next is the new node")?.links),
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
 
-await runChecks({ ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])), reading, marks });
+await runChecks({
+  ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])),
+  reading,
+  marks,
+});

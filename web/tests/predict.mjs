@@ -6,8 +6,20 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import {
-  env, out, check, same, openPage, settle, typeLines, pasteInto, savedTranscript, nativeTranscript, runChecks,
-  accessibilityViolations, answersPart, transcriptAnswers,
+  env,
+  out,
+  check,
+  same,
+  openPage,
+  settle,
+  typeLines,
+  pasteInto,
+  savedTranscript,
+  nativeTranscript,
+  runChecks,
+  accessibilityViolations,
+  answersPart,
+  transcriptAnswers,
 } from "./harness.mjs";
 import { withoutCommand } from "./transcript.mjs";
 
@@ -24,42 +36,62 @@ function partsOf(program, session, replays, types) {
 // answers; the question is asked at the last of them.
 async function askedAfter(program, replayed, typed, at) {
   const page = await openPage(`?program=${program}&input=${encodeURIComponent(replayed)}&predict=1`, at);
-  await page.waitForFunction(() => document.body.dataset.replay === "done"
-    || document.body.dataset.state === "ended" || !document.getElementById("prediction-panel").hidden,
-  null, { timeout: 20000 });
+  await page.waitForFunction(
+    () =>
+      document.body.dataset.replay === "done" ||
+      document.body.dataset.state === "ended" ||
+      !document.getElementById("prediction-panel").hidden,
+    null,
+    { timeout: 20000 },
+  );
   if (typed) {
     await page.click("#terminal");
     await typeLines(page, typed);
   }
-  const asked = await page.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 })
-    .then(() => true, () => false);
+  const asked = await page.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 }).then(
+    () => true,
+    () => false,
+  );
   check(`${program}: a question after ${JSON.stringify(typed)}`, asked);
   return asked ? page : null;
 }
 
 // The form's fields for each part, as the question filled them.
-const asked = (page) => page.$$eval("#prediction fieldset", (sets) => Object.fromEntries(sets.map((set) => [
-  set.dataset.part,
-  {
-    values: set.querySelector("[name=values]").value,
-    markers: Object.fromEntries([...set.querySelectorAll("select")].map((select) =>
-      [select.name.slice("marker:".length), select.value === "" ? null : Number(select.value) + 1])),
-  },
-])));
+const asked = (page) =>
+  page.$$eval("#prediction fieldset", (sets) =>
+    Object.fromEntries(
+      sets.map((set) => [
+        set.dataset.part,
+        {
+          values: set.querySelector("[name=values]").value,
+          markers: Object.fromEntries(
+            [...set.querySelectorAll("select")].map((select) => [
+              select.name.slice("marker:".length),
+              select.value === "" ? null : Number(select.value) + 1,
+            ]),
+          ),
+        },
+      ]),
+    ),
+  );
 
 // The values drawn in the picture's first structure, in data-index order.
-const drawn = (page) => page.evaluate(() => {
-  const items = [...(document.querySelector("#picture svg")?.querySelectorAll("[data-index]") ?? [])];
-  return items.sort((a, b) => a.dataset.index - b.dataset.index).map((item) => item.dataset.value).join(" ").trim();
-});
+const drawn = (page) =>
+  page.evaluate(() => {
+    const items = [...(document.querySelector("#picture svg")?.querySelectorAll("[data-index]") ?? [])];
+    return items
+      .sort((a, b) => a.dataset.index - b.dataset.index)
+      .map((item) => item.dataset.value)
+      .join(" ")
+      .trim();
+  });
 
 // Fills the form as a learner does (values by part, a marker at a
 // position counted from 1 or at null), checks, and reads the verdict.
 async function predict(page, prediction) {
   for (const [part, { values, markers = {} }] of Object.entries(prediction)) {
     const set = `#prediction fieldset[data-part="${part}"]`;
-    if (values !== undefined)
-      await page.fill(`${set} [name=values]`, values);
+    if (values !== undefined) await page.fill(`${set} [name=values]`, values);
     for (const [name, at] of Object.entries(markers))
       await page.selectOption(`${set} [name="marker:${name}"]`, at === null ? "" : String(at - 1));
   }
@@ -76,8 +108,9 @@ async function verdict(page) {
       wrong: [...element.querySelectorAll("[data-wrong]")].map((item) => item.dataset.wrong),
       said: [...element.querySelectorAll("[data-wrong]")].map((item) => item.textContent),
       // The positions the table beside the prediction marks.
-      marked: [...document.querySelectorAll("#prediction .comparison tr:first-child .wrong")]
-        .map((cell) => "position " + cell.textContent),
+      marked: [...document.querySelectorAll("#prediction .comparison tr:first-child .wrong")].map(
+        (cell) => "position " + cell.textContent,
+      ),
     };
   });
 }
@@ -87,7 +120,9 @@ async function verdict(page) {
 // meanwhile, a right prediction and a typical wrong one.
 const shapes = [
   {
-    shape: "chain", program: "sortchain", session: ["5-added-between-3-and-7", 8, 2],
+    shape: "chain",
+    program: "sortchain",
+    session: ["5-added-between-3-and-7", 8, 2],
     shows: { list: { values: "1 3 7 9", markers: { head: 1 } } },
     right: { list: { values: "1 3 5 7 9" } },
     wrong: { list: { values: "5 1 3 7 9" } },
@@ -96,7 +131,9 @@ const shapes = [
     holds: "1 3 5 7 9",
   },
   {
-    shape: "ring", program: "namering", session: ["dan-then-eve-at-the-end", 2, 2],
+    shape: "ring",
+    program: "namering",
+    session: ["dan-then-eve-at-the-end", 2, 2],
     shows: { ring: { values: "Ann Bob Cy", markers: { first: 1, rear: 3 } } },
     right: { ring: { values: "Ann Bob Cy Dan", markers: { rear: 4 } } },
     wrong: { ring: { values: "Ann Bob Cy Dan" } },
@@ -105,7 +142,9 @@ const shapes = [
     holds: "Ann Bob Cy Dan",
   },
   {
-    shape: "cells", program: "pilefixed", session: ["a-removed-value-is-no-longer-listed-the-next-push-takes-its", 3, 2],
+    shape: "cells",
+    program: "pilefixed",
+    session: ["a-removed-value-is-no-longer-listed-the-next-push-takes-its", 3, 2],
     shows: { stack: { values: "1", markers: { top: 1 } } },
     right: { stack: { values: "1 2", markers: { top: 2 } } },
     wrong: { stack: { values: "1 2" } },
@@ -114,7 +153,9 @@ const shapes = [
     holds: "1 2",
   },
   {
-    shape: "table", program: "gridecho", session: ["1-to-9-on-one-line", 0, 1],
+    shape: "table",
+    program: "gridecho",
+    session: ["1-to-9-on-one-line", 0, 1],
     shows: { grid: { values: "", markers: {} } },
     right: { grid: { values: "1 2 3 4 5 6 7 8 9" } },
     wrong: { grid: { values: "1 4 7 2 5 8 3 6 9" } },
@@ -123,7 +164,9 @@ const shapes = [
     holds: "1 2 3 4 5 6 7 8 9",
   },
   {
-    shape: "rpneval's stack", program: "rpneval", session: ["the-sum-of-2-and-3", 2, 1],
+    shape: "rpneval's stack",
+    program: "rpneval",
+    session: ["the-sum-of-2-and-3", 2, 1],
     shows: { expression: { values: "a b +", markers: { asked: 2 } }, stack: { values: "", markers: { top: null } } },
     right: { expression: { markers: { asked: null } }, stack: { values: "5", markers: { top: 1 } } },
     wrong: { expression: { markers: { asked: null } }, stack: { values: "2 3", markers: { top: 2 } } },
@@ -136,27 +179,41 @@ const shapes = [
 async function shapesCheck() {
   for (const { shape, program, session, shows, right, wrong, wrongAt, says, holds } of shapes) {
     const { replayed, typed } = partsOf(program, ...session);
-    for (const [what, prediction, expected] of [["right", right, []], ["wrong", wrong, wrongAt]]) {
+    for (const [what, prediction, expected] of [
+      ["right", right, []],
+      ["wrong", wrong, wrongAt],
+    ]) {
       const page = await askedAfter(program, replayed, typed);
-      if (!page)
-        continue;
+      if (!page) continue;
       const before = await drawn(page);
-      same(`${shape}: the question shows the structure as it was`, JSON.stringify(shows),
-        JSON.stringify(await asked(page)));
+      same(
+        `${shape}: the question shows the structure as it was`,
+        JSON.stringify(shows),
+        JSON.stringify(await asked(page)),
+      );
       const result = await predict(page, prediction);
-      same(`${shape}, ${what} prediction: the verdict`, JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
-        JSON.stringify({ right: result.right, wrong: result.wrong }));
+      same(
+        `${shape}, ${what} prediction: the verdict`,
+        JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
+        JSON.stringify({ right: result.right, wrong: result.wrong }),
+      );
       if (what === "wrong") {
         check(`${shape}: the difference is said in words`, result.said.includes(says), result.said.join("\n"));
         await page.setViewportSize({ width: 1600, height: 900 });
         await page.screenshot({ path: join(out, `screenshot-predict-${program}.png`) });
       }
-      same(`${shape}, ${what}: the positions marked beside the prediction`,
-        expected.filter((wrong) => wrong.startsWith("position ")).join(", "), result.marked.join(", "));
+      same(
+        `${shape}, ${what}: the positions marked beside the prediction`,
+        expected.filter((wrong) => wrong.startsWith("position ")).join(", "),
+        result.marked.join(", "),
+      );
       same(`${shape}: until Check the picture shows the structure as it was`, Object.values(shows)[0].values, before);
       same(`${shape}: Check draws the program's picture`, holds, await drawn(page));
-      same(`${shape}, ${what}: the count`, `Predictions: 1 made, ${expected.length ? 0 : 1} right`,
-        await page.textContent("#predictions"));
+      same(
+        `${shape}, ${what}: the count`,
+        `Predictions: 1 made, ${expected.length ? 0 : 1} right`,
+        await page.textContent("#predictions"),
+      );
       check(`${shape}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
       await page.close();
     }
@@ -167,12 +224,28 @@ async function shapesCheck() {
 // program's, the answers replayed and then typed, and the prediction.
 const programs = [
   ["sortchain", ["5-added-at-the-head-of-1-3-7-9", 8, 2], { list: { values: "5 1 3 7 9" } }],
-  ["namering", ["at-the-beginning-then-at-the-end", 2, 2], { ring: { values: "Dan Ann Bob Cy", markers: { rear: 4 } } }],
+  [
+    "namering",
+    ["at-the-beginning-then-at-the-end", 2, 2],
+    { ring: { values: "Dan Ann Bob Cy", markers: { rear: 4 } } },
+  ],
   ["rankline", ["2-inserted-into-5-and-8-goes-in-front", 4, 2], { queue: { values: "2 5 8" } }],
-  ["twoends", ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1], { queue: { values: "2 3 4", markers: { rear: 3 } } }],
-  ["pilefixed", ["a-removed-value-is-no-longer-listed-the-next-push-takes-its", 6, 1], { stack: { values: "1", markers: { top: 1 } } }],
+  [
+    "twoends",
+    ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+    { queue: { values: "2 3 4", markers: { rear: 3 } } },
+  ],
+  [
+    "pilefixed",
+    ["a-removed-value-is-no-longer-listed-the-next-push-takes-its", 6, 1],
+    { stack: { values: "1", markers: { top: 1 } } },
+  ],
   ["pilechain", ["the-listing-goes-from-the-top-down-kept-from-pass-to-pass", 3, 2], { stack: { values: "2 1" } }],
-  ["rpneval", ["the-sum-of-2-and-3", 0, 1], { expression: { values: "a b +", markers: { asked: 1 } }, stack: { markers: { top: null } } }],
+  [
+    "rpneval",
+    ["the-sum-of-2-and-3", 0, 1],
+    { expression: { values: "a b +", markers: { asked: 1 } }, stack: { markers: { top: null } } },
+  ],
   ["slotput", ["position-2", 3, 1], { array: { values: "1 9 2 3", markers: { inserted: 2 } } }],
   ["slotadd", ["the-value-goes-after-the-last-element", 2, 1], { array: { values: "1 2 3 9", markers: { added: 4 } } }],
   ["slotcut", ["position-2", 2, 1], { array: { values: "5 7 8", markers: { deleted: 2 } } }],
@@ -185,16 +258,24 @@ const programs = [
 ];
 
 async function programsCheck() {
-  same("every program has its prediction", env.DSDEMOS_PROGRAMS.split(",").sort().join(" "),
-    programs.map(([program]) => program).sort().join(" "));
+  same(
+    "every program has its prediction",
+    env.DSDEMOS_PROGRAMS.split(",").sort().join(" "),
+    programs
+      .map(([program]) => program)
+      .sort()
+      .join(" "),
+  );
   for (const [program, session, prediction] of programs) {
     const { replayed, typed } = partsOf(program, ...session);
     const page = await askedAfter(program, replayed, typed);
-    if (!page)
-      continue;
+    if (!page) continue;
     const result = await predict(page, prediction);
-    same(`${program}: the prediction is right`, JSON.stringify({ right: "yes", said: [] }),
-      JSON.stringify({ right: result.right, said: result.said }));
+    same(
+      `${program}: the prediction is right`,
+      JSON.stringify({ right: "yes", said: [] }),
+      JSON.stringify({ right: result.right, said: result.said }),
+    );
     check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
     await page.close();
   }
@@ -229,15 +310,21 @@ async function linkCheck() {
   await settle(page);
   check("an answer typed at the terminal passes the question over", await page.isHidden("#prediction-panel"));
   same("and the held picture is drawn", "3 9 1 7", await drawn(page));
-  same("a question passed over is not counted", "0 0",
-    await page.$eval("#predictions", (count) => count.dataset.made + " " + count.dataset.right));
+  same(
+    "a question passed over is not counted",
+    "0 0",
+    await page.$eval("#predictions", (count) => count.dataset.made + " " + count.dataset.right),
+  );
   const predicting = async () => new URL(await page.getAttribute("#share", "href")).searchParams.get("predict");
   same("the link to the session carries predict=1", "1", await predicting());
   await typeLines(page, typedFrom(10));
   await settle(page);
   const answers = transcriptAnswers("sortchain", session);
-  same("the saved session is the program's alone", withoutCommand(nativeTranscript("sortchain", answers)),
-    withoutCommand(await savedTranscript(page)));
+  same(
+    "the saved session is the program's alone",
+    withoutCommand(nativeTranscript("sortchain", answers)),
+    withoutCommand(await savedTranscript(page)),
+  );
   await page.uncheck("#predict");
   same("the switch off, the link carries no predict", null, await predicting());
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
@@ -258,13 +345,20 @@ async function linkCheck() {
   // The switch turned on while the program waits asks at the next answer.
   const switched = await openPage("?program=pilechain");
   await settle(switched);
-  check("the switch starts off", !(await switched.isChecked("#predict")) && await switched.isHidden("#predictions"));
+  check("the switch starts off", !(await switched.isChecked("#predict")) && (await switched.isHidden("#predictions")));
   await switched.check("#predict");
   same("turned on, the count shows", "Predictions: 0 made, 0 right", await switched.textContent("#predictions"));
   await switched.click("#terminal");
-  await typeLines(switched, answersPart("pilechain", "pop-returns-the-last-value-pushed-and-leaves-the-one-below", 0, 2));
+  await typeLines(
+    switched,
+    answersPart("pilechain", "pop-returns-the-last-value-pushed-and-leaves-the-one-below", 0, 2),
+  );
   await switched.waitForSelector("#prediction-panel:not([hidden])");
-  same("and the next answer asks", "yes", (await predict(switched, { stack: { values: "4", markers: { start: 1 } } })).right);
+  same(
+    "and the next answer asks",
+    "yes",
+    (await predict(switched, { stack: { values: "4", markers: { start: 1 } } })).right,
+  );
   await switched.close();
 
   // A paste of many answers, more than the terminal's buffer holds, is one
@@ -276,8 +370,11 @@ async function linkCheck() {
   await pasteInto(pasted, "1\n0\n".repeat(1100));
   await pasted.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
   same("a paste: the question is about the list before it", "1 3 7 9", (await asked(pasted)).list.values);
-  same("a paste: its predicted outcome is right", "yes",
-    (await predict(pasted, { list: { values: "0 ".repeat(50) } })).right);
+  same(
+    "a paste: its predicted outcome is right",
+    "yes",
+    (await predict(pasted, { list: { values: "0 ".repeat(50) } })).right,
+  );
   await pasted.close();
 }
 
@@ -293,12 +390,16 @@ async function keyboardCheck() {
   await page.click("#terminal");
   await typeLines(page, part(2, 4));
   await page.waitForSelector("#prediction-panel:not([hidden])");
-  const focused = () => page.evaluate(() => {
-    const field = document.activeElement;
-    return (field.name || field.id || field.tagName) + " | " + (field.labels?.[0]?.firstChild.textContent ?? "");
-  });
-  same("the question takes the focus at its labelled values", "values | Values in order, from the first record, once round",
-    await focused());
+  const focused = () =>
+    page.evaluate(() => {
+      const field = document.activeElement;
+      return (field.name || field.id || field.tagName) + " | " + (field.labels?.[0]?.firstChild.textContent ?? "");
+    });
+  same(
+    "the question takes the focus at its labelled values",
+    "values | Values in order, from the first record, once round",
+    await focused(),
+  );
   const violations = async (what) => {
     const found = await accessibilityViolations(page);
     check(`${what}: axe-core finds no violation`, found.length === 0, found.join("\n"));
@@ -320,16 +421,21 @@ async function keyboardCheck() {
   same("the focus goes to the way back", "prediction-done | ", await focused());
   await violations("the verdict");
   await page.setViewportSize({ width: 390, height: 844 });
-  check("on a phone the checked prediction fits the width",
+  check(
+    "on a phone the checked prediction fits the width",
     await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
-    String(await page.evaluate(() => document.documentElement.scrollWidth)));
+    String(await page.evaluate(() => document.documentElement.scrollWidth)),
+  );
   await page.keyboard.press("Enter");
   check("which leads to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
   await typeLines(page, part(4, 6));
   await page.waitForSelector("#prediction-panel:not([hidden])");
   await page.keyboard.press("Escape");
   check("Escape skips the question", await page.isHidden("#prediction-panel"));
-  check("and goes back to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
+  check(
+    "and goes back to the terminal",
+    await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
+  );
   same("the skipped answer's picture is drawn", "Ann Bob Cy Dan Eve", await drawn(page));
   same("the count shows one made, one right", "Predictions: 1 made, 1 right", await page.textContent("#predictions"));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
@@ -341,16 +447,20 @@ async function keyboardCheck() {
 // value.  The list is built at the head, which the fault leaves alone.
 async function plantedCheck() {
   const planted = pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href;
-  for (const [where, url, expected] of [["the real sortchain", undefined, []],
-    ["the planted sortchain", planted, ["position 1", "position 2", "position 3"]]]) {
+  for (const [where, url, expected] of [
+    ["the real sortchain", undefined, []],
+    ["the planted sortchain", planted, ["position 1", "position 2", "position 3"]],
+  ]) {
     const { replayed, typed } = partsOf("sortchain", "5-added-between-3-and-7-of-a-list-built-at-the-head", 8, 2);
     const page = await askedAfter("sortchain", replayed, typed, url);
-    if (!page)
-      continue;
+    if (!page) continue;
     same(`${where}: the list before the answer`, "1 3 7 9", (await asked(page)).list.values);
     const result = await predict(page, { list: { values: "1 3 5 7 9" } });
-    same(`${where}: the verdict on 1 3 5 7 9`, JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
-      JSON.stringify({ right: result.right, wrong: result.wrong }));
+    same(
+      `${where}: the verdict on 1 3 5 7 9`,
+      JSON.stringify({ right: expected.length ? "no" : "yes", wrong: expected }),
+      JSON.stringify({ right: result.right, wrong: result.wrong }),
+    );
     await page.close();
   }
 }

@@ -23,15 +23,31 @@ test("the values field reads as a learner writes it, and is written back the sam
 
 const cells = (values, markers = []) => ({
   program: "test",
-  parts: [{ shape: "cells", title: "stack", count: 4, items: values.map((value) => ({ value })), links: [], markers, facts: [] }],
+  parts: [
+    {
+      shape: "cells",
+      title: "stack",
+      count: 4,
+      items: values.map((value) => ({ value })),
+      links: [],
+      markers,
+      facts: [],
+    },
+  ],
 });
 const chain = (values, markers) => ({
   program: "test",
-  parts: [{
-    shape: "chain", title: "list", count: values.length, items: values.map((value) => ({ value })),
-    links: values.map((_, at) => ({ from: at, to: at + 1 < values.length ? at + 1 : null, kind: "next" })),
-    markers, facts: [],
-  }],
+  parts: [
+    {
+      shape: "chain",
+      title: "list",
+      count: values.length,
+      items: values.map((value) => ({ value })),
+      links: values.map((_, at) => ({ from: at, to: at + 1 < values.length ? at + 1 : null, kind: "next" })),
+      markers,
+      facts: [],
+    },
+  ],
 });
 
 test("a question is asked when the values or a marker changed, and shows the structure as it was", () => {
@@ -43,25 +59,52 @@ test("a question is asked when the values or a marker changed, and shows the str
   // Free cells past the last used one are no part of the structure.
   assert.equal(question(cells(["1", null]), cells(["1", null, null, null])), null);
   // A marker the picture gains is asked for, from nothing.
-  assert.deepEqual(question(chain(["1"], []), chain(["1"], [{ name: "rear", at: 0 }]))[0].markers,
-    [{ name: "rear", at: null }]);
+  assert.deepEqual(question(chain(["1"], []), chain(["1"], [{ name: "rear", at: 0 }]))[0].markers, [
+    { name: "rear", at: null },
+  ]);
   // Nothing before it: the first picture of a run is new throughout.
   assert.deepEqual(question(null, chain(["1"], [{ name: "head", at: 0 }]))[0].values, []);
 });
 
 test("each difference is named by its position or its marker, in words", () => {
-  const holds = chain(["1", "3", "5"], [{ name: "head", at: 0 }, { name: "rear", at: 2 }]);
-  const found = differences([{ title: "list", values: ["1", "5"], markers: [{ name: "head", at: 0 }, { name: "rear", at: 1 }] }], holds);
-  assert.deepEqual(found.map(({ wrong, text }) => [wrong, text]), [
-    ["position 2", "position 2: you said 5, the program holds 3"],
-    ["position 3", "position 3: you said nothing, the program holds 5"],
-    ["rear", "rear: you said 5 (position 2), it is 5 (position 3)"],
-  ]);
-  assert.deepEqual(differences([{ title: "list", values: ["1", "3", "5"], markers: [{ name: "head", at: 0 }] }], holds), []);
+  const holds = chain(
+    ["1", "3", "5"],
+    [
+      { name: "head", at: 0 },
+      { name: "rear", at: 2 },
+    ],
+  );
+  const found = differences(
+    [
+      {
+        title: "list",
+        values: ["1", "5"],
+        markers: [
+          { name: "head", at: 0 },
+          { name: "rear", at: 1 },
+        ],
+      },
+    ],
+    holds,
+  );
+  assert.deepEqual(
+    found.map(({ wrong, text }) => [wrong, text]),
+    [
+      ["position 2", "position 2: you said 5, the program holds 3"],
+      ["position 3", "position 3: you said nothing, the program holds 5"],
+      ["rear", "rear: you said 5 (position 2), it is 5 (position 3)"],
+    ],
+  );
+  assert.deepEqual(
+    differences([{ title: "list", values: ["1", "3", "5"], markers: [{ name: "head", at: 0 }] }], holds),
+    [],
+  );
   // A cell said free that holds a value, and a marker said null.
-  assert.deepEqual(differences([{ title: "stack", values: ["1", null, "3"], markers: [{ name: "top", at: null }] }],
-    cells(["1", "2", "3", null], [{ name: "top", at: 2 }])).map(({ text }) => text), [
-    "position 2: you said nothing, the program holds 2",
-    "top: you said nothing (null), it is 3 (position 3)",
-  ]);
+  assert.deepEqual(
+    differences(
+      [{ title: "stack", values: ["1", null, "3"], markers: [{ name: "top", at: null }] }],
+      cells(["1", "2", "3", null], [{ name: "top", at: 2 }]),
+    ).map(({ text }) => text),
+    ["position 2: you said nothing, the program holds 2", "top: you said nothing (null), it is 3 (position 3)"],
+  );
 });

@@ -8,9 +8,18 @@ import { Steps, textOf } from "../steps.js";
 
 // A list of n nodes as a program describes it, current at one of them.
 function picture(n, current, step) {
-  const items = Array.from({ length: Math.min(n, 50) }, (_, i) => ({ index: i, id: "0x" + (4096 + 16 * i).toString(16), value: String(i * 7) }));
-  return JSON.stringify({ program: "sortchain", ...(step ? { step } : {}),
-    parts: [{ shape: "chain", title: "list", count: n, items, markers: [{ name: "current", at: current, local: true }] }] });
+  const items = Array.from({ length: Math.min(n, 50) }, (_, i) => ({
+    index: i,
+    id: "0x" + (4096 + 16 * i).toString(16),
+    value: String(i * 7),
+  }));
+  return JSON.stringify({
+    program: "sortchain",
+    ...(step ? { step } : {}),
+    parts: [
+      { shape: "chain", title: "list", count: n, items, markers: [{ name: "current", at: current, local: true }] },
+    ],
+  });
 }
 
 // A session of answers, each adding a node after walking the list: the
@@ -27,8 +36,7 @@ function session(answers) {
 
 function record(steps, pictures) {
   const texts = new Map();
-  for (const [kind, text, answer] of pictures)
-    texts.set(steps.record(kind, text, answer).number, text);
+  for (const [kind, text, answer] of pictures) texts.set(steps.record(kind, text, answer).number, text);
   return texts;
 }
 
@@ -37,9 +45,11 @@ test("every picture kept reads back as it came, numbered in order", () => {
   const pictures = session(40);
   const texts = record(steps, pictures);
   assert.equal(steps.count, pictures.length);
-  assert.deepEqual(steps.entries.map((entry) => entry.number), pictures.map((_, at) => at + 1));
-  for (const entry of steps.entries)
-    assert.equal(textOf(entry), texts.get(entry.number), `picture ${entry.number}`);
+  assert.deepEqual(
+    steps.entries.map((entry) => entry.number),
+    pictures.map((_, at) => at + 1),
+  );
+  for (const entry of steps.entries) assert.equal(textOf(entry), texts.get(entry.number), `picture ${entry.number}`);
   assert.deepEqual(steps.entry(5), steps.entries[4]);
 });
 
@@ -47,7 +57,10 @@ test("a step that moves a marker costs what it changed, not the whole picture", 
   const steps = new Steps();
   record(steps, session(40));
   const whole = picture(39, 1).length;
-  assert.ok(steps.characters < steps.count * whole / 4, `${steps.characters} characters for ${steps.count} pictures of ${whole}`);
+  assert.ok(
+    steps.characters < (steps.count * whole) / 4,
+    `${steps.characters} characters for ${steps.count} pictures of ${whole}`,
+  );
 });
 
 test("past the bound on steps the oldest step pictures go, and the waits stay", () => {
@@ -59,7 +72,10 @@ test("past the bound on steps the oldest step pictures go, and the waits stay", 
   assert.equal(steps.entries.filter((entry) => entry.kind === "wait").length, waits);
   assert.ok(steps.stepsFrom > 1);
   for (const entry of steps.entries) {
-    assert.ok(entry.kind === "wait" || entry.number >= steps.stepsFrom, `step ${entry.number} before ${steps.stepsFrom}`);
+    assert.ok(
+      entry.kind === "wait" || entry.number >= steps.stepsFrom,
+      `step ${entry.number} before ${steps.stepsFrom}`,
+    );
     assert.equal(textOf(entry), texts.get(entry.number), `picture ${entry.number}`);
   }
   assert.equal(steps.newest().number, pictures.length);
@@ -71,8 +87,7 @@ test("past the bound on characters the oldest waits go too, the newest kept", ()
   const texts = record(steps, pictures);
   assert.ok(steps.characters <= 20000, `${steps.characters} characters kept`);
   assert.ok(steps.entries[0].number > 1 && steps.entries[0].kind !== undefined);
-  for (const entry of steps.entries)
-    assert.equal(textOf(entry), texts.get(entry.number), `picture ${entry.number}`);
+  for (const entry of steps.entries) assert.equal(textOf(entry), texts.get(entry.number), `picture ${entry.number}`);
   assert.equal(steps.newest().number, pictures.length);
   assert.equal(steps.placeOf(1), 0);
   assert.equal(steps.entry(1), null);
@@ -91,7 +106,10 @@ test("a picture passed is counted, not kept, and the next keeps its number", () 
   steps.pass(2);
   const after = steps.record("wait", picture(1, null), 1);
   assert.equal(after.number, 4);
-  assert.deepEqual(steps.entries.map((entry) => entry.number), [1, 4]);
+  assert.deepEqual(
+    steps.entries.map((entry) => entry.number),
+    [1, 4],
+  );
   assert.equal(textOf(after), picture(1, null));
   assert.equal(steps.passed, 2);
 });

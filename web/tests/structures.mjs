@@ -79,22 +79,37 @@ export const contents = {
   },
   slotput: {
     session: "position-2",
-    after: { 2: at(["1", "2", "3"], {}, { capacity: "10" }), end: at(["1", "9", "2", "3"], { inserted: 1 }, { capacity: "10" }) },
+    after: {
+      2: at(["1", "2", "3"], {}, { capacity: "10" }),
+      end: at(["1", "9", "2", "3"], { inserted: 1 }, { capacity: "10" }),
+    },
   },
   slotadd: {
     session: "the-value-goes-after-the-last-element",
-    after: { 2: at(["1", "2", "3"], {}, { capacity: "10" }), end: at(["1", "2", "3", "9"], { added: 3 }, { capacity: "10" }) },
+    after: {
+      2: at(["1", "2", "3"], {}, { capacity: "10" }),
+      end: at(["1", "2", "3", "9"], { added: 3 }, { capacity: "10" }),
+    },
   },
   slotcut: {
     session: "position-2",
-    after: { 2: at(["5", "6", "7", "8"], {}, { capacity: "100" }), end: at(["5", "7", "8"], { deleted: 1 }, { capacity: "100" }) },
+    after: {
+      2: at(["5", "6", "7", "8"], {}, { capacity: "100" }),
+      end: at(["5", "7", "8"], { deleted: 1 }, { capacity: "100" }),
+    },
   },
-  slottrim: { session: "the-last-element-goes", after: { end: at(["5", "6", "7"], { deleted: 3 }, { capacity: "100" }) } },
+  slottrim: {
+    session: "the-last-element-goes",
+    after: { end: at(["5", "6", "7"], { deleted: 3 }, { capacity: "100" }) },
+  },
   gridecho: { session: "1-to-9-on-one-line", after: { end: at(["1", "2", "3", "4", "5", "6", "7", "8", "9"]) } },
   addrwalk: { session: "six-elements-each-at-its-address", after: { end: at(["10", "20", "30", "40", "50", "60"]) } },
   sumfive: { session: "1-to-5", after: { end: at(["1", "2", "3", "4", "5"]) } },
   tenecho: { session: "1-to-10-on-one-line", after: { end: at(["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]) } },
-  greeter: { session: "the-three-texts-run-together-with-no-line-end", after: { end: at(["Hello!", "How are", "you"]) } },
+  greeter: {
+    session: "the-three-texts-run-together-with-no-line-end",
+    after: { end: at(["Hello!", "How are", "you"]) },
+  },
 };
 
 // How each shape links its items, by index: a chain from each to the

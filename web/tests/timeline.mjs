@@ -3,7 +3,16 @@
 // live meanwhile, and a link with step opens the replay at that step.
 // Usage: node timeline.mjs CHECK, one of walk, live, link.
 import {
-  check, same, openPage, settle, typeLines, startProgram, replayOf, pasteInto, runChecks, answersPart,
+  check,
+  same,
+  openPage,
+  settle,
+  typeLines,
+  startProgram,
+  replayOf,
+  pasteInto,
+  runChecks,
+  answersPart,
 } from "./harness.mjs";
 
 // sortchain adding 5, 1 and 9, the first six answers of its transcript:
@@ -18,8 +27,9 @@ const lists = [[], ["5"], ["1", "5"], ["1", "5", "9"]];
 function shown(page) {
   return page.evaluate(() => {
     const timeline = document.getElementById("timeline");
-    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]:not([data-apart])")]
-      .sort((a, b) => a.dataset.index - b.dataset.index);
+    const items = [...document.querySelectorAll("#picture svg:first-of-type [data-index]:not([data-apart])")].sort(
+      (a, b) => a.dataset.index - b.dataset.index,
+    );
     return {
       at: Number(timeline.dataset.at),
       count: Number(timeline.dataset.count),
@@ -45,8 +55,7 @@ async function walkWithKeys(page) {
   for (;;) {
     await page.keyboard.press("ArrowRight");
     const step = await shown(page);
-    if (step.at === steps[steps.length - 1].at)
-      return steps;
+    if (step.at === steps[steps.length - 1].at) return steps;
     steps.push(step);
   }
 }
@@ -55,8 +64,7 @@ async function walkWithKeys(page) {
 function listsSeen(steps) {
   const seen = [];
   for (const { values } of steps) {
-    if (JSON.stringify(values) !== JSON.stringify(seen[seen.length - 1]))
-      seen.push(values);
+    if (JSON.stringify(values) !== JSON.stringify(seen[seen.length - 1])) seen.push(values);
   }
   return seen;
 }
@@ -64,33 +72,58 @@ function listsSeen(steps) {
 async function walk() {
   const page = await sortchainAfter(additions);
   const newest = await shown(page);
-  check("at a wait the timeline shows its newest step", newest.at === newest.count && newest.count > 0,
-    JSON.stringify(newest));
+  check(
+    "at a wait the timeline shows its newest step",
+    newest.at === newest.count && newest.count > 0,
+    JSON.stringify(newest),
+  );
   same("the newest step is the list after the last answer", JSON.stringify(lists[3]), JSON.stringify(newest.values));
-  check("the newest step's line says where it stands",
-    newest.text === `step ${newest.count} of ${newest.count}, after answer 6: waiting for answer 7`, newest.text);
+  check(
+    "the newest step's line says where it stands",
+    newest.text === `step ${newest.count} of ${newest.count}, after answer 6: waiting for answer 7`,
+    newest.text,
+  );
 
   const steps = await walkWithKeys(page);
-  same("Home and Right walk every step, one at a time",
-    JSON.stringify(steps.map((_, at) => at + 1)), JSON.stringify(steps.map((step) => step.at)));
+  same(
+    "Home and Right walk every step, one at a time",
+    JSON.stringify(steps.map((_, at) => at + 1)),
+    JSON.stringify(steps.map((step) => step.at)),
+  );
   same("the first step is the program's start, its list empty", "[]", JSON.stringify(steps[0].values));
-  check("the first step's line", steps[0].text === `step 1 of ${newest.count}, before any answer: waiting for answer 1`,
-    steps[0].text);
-  same("the steps show the list as each answer left it, in order", JSON.stringify(lists),
-    JSON.stringify(listsSeen(steps)));
+  check(
+    "the first step's line",
+    steps[0].text === `step 1 of ${newest.count}, before any answer: waiting for answer 1`,
+    steps[0].text,
+  );
+  same(
+    "the steps show the list as each answer left it, in order",
+    JSON.stringify(lists),
+    JSON.stringify(listsSeen(steps)),
+  );
   // Adding 9 into 1 5: the program's own steps, in the order it takes them.
-  same("the last answer's steps, as the program marks them", [
-    "the new node holds 9; current starts at the head",
-    "current moves to 5, previous to 1",
-    "current moves to null, previous to 5",
-    "the new node's next is null",
-    "5's next is the new node",
-    "waiting for answer 7",
-  ].join("\n"), steps.filter((step) => step.text.includes("after answer 6:"))
-    .map((step) => step.text.replace(/.*after answer 6: /, "")).join("\n"));
-  check("each step's line names its step, the count and its answer",
-    steps.every((step) => new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`)
-      .test(step.text)), steps.map((step) => step.text).join("\n"));
+  same(
+    "the last answer's steps, as the program marks them",
+    [
+      "the new node holds 9; current starts at the head",
+      "current moves to 5, previous to 1",
+      "current moves to null, previous to 5",
+      "the new node's next is null",
+      "5's next is the new node",
+      "waiting for answer 7",
+    ].join("\n"),
+    steps
+      .filter((step) => step.text.includes("after answer 6:"))
+      .map((step) => step.text.replace(/.*after answer 6: /, ""))
+      .join("\n"),
+  );
+  check(
+    "each step's line names its step, the count and its answer",
+    steps.every((step) =>
+      new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`).test(step.text),
+    ),
+    steps.map((step) => step.text).join("\n"),
+  );
 
   await page.keyboard.press("ArrowLeft");
   same("Left goes back one step", String(newest.count - 1), String((await shown(page)).at));
@@ -117,10 +150,16 @@ async function walk() {
   await page.selectOption("#timeline [data-control=speed]", "20");
   await button("play");
   check("Play becomes Pause while it plays", (await page.textContent("#timeline [data-control=play]")) === "Pause");
-  await page.waitForFunction(() => document.getElementById("timeline").dataset.at
-    === document.getElementById("timeline").dataset.count, null, { timeout: 10000 });
-  await page.waitForFunction(() => document.querySelector("#timeline [data-control=play]").textContent === "Play",
-    null, { timeout: 2000 }).catch(() => {});
+  await page.waitForFunction(
+    () => document.getElementById("timeline").dataset.at === document.getElementById("timeline").dataset.count,
+    null,
+    { timeout: 10000 },
+  );
+  await page
+    .waitForFunction(() => document.querySelector("#timeline [data-control=play]").textContent === "Play", null, {
+      timeout: 2000,
+    })
+    .catch(() => {});
   check("Play stops at the newest step", (await page.textContent("#timeline [data-control=play]")) === "Play");
 
   // The slider stands for the same steps.
@@ -133,13 +172,20 @@ async function walk() {
   const pasted = await openPage("?program=sortchain");
   await settle(pasted);
   await pasteInto(pasted, additions);
-  await pasted.waitForFunction(() => document.body.dataset.state === "waiting"
-    && document.getElementById("transcript").textContent.includes("Node 9 added"));
+  await pasted.waitForFunction(
+    () =>
+      document.body.dataset.state === "waiting" &&
+      document.getElementById("transcript").textContent.includes("Node 9 added"),
+  );
   const after = await shown(pasted);
   same("a paste's steps keep the numbers typing gives them", String(newest.count), String(after.count));
   const cut = await pasted.textContent("#timeline [data-control=cut]");
-  check("the timeline says it did not take the pasted answers' steps", await pasted.isVisible("#timeline [data-control=cut]")
-    && /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead, not taken\.$/.test(cut), cut);
+  check(
+    "the timeline says it did not take the pasted answers' steps",
+    (await pasted.isVisible("#timeline [data-control=cut]")) &&
+      /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead, not taken\.$/.test(cut),
+    cut,
+  );
   await pasted.close();
 }
 
@@ -154,12 +200,20 @@ async function live() {
   await typeLines(page, answersPart("sortchain", session, 6, 7));
   await settle(page);
   const after = await shown(page);
-  check("looking back changed nothing of the program",
-    (await page.textContent("#transcript")).endsWith("Select choice: 7\nNo. of nodes: 3\n1. Add to head\n2. Remove from head\n"
-      + "3. Add node \n4. Delete node\n5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n"
-      + "8. Display all nodes\n9. Quit\nSelect choice: "), (await page.textContent("#transcript")).slice(-300));
-  check("an answer typed shows the newest step again", after.at === after.count && after.count > before.count,
-    JSON.stringify({ before, after }));
+  check(
+    "looking back changed nothing of the program",
+    (await page.textContent("#transcript")).endsWith(
+      "Select choice: 7\nNo. of nodes: 3\n1. Add to head\n2. Remove from head\n" +
+        "3. Add node \n4. Delete node\n5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n" +
+        "8. Display all nodes\n9. Quit\nSelect choice: ",
+    ),
+    (await page.textContent("#transcript")).slice(-300),
+  );
+  check(
+    "an answer typed shows the newest step again",
+    after.at === after.count && after.count > before.count,
+    JSON.stringify({ before, after }),
+  );
   same("the newest step is the list as the program holds it", JSON.stringify(lists[3]), JSON.stringify(after.values));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
@@ -185,12 +239,17 @@ async function link() {
   const past = await openPage("?program=sortchain&input=" + encodeURIComponent(additions) + "&step=999");
   await past.waitForFunction(() => document.body.dataset.replay === "done");
   const newest = await shown(past);
-  check("a step past the last opens at the newest", newest.at === newest.count && newest.count === original.count,
-    JSON.stringify(newest));
-  check("the page threw no error", page.errors.length + replay.errors.length + past.errors.length === 0,
-    [...page.errors, ...replay.errors, ...past.errors].join("\n"));
-  for (const each of [page, replay, past])
-    await each.close();
+  check(
+    "a step past the last opens at the newest",
+    newest.at === newest.count && newest.count === original.count,
+    JSON.stringify(newest),
+  );
+  check(
+    "the page threw no error",
+    page.errors.length + replay.errors.length + past.errors.length === 0,
+    [...page.errors, ...replay.errors, ...past.errors].join("\n"),
+  );
+  for (const each of [page, replay, past]) await each.close();
 }
 
 await runChecks({ walk, live, link });

@@ -48,8 +48,7 @@ export function screenOf(transcript) {
     const { shown, endsLine } = shownLine(line.startsWith("! ") ? line.slice(2) : line);
     screen += shown + (endsLine ? "\n" : "");
   }
-  if (screen && !screen.endsWith("\n"))
-    screen += "\n";
+  if (screen && !screen.endsWith("\n")) screen += "\n";
   const bytes = Uint8Array.from(screen, (c) => c.charCodeAt(0));
   return new TextDecoder().decode(bytes) + end + "\n";
 }
