@@ -74,7 +74,7 @@ private:
     }
 
     std::string& text;
-    char buffer[256];
+    char buffer[256]{};
     std::size_t used = 0;
 };
 
@@ -180,7 +180,7 @@ void Part::addItem(const std::string& value, bool held, const void* address, con
 {
     // Room for a window of items, so that the list is not moved as it grows.
     if (shownItems.empty())
-        shownItems.reserve(window * 64);
+        shownItems.reserve(static_cast<std::size_t>(window) * 64);
     Appender text(shownItems);
     if (!shownItems.empty())
         text.put(',');
@@ -245,7 +245,7 @@ void Part::nullLink(int from, const char* kind)
 void Part::addLink(int from, std::optional<int> to, const char* kind)
 {
     if (links.empty())
-        links.reserve(window * 40);
+        links.reserve(static_cast<std::size_t>(window) * 40);
     Appender text(links);
     if (!links.empty())
         text.put(',');

@@ -330,6 +330,54 @@ int check(const Options& options)
     return std::cout ? verdicts.status() : fail("cannot write the report", 2);
 }
 
+// One transcript recorded again from its own answers: 0 when it is the
+// same or was written back, 1 when the program stalled, 2 when it could
+// not be read, run or written.
+int updateOne(const std::string& file, const Options& options, const ProgramLookup& lookup)
+{
+    std::string text;
+    std::string why;
+    if (!readTextFile(file, text, why))
+        return fail(why, 2);
+    Transcript old;
+    try {
+        old = Transcript::parse(text);
+    } catch (const Transcript::Malformed& malformed) {
+        return fail(file + ":" + std::to_string(malformed.place.line) + ":" + std::to_string(malformed.place.column) +
+                        ": not a transcript: " + malformed.what(),
+                    2);
+    }
+    // record types Ctrl-D once the answers are used up; what the page
+    // saved mid-way or ended with Ctrl-C it does not make again.
+    if (old.ending.waiting || old.interrupted())
+        return fail(file + ": update records no session saved while the program waited "
+                           "([waiting]) or ended with Ctrl-C (^C)",
+                    2);
+    std::string program = !options.program.empty() ? options.program : old.command;
+    if (program.empty())
+        return fail(file + ": names no program; give one with --program", 2);
+    std::string path = programPath(lookup, program, why);
+    if (path.empty())
+        return fail(why, 2);
+    std::string fresh;
+    try {
+        // What a piped replay sends is what record takes: an answer a
+        // line, the last with no line end where it was typed with none.
+        // A piped transcript is recorded piped again.
+        Recorder recorder(path, options.wait, outputCap);
+        fresh = (old.piped ? recorder.recordPiped(old.input(), old.command) : recorder.record(old.input(), old.command))
+                    .write();
+    } catch (const CannotRun& e) {
+        return fail(e.what(), 2);
+    } catch (const Recorder::Stalled& stalled) {
+        return fail(std::string(file).append(": ").append(program).append(": ").append(stalled.what()), 1);
+    }
+    std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;
+    if (fresh != text && !writeTextFile(file, fresh, why))
+        return fail(why, 2);
+    return 0;
+}
+
 int update(const Options& options)
 {
     if (options.operands.empty())
@@ -341,61 +389,8 @@ int update(const Options& options)
             return fail(why, 2);
     ProgramLookup lookup;
     int status = 0;
-    for (const std::string& file : files) {
-        std::string text;
-        if (!readTextFile(file, text, why)) {
-            status = std::max(status, fail(why, 2));
-            continue;
-        }
-        Transcript old;
-        try {
-            old = Transcript::parse(text);
-        } catch (const Transcript::Malformed& malformed) {
-            status = std::max(status, fail(file + ":" + std::to_string(malformed.place.line) + ":" +
-                                               std::to_string(malformed.place.column) +
-                                               ": not a transcript: " + malformed.what(),
-                                           2));
-            continue;
-        }
-        // record types Ctrl-D once the answers are used up; what the page
-        // saved mid-way or ended with Ctrl-C it does not make again.
-        if (old.ending.waiting || old.interrupted()) {
-            status = std::max(status, fail(file + ": update records no session saved while the program waited "
-                                                  "([waiting]) or ended with Ctrl-C (^C)",
-                                           2));
-            continue;
-        }
-        std::string program = !options.program.empty() ? options.program : old.command;
-        if (program.empty()) {
-            status = std::max(status, fail(file + ": names no program; give one with --program", 2));
-            continue;
-        }
-        std::string path = programPath(lookup, program, why);
-        if (path.empty()) {
-            status = std::max(status, fail(why, 2));
-            continue;
-        }
-        std::string fresh;
-        try {
-            // What a piped replay sends is what record takes: an answer a
-            // line, the last with no line end where it was typed with none.
-            // A piped transcript is recorded piped again.
-            Recorder recorder(path, options.wait, outputCap);
-            fresh =
-                (old.piped ? recorder.recordPiped(old.input(), old.command) : recorder.record(old.input(), old.command))
-                    .write();
-        } catch (const CannotRun& e) {
-            status = std::max(status, fail(e.what(), 2));
-            continue;
-        } catch (const Recorder::Stalled& stalled) {
-            std::string what = std::string(file).append(": ").append(program).append(": ").append(stalled.what());
-            status = std::max(status, fail(what, 1));
-            continue;
-        }
-        std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;
-        if (fresh != text && !writeTextFile(file, fresh, why))
-            status = std::max(status, fail(why, 2));
-    }
+    for (const std::string& file : files)
+        status = std::max(status, updateOne(file, options, lookup));
     return status;
 }
 

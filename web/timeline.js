@@ -33,6 +33,10 @@ import { Steps, descriptionOf } from "steps.js";
 
 export { descriptionOf, textOf } from "steps.js";
 
+// One formatter for the counts, as making one at each call (what
+// toLocaleString does) costs more than the rest of the line.
+const thousands = new Intl.NumberFormat("en");
+
 export class Timeline extends EventTarget {
   // root: the #timeline element, holding the controls; picture: the
   // element the pictures are drawn in.
@@ -227,7 +231,7 @@ export class Timeline extends EventTarget {
   }
 
   letGo() {
-    const number = (n) => n.toLocaleString("en");
+    const number = (n) => thousands.format(n);
     const passed = this.kept.passed;
     const thinned = this.count - this.entries.length - passed;
     const why = [];
