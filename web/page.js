@@ -18,7 +18,7 @@ import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
 import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "lineDiscipline.js";
-import { Timeline, descriptionOf } from "timeline.js";
+import { Timeline, descriptionOf, thousands } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -212,6 +212,7 @@ class ShownText {
     this.note = note;
     this.kept = 0;
     this.dropped = 0;
+    this.said = 0;
     element.replaceChildren();
     note.hidden = true;
   }
@@ -230,10 +231,11 @@ class ShownText {
       first.remove();
     }
     const dropped = this.dropped + droppedBefore;
-    if (dropped > 0) {
+    if (dropped > 0 && dropped !== this.said) {
+      this.said = dropped;
       this.note.hidden = false;
       this.note.textContent =
-        "The session's first " + dropped.toLocaleString("en") + " characters are let go; its newest are kept.";
+        "The session's first " + thousands.format(dropped) + " characters are let go; its newest are kept.";
     }
   }
 }
@@ -244,6 +246,9 @@ class ShareLink {
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
+    // What the element was last given, so that a link of a long session is
+    // not built again at every refresh when nothing in it changed.
+    this.shownAs = null;
   }
 
   add(answers) {
@@ -254,6 +259,9 @@ class ShareLink {
   }
 
   show(element, step) {
+    const as = this.input === null ? "too long" : this.input.length + " " + step + " " + prediction.on;
+    if (as === this.shownAs) return;
+    this.shownAs = as;
     if (this.input === null) {
       element.removeAttribute("href");
       element.textContent = "The session is too long for a link";

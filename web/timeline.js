@@ -4,18 +4,13 @@
 // What it keeps, in bounded memory, and what it lets go: see steps.js.
 // Where it has let pictures go, the timeline says so.
 //
-// What others use (web/prediction.js):
-//   timeline.addEventListener("record", (e) => ...)  a picture was kept;
-//       e.detail is its entry { number, answer, kind }: answer is the
-//       number of answers typed before it (0 before the first).
-//   textOf(entry)          the entry's description as the program wrote
-//                          it (JSON)
+// What others use (web/page.js): an entry is { number, answer, kind }:
+// answer is the number of answers typed before it (0 before the first).
 //   timeline.addEventListener("show", (e) => ...)  a step was drawn;
 //       e.detail is { entry, previous, description, previousDescription }
 //       (previous: the kept entry before it, or null; the descriptions
 //       parsed, as drawn).
 //   timeline.newest()      the newest entry, or null
-//   timeline.entry(K)      the entry numbered K, or null if not kept
 //   timeline.shown()       the entry drawn
 //   timeline.show(K)       draws step K (the nearest kept one after it)
 //   timeline.following     true while the newest step is drawn as it comes
@@ -31,11 +26,11 @@
 import { draw } from "drawing.js";
 import { Steps, descriptionOf } from "steps.js";
 
-export { descriptionOf, textOf } from "steps.js";
+export { descriptionOf } from "steps.js";
 
 // One formatter for the counts, as making one at each call (what
 // toLocaleString does) costs more than the rest of the line.
-const thousands = new Intl.NumberFormat("en");
+export const thousands = new Intl.NumberFormat("en");
 
 export class Timeline extends EventTarget {
   // root: the #timeline element, holding the controls; picture: the
@@ -66,6 +61,7 @@ export class Timeline extends EventTarget {
     this.kept = new Steps();
     this.at = -1;
     this.drawn = null;
+    this.drawnDescription = null;
     this.following = true;
     this.picture.replaceChildren();
     this.update();
@@ -73,11 +69,10 @@ export class Timeline extends EventTarget {
 
   record(kind, text, answer) {
     const shown = this.shown();
-    const entry = this.kept.record(kind, text, answer);
+    this.kept.record(kind, text, answer);
     // Letting pictures go moves the rest.
     if (shown && this.entries[this.at] !== shown)
       this.at = Math.min(this.kept.placeOf(shown.number), this.entries.length - 1);
-    this.dispatchEvent(new CustomEvent("record", { detail: entry }));
   }
 
   // Pictures the program was not asked for: counted, not kept.
@@ -101,10 +96,6 @@ export class Timeline extends EventTarget {
 
   newest() {
     return this.kept.newest();
-  }
-
-  entry(number) {
-    return this.kept.entry(number);
   }
 
   shown() {
@@ -160,6 +151,7 @@ export class Timeline extends EventTarget {
         console.warn("picture " + entry.number + ": " + error.message);
       }
       this.drawn = entry;
+      this.drawnDescription = description;
       this.dispatchEvent(new CustomEvent("show", { detail: { entry, previous, description, previousDescription } }));
     }
     this.update();
@@ -226,7 +218,7 @@ export class Timeline extends EventTarget {
     let what;
     if (entry.kind === "wait") what = "waiting for answer " + (entry.answer + 1);
     else if (entry.kind === "end") what = "the program has ended";
-    else what = descriptionOf(entry)?.step ?? "a step";
+    else what = (entry === this.drawn ? this.drawnDescription : descriptionOf(entry))?.step ?? "a step";
     return "step " + entry.number + " of " + this.count + ", " + when + ": " + what;
   }
 
