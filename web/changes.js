@@ -48,7 +48,7 @@ export function linkKey(fromId, kind) {
 // A local variable's marker says so in its changes.
 const localOf = (marker) => (marker.local ? { local: true } : {});
 
-const isCells = (part) => part.shape === "cells" || part.shape === "table";
+export const isCells = (part) => part.shape === "cells" || part.shape === "table";
 
 // How a learner names an item: a cell by its place, as the program
 // indexes it (a table's by row and column), a node by its value.
@@ -59,7 +59,7 @@ export function itemName(part, item) {
   return item.value === null || item.value === undefined ? "a node" : item.value;
 }
 
-function valueName(value) {
+export function valueName(value) {
   return value === null || value === undefined ? "empty" : value;
 }
 

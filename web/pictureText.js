@@ -3,7 +3,7 @@
 // e.g. "list, 3 nodes: head at 1; 1, 5, 9, then null".  Values are given
 // whole, however long.
 
-import { itemName, itemsOf } from "changes.js";
+import { isCells, itemName, itemsOf, valueName } from "changes.js";
 
 const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
 
@@ -13,10 +13,6 @@ export function shownName(entry) {
   const label = entry.label;
   if (typeof label !== "string" || label === "" || label === entry.name) return entry.name;
   return label.includes(entry.name) ? label : `${label} (${entry.name})`;
-}
-
-function valueWords(item) {
-  return item.value === null || item.value === undefined ? "empty" : item.value;
 }
 
 // The values in order, with each run of empty cells said once.
@@ -40,7 +36,7 @@ export function partInWords(part) {
   const byIndex = new Map(items.map((item) => [item.index, item]));
   const inside = items.filter((item) => !item.apart);
   const apart = items.filter((item) => item.apart);
-  const cells = part.shape === "cells" || part.shape === "table";
+  const cells = isCells(part);
   const count = part.count ?? inside.length;
   const where = (at) => {
     if (at === null || at === undefined) return "null";
@@ -80,7 +76,7 @@ export function partInWords(part) {
   }
   const apartWords = apart.map((item) => {
     const link = next(item);
-    return `${valueWords(item)} apart` + (link ? `, its next ${where(link.to)}` : "");
+    return `${valueName(item.value)} apart` + (link ? `, its next ${where(link.to)}` : "");
   });
   const facts = (part.facts ?? []).map((fact) => `${shownName(fact)}: ${fact.value}`);
   const rest = [values, ...apartWords, ...facts].filter(Boolean);

@@ -9,7 +9,7 @@
 // and where each of its markers stands.  Facts, notes and links are the
 // picture's to show, not the learner's to predict.
 
-import { changes } from "changes.js";
+import { changes, isCells } from "changes.js";
 
 // The values of a part as a learner reads them: a cell that holds none is
 // null; free cells after the last used one are no part of the structure.
@@ -78,7 +78,7 @@ export function question(previous, description) {
       ),
     );
     markers = markers.filter(({ name }) => !beyond.has(name));
-    const cells = part.shape === "cells" || part.shape === "table" ? shownItems(part) : 0;
+    const cells = isCells(part) ? shownItems(part) : 0;
     return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
   });
   return changed(previous, description, asked) ? asked : null;
@@ -255,7 +255,7 @@ export class Prediction {
     hint.id = values.id + "-hint";
     hint.textContent =
       "Separated by blanks, or by commas where a value holds a blank" +
-      (part.shape === "cells" || part.shape === "table" ? "; _ for a cell that holds none." : ".");
+      (isCells(part) ? "; _ for a cell that holds none." : ".");
     values.setAttribute("aria-describedby", hint.id);
     set.append(legend, label, hint);
     const selects = part.markers.map(({ name, at }) => {
