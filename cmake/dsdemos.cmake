@@ -48,10 +48,15 @@ endfunction()
 
 # dsdemos_pictured_library(<library>)
 # <library>_pictured: the library built again with its step marks, from the
-# same sources, for the programs built with their pictures.  Called in the
-# folder that adds the library, after it.
+# same sources, for the programs built with their pictures.  In the web
+# build, where every program shows its pictures, the library itself has
+# its step marks.  Called in the folder that adds the library, after it.
 function(dsdemos_pictured_library library)
-    if(EMSCRIPTEN OR NOT BUILD_TESTING)
+    if(EMSCRIPTEN)
+        target_link_libraries(${library} PUBLIC picture)
+        return()
+    endif()
+    if(NOT BUILD_TESTING)
         return()
     endif()
     get_target_property(sources ${library} SOURCES)
@@ -83,19 +88,16 @@ endfunction()
 # Called in the program's folder, after dsdemos_program.
 function(dsdemos_picture program)
     cmake_parse_arguments(ARG "" "TEST" "" ${ARGN})
+    if(TARGET ${program}_classes)
+        dsdemos_pictured_library(${program}_classes)
+    endif()
     if(EMSCRIPTEN)
         target_sources(${program} PRIVATE ${ARG_UNPARSED_ARGUMENTS})
         target_link_libraries(${program} PRIVATE picture)
-        if(TARGET ${program}_classes)
-            target_link_libraries(${program}_classes PUBLIC picture)
-        endif()
         return()
     endif()
     if(NOT BUILD_TESTING)
         return()
-    endif()
-    if(TARGET ${program}_classes)
-        dsdemos_pictured_library(${program}_classes)
     endif()
     get_target_property(sources ${program} SOURCES)
     get_target_property(libraries ${program} LINK_LIBRARIES)
