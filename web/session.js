@@ -137,6 +137,15 @@ function hex(byte) {
   return "\\x" + byte.toString(16).padStart(2, "0");
 }
 
+// The characters of output that escaped() writes otherwise than as they
+// are, where no mark can stand: a backslash, a backtick, and any but a tab
+// outside the printable range.
+const needsEscape = /[^\x20-\x5b\x5d-\x5f\x61-\x7e\t]/g;
+
+// Bytes made characters at most this many at a time, as a call takes only
+// so many arguments.
+const chunk = 8192;
+
 // One byte as the format writes it; starting tells whether it opens an
 // output line, where a mark character must be told from output.
 function escaped(byte, starting, typed) {
@@ -196,8 +205,10 @@ class TranscriptWriter {
         this.current += "\\{" + part + "\\}";
         return;
       }
-      for (let i = 0; i < part.length; i++)
-        this.current += escaped(part.charCodeAt(i), out && this.current === "", false);
+      if (part === "") return;
+      // Only a line's first character may need the escape of a mark.
+      this.current += escaped(part.charCodeAt(0), out && this.current === "", false);
+      this.current += part.slice(1).replace(needsEscape, (c) => escaped(c.charCodeAt(0), false, false));
     });
     this.run = "";
   }
@@ -222,12 +233,19 @@ class TranscriptWriter {
     else this.current += "^D";
   }
 
+  // A line's bytes at a time, not a byte at a time: a long session's
+  // output all passes through here.
   output(stream, bytes) {
-    for (const byte of bytes) {
+    for (let at = 0; at < bytes.length; ) {
       if (this.stream !== stream) this.breakLine();
       this.stream = stream;
-      if (byte === 0x0a) this.endLine();
-      else this.run += String.fromCharCode(byte);
+      const end = bytes.indexOf(0x0a, at);
+      const stop = end === -1 ? bytes.length : end;
+      for (let from = at; from < stop; from += chunk)
+        this.run += String.fromCharCode.apply(null, bytes.subarray(from, Math.min(stop, from + chunk)));
+      if (end === -1) break;
+      this.endLine();
+      at = end + 1;
     }
   }
 
