@@ -7,25 +7,20 @@
 //
 // Usage: node bench/page.mjs NODE_MODULES CHROMIUM PAGE [BEFORE] [--smoke]
 // NODE_MODULES holds playwright-core (the web build installs it).
-import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+
+import { launchChromium, median } from "../web/tests/chromium.mjs";
 
 const args = process.argv.slice(2);
 const smoke = args.includes("--smoke");
 const [nodeModules, chromiumPath, ...pages] = args.filter((arg) => arg !== "--smoke");
-const require = createRequire(join(resolve(nodeModules), "/"));
-const { chromium } = require("playwright-core");
 
 const sizes = smoke
   ? { additions: 100, runs: 1, link: 20000, linkSeconds: 60, heap: [1000, 10000], steps: 1000, draws: 5 }
   : { additions: 3000, runs: 5, link: 1 << 20, linkSeconds: 120, heap: [1000, 10000, 100000], steps: 1000, draws: 21 };
 
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ["--disable-background-networking", "--disable-component-update", "--no-first-run", "--disable-gpu"],
-  chromiumSandbox: process.getuid?.() !== 0,
-});
+const browser = await launchChromium(nodeModules, chromiumPath);
 
 // Marks the page's states with the time they came, and its long tasks
 // and the delay of each key it is sent, before any of its scripts runs.
@@ -109,7 +104,6 @@ async function paste(tab, text) {
 
 const additions = (count, at = "3") =>
   Array.from({ length: count }, (_, i) => `${at}\n${(i * 7919) % 100000}\n`).join("");
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(2) + " ms" : value.toFixed(0) + " ms");
 
 // A link's replay, from the program's first prompt to the last answer

@@ -17,6 +17,7 @@ import {
   hundredKilobytes,
   sizeOf,
   kilobytes,
+  median,
   browser,
 } from "../web/tests/harness.mjs";
 
@@ -27,7 +28,6 @@ const runs = Number(values.runs);
 const redraws = Number(values.redraws);
 let failed = false;
 
-const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 const verdict = (met) => (met ? "within the goal" : "OVER THE GOAL");
 
 function row(what, figure, goal, met) {

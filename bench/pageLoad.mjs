@@ -15,13 +15,13 @@
 // The browser driver comes from the web build's npm packages
 // (DSDEMOS_NODE_MODULES, build/web/web/npm/node_modules by default), the
 // browser from DSDEMOS_CHROMIUM (/usr/bin/chromium by default).
-import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
-import { createRequire } from "node:module";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { inflateRawSync } from "node:zlib";
 
 import { parts, undo } from "../web/pack.js";
+import { launchChromium, sizeOf } from "../web/tests/chromium.mjs";
 
 const args = process.argv.slice(2);
 let loads = 10;
@@ -50,12 +50,7 @@ if (describeOnly) {
 
 const here = new URL("..", import.meta.url).pathname;
 const modules = process.env.DSDEMOS_NODE_MODULES ?? join(here, "build/web/web/npm/node_modules");
-const { chromium } = createRequire(join(modules, "/"))("playwright-core");
-const browser = await chromium.launch({
-  executablePath: process.env.DSDEMOS_CHROMIUM ?? "/usr/bin/chromium",
-  args: ["--disable-background-networking", "--disable-component-update", "--no-first-run", "--disable-gpu"],
-  chromiumSandbox: process.getuid?.() !== 0,
-});
+const browser = await launchChromium(modules, process.env.DSDEMOS_CHROMIUM ?? "/usr/bin/chromium");
 
 const programsOf = (folder) =>
   readdirSync(join(folder, "programs"))
@@ -64,10 +59,6 @@ const programsOf = (folder) =>
     .sort();
 const programs = programsOf(pages[0]);
 
-function sizeOf(path) {
-  const stat = statSync(path);
-  return stat.isDirectory() ? readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0) : stat.size;
-}
 const kb = (bytes) => (bytes / 1024).toFixed(0);
 
 // A table in README's form: a row per what, a column per page.

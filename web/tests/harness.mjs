@@ -6,16 +6,18 @@
 // DSDEMOS_TRANSCRIPT, DSDEMOS_CHROMIUM, DSDEMOS_NODE_MODULES, DSDEMOS_OUT,
 // DSDEMOS_PROGRAMS.
 import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, readFileSync, statSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { launchChromium } from "./chromium.mjs";
 import { screenOf, withoutCommand } from "./transcript.mjs";
+
+export { kilobytes, median, sizeOf } from "./chromium.mjs";
 
 export const env = process.env;
 const require = createRequire(join(env.DSDEMOS_NODE_MODULES, "/"));
-const { chromium } = require("playwright-core");
 export const programs = env.DSDEMOS_PROGRAMS.split(",");
 export const pageUrl = pathToFileURL(env.DSDEMOS_PAGE).href;
 export const out = env.DSDEMOS_OUT;
@@ -123,19 +125,7 @@ export function answersPart(program, name, first, end) {
     .join("");
 }
 
-const launchArgs = [
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-  "--no-first-run",
-  "--disable-gpu",
-];
-// Chromium's sandbox stays on, but for root, whom it refuses.
-export const browser = await chromium.launch({
-  executablePath: env.DSDEMOS_CHROMIUM,
-  args: launchArgs,
-  chromiumSandbox: process.getuid?.() !== 0,
-});
+export const browser = await launchChromium(env.DSDEMOS_NODE_MODULES, env.DSDEMOS_CHROMIUM);
 
 // at: another build of the page, such as a test-only one.
 export async function openPage(query = "", at = pageUrl) {
@@ -273,16 +263,6 @@ export async function accessibilityViolations(page) {
     ),
   );
   return violations;
-}
-
-export function kilobytes(bytes) {
-  return (bytes / 1024).toFixed(0) + " KB";
-}
-
-export function sizeOf(path) {
-  const stat = statSync(path);
-  if (!stat.isDirectory()) return stat.size;
-  return readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0);
 }
 
 // Runs the check named on the command line, one of checks', and reports.
