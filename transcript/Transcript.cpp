@@ -272,6 +272,12 @@ struct Reader {
 
 }  // namespace
 
+std::string Transcript::Malformed::in(const std::string& file) const
+{
+    return file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) +
+           ": not a transcript: " + what();
+}
+
 Transcript Transcript::parse(const std::string& text)
 {
     Transcript t;

@@ -343,9 +343,7 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
     try {
         old = Transcript::parse(text);
     } catch (const Transcript::Malformed& malformed) {
-        return fail(file + ":" + std::to_string(malformed.place.line) + ":" + std::to_string(malformed.place.column) +
-                        ": not a transcript: " + malformed.what(),
-                    2);
+        return fail(malformed.in(file), 2);
     }
     // record types Ctrl-D once the answers are used up; what the page
     // saved mid-way or ended with Ctrl-C it does not make again.
