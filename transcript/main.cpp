@@ -222,6 +222,23 @@ std::string programPath(const ProgramLookup& lookup, const std::string& program,
     return path;
 }
 
+// The transcript of `command`, run from `path` with `answers` piped or at
+// a terminal, into `text`: 0, or the status of a failure already reported,
+// a stall after `stalledWho`.
+int recordSession(const std::string& path, const std::string& command, const std::string& answers, bool piped,
+                  const Options& options, const std::string& stalledWho, std::string& text)
+{
+    try {
+        Recorder recorder(path, options.wait, outputCap);
+        text = (piped ? recorder.recordPiped(answers, command) : recorder.record(answers, command)).write();
+    } catch (const CannotRun& e) {
+        return fail(e.what(), 2);
+    } catch (const Recorder::Stalled& stalled) {
+        return fail(stalledWho + stalled.what(), 1);
+    }
+    return 0;
+}
+
 int record(const Options& options)
 {
     if (options.operands.size() != 1 && options.operands.size() != 2)
@@ -235,16 +252,10 @@ int record(const Options& options)
     std::string answers;
     if (!readTextFile(options.operands.size() == 2 ? options.operands[1] : "-", answers, why))
         return fail(why, 2);
-    try {
-        Recorder recorder(path, options.wait, outputCap);
-        std::cout
-            << (options.piped ? recorder.recordPiped(answers, program) : recorder.record(answers, program)).write();
-    } catch (const CannotRun& e) {
-        return fail(e.what(), 2);
-    } catch (const Recorder::Stalled& stalled) {
-        return fail(program + ": " + stalled.what(), 1);
-    }
-    std::cout.flush();
+    std::string text;
+    if (int status = recordSession(path, program, answers, options.piped, options, program + ": ", text))
+        return status;
+    std::cout << text << std::flush;
     return std::cout ? 0 : fail("cannot write the transcript", 1);
 }
 
@@ -357,19 +368,13 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
     std::string path = programPath(lookup, program, why);
     if (path.empty())
         return fail(why, 2);
+    // What a piped replay sends is what record takes: an answer a line,
+    // the last with no line end where it was typed with none.  A piped
+    // transcript is recorded piped again.
     std::string fresh;
-    try {
-        // What a piped replay sends is what record takes: an answer a
-        // line, the last with no line end where it was typed with none.
-        // A piped transcript is recorded piped again.
-        Recorder recorder(path, options.wait, outputCap);
-        fresh = (old.piped ? recorder.recordPiped(old.input(), old.command) : recorder.record(old.input(), old.command))
-                    .write();
-    } catch (const CannotRun& e) {
-        return fail(e.what(), 2);
-    } catch (const Recorder::Stalled& stalled) {
-        return fail(std::string(file).append(": ").append(program).append(": ").append(stalled.what()), 1);
-    }
+    if (int status =
+            recordSession(path, old.command, old.input(), old.piped, options, file + ": " + program + ": ", fresh))
+        return status;
     std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;
     if (fresh != text && !writeTextFile(file, fresh, why))
         return fail(why, 2);
