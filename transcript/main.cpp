@@ -17,7 +17,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "Batch.h"
 #include "PipeChild.h"
@@ -263,9 +262,7 @@ bool isProgram(const std::string& operand)
 {
     if (operand.find('/') == std::string::npos && ProgramLookup::isSuiteProgram(operand))
         return true;
-    struct stat file {};
-    return !endsWith(operand, ".t") && ::stat(operand.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
-           ::access(operand.c_str(), X_OK) == 0;
+    return !endsWith(operand, ".t") && ProgramLookup::runnable(operand);
 }
 
 // The operands of check told apart: programs, and transcripts (a folder's
