@@ -15,15 +15,11 @@ Exits 1 when the failures are not exactly the planted ones.
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import xml.etree.ElementTree as tree
-
-PROGRAMS = ["sortchain", "namering", "rankline", "twoends", "pilefixed", "pilechain", "rpneval", "slotput",
-            "slotadd", "slotcut", "slottrim", "gridecho", "addrwalk", "sumfive", "tenecho", "greeter"]
 
 # (build number, program, message, the same length changed)
 PLANTED = [
@@ -34,6 +30,12 @@ PLANTED = [
 ]
 
 
+def built_programs(build):
+    """The programs the build made, in the order it names them."""
+    with open(os.path.join(build, "programs.txt")) as names:
+        return names.read().split()
+
+
 def transcripts(source, program):
     folder = os.path.join(source, program, "transcripts")
     if not os.path.isdir(folder):
@@ -41,12 +43,12 @@ def transcripts(source, program):
     return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".t"))
 
 
-def make_class(build, folder, count):
+def make_class(build, programs, folder, count):
     """The builds: folder/NNN/PROGRAM; returns {path: planted message or None}."""
     planted = {number: (program, old, new) for number, program, old, new in PLANTED}
     builds = {}
     for number in range(count):
-        program = PROGRAMS[number % len(PROGRAMS)]
+        program = programs[number % len(programs)]
         if number in planted:
             program = planted[number][0]
         target = os.path.join(folder, "%03d" % number, program)
@@ -110,11 +112,12 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
     command = os.path.join(options.build, "transcript", "dsdemos-transcript")
-    sessions = [os.path.join(options.source, program, "transcripts") for program in PROGRAMS
+    programs = built_programs(options.build)
+    sessions = [os.path.join(options.source, program, "transcripts") for program in programs
                 if transcripts(options.source, program)]
     with tempfile.TemporaryDirectory() as scratch:
         folder = os.path.join(scratch, "class")
-        builds = make_class(options.build, folder, options.builds)
+        builds = make_class(options.build, programs, folder, options.builds)
         report = os.path.join(scratch, "report.xml")
         start = time.perf_counter()
         checked = subprocess.run([command, "check", "-j", str(options.jobs), "--junit", report] + sessions +

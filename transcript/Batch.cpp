@@ -89,8 +89,7 @@ Verdict Batch::check(const Pair& pair) const
         verdict.kind = verdict.report.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
     } catch (const Transcript::Malformed& malformed) {
         verdict.kind = Verdict::Kind::unusable;
-        verdict.report = verdict.transcript + ":" + std::to_string(malformed.place.line) + ":" +
-                         std::to_string(malformed.place.column) + ": not a transcript: " + malformed.what() + "\n";
+        verdict.report = malformed.in(verdict.transcript) + "\n";
     } catch (const std::exception& e) {
         verdict.kind = Verdict::Kind::unusable;
         verdict.report = std::string(e.what()) + "\n";

@@ -14,11 +14,6 @@ bool isFile(const std::string& path)
     return ::stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode);
 }
 
-bool runnable(const std::string& path)
-{
-    return isFile(path) && ::access(path.c_str(), X_OK) == 0;
-}
-
 std::string folderOf(const std::string& path)
 {
     std::size_t slash = path.rfind('/');
@@ -33,6 +28,11 @@ ProgramLookup::ProgramLookup()
     ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (length > 0)
         here = folderOf(std::string(self, static_cast<std::size_t>(length)));
+}
+
+bool ProgramLookup::runnable(const std::string& path)
+{
+    return isFile(path) && ::access(path.c_str(), X_OK) == 0;
 }
 
 bool ProgramLookup::isSuiteProgram(const std::string& name)

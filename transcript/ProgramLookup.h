@@ -16,6 +16,8 @@ public:
     std::string why(const std::string& program) const;
 
     static bool isSuiteProgram(const std::string& name);
+    // A regular file this user may run.
+    static bool runnable(const std::string& path);
 
 private:
     std::vector<std::string> places(const std::string& program) const;

@@ -27,11 +27,6 @@ struct Piece {
     bool noLineEnd = false;
 };
 
-bool isHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
 enum class Mode { output, error, typed };
 
 int hexDigit(char c)
@@ -271,6 +266,12 @@ struct Reader {
 };
 
 }  // namespace
+
+std::string Transcript::Malformed::in(const std::string& file) const
+{
+    return file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) +
+           ": not a transcript: " + what();
+}
 
 Transcript Transcript::parse(const std::string& text)
 {
@@ -519,7 +520,7 @@ std::size_t Transcript::addressAt(const std::string& bytes, std::size_t at)
     if (bytes.compare(at, 2, "0x") != 0)
         return 0;
     std::size_t end = at + 2;
-    while (end < bytes.size() && isHex(bytes[end]))
+    while (end < bytes.size() && hexDigit(bytes[end]) >= 0)
         ++end;
     return end > at + 2 ? end - at : 0;
 }

@@ -48,6 +48,8 @@ public:
     class Malformed : public std::runtime_error {
     public:
         Malformed(Place where, const std::string& what) : std::runtime_error(what), place(where) {}
+        // "FILE:LINE:COL: not a transcript: WHAT", for the transcript in `file`.
+        std::string in(const std::string& file) const;
         Place place;
     };
 

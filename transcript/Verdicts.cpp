@@ -87,7 +87,8 @@ std::string Verdicts::summary() const
 {
     std::string text;
     int passed = 0;
-    for (const Group& group : groups()) {
+    std::vector<Group> byProgram = groups();
+    for (const Group& group : byProgram) {
         int groupPassed = static_cast<int>(group.verdicts.size()) - group.failures - group.errors;
         passed += groupPassed;
         text += group.program + ": " + std::to_string(groupPassed) + " of " +
@@ -96,7 +97,7 @@ std::string Verdicts::summary() const
             if (verdict->kind != Verdict::Kind::passed)
                 text += "  " + verdict->headline() + "\n";
     }
-    if (groups().size() > 1)
+    if (byProgram.size() > 1)
         text += "all: " + std::to_string(passed) + " of " + plural(static_cast<int>(all.size()), "check", "checks") +
                 " passed\n";
     return text;

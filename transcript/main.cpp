@@ -17,7 +17,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "Batch.h"
 #include "PipeChild.h"
@@ -222,6 +221,23 @@ std::string programPath(const ProgramLookup& lookup, const std::string& program,
     return path;
 }
 
+// The transcript of `command`, run from `path` with `answers` piped or at
+// a terminal, into `text`: 0, or the status of a failure already reported,
+// a stall after `stalledWho`.
+int recordSession(const std::string& path, const std::string& command, const std::string& answers, bool piped,
+                  const Options& options, const std::string& stalledWho, std::string& text)
+{
+    try {
+        Recorder recorder(path, options.wait, outputCap);
+        text = (piped ? recorder.recordPiped(answers, command) : recorder.record(answers, command)).write();
+    } catch (const CannotRun& e) {
+        return fail(e.what(), 2);
+    } catch (const Recorder::Stalled& stalled) {
+        return fail(stalledWho + stalled.what(), 1);
+    }
+    return 0;
+}
+
 int record(const Options& options)
 {
     if (options.operands.size() != 1 && options.operands.size() != 2)
@@ -235,16 +251,10 @@ int record(const Options& options)
     std::string answers;
     if (!readTextFile(options.operands.size() == 2 ? options.operands[1] : "-", answers, why))
         return fail(why, 2);
-    try {
-        Recorder recorder(path, options.wait, outputCap);
-        std::cout
-            << (options.piped ? recorder.recordPiped(answers, program) : recorder.record(answers, program)).write();
-    } catch (const CannotRun& e) {
-        return fail(e.what(), 2);
-    } catch (const Recorder::Stalled& stalled) {
-        return fail(program + ": " + stalled.what(), 1);
-    }
-    std::cout.flush();
+    std::string text;
+    if (int status = recordSession(path, program, answers, options.piped, options, program + ": ", text))
+        return status;
+    std::cout << text << std::flush;
     return std::cout ? 0 : fail("cannot write the transcript", 1);
 }
 
@@ -252,9 +262,7 @@ bool isProgram(const std::string& operand)
 {
     if (operand.find('/') == std::string::npos && ProgramLookup::isSuiteProgram(operand))
         return true;
-    struct stat file {};
-    return !endsWith(operand, ".t") && ::stat(operand.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
-           ::access(operand.c_str(), X_OK) == 0;
+    return !endsWith(operand, ".t") && ProgramLookup::runnable(operand);
 }
 
 // The operands of check told apart: programs, and transcripts (a folder's
@@ -343,9 +351,7 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
     try {
         old = Transcript::parse(text);
     } catch (const Transcript::Malformed& malformed) {
-        return fail(file + ":" + std::to_string(malformed.place.line) + ":" + std::to_string(malformed.place.column) +
-                        ": not a transcript: " + malformed.what(),
-                    2);
+        return fail(malformed.in(file), 2);
     }
     // record types Ctrl-D once the answers are used up; what the page
     // saved mid-way or ended with Ctrl-C it does not make again.
@@ -359,19 +365,13 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
     std::string path = programPath(lookup, program, why);
     if (path.empty())
         return fail(why, 2);
+    // What a piped replay sends is what record takes: an answer a line,
+    // the last with no line end where it was typed with none.  A piped
+    // transcript is recorded piped again.
     std::string fresh;
-    try {
-        // What a piped replay sends is what record takes: an answer a
-        // line, the last with no line end where it was typed with none.
-        // A piped transcript is recorded piped again.
-        Recorder recorder(path, options.wait, outputCap);
-        fresh = (old.piped ? recorder.recordPiped(old.input(), old.command) : recorder.record(old.input(), old.command))
-                    .write();
-    } catch (const CannotRun& e) {
-        return fail(e.what(), 2);
-    } catch (const Recorder::Stalled& stalled) {
-        return fail(std::string(file).append(": ").append(program).append(": ").append(stalled.what()), 1);
-    }
+    if (int status =
+            recordSession(path, old.command, old.input(), old.piped, options, file + ": " + program + ": ", fresh))
+        return status;
     std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;
     if (fresh != text && !writeTextFile(file, fresh, why))
         return fail(why, 2);
