@@ -127,6 +127,13 @@ export function answersPart(program, name, first, end) {
 
 export const browser = await launchChromium(env.DSDEMOS_NODE_MODULES, env.DSDEMOS_CHROMIUM);
 
+// The page opened at a link of a program's answers, its replay done.
+export async function openReplayed(program, answers, query = "") {
+  const page = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers) + query);
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  return page;
+}
+
 // at: another build of the page, such as a test-only one.
 export async function openPage(query = "", at = pageUrl) {
   const page = await browser.newPage({ acceptDownloads: true });

@@ -21,6 +21,7 @@ import {
   failures,
   nativePictures,
   openPage,
+  openReplayed,
   out,
   programs,
   runChecks,
@@ -329,8 +330,7 @@ async function picturesOf(program) {
 // add 5, 1 and 9.
 async function reading() {
   const added = answersPart("sortchain", "5-1-and-9-added-at-their-places-then-counted", 0, 6);
-  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(added));
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  const page = await openReplayed("sortchain", added);
   same(
     "the picture in words",
     "list, 3 nodes: head at 1; 1, 5, 9, then null; nodes: 3",
@@ -344,8 +344,7 @@ async function reading() {
   // The ring of namering's session, its first two answers.
   const name = "N".repeat(79);
   const created = answersPart("namering", "a-name-of-79-characters-between-two-short-ones", 0, 2);
-  const ring = await openPage("?program=namering&input=" + encodeURIComponent(created));
-  await ring.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  const ring = await openReplayed("namering", created);
   const heights = await ring.$$eval("#picture svg text", (texts) =>
     texts.map((text) => text.getBoundingClientRect().height),
   );
@@ -382,8 +381,7 @@ async function reading() {
 // first ten answers, up to the wait after 5 is added.
 async function marks() {
   const added = answersPart("sortchain", "5-added-between-3-and-7", 0, 10);
-  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(added));
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  const page = await openReplayed("sortchain", added);
   same(
     "at the wait after it, what the whole answer changed is said",
     "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).",

@@ -11,6 +11,7 @@ import {
   check,
   same,
   openPage,
+  openReplayed,
   settle,
   typeLines,
   pasteInto,
@@ -385,8 +386,7 @@ async function linkCheck() {
 async function keyboardCheck() {
   // namering's session: its ring of three replayed, Dan then Eve typed.
   const part = (first, end) => answersPart("namering", "dan-then-eve-at-the-end", first, end);
-  const page = await openPage("?program=namering&input=" + encodeURIComponent(part(0, 2)) + "&predict=1");
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  const page = await openReplayed("namering", part(0, 2), "&predict=1");
   await page.click("#terminal");
   await typeLines(page, part(2, 4));
   await page.waitForSelector("#prediction-panel:not([hidden])");
