@@ -92,8 +92,6 @@ bool readsStandardInput(pid_t pid);
 // What the program is doing now, as Child::doing tells it.
 std::string whatItDoes(pid_t pid);
 
-// Whether the program has ended, without reaping it; `wait` blocks till then.
-bool hasEnded(pid_t pid, bool wait);
 // Ends what is left of the program's process group and reaps the program;
 // the wait status, as waitpid gives it.
 int endGroup(pid_t pid);

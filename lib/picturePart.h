@@ -31,7 +31,6 @@ public:
     // are not given, and the next item given stands there.  Items past the
     // window are only counted.  Set before the first item.
     void showFrom(int start);
-    int shownFrom() const;
 
     // The next item, at index count() - 1: a cell holding value, written
     // as the program writes it, or a cell that holds none; its id is its
@@ -118,12 +117,8 @@ std::string printed(const Value& value)
     }
 }
 
-// An address as the program's output stream writes it: 0x and hex digits.
-std::string addressText(const void* address);
-
 // A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
 // terminal shows them.
-std::string quoted(const std::string& text);
 void appendQuoted(std::string& json, const std::string& value);
 
 // What a node holds: its data, or a record's name.
