@@ -42,6 +42,20 @@ void makePipe(int ends[2])
     ends[1] = aboveStandard(ends[1]);
 }
 
+void closeOpen(std::initializer_list<int*> fds)
+{
+    for (int* fd : fds)
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
+void setNonBlocking(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
 std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline)
 {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

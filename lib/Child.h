@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,12 @@ std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadlin
 
 // A pipe, close-on-exec, neither end on a standard descriptor.
 void makePipe(int ends[2]);
+
+// Closes each descriptor that is open, and marks it closed.
+void closeOpen(std::initializer_list<int*> fds);
+
+// Makes reads and writes on the descriptor return at once.
+void setNonBlocking(int fd);
 
 // Reads what a non-blocking descriptor holds; false once it has closed
 // (a terminal says EIO once the program has gone).
