@@ -3,11 +3,9 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -101,21 +99,6 @@ private:
     std::string markers;
     std::string facts;
 };
-
-// A value as the program's own output stream writes it.
-template <typename Value>
-std::string printed(const Value& value)
-{
-    if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, char> && !std::is_same_v<Value, bool>) {
-        char text[24];
-        auto result = std::to_chars(text, text + sizeof text, value);
-        return std::string(text, result.ptr);
-    } else {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-}
 
 // A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
 // terminal shows them.
