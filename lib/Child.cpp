@@ -42,6 +42,20 @@ void makePipe(int ends[2])
     ends[1] = aboveStandard(ends[1]);
 }
 
+void closeOpen(std::initializer_list<int*> fds)
+{
+    for (int* fd : fds)
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
+void setNonBlocking(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
 std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline)
 {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -90,6 +104,16 @@ void throwIfExecFailed(int readEnd, pid_t pid, const std::string& program)
         return;
     ::waitpid(pid, nullptr, 0);
     throw CannotRun("cannot run " + program + ": " + whyNotRun(program, error));
+}
+
+// Whether the program has ended, without reaping it or waiting for it.
+bool hasEnded(pid_t pid)
+{
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG) != 0)
+        if (errno != EINTR)
+            return true;  // not our child any more: nothing to wait for
+    return info.si_pid == pid;
 }
 
 }  // namespace
@@ -143,7 +167,7 @@ void Child::start(const std::string& program, const std::vector<std::string>& ar
 
 bool Child::ended() const
 {
-    return pid <= 0 || hasEnded(pid, false);
+    return pid <= 0 || hasEnded(pid);
 }
 
 int Child::endNow()
@@ -215,16 +239,6 @@ std::string whatItDoes(pid_t pid)
     if (call.number == std::to_string(SYS_write))
         return where + "write(2) on descriptor " + std::to_string(descriptor);
     return where + "system call " + call.number;
-}
-
-bool hasEnded(pid_t pid, bool wait)
-{
-    siginfo_t info{};
-    int how = WEXITED | WNOWAIT | (wait ? 0 : WNOHANG);
-    while (::waitid(P_PID, static_cast<id_t>(pid), &info, how) != 0)
-        if (errno != EINTR)
-            return true;  // not our child any more: nothing to wait for
-    return info.si_pid == pid;
 }
 
 int endGroup(pid_t pid)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,6 +83,12 @@ std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadlin
 // A pipe, close-on-exec, neither end on a standard descriptor.
 void makePipe(int ends[2]);
 
+// Closes each descriptor that is open, and marks it closed.
+void closeOpen(std::initializer_list<int*> fds);
+
+// Makes reads and writes on the descriptor return at once.
+void setNonBlocking(int fd);
+
 // Reads what a non-blocking descriptor holds; false once it has closed
 // (a terminal says EIO once the program has gone).
 bool drain(int fd, std::string& into);
@@ -92,8 +99,6 @@ bool readsStandardInput(pid_t pid);
 // What the program is doing now, as Child::doing tells it.
 std::string whatItDoes(pid_t pid);
 
-// Whether the program has ended, without reaping it; `wait` blocks till then.
-bool hasEnded(pid_t pid, bool wait);
 // Ends what is left of the program's process group and reaps the program;
 // the wait status, as waitpid gives it.
 int endGroup(pid_t pid);

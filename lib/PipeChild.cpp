@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <initializer_list>
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -16,25 +14,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds runLimit{10000};
-
-void setNonBlocking(int fd)
-{
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
-// Closes each descriptor that is open, and marks it closed.
-void closeOpen(std::initializer_list<int*> fds)
-{
-    for (int* fd : fds)
-        if (*fd >= 0) {
-            ::close(*fd);
-            *fd = -1;
-        }
-}
-
-}  // namespace
-
-namespace {
 
 PipeChild::Setup withStreams(PipeChild::Streams streams)
 {
@@ -169,6 +148,14 @@ bool PipeChild::awaitPipes(Clock::time_point deadline)
     return true;
 }
 
+void PipeChild::drainPipes()
+{
+    if (out >= 0)
+        drain(out, outcome.out);
+    if (err >= 0)
+        drain(err, outcome.err);
+}
+
 void PipeChild::send(const std::string& bytes)
 {
     pending += bytes;
@@ -237,10 +224,7 @@ bool PipeChild::waitsForInput(std::chrono::milliseconds limit)
     collecting = false;
     if (seen < 2)
         return false;
-    if (out >= 0)
-        drain(out, outcome.out);
-    if (err >= 0)
-        drain(err, outcome.err);
+    drainPipes();
     return true;
 }
 
@@ -292,12 +276,8 @@ Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
         }
     }
     // All the program wrote before it ended is in the pipes by now.
-    if (!outcome.flooded) {
-        if (out >= 0)
-            drain(out, outcome.out);
-        if (err >= 0)
-            drain(err, outcome.err);
-    }
+    if (!outcome.flooded)
+        drainPipes();
     stopReading();
     if (err >= 0) {
         ::close(err);

@@ -88,6 +88,8 @@ private:
     bool writePending();
     // Waits for the pipes, and reads what has come; false past the deadline.
     bool awaitPipes(Clock::time_point deadline);
+    // Reads what both pipes hold now, without waiting.
+    void drainPipes();
     void closeInput();
     Outcome collect(std::chrono::milliseconds limit, bool whileWriting = false);
     void reap(Clock::time_point deadline);

@@ -35,13 +35,6 @@ PtyChild::PtyChild(const std::string& program, const Setup& setup) : Child(setup
     int slave = -1;
     int errorEnds[2] = {-1, -1};
     int file = -1;
-    // What is open so far is closed before a failure is thrown.
-    auto closeAll = [&] {
-        for (int fd : {master, slave, errorEnds[0], errorEnds[1], file})
-            if (fd >= 0)
-                ::close(fd);
-        master = -1;
-    };
     try {
         char name[128];
         if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 ||
@@ -73,16 +66,15 @@ PtyChild::PtyChild(const std::string& program, const Setup& setup) : Child(setup
             },
             false);
     } catch (const std::runtime_error&) {
-        closeAll();
+        // What is open so far is closed before a failure is thrown.
+        closeOpen({&master, &slave, &errorEnds[0], &errorEnds[1], &file});
         throw;
     }
-    for (int fd : {slave, file, errorEnds[1]})
-        if (fd >= 0)
-            ::close(fd);
+    closeOpen({&slave, &file, &errorEnds[1]});
     errorPipe = errorEnds[0];
     if (errorPipe >= 0)
-        ::fcntl(errorPipe, F_SETFL, ::fcntl(errorPipe, F_GETFL) | O_NONBLOCK);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        setNonBlocking(errorPipe);
+    setNonBlocking(master);
 }
 
 PtyChild::~PtyChild()

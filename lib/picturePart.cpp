@@ -158,11 +158,6 @@ void Part::showFrom(int start)
     items = start;
 }
 
-int Part::shownFrom() const
-{
-    return first;
-}
-
 bool Part::shown(int index) const
 {
     return index >= first && index < first + window;
@@ -397,20 +392,6 @@ std::string description(const std::string& program, std::initializer_list<Part> 
     }
     text += "]}";
     return text;
-}
-
-std::string addressText(const void* address)
-{
-    std::string text;
-    Appender(text).address(address);
-    return text;
-}
-
-std::string quoted(const std::string& text)
-{
-    std::string json;
-    appendQuoted(json, text);
-    return json;
 }
 
 void appendQuoted(std::string& json, const std::string& value)

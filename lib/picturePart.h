@@ -3,11 +3,9 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,7 +29,6 @@ public:
     // are not given, and the next item given stands there.  Items past the
     // window are only counted.  Set before the first item.
     void showFrom(int start);
-    int shownFrom() const;
 
     // The next item, at index count() - 1: a cell holding value, written
     // as the program writes it, or a cell that holds none; its id is its
@@ -103,27 +100,8 @@ private:
     std::string facts;
 };
 
-// A value as the program's own output stream writes it.
-template <typename Value>
-std::string printed(const Value& value)
-{
-    if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, char> && !std::is_same_v<Value, bool>) {
-        char text[24];
-        auto result = std::to_chars(text, text + sizeof text, value);
-        return std::string(text, result.ptr);
-    } else {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-}
-
-// An address as the program's output stream writes it: 0x and hex digits.
-std::string addressText(const void* address);
-
 // A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
 // terminal shows them.
-std::string quoted(const std::string& text);
 void appendQuoted(std::string& json, const std::string& value);
 
 // What a node holds: its data, or a record's name.

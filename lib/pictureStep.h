@@ -18,6 +18,7 @@
 
 #if defined(__EMSCRIPTEN__) || defined(DSDEMOS_PICTURE)
 
+#include <charconv>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -54,15 +55,27 @@ struct Local {
     Type value;
 };
 
+// A value as the program's own output stream writes it.
+template <typename Value>
+std::string printed(const Value& value)
+{
+    if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, char> && !std::is_same_v<Value, bool>) {
+        char text[24];
+        auto result = std::to_chars(text, text + sizeof text, value);
+        return std::string(text, result.ptr);
+    } else {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+}
+
 template <typename Type>
 NamedLocal named(const Type& value)
 {
     NamedLocal local{"", &value, &TypeKey<LookedUp<Type>>::key, ""};
-    if constexpr (std::is_arithmetic_v<Type>) {
-        std::ostringstream out;
-        out << value;
-        local.said = out.str();
-    }
+    if constexpr (std::is_arithmetic_v<Type>)
+        local.said = printed(value);
     return local;
 }
 

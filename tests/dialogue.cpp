@@ -8,6 +8,23 @@
 #include "programTranscript.h"
 #include "visible.h"
 
+namespace {
+
+// Set once a run has hung: the runs after it are not made.
+bool hung = false;
+
+}  // namespace
+
+bool runHung()
+{
+    return hung;
+}
+
+void hangSeen()
+{
+    hung = true;
+}
+
 Case sameAsSession(const std::string& name, const std::string& input, const std::string& program,
                    const std::string& session)
 {
@@ -28,8 +45,7 @@ std::string hangReport(const Outcome& got)
 
 void expectCases(const std::string& program, const std::vector<Case>& cases)
 {
-    static bool hung = false;
-    if (hung) {
+    if (runHung()) {
         ADD_FAILURE() << "not run: an earlier case hung";
         return;
     }
@@ -39,7 +55,7 @@ void expectCases(const std::string& program, const std::vector<Case>& cases)
         child.send(c.input);
         Outcome got = child.finish(hangLimit);
         if (got.timedOut) {
-            hung = true;
+            hangSeen();
             ADD_FAILURE() << hangReport(got);
             return;
         }

@@ -20,6 +20,12 @@ constexpr std::chrono::milliseconds hangLimit{5000};
 // doing then.
 std::string hangReport(const Outcome& got);
 
+// Whether a run has hung, dialogue case or run with the picture alike, and
+// is to say so: once one has, no more are made, as each would only cost
+// the limit again.
+bool runHung();
+void hangSeen();
+
 // One row: what was typed, and what must come back.
 struct Case {
     std::string name;

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Set once a run has hung: the runs after it are not made.
-bool hung = false;
-
 std::string numberText(const Json& value)
 {
     return value.kind == Json::Kind::null ? "null" : std::to_string(static_cast<int>(value.number));
@@ -42,23 +39,13 @@ PicturePart partOf(const Json& json)
 
 }  // namespace
 
-bool runHung()
-{
-    return hung;
-}
-
-void hangSeen()
-{
-    hung = true;
-}
-
 const PicturePart& Picture::part(const std::string& title) const
 {
     for (const PicturePart& each : parts)
         if (each.title == title)
             return each;
     // After a hang there is no picture, and the hang has been reported.
-    if (!hung)
+    if (!runHung())
         ADD_FAILURE() << "the picture has no part " << title;
     static const PicturePart none;
     return none;
@@ -115,7 +102,7 @@ std::string pictureHangReport(const Outcome& got, const std::vector<Shown>& show
 
 Picture pictureAfter(const std::string& program, const std::string& input)
 {
-    if (hung) {
+    if (runHung()) {
         ADD_FAILURE() << "not run: an earlier run of " << program << " hung";
         return Picture{};
     }
@@ -123,7 +110,8 @@ Picture pictureAfter(const std::string& program, const std::string& input)
     child.send(input);
     Outcome outcome = child.finishWhileWriting(hangLimit);
     std::vector<Shown> shown = takePictures(outcome.err);
-    hung = outcome.timedOut || outcome.flooded;
+    if (outcome.timedOut || outcome.flooded)
+        hangSeen();
     std::string wrong = outcome.flooded    ? "it showed pictures without end"
                         : outcome.timedOut ? pictureHangReport(outcome, shown)
                         : shown.empty() || shown.back().kind != "end"
@@ -141,7 +129,7 @@ void expectPictures(const std::string& program, const std::string& title, const 
     for (const PictureCase& row : cases) {
         SCOPED_TRACE(row.name);
         Picture picture = pictureAfter(program, row.input);
-        if (hung)
+        if (runHung())
             return;
         const PicturePart& part = picture.part(title);
         EXPECT_EQ(part.values, row.values);

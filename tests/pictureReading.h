@@ -57,11 +57,6 @@ PipeChild::Setup picturedSetup();
 // hung, what it was doing, and the last picture it showed.
 std::string pictureHangReport(const Outcome& got, const std::vector<Shown>& shown);
 
-// Whether a run of a program with its picture has hung, and is to say so:
-// once one has, no more are made, as each would only cost the limit again.
-bool runHung();
-void hangSeen();
-
 // Runs the program over the input, as piped, and reads its last picture.
 // A program that shows nothing new for hangLimit is ended as hung.
 Picture pictureAfter(const std::string& program, const std::string& input);

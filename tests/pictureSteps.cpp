@@ -1,5 +1,6 @@
 #include "pictureSteps.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -92,25 +93,44 @@ std::string partLine(const Json& part, Renaming& ids)
     return line + joined(links) + "; " + joined(markers) + "; " + joined(facts);
 }
 
-// The complete "wait" lines on standard error so far.
-std::size_t waitsIn(const std::string& err)
-{
+// The complete "wait" lines on standard error so far, counted as it
+// grows: each pass reads on from where the one before stopped, so that a
+// long run costs its length once and not once an answer.
+class WaitCount {
+public:
+    std::size_t in(const std::string& err)
+    {
+        for (std::size_t at; (at = err.find(mark, scanned)) != std::string::npos; scanned = at + mark.size()) {
+            bool lineStart = at == 0 || err[at - 1] == '\n';
+            if (lineStart && err.find('\n', at) == std::string::npos) {
+                // Its line is not complete yet: the next pass looks again.
+                scanned = at;
+                return count;
+            }
+            if (lineStart)
+                ++count;
+        }
+        // A mark may be coming in at the end.
+        if (err.size() >= mark.size())
+            scanned = std::max(scanned, err.size() - mark.size() + 1);
+        return count;
+    }
+
+private:
     const std::string mark = "picture wait: ";
+    std::size_t scanned = 0;
     std::size_t count = 0;
-    for (std::size_t at = 0; (at = err.find(mark, at)) != std::string::npos; at += mark.size())
-        if ((at == 0 || err[at - 1] == '\n') && err.find('\n', at) != std::string::npos)
-            ++count;
-    return count;
-}
+};
 
 // Waits until the program has shown this many waits: it waits for the
 // next answer.  False once it has ended, or does not get there in time.
-bool shownWaits(PipeChild& child, std::size_t count)
+bool shownWaits(PipeChild& child, WaitCount& waits, std::size_t count)
 {
     const auto deadline = std::chrono::steady_clock::now() + hangLimit;
     for (;;) {
-        std::size_t size = child.waitForError(0, hangLimit).size();
-        if (waitsIn(child.waitForError(0, hangLimit)) >= count)
+        const std::string& err = child.waitForError(0, hangLimit);
+        std::size_t size = err.size();
+        if (waits.in(err) >= count)
             return true;
         auto left = timeLeft(deadline);
         if (left.count() <= 0 || child.waitForError(size + 1, left).size() == size)
@@ -160,8 +180,9 @@ std::vector<std::string> pinnedLines(const std::string& program, const StepFile&
     if (runHung())
         throw Hung("not run: an earlier run hung");
     PipeChild child(program, picturedSetup());
+    WaitCount waited;
     std::size_t sent = 0;
-    for (; sent < answers.size() && shownWaits(child, sent + 1); ++sent)
+    for (; sent < answers.size() && shownWaits(child, waited, sent + 1); ++sent)
         child.send(answers[sent] + "\n");
     Outcome outcome = child.finishWhileWriting(hangLimit);
     std::vector<Shown> shown = takePictures(outcome.err);

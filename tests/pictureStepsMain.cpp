@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "endsWith.h"
 #include "pictureSteps.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::vector<std::string> stepFiles(const std::string& folder)
         throw std::runtime_error("cannot read " + folder);
     while (const dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
-        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".steps") == 0) {
+        // A hidden ".steps" alone names no program's steps.
+        if (name != ".steps" && endsWith(name, ".steps")) {
             std::string path = folder;
             path.append("/").append(name);
             files.push_back(path);
