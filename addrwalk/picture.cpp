@@ -18,5 +18,5 @@ std::string picture::describeWatched(bool /*finished*/)
         part.item(cell, picture::printed(&cell));
     if (std::optional<const int*> p = picture::stepLocal<const int*>("p"))
         part.local("p", static_cast<int>(*p - a));
-    return picture::description("addrwalk", {part});
+    return picture::description("addrwalk", part);
 }

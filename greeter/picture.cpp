@@ -20,5 +20,5 @@ std::string picture::describeWatched(bool /*finished*/)
                 part.local("text", k);
         picture::says("text", *text);
     }
-    return picture::description("greeter", {part});
+    return picture::description("greeter", part);
 }

@@ -27,5 +27,5 @@ std::string picture::describeWatched(bool finished)
     }
     if (reading)
         part.local("number", read.filled);
-    return picture::description("gridecho", {part});
+    return picture::description("gridecho", part);
 }

@@ -366,14 +366,14 @@ int windowAround(const std::vector<int>& at, int total)
     return std::max(0, std::min(start, total - Part::window));
 }
 
-std::string description(const std::string& program, std::initializer_list<Part> parts)
+std::string descriptionOf(const std::string& program, std::initializer_list<const Part*> parts)
 {
     std::string said = stepText();
     // Room for the whole text at once: the parts' lists, and a little for
     // what stands around them.
     std::size_t size = program.size() + said.size() + 64;
-    for (const Part& part : parts)
-        size += part.textSize();
+    for (const Part* part : parts)
+        size += part->textSize();
     std::string text;
     text.reserve(size);
     text += "{\"program\":";
@@ -384,11 +384,11 @@ std::string description(const std::string& program, std::initializer_list<Part> 
     }
     text += ",\"parts\":[";
     bool firstPart = true;
-    for (const Part& part : parts) {
+    for (const Part* part : parts) {
         if (!firstPart)
             text += ',';
         firstPart = false;
-        part.appendJson(text);
+        part->appendJson(text);
     }
     text += "]}";
     return text;

@@ -201,8 +201,15 @@ inline Reading readingNow()
 }
 
 // The whole picture of a program: its name, its parts in order, and at a
-// step the step's description.
-std::string description(const std::string& program, std::initializer_list<Part> parts);
+// step the step's description.  The parts are read where they stand, not
+// copied: each holds the text of all it shows.
+std::string descriptionOf(const std::string& program, std::initializer_list<const Part*> parts);
+
+template <typename... Parts>
+std::string description(const std::string& program, const Parts&... parts)
+{
+    return descriptionOf(program, {&parts...});
+}
 
 template <typename Value>
 void Part::item(const Value& value, const std::string& note)

@@ -24,5 +24,5 @@ std::string picture::describeWatched(bool /*finished*/)
         part.marker("rear", rearAt);
     else if (last == nullptr)
         part.nullMarker("rear");
-    return picture::description("namering", {part});
+    return picture::description("namering", part);
 }

@@ -19,5 +19,5 @@ std::string picture::describeWatched(bool /*finished*/)
     else
         part.nullMarker("start", "start (the top): null, empty");
     picture::addChain(part, top);
-    return picture::description("pilechain", {part});
+    return picture::description("pilechain", part);
 }

@@ -34,5 +34,5 @@ std::string picture::describeWatched(bool /*finished*/)
     if (seen == nullptr)
         return "";
     const auto& [s] = *seen;
-    return picture::description("pilefixed", {Picture::cells(s)});
+    return picture::description("pilefixed", Picture::cells(s));
 }

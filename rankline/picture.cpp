@@ -18,5 +18,5 @@ std::string picture::describeWatched(bool /*finished*/)
     else
         part.nullMarker("front");
     picture::addChain(part, queue.headNode);
-    return picture::description("rankline", {part});
+    return picture::description("rankline", part);
 }

@@ -52,5 +52,5 @@ std::string picture::describeWatched(bool finished)
     // The character eval is at.
     if (std::optional<int> at = picture::stepLocal<int>("i"))
         line.local("i", *at);
-    return picture::description("rpneval", {line, Picture::stack(stack, finished)});
+    return picture::description("rpneval", line, Picture::stack(stack, finished));
 }

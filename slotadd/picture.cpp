@@ -33,5 +33,5 @@ std::string picture::describeWatched(bool finished)
         part.local("n", *into);
     else if (added)
         part.marker("added", n);
-    return picture::description("slotadd", {part});
+    return picture::description("slotadd", part);
 }

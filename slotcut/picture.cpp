@@ -42,5 +42,5 @@ std::string picture::describeWatched(bool finished)
         part.marker("deleted", k, "deleted here");
     else if (finished)
         part.fact("position", "outside 1 to " + std::to_string(n));
-    return picture::description("slotcut", {part});
+    return picture::description("slotcut", part);
 }

@@ -41,5 +41,5 @@ std::string picture::describeWatched(bool finished)
         part.marker("inserted", k);
     else if (finished)
         part.fact("position", "outside 1 to " + std::to_string(n + 1));
-    return picture::description("slotput", {part});
+    return picture::description("slotput", part);
 }

@@ -33,5 +33,5 @@ std::string picture::describeWatched(bool finished)
         part.local("i", *listed);
     if (deleted)
         part.marker("deleted", n - 1, "deleted here");
-    return picture::description("slottrim", {part});
+    return picture::description("slottrim", part);
 }

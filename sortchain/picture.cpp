@@ -29,5 +29,5 @@ std::string picture::describeWatched(bool /*finished*/)
     if (seen == nullptr)
         return "";
     const auto& [list] = *seen;
-    return picture::description("sortchain", {Picture::list(list)});
+    return picture::description("sortchain", Picture::list(list));
 }

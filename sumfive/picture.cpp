@@ -26,5 +26,5 @@ std::string picture::describeWatched(bool finished)
         part.local("i", picture::stepLocal<int>("i").value_or(-1));
         part.fact("sum", picture::printed(*sum), "sum so far");
     }
-    return picture::description("sumfive", {part});
+    return picture::description("sumfive", part);
 }

@@ -16,5 +16,5 @@ std::string picture::describeWatched(bool finished)
     picture::Part part = picture::arrayCells("array", a, finished ? 10 : read.filled, false);
     if (reading)
         part.local("number", read.filled);
-    return picture::description("tenecho", {part});
+    return picture::description("tenecho", part);
 }

@@ -74,5 +74,5 @@ std::string picture::describeWatched(bool /*finished*/)
     if (seen == nullptr)
         return "";
     const auto& [queue] = *seen;
-    return picture::description("twoends", {Picture::queue(queue)});
+    return picture::description("twoends", Picture::queue(queue));
 }
