@@ -20,10 +20,12 @@
 function(dsdemos_program name)
     cmake_parse_arguments(ARG "" "" "CLASSES;LIBRARIES;TESTS" ${ARGN})
     add_executable(${name} main.cpp)
+    # main's watch line and the classes' step marks.
+    target_link_libraries(${name} PRIVATE pictureMarks)
     if(ARG_CLASSES)
         add_library(${name}_classes STATIC ${ARG_CLASSES})
         target_include_directories(${name}_classes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-        target_link_libraries(${name}_classes PUBLIC ${ARG_LIBRARIES})
+        target_link_libraries(${name}_classes PUBLIC ${ARG_LIBRARIES} pictureMarks)
         target_link_libraries(${name} PRIVATE ${name}_classes)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})

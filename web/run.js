@@ -1,6 +1,6 @@
 // Running one program of the suite: a fresh WebAssembly instance of it,
 // whose console reads from the line discipline and hands its output and
-// its picture to the page (lib/consoleDeviceWeb.cpp is the other side).
+// its picture to the page (web/consoleDeviceWeb.cpp is the other side).
 import { parts, undo } from "pack.js";
 
 // A long run of answers typed ahead (or typed by a link's replay at each

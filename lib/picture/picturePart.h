@@ -179,7 +179,7 @@ std::optional<Type> stepLocal(const std::string& name)
     return std::nullopt;
 }
 
-// Where the reading of an array stands, as the steps of lib/elementRead
+// Where the reading of an array stands, as the steps of lib/dialogue/elementRead
 // leave it: the cells filled, those before the element read next (its
 // local `number`, counted from 1), of the `count` it reads; count is 0
 // before the first.  A wait names no locals, but the waits of a reading
