@@ -4,36 +4,40 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
-
-#include "json.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
-std::string numberText(const Json& value)
+using nlohmann::json;
+
+std::string numberText(const json& value)
 {
-    return value.kind == Json::Kind::null ? "null" : std::to_string(static_cast<int>(value.number));
+    return value.is_null() ? "null" : std::to_string(value.get<int>());
 }
 
-PicturePart partOf(const Json& json)
+PicturePart partOf(const json& description)
 {
     PicturePart part;
-    part.shape = json["shape"].text;
-    part.title = json["title"].text;
-    part.count = static_cast<int>(json["count"].number);
-    if (json.has("columns"))
-        part.columns = static_cast<int>(json["columns"].number);
-    for (const Json& item : json["items"].elements) {
-        part.values.push_back(item["value"].text);
-        part.notes.push_back(item.has("note") ? item["note"].text : "");
+    part.shape = description.at("shape").get<std::string>();
+    part.title = description.at("title").get<std::string>();
+    part.count = description.at("count").get<int>();
+    if (description.contains("columns"))
+        part.columns = description.at("columns").get<int>();
+    for (const json& item : description.at("items")) {
+        // An empty cell's value is null, and reads as no text.
+        const json& value = item.at("value");
+        part.values.push_back(value.is_null() ? "" : value.get<std::string>());
+        part.notes.push_back(item.value("note", ""));
     }
-    for (const Json& link : json["links"].elements) {
-        std::string kind = link["kind"].text == "next" ? "" : link["kind"].text + " ";
-        part.links.push_back(kind + numberText(link["from"]) + ">" + numberText(link["to"]));
+    for (const json& link : description.at("links")) {
+        const auto& kind = link.at("kind").get_ref<const std::string&>();
+        part.links.push_back((kind == "next" ? "" : kind + " ") + numberText(link.at("from")) + ">" +
+                             numberText(link.at("to")));
     }
-    for (const Json& marker : json["markers"].elements)
-        part.markers.push_back(marker["name"].text + "@" + numberText(marker["at"]));
-    for (const Json& fact : json["facts"].elements)
-        part.facts.push_back(fact["name"].text + ": " + fact["value"].text);
+    for (const json& marker : description.at("markers"))
+        part.markers.push_back(marker.at("name").get<std::string>() + "@" + numberText(marker.at("at")));
+    for (const json& fact : description.at("facts"))
+        part.facts.push_back(fact.at("name").get<std::string>() + ": " + fact.at("value").get<std::string>());
     return part;
 }
 
@@ -78,12 +82,14 @@ Picture readPicture(const std::string& text)
     Picture picture;
     if (text.empty())
         return picture;
-    Json json = Json::parse(text);
+    // Throws nlohmann::json::parse_error, naming the place, for text that
+    // is not JSON: an unescaped quote or control character, a bracket left
+    // open, text after the value.
+    json description = json::parse(text);
     picture.drawn = true;
-    picture.program = json["program"].text;
-    if (json.has("step"))
-        picture.step = json["step"].text;
-    for (const Json& part : json["parts"].elements)
+    picture.program = description.at("program").get<std::string>();
+    picture.step = description.value("step", "");
+    for (const json& part : description.at("parts"))
         picture.parts.push_back(partOf(part));
     return picture;
 }

@@ -5,10 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "PipeChild.h"
-#include "json.h"
 
 namespace {
+
+using nlohmann::json;
 
 // A value as it stands in a line: quoted where it would not read as one.
 std::string shownValue(const std::string& value)
@@ -17,9 +20,14 @@ std::string shownValue(const std::string& value)
     return plain ? value : "\"" + value + "\"";
 }
 
-std::string place(const Json& value)
+std::string place(const json& value)
 {
-    return value.kind == Json::Kind::null ? "null" : std::to_string(static_cast<long>(value.number));
+    return value.is_null() ? "null" : std::to_string(value.get<long>());
+}
+
+const std::string& text(const json& value)
+{
+    return value.get_ref<const std::string&>();
 }
 
 std::string joined(const std::vector<std::string>& words)
@@ -47,45 +55,48 @@ std::string renamed(const std::string& id, Renaming& ids)
     return name;
 }
 
-std::string partLine(const Json& part, Renaming& ids)
+std::string partLine(const json& part, Renaming& ids)
 {
-    std::string line = part["title"].text + "[" + place(part["count"]);
-    const auto& items = part["items"].elements;
-    if (!items.empty() && !items.front().has("apart") && items.front()["index"].number != 0)
-        line += " from " + place(items.front()["index"]);
+    std::string line = text(part.at("title")) + "[" + place(part.at("count"));
+    const json& items = part.at("items");
+    if (!items.empty() && !items.front().contains("apart")) {
+        const json& first = items.front().at("index");
+        if (first.is_number() && first != 0)
+            line += " from " + place(first);
+    }
     line += "]: ";
     std::vector<std::string> values;
     std::vector<std::string> names;
-    for (const Json& item : items) {
-        std::string value = item["value"].kind == Json::Kind::null ? "_" : shownValue(item["value"].text);
-        if (item.has("note"))
-            value += "(" + item["note"].text + ")";
-        if (item.has("apart") && item["apart"].boolean)
+    for (const json& item : items) {
+        std::string value = item.at("value").is_null() ? "_" : shownValue(text(item.at("value")));
+        if (item.contains("note"))
+            value += "(" + text(item.at("note")) + ")";
+        if (item.value("apart", false))
             value.insert(0, "+");
         values.push_back(value);
         // Cells are known by their index; only nodes have ids to rename.
-        if (item["id"].text != place(item["index"]))
-            names.push_back(renamed(item["id"].text, ids));
+        if (text(item.at("id")) != place(item.at("index")))
+            names.push_back(renamed(text(item.at("id")), ids));
     }
     std::vector<std::string> links;
-    for (const Json& link : part["links"].elements) {
-        std::string kind = link["kind"].text == "next" ? "" : link["kind"].text + ":";
-        links.push_back(kind + place(link["from"]) + ">" + place(link["to"]));
+    for (const json& link : part.at("links")) {
+        std::string kind = text(link.at("kind")) == "next" ? "" : text(link.at("kind")) + ":";
+        links.push_back(kind + place(link.at("from")) + ">" + place(link.at("to")));
     }
     std::vector<std::string> markers;
-    for (const Json& marker : part["markers"].elements) {
-        std::string text = marker.has("local") ? "*" : "";
-        text += marker["name"].text + "@" + place(marker["at"]);
-        if (marker.has("label"))
-            text += "=\"" + marker["label"].text + "\"";
-        markers.push_back(text);
+    for (const json& marker : part.at("markers")) {
+        std::string shown = marker.contains("local") ? "*" : "";
+        shown += text(marker.at("name")) + "@" + place(marker.at("at"));
+        if (marker.contains("label"))
+            shown += "=\"" + text(marker.at("label")) + "\"";
+        markers.push_back(shown);
     }
     std::vector<std::string> facts;
-    for (const Json& fact : part["facts"].elements) {
-        std::string text = fact["name"].text + "=" + shownValue(fact["value"].text);
-        if (fact.has("label"))
-            text += "(\"" + fact["label"].text + "\")";
-        facts.push_back(text);
+    for (const json& fact : part.at("facts")) {
+        std::string shown = text(fact.at("name")) + "=" + shownValue(text(fact.at("value")));
+        if (fact.contains("label"))
+            shown += "(\"" + text(fact.at("label")) + "\")";
+        facts.push_back(shown);
     }
     line += joined(values) + "; ";
     if (!names.empty())
@@ -144,11 +155,11 @@ std::string pictureLine(const Shown& shown, Renaming& ids)
 {
     if (shown.text.empty())
         return shown.kind + " (none)";
-    Json json = Json::parse(shown.text);
+    json description = json::parse(shown.text);
     std::string line = shown.kind;
-    if (json.has("step"))
-        line += " \"" + json["step"].text + "\"";
-    for (const Json& part : json["parts"].elements)
+    if (description.contains("step"))
+        line += " \"" + text(description.at("step")) + "\"";
+    for (const json& part : description.at("parts"))
         line += " | " + partLine(part, ids);
     return line;
 }
