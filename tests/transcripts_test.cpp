@@ -22,8 +22,13 @@
 
 namespace {
 
-// Short enough that a program that does not answer fails in seconds.
-const Replay::Limits limits{std::chrono::milliseconds(3000), 4 << 20};
+// Short enough that a program that does not answer fails in seconds; the
+// output cap is the replay's own.
+const Replay::Limits limits = [] {
+    Replay::Limits shorter;
+    shorter.wait = std::chrono::milliseconds(3000);
+    return shorter;
+}();
 
 // Set once a replay has run out of time or flooded: the program's other
 // sessions would only cost the limit again each, so they are not run.

@@ -11,8 +11,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "PipeChild.h"
-
 namespace {
 
 // How often the driver looks whether the program waits: the time an answer
