@@ -158,7 +158,7 @@ function(dsdemos_program_checks)
                              PROPERTIES TIMEOUT 300)
         if(VALGRIND AND NOT DSDEMOS_SANITIZE)
             add_test(NAME ${program}.memcheck
-                     COMMAND ${PROJECT_SOURCE_DIR}/tests/memcheck ${VALGRIND} $<TARGET_FILE:program-table>
+                     COMMAND ${PROJECT_SOURCE_DIR}/tests/checks/memcheck ${VALGRIND} $<TARGET_FILE:program-table>
                              ${program} $<TARGET_FILE:${program}> ${CMAKE_BINARY_DIR}/tests/memcheck/${program})
             set_tests_properties(${program}.memcheck PROPERTIES FAIL_REGULAR_EXPRESSION "==[0-9]+==" TIMEOUT 300)
         endif()
