@@ -3,24 +3,25 @@
 // pressed, one step of the timeline drawn with 1,000 nodes, and the JS
 // heap as a session grows.  Each figure is taken of the page built here
 // and, side by side in the same run, of an earlier build of it (BEFORE:
-// its index.html), where one is given.
+// the folder of its index.html), where one is given.
 //
-// Usage: node bench/page.mjs NODE_MODULES CHROMIUM PAGE [BEFORE] [--smoke]
-// NODE_MODULES holds playwright-core (the web build installs it).
-import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [PAGE [BEFORE]]
+//
+// --smoke: the smallest sizes, once each.
+import { additions, benchArguments, launchChromium, median, openTab, pasteInto, settle } from "./browser.mjs";
 
-import { launchChromium, median } from "../web/tests/chromium.mjs";
+const { values, pages } = benchArguments(
+  "page.mjs",
+  { smoke: { type: "boolean", default: false } },
+  "[--smoke] [PAGE [BEFORE]]",
+  2,
+);
 
-const args = process.argv.slice(2);
-const smoke = args.includes("--smoke");
-const [nodeModules, chromiumPath, ...pages] = args.filter((arg) => arg !== "--smoke");
-
-const sizes = smoke
+const sizes = values.smoke
   ? { additions: 100, runs: 1, link: 20000, linkSeconds: 60, heap: [1000, 10000], steps: 1000, draws: 5 }
   : { additions: 3000, runs: 5, link: 1 << 20, linkSeconds: 120, heap: [1000, 10000, 100000], steps: 1000, draws: 21 };
 
-const browser = await launchChromium(nodeModules, chromiumPath);
+const browser = await launchChromium(values["node-modules"], values.chromium);
 
 // Marks the page's states with the time they came, and its long tasks
 // and the delay of each key it is sent, before any of its scripts runs.
@@ -63,17 +64,9 @@ function withoutSteps() {
   };
 }
 
-async function open(page, query = "", steps = true) {
-  const tab = await browser.newPage({ acceptDownloads: true });
-  await tab.addInitScript(watch);
-  if (!steps) await tab.addInitScript(withoutSteps);
-  await tab.goto(pathToFileURL(resolve(page)).href + query);
-  await tab.waitForSelector("body[data-ready]");
-  return tab;
-}
+const open = (page, query = "", steps = true) => openTab(browser, page, query, steps ? [watch] : [watch, withoutSteps]);
 
-const waitsFor = (tab, timeout = 600000) =>
-  tab.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null, { timeout, polling: 50 });
+const waitsFor = (tab) => settle(tab, 600000);
 
 // The time the page last came to wait for a person, after from.
 const waitedAt = (tab, from) =>
@@ -83,15 +76,7 @@ const waitedAt = (tab, from) =>
   }, from);
 
 async function paste(tab, text) {
-  const from = await tab.evaluate((pasted) => {
-    const started = performance.now();
-    const data = new DataTransfer();
-    data.setData("text/plain", pasted);
-    document
-      .querySelector("#terminal textarea")
-      .dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-    return started;
-  }, text);
+  const from = await pasteInto(tab, text);
   await tab.waitForFunction(
     (after) =>
       window.bench.states.some((s) => s.state === "running" && s.at >= after) &&
@@ -102,8 +87,6 @@ async function paste(tab, text) {
   return (await waitedAt(tab, from)) - from;
 }
 
-const additions = (count, at = "3") =>
-  Array.from({ length: count }, (_, i) => `${at}\n${(i * 7919) % 100000}\n`).join("");
 const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(2) + " ms" : value.toFixed(0) + " ms");
 
 // A link's replay, from the program's first prompt to the last answer

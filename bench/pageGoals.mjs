@@ -1,32 +1,48 @@
 // The page's figures against their goals, in headless Chromium: from
 // opening the page to each program's first prompt, from Enter to the
 // redrawn picture of 1,000 nodes, a 100 KB paste into sortchain with the
-// page's longest task meanwhile, and the files' sizes.  Each is printed beside its goal; none fails the
-// run, which exits 1 only when a session does not go as it should.
-// Usage: node bench/pageGoals.mjs [--runs N] [--redraws N]; bench/run sets the
-// environment the browser tests' harness reads (web/tests/harness.mjs).
+// page's longest task meanwhile, and the files' sizes.  Each is printed
+// beside its goal; none fails the run, which exits 1 only when a session
+// does not go as it should.
+//
+//   node bench/pageGoals.mjs [--node-modules DIR] [--chromium PATH] [--runs N] [--redraws N] [PAGE]
+//
+// --runs: openings of each program (5); --redraws: redraws timed (10).
 import { join } from "node:path";
-import { parseArgs } from "node:util";
 
 import {
-  env,
-  programs,
-  openPage,
-  settle,
-  pasteInto,
-  hundredKilobytes,
-  sizeOf,
+  additions,
+  benchArguments,
   kilobytes,
+  launchChromium,
   median,
-  browser,
-} from "../web/tests/harness.mjs";
+  openTab,
+  pasteInto,
+  programsOf,
+  settle,
+  sizeOf,
+} from "./browser.mjs";
 
-const { values } = parseArgs({
-  options: { runs: { type: "string", default: "5" }, redraws: { type: "string", default: "10" } },
-});
-const runs = Number(values.runs);
-const redraws = Number(values.redraws);
+const { values, pages } = benchArguments(
+  "pageGoals.mjs",
+  { runs: { type: "number", default: 5 }, redraws: { type: "number", default: 10 } },
+  "[--runs N] [--redraws N] [PAGE]",
+  1,
+);
+const { runs, redraws } = values;
+const [folder] = pages;
+const programs = programsOf(folder);
+const browser = await launchChromium(values["node-modules"], values.chromium);
+const openPage = (query) => openTab(browser, folder, query);
 let failed = false;
+
+// 100 KB of answers that add nodes to sortchain at their places, then
+// count them and quit; with the count of nodes they add.
+function hundredKilobytes() {
+  let nodes = 0;
+  for (let bytes = 0; bytes < 100 * 1024; nodes++) bytes += `3\n${(nodes * 7919) % 100000}\n`.length;
+  return { answers: additions(nodes) + "7\n9\n", nodes };
+}
 
 const verdict = (met) => (met ? "within the goal" : "OVER THE GOAL");
 
@@ -127,7 +143,6 @@ async function paste() {
 }
 
 function sizes() {
-  const folder = join(env.DSDEMOS_PAGE, "..");
   const [largest, bytes] = programs
     .map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
     .reduce((a, b) => (b[1] > a[1] ? b : a));

@@ -6,41 +6,31 @@
 // short lines; and how long sortchain takes to describe its picture of
 // 1,000 nodes in WebAssembly, under node.
 //
-//   node bench/pageLoad.mjs [--loads N] [--programs NAME,...] [--describe-only] PAGE...
+//   node bench/pageLoad.mjs [--node-modules DIR] [--chromium PATH] [--loads N] [--programs NAME,...]
+//                           [--describe-only] [PAGE...]
 //
-// --programs: the programs whose first prompt is timed (all that read).
-// --describe-only: only the picture's description, with no browser, in N
-// runs (--loads), the pages taking turns.
-//
-// The browser driver comes from the web build's npm packages
-// (DSDEMOS_NODE_MODULES, build/web/web/npm/node_modules by default), the
-// browser from DSDEMOS_CHROMIUM (/usr/bin/chromium by default).
-import { existsSync, readdirSync, readFileSync } from "node:fs";
-import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+// --loads: loads of each program a page (10).  --programs: the programs
+// whose first prompt is timed (all that read).  --describe-only: only the
+// picture's description, with no browser, in N runs (--loads), the pages
+// taking turns.
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { inflateRawSync } from "node:zlib";
 
 import { parts, undo } from "../web/pack.js";
-import { launchChromium, sizeOf } from "../web/tests/chromium.mjs";
+import { benchArguments, launchChromium, pageAddress, programsOf, sizeOf } from "./browser.mjs";
 
-const args = process.argv.slice(2);
-let loads = 10;
-let only = null;
-let describeOnly = false;
-while (["--loads", "--programs", "--describe-only"].includes(args[0])) {
-  if (args[0] === "--describe-only") {
-    describeOnly = args.shift() !== undefined;
-    continue;
-  }
-  const [option, value] = args.splice(0, 2);
-  if (option === "--loads") loads = Number(value);
-  else only = value.split(",");
-}
-if (args.length === 0 || !(loads > 0)) {
-  console.error("usage: node bench/pageLoad.mjs [--loads N] [--programs NAME,...] [--describe-only] PAGE...");
-  process.exit(2);
-}
-const pages = args.map((folder) => resolve(folder));
+const { values, pages } = benchArguments(
+  "pageLoad.mjs",
+  {
+    loads: { type: "number", default: 10 },
+    programs: { type: "string", default: "" },
+    "describe-only": { type: "boolean", default: false },
+  },
+  "[--loads N] [--programs NAME,...] [--describe-only] [PAGE...]",
+);
+const { loads, "describe-only": describeOnly } = values;
+const only = values.programs ? values.programs.split(",") : null;
 const names = pages.map((folder, i) => `page ${i + 1}`);
 
 if (describeOnly) {
@@ -48,15 +38,8 @@ if (describeOnly) {
   process.exit(0);
 }
 
-const here = new URL("..", import.meta.url).pathname;
-const modules = process.env.DSDEMOS_NODE_MODULES ?? join(here, "build/web/web/npm/node_modules");
-const browser = await launchChromium(modules, process.env.DSDEMOS_CHROMIUM ?? "/usr/bin/chromium");
+const browser = await launchChromium(values["node-modules"], values.chromium);
 
-const programsOf = (folder) =>
-  readdirSync(join(folder, "programs"))
-    .map((file) => file.replace(/\.js$/, ""))
-    .filter((name) => name !== "shared")
-    .sort();
 const programs = programsOf(pages[0]);
 
 const kb = (bytes) => (bytes / 1024).toFixed(0);
@@ -93,7 +76,7 @@ table("Size in KB (a program's file; the shared build, where there is one, serve
 // and so has none).  The pages take turns, load by load.
 async function firstPrompt(context, folder, name) {
   const page = await context.newPage();
-  await page.goto(pathToFileURL(join(folder, "index.html")).href + "?program=" + name);
+  await page.goto(pageAddress(folder, "?program=" + name));
   await page.waitForFunction(
     () => document.body.dataset.firstPromptMs || document.body.dataset.state === "ended",
     null,
@@ -152,7 +135,7 @@ table(
 // long the page answered nothing meanwhile.
 async function paste(folder, text, answers) {
   const page = await browser.newPage();
-  await page.goto(pathToFileURL(join(folder, "index.html")).href + "?program=sortchain");
+  await page.goto(pageAddress(folder, "?program=sortchain"));
   await page.waitForFunction(() => document.body.dataset.state === "waiting", null, { timeout: 20000 });
   const taken = await page.evaluate(
     async ([pasted, count, limit]) => {
