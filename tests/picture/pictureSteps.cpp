@@ -25,7 +25,7 @@ std::string place(const json& value)
     return value.is_null() ? "null" : std::to_string(value.get<long>());
 }
 
-const std::string& text(const json& value)
+const std::string& stringOf(const json& value)
 {
     return value.get_ref<const std::string&>();
 }
@@ -55,47 +55,50 @@ std::string renamed(const std::string& id, Renaming& ids)
     return name;
 }
 
+// " from K" where a part's window of items does not start at index 0.
+std::string windowStart(const json& items)
+{
+    if (items.empty() || items.front().contains("apart"))
+        return "";
+    const json& first = items.front().at("index");
+    return first.is_number() && first != 0 ? " from " + place(first) : "";
+}
+
 std::string partLine(const json& part, Renaming& ids)
 {
-    std::string line = text(part.at("title")) + "[" + place(part.at("count"));
     const json& items = part.at("items");
-    if (!items.empty() && !items.front().contains("apart")) {
-        const json& first = items.front().at("index");
-        if (first.is_number() && first != 0)
-            line += " from " + place(first);
-    }
-    line += "]: ";
+    std::string line = stringOf(part.at("title")) + "[" + place(part.at("count")) + windowStart(items) + "]: ";
     std::vector<std::string> values;
     std::vector<std::string> names;
     for (const json& item : items) {
-        std::string value = item.at("value").is_null() ? "_" : shownValue(text(item.at("value")));
+        std::string value = item.at("value").is_null() ? "_" : shownValue(stringOf(item.at("value")));
         if (item.contains("note"))
-            value += "(" + text(item.at("note")) + ")";
+            value += "(" + stringOf(item.at("note")) + ")";
         if (item.value("apart", false))
             value.insert(0, "+");
         values.push_back(value);
         // Cells are known by their index; only nodes have ids to rename.
-        if (text(item.at("id")) != place(item.at("index")))
-            names.push_back(renamed(text(item.at("id")), ids));
+        if (stringOf(item.at("id")) != place(item.at("index")))
+            names.push_back(renamed(stringOf(item.at("id")), ids));
     }
     std::vector<std::string> links;
     for (const json& link : part.at("links")) {
-        std::string kind = text(link.at("kind")) == "next" ? "" : text(link.at("kind")) + ":";
+        std::string kind = stringOf(link.at("kind")) == "next" ? "" : stringOf(link.at("kind")) + ":";
         links.push_back(kind + place(link.at("from")) + ">" + place(link.at("to")));
     }
     std::vector<std::string> markers;
     for (const json& marker : part.at("markers")) {
         std::string shown = marker.contains("local") ? "*" : "";
-        shown += text(marker.at("name")) + "@" + place(marker.at("at"));
+        shown += stringOf(marker.at("name")) + "@" + place(marker.at("at"));
         if (marker.contains("label"))
-            shown += "=\"" + text(marker.at("label")) + "\"";
+            shown += "=\"" + stringOf(marker.at("label")) + "\"";
         markers.push_back(shown);
     }
     std::vector<std::string> facts;
     for (const json& fact : part.at("facts")) {
-        std::string shown = text(fact.at("name")) + "=" + shownValue(text(fact.at("value")));
+        std::string shown = stringOf(fact.at("name")) + "=" + shownValue(stringOf(fact.at("value")));
         if (fact.contains("label"))
-            shown += "(\"" + text(fact.at("label")) + "\")";
+            shown += "(\"" + stringOf(fact.at("label")) + "\")";
         facts.push_back(shown);
     }
     line += joined(values) + "; ";
@@ -158,7 +161,7 @@ std::string pictureLine(const Shown& shown, Renaming& ids)
     json description = json::parse(shown.text);
     std::string line = shown.kind;
     if (description.contains("step"))
-        line += " \"" + text(description.at("step")) + "\"";
+        line += " \"" + stringOf(description.at("step")) + "\"";
     for (const json& part : description.at("parts"))
         line += " | " + partLine(part, ids);
     return line;
