@@ -1,10 +1,11 @@
 // The picture of the six integers: each cell with its value and the
 // address the program prints for it, and the pointer that walks them.
 
+#include "picture.h"
+
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)

@@ -1,10 +1,10 @@
 // The picture of the six integers: each cell with the address the program
 // printed for it, and the pointer at each element in turn.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pictureReading.h"
 

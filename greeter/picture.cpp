@@ -1,10 +1,11 @@
 // The picture of the table: its three texts in order, and the one printed
 // at each step.
 
+#include "picture.h"
+
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)

@@ -1,7 +1,7 @@
 // The picture of the table of texts, and the text printed at each step.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pictureReading.h"
 

@@ -1,8 +1,9 @@
 // The picture of the grid: its nine cells row by row, each with its value
 // once it is read, and the cell read next while the reading goes on.
 
-#include "Watched.h"
 #include "picture.h"
+
+#include "Watched.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)

@@ -1,9 +1,10 @@
 // The picture of the ring: its records from first, each record's link to
 // the next, and the link from rear back to first.
 
+#include "picture.h"
+
 #include "Watched.h"
 #include "linklist.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool /*finished*/)

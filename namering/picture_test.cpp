@@ -1,8 +1,8 @@
 // The picture of the ring, as sessions leave it: the records from first,
 // the link from rear back to first, and names as the terminal shows them.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "pictureReading.h"
 

@@ -1,8 +1,9 @@
 // The picture of the linked stack: its nodes from start, the top, down to
 // the bottom node and the null below it.
 
-#include "Watched.h"
 #include "picture.h"
+
+#include "Watched.h"
 #include "picturePart.h"
 #include "stack.h"
 

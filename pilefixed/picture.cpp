@@ -1,8 +1,9 @@
 // The picture of the array stack: its ten cells from the bottom, the ones
 // in use, and top.
 
-#include "Watched.h"
 #include "picture.h"
+
+#include "Watched.h"
 #include "picturePart.h"
 #include "stack.h"
 

@@ -1,8 +1,9 @@
 // The picture of the queue: its nodes from the front, the smallest value
 // first, each node's link to the next, and the null after the last.
 
-#include "Watched.h"
 #include "picture.h"
+
+#include "Watched.h"
 #include "picturePart.h"
 #include "priq.h"
 

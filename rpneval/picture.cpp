@@ -3,12 +3,13 @@
 // watches the line, the values, the position it has asked up to and the
 // stack.
 
+#include "picture.h"
+
 #include <cstddef>
 #include <optional>
 
 #include "Watched.h"
 #include "example.h"
-#include "picture.h"
 #include "picturePart.h"
 
 class Picture {

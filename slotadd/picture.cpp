@@ -2,12 +2,13 @@
 // elements as they are read, and, once insert has stored it, the new last
 // element.
 
+#include "picture.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)

@@ -3,12 +3,13 @@
 // the shift moves, and, once main has deleted, where the deleted element
 // stood.
 
+#include "picture.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)

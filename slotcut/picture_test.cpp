@@ -1,8 +1,8 @@
 // The picture of the array, as sessions leave it: the cells and where the
 // deleted element stood.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "pictureReading.h"
 

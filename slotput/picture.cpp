@@ -2,12 +2,13 @@
 // the elements as they are read, the cells a shift moves, and, once main
 // has inserted, where the new one went.
 
+#include "picture.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)

@@ -2,12 +2,13 @@
 // elements as they are read, the cells listed as the new array, and, once
 // main has deleted it, where the last stood.
 
+#include "picture.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)

@@ -1,9 +1,10 @@
 // The picture of the list main watches: its nodes from the head, each
 // node's link to the next, and the null after the last.
 
+#include "picture.h"
+
 #include "LinkedList.h"
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 class Picture {

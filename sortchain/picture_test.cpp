@@ -1,10 +1,10 @@
 // The picture of the list, as sessions leave it: the nodes from the head,
 // their links, and a window of a long list.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pictureReading.h"
 #include "pictureSteps.h"

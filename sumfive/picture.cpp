@@ -2,11 +2,12 @@
 // read, and the cell read next while the reading goes on; then, as
 // funarray adds them up, the cell it adds and the running sum.
 
+#include "picture.h"
+
 #include <cstdint>
 #include <optional>
 
 #include "Watched.h"
-#include "picture.h"
 #include "picturePart.h"
 
 std::string picture::describeWatched(bool finished)

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "PipeChild.h"
-
 #include "PtyChild.h"
 #include "lineDiff.h"
 

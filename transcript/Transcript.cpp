@@ -4,6 +4,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstring>
+
 #include <string.h>
 
 #include "hexEscape.h"

@@ -1,11 +1,12 @@
 // The picture of the double-ended queue: its nodes from the front end to
 // the rear end, both links of each node, and its count against its bound.
 
+#include "picture.h"
+
 #include <vector>
 
 #include "Watched.h"
 #include "dqueue.h"
-#include "picture.h"
 #include "picturePart.h"
 
 class Picture {

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <dirent.h>
 
 #include <gtest/gtest.h>
 

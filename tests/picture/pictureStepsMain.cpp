@@ -5,12 +5,13 @@
 //        picture-steps PROGRAM --show FILE    writes FILE with the pictures
 //                                             the program shows now
 #include <algorithm>
-#include <dirent.h>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <dirent.h>
 
 #include "endsWith.h"
 #include "pictureSteps.h"

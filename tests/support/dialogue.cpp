@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sameBytes.h"
 #include "programTranscript.h"
+#include "sameBytes.h"
 #include "visible.h"
 
 namespace {
