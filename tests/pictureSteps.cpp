@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 #include "PipeChild.h"
@@ -148,9 +149,44 @@ std::string pictureLine(const Shown& shown, Renaming& ids)
     std::string line = shown.kind;
     if (json.has("step"))
         line += " \"" + json["step"].text + "\"";
+    if (json.has("waiting"))
+        line += " for \"" + json["waiting"].text + "\"";
+    if (json.has("at"))
+        line += " at " + json["at"]["file"].text + ":" + place(json["at"]["line"]);
+    if (json.has("calls") && !json["calls"].elements.empty()) {
+        std::string calls;
+        for (const Json& call : json["calls"].elements)
+            calls += (calls.empty() ? "" : " > ") + call.text;
+        line += " in " + calls;
+    }
     for (const Json& part : json["parts"].elements)
         line += " | " + partLine(part, ids);
     return line;
+}
+
+std::string placeFault(const std::string& line, const std::string& root)
+{
+    static const std::regex placed(R"(^\w+( "[^"]*")?( for "[^"]*")? at ([^ :]+):([0-9]+))");
+    std::smatch found;
+    if (!std::regex_search(line, found, placed))
+        return "";
+    std::string file = found[3];
+    long number = std::stol(found[4]);
+    std::ifstream in(root + "/" + file);
+    if (!in)
+        return file + ": cannot be read";
+    std::string text;
+    for (long k = 0; k < number && std::getline(in, text); ++k)
+        if (k + 1 == number) {
+            std::size_t start = text.find_first_not_of(' ');
+            std::string code = start == std::string::npos ? "" : text.substr(start);
+            bool blank = code.empty() || code == "{" || code == "}" || code.compare(0, 2, "//") == 0;
+            bool mark = code.find("SHOW_") != std::string::npos || code.find("STEP_LOCAL") != std::string::npos;
+            if (blank || mark)
+                return file + ":" + std::to_string(number) + " is no statement: \"" + code + "\"";
+            return "";
+        }
+    return file + ":" + std::to_string(number) + " is past the end of the file";
 }
 
 StepFile readStepFile(const std::string& path)

@@ -53,6 +53,13 @@ bool check(const std::string& program, const std::string& path)
 {
     StepFile file = readStepFile(path);
     std::vector<std::string> shown = pinnedLines(program, file);
+    for (const std::string& line : shown) {
+        std::string fault = placeFault(line, SOURCE_ROOT);
+        if (!fault.empty()) {
+            std::cout << "FAILED " << path << ": a picture stands at " << fault << '\n' << line << '\n';
+            return false;
+        }
+    }
     if (shown == file.lines) {
         std::cout << "ok " << path << '\n';
         return true;
