@@ -179,8 +179,8 @@ rec* linklist::create(rec* start)
 
 rec* linklist::insert1(rec* start)
 {
-    char name[nameSize] = "";
-    SHOW_CALL(name);
+    SHOW_CALL(start);
+    char name[nameSize];
     if (!ask("Enter node/name to be inserted", name))
         return start;
     if (start == nullptr)
@@ -191,8 +191,8 @@ rec* linklist::insert1(rec* start)
 
 rec* linklist::insert2(rec* start)
 {
-    char name[nameSize] = "";
-    SHOW_CALL(name);
+    SHOW_CALL(start);
+    char name[nameSize];
     rec* previous = placeFor(start, "Enter node/name after which new node to be inserted", name);
     if (previous == nullptr)
         return start;
@@ -205,8 +205,8 @@ rec* linklist::insert2(rec* start)
 
 rec* linklist::insert3(rec* start)
 {
-    char name[nameSize] = "";
-    SHOW_CALL(name);
+    SHOW_CALL(start);
+    char name[nameSize];
     rec* previous = placeFor(start, "Enter node/name before which new node to be inserted", name);
     if (previous == nullptr)
         return start;
@@ -217,8 +217,8 @@ rec* linklist::insert3(rec* start)
 
 rec* linklist::insert4(rec* start)
 {
-    char name[nameSize] = "";
-    SHOW_CALL(name);
+    SHOW_CALL(start);
+    char name[nameSize];
     if (!ask("Enter node/name to be inserted at the end of the list", name))
         return start;
     if (start == nullptr)
@@ -230,16 +230,16 @@ rec* linklist::insert4(rec* start)
 
 rec* linklist::delet(rec* start)
 {
-    char name[nameSize] = "";
-    SHOW_CALL(name);
+    SHOW_CALL(start);
+    char name[nameSize];
     if (!ask("Enter node/name to be deleted", name))
         return start;
     rec* previous = findBefore(start, name);
     if (previous == nullptr)
         return start;
     rec* node = previous->link;
+    // The only record: the ring becomes empty.
     if (node == previous) {
-        // The only record: the ring becomes empty.
         SHOW_STEP("{node} is the only record, and is freed", node);
         delete node;
         rear = nullptr;

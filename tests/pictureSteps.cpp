@@ -59,8 +59,11 @@ std::string partLine(const Json& part, Renaming& ids)
     std::vector<std::string> names;
     for (const Json& item : items) {
         std::string value = item["value"].kind == Json::Kind::null ? "_" : shownValue(item["value"].text);
-        if (item.has("note"))
-            value += "(" + item["note"].text + ")";
+        if (item.has("note")) {
+            // An address differs from run to run, and build to build.
+            const std::string& note = item["note"].text;
+            value += "(" + (note.compare(0, 2, "0x") == 0 ? "address " + renamed(note, ids) : note) + ")";
+        }
         if (item.has("apart") && item["apart"].boolean)
             value.insert(0, "+");
         values.push_back(value);
@@ -164,14 +167,42 @@ std::string pictureLine(const Shown& shown, Renaming& ids)
     return line;
 }
 
-std::string placeFault(const std::string& line, const std::string& root)
+std::optional<Place> placeOf(const std::string& line)
 {
     static const std::regex placed(R"(^\w+( "[^"]*")?( for "[^"]*")? at ([^ :]+):([0-9]+))");
     std::smatch found;
     if (!std::regex_search(line, found, placed))
+        return std::nullopt;
+    return Place{found[3], std::stoi(found[4])};
+}
+
+std::vector<Place> marksIn(const std::string& root, const std::string& file)
+{
+    std::ifstream in(root + "/" + file);
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);)
+        lines.push_back(text.substr(std::min(text.size(), text.find_first_not_of(' '))));
+    std::vector<Place> marks;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        int number = static_cast<int>(k) + 1;
+        if (lines[k].compare(0, 10, "SHOW_STEP(") == 0) {
+            // Right after a call mark, a step shows the function's head.
+            bool first = k > 0 && lines[k - 1].compare(0, 10, "SHOW_CALL(") == 0;
+            marks.push_back({file, first ? number - 3 : number - 1});
+        } else if (lines[k].compare(0, 10, "SHOW_WAIT(") == 0) {
+            marks.push_back({file, number + 1});
+        }
+    }
+    return marks;
+}
+
+std::string placeFault(const std::string& line, const std::string& root)
+{
+    std::optional<Place> place = placeOf(line);
+    if (!place)
         return "";
-    std::string file = found[3];
-    long number = std::stol(found[4]);
+    const std::string& file = place->file;
+    long number = place->line;
     std::ifstream in(root + "/" + file);
     if (!in)
         return file + ": cannot be read";
@@ -240,7 +271,9 @@ std::vector<std::string> pinnedLines(const std::string& program, const StepFile&
         if (isWait)
             ++waits;
         std::size_t wait = isWait ? waits - 1 : waits;
-        bool pinned = isWait ? wait >= firstWait && wait <= lastWait : wait > firstWait && wait <= lastWait;
+        // With no answers at all, what comes before the first wait.
+        bool pinned =
+            isWait ? wait >= firstWait && wait <= lastWait : (wait > firstWait || answers.empty()) && wait <= lastWait;
         if (pinned)
             lines.push_back(pictureLine(each, ids));
     }
