@@ -21,13 +21,19 @@
 //
 // A call mark, the first line of a function whose steps are shown, names
 // its parameters, so that a step says the calls it is in as a learner
-// writes them, addNode(65):
+// writes them, addNode(65), a number or a text by its value and anything
+// else by its name; a step mark right after it shows the function's head.
+// Name no parameter that is not yet set when the function starts.
 //
 //     SHOW_CALL(value);
 //
-// A wait mark, on the line before a read, says what the read waits for:
+// A wait mark, on the line before a read, says what the read waits for,
+// its {name}s as a step's; it holds until the end of its block:
 //
 //     SHOW_WAIT("the menu choice");
+//
+// A mark stays on one line: compilers differ on the line of a macro
+// written over several.
 //
 // In a native program every mark compiles to nothing: its arguments are
 // not even evaluated.  Only the web build and the tests of the pictures
