@@ -4,18 +4,16 @@
 #include "picture.h"
 
 #include "Watched.h"
+#include "elementReading.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool finished)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [a] = *seen;
-    picture::Reading read = picture::readingNow();
-    bool reading = !finished && read.count > 0;
-    picture::Part part = picture::arrayCells("array", a, finished ? 10 : read.filled, false);
+    const auto& [a] = seen;
+    picture::Reading read = picture::readingNow(now);
+    bool reading = !now.finished() && read.count > 0;
+    picture::Part part = picture::arrayCells("array", a, now.finished() ? 10 : read.filled, false);
     if (reading)
         part.local("number", read.filled);
-    return picture::description("tenecho", part);
+    return picture::description(now, "tenecho", part);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -72,8 +73,11 @@ std::string partLine(const json& part, Renaming& ids)
     std::vector<std::string> names;
     for (const json& item : items) {
         std::string value = item.at("value").is_null() ? "_" : shownValue(stringOf(item.at("value")));
-        if (item.contains("note"))
-            value += "(" + stringOf(item.at("note")) + ")";
+        if (item.contains("note")) {
+            // An address differs from run to run, and build to build.
+            const std::string& note = stringOf(item.at("note"));
+            value += "(" + (note.compare(0, 2, "0x") == 0 ? "address " + renamed(note, ids) : note) + ")";
+        }
         if (item.value("apart", false))
             value.insert(0, "+");
         values.push_back(value);
@@ -162,9 +166,72 @@ std::string pictureLine(const Shown& shown, Renaming& ids)
     std::string line = shown.kind;
     if (description.contains("step"))
         line += " \"" + stringOf(description.at("step")) + "\"";
+    if (description.contains("waiting"))
+        line += " for \"" + stringOf(description.at("waiting")) + "\"";
+    if (description.contains("at"))
+        line += " at " + stringOf(description.at("at").at("file")) + ":" + place(description.at("at").at("line"));
+    if (description.contains("calls") && !description.at("calls").empty()) {
+        std::string calls;
+        for (const json& call : description.at("calls"))
+            calls += (calls.empty() ? "" : " > ") + stringOf(call);
+        line += " in " + calls;
+    }
     for (const json& part : description.at("parts"))
         line += " | " + partLine(part, ids);
     return line;
+}
+
+std::optional<Place> placeOf(const std::string& line)
+{
+    static const std::regex placed(R"(^\w+( "[^"]*")?( for "[^"]*")? at ([^ :]+):([0-9]+))");
+    std::smatch found;
+    if (!std::regex_search(line, found, placed))
+        return std::nullopt;
+    return Place{found[3], std::stoi(found[4])};
+}
+
+std::vector<Place> marksIn(const std::string& root, const std::string& file)
+{
+    std::ifstream in(root + "/" + file);
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);)
+        lines.push_back(text.substr(std::min(text.size(), text.find_first_not_of(' '))));
+    std::vector<Place> marks;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        int number = static_cast<int>(k) + 1;
+        if (lines[k].compare(0, 10, "SHOW_STEP(") == 0) {
+            // Right after a call mark, a step shows the function's head.
+            bool first = k > 0 && lines[k - 1].compare(0, 10, "SHOW_CALL(") == 0;
+            marks.push_back({file, first ? number - 3 : number - 1});
+        } else if (lines[k].compare(0, 10, "SHOW_WAIT(") == 0) {
+            marks.push_back({file, number + 1});
+        }
+    }
+    return marks;
+}
+
+std::string placeFault(const std::string& line, const std::string& root)
+{
+    std::optional<Place> place = placeOf(line);
+    if (!place)
+        return "";
+    const std::string& file = place->file;
+    long number = place->line;
+    std::ifstream in(root + "/" + file);
+    if (!in)
+        return file + ": cannot be read";
+    std::string text;
+    for (long k = 0; k < number && std::getline(in, text); ++k)
+        if (k + 1 == number) {
+            std::size_t start = text.find_first_not_of(' ');
+            std::string code = start == std::string::npos ? "" : text.substr(start);
+            bool blank = code.empty() || code == "{" || code == "}" || code.compare(0, 2, "//") == 0;
+            bool mark = code.find("SHOW_") != std::string::npos || code.find("STEP_LOCAL") != std::string::npos;
+            if (blank || mark)
+                return file + ":" + std::to_string(number) + " is no statement: \"" + code + "\"";
+            return "";
+        }
+    return file + ":" + std::to_string(number) + " is past the end of the file";
 }
 
 StepFile readStepFile(const std::string& path)
@@ -218,7 +285,9 @@ std::vector<std::string> pinnedLines(const std::string& program, const StepFile&
         if (isWait)
             ++waits;
         std::size_t wait = isWait ? waits - 1 : waits;
-        bool pinned = isWait ? wait >= firstWait && wait <= lastWait : wait > firstWait && wait <= lastWait;
+        // With no answers at all, what comes before the first wait.
+        bool pinned =
+            isWait ? wait >= firstWait && wait <= lastWait : (wait > firstWait || answers.empty()) && wait <= lastWait;
         if (pinned)
             lines.push_back(pictureLine(each, ids));
     }
