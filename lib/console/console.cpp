@@ -131,8 +131,11 @@ protected:
         if (waitListener != nullptr)
             waitListener();
         ssize_t got = refill();
-        // A read error (a closed descriptor, say) counts as end of input.
-        if (got <= 0) {
+        // Input that cannot be read is no end of input: the dialogue ends
+        // with a failure, whatever the end would have done.
+        if (got < 0)
+            fail(std::string("cannot read standard input: ") + std::strerror(errno));
+        if (got == 0) {
             ended = true;
             // Ctrl-D leaves the cursor after the prompt; what comes next
             // starts on a line of its own, as after the Enter key.
@@ -418,6 +421,8 @@ void start(const char* program)
     // status 1, not a silent death.  Should this fail, the signal still
     // ends the program at once.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    // Output past a file-size limit, the same: the write fails with EFBIG.
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     if (std::atexit(finish) != 0)
         fail("cannot arrange for the output to be written at exit");
 }
