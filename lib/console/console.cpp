@@ -281,7 +281,7 @@ long long valueOf(const Digits& digits)
     return value;
 }
 
-// What every number starts with: an optional sign, then digits.
+// What a float starts with: an optional sign, then digits.
 struct Number {
     explicit Number(std::size_t most) : digits(most) {}
 
@@ -304,26 +304,59 @@ bool takeNumber(std::streambuf& in, Number& number, int& c)
 // give the straight-line programs' messages.
 enum class Parse { value, malformed, outOfRange, nearZero, end };
 
-// No int has more significant digits than this.
-constexpr std::size_t intDigits = std::numeric_limits<int>::digits10 + 1;
+// An optional sign and the run of decimal digits after it, read as the
+// platform's >> into an int reads them: the sign and every digit are
+// consumed, the character after them is not.  The magnitude stops growing
+// once it is past every int's, so that a run of any length is read in a
+// fixed space and still tells a value out of range.
+struct Integer {
+    // The value, or the nearest int to it; 0 where no digit came.
+    int nearest() const
+    {
+        long long whole = static_cast<long long>(magnitude);
+        return static_cast<int>(std::clamp<long long>(negative ? -whole : whole, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    }
+
+    bool fits() const
+    {
+        const unsigned long long most = std::numeric_limits<int>::max();
+        return magnitude <= (negative ? most + 1 : most);
+    }
+
+    bool negative = false;
+    bool digits = false;
+    unsigned long long magnitude = 0;
+};
+
+constexpr unsigned long long pastEveryInt = 10000000000;  // 10^10
+
+// Takes the sign and the digits that start at c; returns the character
+// after them.
+int takeInteger(std::streambuf& in, int c, Integer& number)
+{
+    for (c = takeSign(in, c, number.negative); isDigit(c); c = in.snextc()) {
+        number.digits = true;
+        if (number.magnitude < pastEveryInt)
+            number.magnitude = number.magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    return c;
+}
 
 // An optional sign, then decimal digits and nothing else.
 Parse parseInt(int& value)
 {
     std::streambuf& in = *std::cin.rdbuf();
-    Number number(intDigits);
-    int c = eof;
-    if (!takeNumber(in, number, c))
+    int c = skipBlanks(in);
+    if (c == eof)
         return Parse::end;
-    const Digits& digits = number.digits;
-    if (!tokenEnds(in, c) || digits.count == 0)
+    Integer number;
+    c = takeInteger(in, c, number);
+    if (!tokenEnds(in, c) || !number.digits)
         return Parse::malformed;
-    if (digits.significant() > intDigits)
+    if (!number.fits())
         return Parse::outOfRange;
-    long long parsed = number.negative ? -valueOf(digits) : valueOf(digits);
-    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
-        return Parse::outOfRange;
-    value = static_cast<int>(parsed);
+    value = number.nearest();
     return Parse::value;
 }
 
@@ -484,16 +517,24 @@ bool readLine(std::string& line, std::size_t most)
 
 Read readIntDroppingLine(int& value)
 {
+    std::streambuf& in = *std::cin.rdbuf();
     // Input has ended only where nothing but blanks is left: a lone sign
     // at the very end is an answer that is not a number.
-    if (skipBlanks(*std::cin.rdbuf()) == eof)
+    int c = skipBlanks(in);
+    if (c == eof)
         return noted(Read::end);
-    std::cin >> value;
-    Read read = std::cin.fail() ? Read::notNumber : Read::value;
-    std::cin.clear();
-    std::cin.ignore(200, '\n');
-    std::cin.clear();
-    return noted(read);
+    Integer number;
+    c = takeInteger(in, c, number);
+    value = number.nearest();
+    // Then the line is dropped as ignore(200, '\n') drops it, looking at the
+    // character after each one it drops.
+    constexpr int most = 200;
+    int dropped = 0;
+    for (; dropped < most && c != eof && c != '\n'; ++dropped)
+        c = in.snextc();
+    if (c == '\n' && dropped < most)
+        in.sbumpc();
+    return noted(number.digits && number.fits() ? Read::value : Read::notNumber);
 }
 
 bool askInt(const char* prompt, int& value)
