@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <locale>
 #include <streambuf>
 #include <system_error>
 
@@ -59,6 +60,17 @@ public:
     int failure() const { return error; }
 
 protected:
+    // A text that fits is copied whole: the base class's loop costs more
+    // than the copy for the short texts the programs write.
+    std::streamsize xsputn(const char* from, std::streamsize size) override
+    {
+        if (size > epptr() - pptr())
+            return std::streambuf::xsputn(from, size);
+        std::memcpy(pptr(), from, static_cast<std::size_t>(size));
+        pbump(static_cast<int>(size));
+        return size;
+    }
+
     int_type overflow(int_type c) override
     {
         if (sync() != 0)
@@ -87,6 +99,23 @@ protected:
 private:
     char block[1 << 16];
     int error = 0;
+};
+
+// Integers in plain decimal, as the programs always write them, by
+// to_chars: the standard facet looks its punctuation up in the locale at
+// every number.  A width, a base or a shown sign is left to the standard
+// facet.  It is installed with the classic locale, which has no grouping.
+class PlainIntegers : public std::num_put<char> {
+protected:
+    iter_type do_put(iter_type out, std::ios_base& stream, char fill, long value) const override
+    {
+        const auto asked = stream.flags() & (std::ios_base::basefield | std::ios_base::showpos);
+        if (stream.width() != 0 || asked != std::ios_base::dec)
+            return std::num_put<char>::do_put(out, stream, fill, value);
+        char digits[24];
+        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return std::copy(digits, end, out);
+    }
 };
 
 // The buffers are never destroyed: the runtime flushes std::cout after
@@ -448,6 +477,7 @@ void start(const char* program)
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
+    std::cout.imbue(std::locale(std::cout.getloc(), new PlainIntegers));
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
     // A reader that has gone is a write error like any other, reported with

@@ -173,7 +173,7 @@ TEST(console, DroppingLineReadsAsTheStreamDoes)
         std::string("\0\n5\n", 4),
         std::string("3\0"
                     "9\n",
-                    5),
+                    4),
         "12",
         "5\r\n6\n",
         "1" + std::string(198, 'x') + "\n8\n",
