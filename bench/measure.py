@@ -8,6 +8,10 @@ memory, write system calls, cost per answer, and the ratio to a floor that
 reads the same input and writes the same output bytes.  Then it times
 start-up against a C program that writes one line.
 
+Where valgrind is installed, it also counts each program's instructions
+(callgrind) at the first size, less those of a run with empty input: a
+figure that, unlike a time, does not move with the machine's load.
+
 Usage: measure.py BUILD-DIR TOOLS-DIR [--sizes 10000,100000,1000000] [--runs 5]
                   [--sources DIR, where the programs' transcripts/ are; the parent of this folder]
 Exits 1 when a session does not end as it should or makes more write calls
@@ -18,6 +22,7 @@ import argparse
 import os
 import platform
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -93,6 +98,17 @@ def write_calls(command, input_path):
     return int(match.group(1)) if match else 0
 
 
+def instructions(command, input_path):
+    """The instructions the command executes, counted by callgrind."""
+    with open(input_path, "rb") as stdin:
+        done = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
+                              stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=False)
+    match = re.search(r"Collected\s*:\s*(\d+)", done.stderr)
+    if not match:
+        raise RuntimeError(f"callgrind gave no count for {command[0]}")
+    return int(match.group(1))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -105,6 +121,8 @@ def main():
     sizes = [int(s) for s in args.sizes.split(",")]
     tools = Tools(args.tools)
     failed = False
+    counted = {}
+    can_count = shutil.which("valgrind") is not None
     programs = [name for name in sorted(os.listdir(args.build))
                 if os.path.isfile(os.path.join(args.build, name, name))
                 and os.access(os.path.join(args.build, name, name), os.X_OK)]
@@ -134,6 +152,9 @@ def main():
                 output_path = os.path.join(work, "session.out")
                 with open(input_path, "w") as f:
                     f.write("\n".join(answers) + "\n")
+                if can_count and size == sizes[0]:
+                    counted[name] = (len(answers), instructions([program], input_path) -
+                                     instructions([program], os.devnull))
                 _, _, _, ended = tools.run(1, input_path, output_path, [program])
                 if ended != status:
                     print(f"{name}: the session ended with status {ended}, not {status}", file=sys.stderr)
@@ -150,6 +171,12 @@ def main():
                                  f"{floor / 1e3:.1f}", f"{wall / floor:.2f}"))
             if len(costs) > 1:
                 print(f"{'':<10} cost per answer at {sizes[-1]} over {sizes[0]}: {costs[-1] / costs[0]:.2f}")
+
+        if counted:
+            print()
+            print(f"Instructions (callgrind), at {sizes[0]} answers, less those of a run with empty input")
+            for name, (answers, count) in counted.items():
+                print(f"{name:<10} {count:>12} {count / answers:8.0f} an answer")
 
         program = os.path.join(args.build, "sortchain", "sortchain")
         if os.path.exists(program):

@@ -1,18 +1,22 @@
 // The console layer fuzzed in process: each input chooses the reads, the
 // bytes they read and how many bytes a refill hands over.
 //
-//   byte 0      bit 0: the mode; the rest: the refill size, 1 to 64 bytes
+//   byte 0      bit 0 and bit 7: the mode; bits 1 to 6: the refill size,
+//               1 to 64 bytes
 //   byte 1      how many reads follow, 0 to 63
 //   then        one byte a read
 //   the rest    the console's input
 //
-// Mixed mode drives every read in any order and checks what each one
-// promises.  Token mode drives only the reads that take whole tokens and
-// checks each answer against the token itself, read whole as a number by
-// from_chars: reading in bounded memory must accept and refuse exactly
-// what that does.  needInt and needFloat end the process on a refusal, so
-// they are driven only where the token is a number; their refusals are
-// left to the fuzzing of the programs.
+// Mixed mode (bit 0 clear) drives every read in any order and checks what
+// each one promises.  Token mode (bit 0 set) drives only the reads that
+// take whole tokens and checks each answer against the token itself, read
+// whole as a number by from_chars: reading in bounded memory must accept
+// and refuse exactly what that does.  needInt and needFloat end the
+// process on a refusal, so they are driven only where the token is a
+// number; their refusals are left to the fuzzing of the programs.  Line
+// mode (bits 0 and 7 set) drives only the sorted list program's read, as
+// many times as there are reads, each against the platform's >> into an
+// int and ignore(200, '\n') on the same bytes.
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -284,6 +289,33 @@ void tokenReads(const std::vector<std::uint8_t>& reads, const std::vector<std::s
     }
 }
 
+// Line mode: readIntDroppingLine against a string stream of the same input.
+void droppingLineReads(std::size_t count, const std::string& input)
+{
+    std::istringstream reference(input);
+    bool over = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Only blanks left is the end of input, where >> would find none.
+        const bool atEnd = (reference >> std::ws).eof();
+        reference.clear();
+        int whole = 0;
+        Read expected = Read::end;
+        if (!atEnd) {
+            reference >> whole;
+            expected = reference.fail() ? Read::notNumber : Read::value;
+            reference.clear();
+            reference.ignore(200, '\n');
+            reference.clear();
+        }
+        int value = 0;
+        Read got = console::readIntDroppingLine(value);
+        check(got == expected, "readIntDroppingLine told another outcome than >>");
+        check(got == Read::end || value == whole, "readIntDroppingLine gave another value than >>");
+        over = over || atEnd;
+        check(console::ended() == over, "ended() disagrees with the stream");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -300,6 +332,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     console::takeInput(input.data(), input.size(), 1 + (head >> 1) % 64);
     if ((head & 1) == 0)
         mixedReads(reads);
+    else if ((head & 0x80) != 0)
+        droppingLineReads(reads.size(), input);
     else
         tokenReads(reads, tokensOf(input));
     return 0;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <locale>
 #include <streambuf>
 #include <system_error>
 
@@ -59,6 +60,17 @@ public:
     int failure() const { return error; }
 
 protected:
+    // A text that fits is copied whole: the base class's loop costs more
+    // than the copy for the short texts the programs write.
+    std::streamsize xsputn(const char* from, std::streamsize size) override
+    {
+        if (size > epptr() - pptr())
+            return std::streambuf::xsputn(from, size);
+        std::memcpy(pptr(), from, static_cast<std::size_t>(size));
+        pbump(static_cast<int>(size));
+        return size;
+    }
+
     int_type overflow(int_type c) override
     {
         if (sync() != 0)
@@ -87,6 +99,23 @@ protected:
 private:
     char block[1 << 16];
     int error = 0;
+};
+
+// Integers in plain decimal, as the programs always write them, by
+// to_chars: the standard facet looks its punctuation up in the locale at
+// every number.  A width, a base or a shown sign is left to the standard
+// facet.  It is installed with the classic locale, which has no grouping.
+class PlainIntegers : public std::num_put<char> {
+protected:
+    iter_type do_put(iter_type out, std::ios_base& stream, char fill, long value) const override
+    {
+        const auto asked = stream.flags() & (std::ios_base::basefield | std::ios_base::showpos);
+        if (stream.width() != 0 || asked != std::ios_base::dec)
+            return std::num_put<char>::do_put(out, stream, fill, value);
+        char digits[24];
+        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return std::copy(digits, end, out);
+    }
 };
 
 // The buffers are never destroyed: the runtime flushes std::cout after
@@ -131,8 +160,11 @@ protected:
         if (waitListener != nullptr)
             waitListener();
         ssize_t got = refill();
-        // A read error (a closed descriptor, say) counts as end of input.
-        if (got <= 0) {
+        // Input that cannot be read is no end of input: the dialogue ends
+        // with a failure, whatever the end would have done.
+        if (got < 0)
+            fail(std::string("cannot read standard input: ") + std::strerror(errno));
+        if (got == 0) {
             ended = true;
             // Ctrl-D leaves the cursor after the prompt; what comes next
             // starts on a line of its own, as after the Enter key.
@@ -278,7 +310,7 @@ long long valueOf(const Digits& digits)
     return value;
 }
 
-// What every number starts with: an optional sign, then digits.
+// What a float starts with: an optional sign, then digits.
 struct Number {
     explicit Number(std::size_t most) : digits(most) {}
 
@@ -301,26 +333,59 @@ bool takeNumber(std::streambuf& in, Number& number, int& c)
 // give the straight-line programs' messages.
 enum class Parse { value, malformed, outOfRange, nearZero, end };
 
-// No int has more significant digits than this.
-constexpr std::size_t intDigits = std::numeric_limits<int>::digits10 + 1;
+// An optional sign and the run of decimal digits after it, read as the
+// platform's >> into an int reads them: the sign and every digit are
+// consumed, the character after them is not.  The magnitude stops growing
+// once it is past every int's, so that a run of any length is read in a
+// fixed space and still tells a value out of range.
+struct Integer {
+    // The value, or the nearest int to it; 0 where no digit came.
+    int nearest() const
+    {
+        long long whole = static_cast<long long>(magnitude);
+        return static_cast<int>(std::clamp<long long>(negative ? -whole : whole, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    }
+
+    bool fits() const
+    {
+        const unsigned long long most = std::numeric_limits<int>::max();
+        return magnitude <= (negative ? most + 1 : most);
+    }
+
+    bool negative = false;
+    bool digits = false;
+    unsigned long long magnitude = 0;
+};
+
+constexpr unsigned long long pastEveryInt = 10000000000;  // 10^10
+
+// Takes the sign and the digits that start at c; returns the character
+// after them.
+int takeInteger(std::streambuf& in, int c, Integer& number)
+{
+    for (c = takeSign(in, c, number.negative); isDigit(c); c = in.snextc()) {
+        number.digits = true;
+        if (number.magnitude < pastEveryInt)
+            number.magnitude = number.magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    return c;
+}
 
 // An optional sign, then decimal digits and nothing else.
 Parse parseInt(int& value)
 {
     std::streambuf& in = *std::cin.rdbuf();
-    Number number(intDigits);
-    int c = eof;
-    if (!takeNumber(in, number, c))
+    int c = skipBlanks(in);
+    if (c == eof)
         return Parse::end;
-    const Digits& digits = number.digits;
-    if (!tokenEnds(in, c) || digits.count == 0)
+    Integer number;
+    c = takeInteger(in, c, number);
+    if (!tokenEnds(in, c) || !number.digits)
         return Parse::malformed;
-    if (digits.significant() > intDigits)
+    if (!number.fits())
         return Parse::outOfRange;
-    long long parsed = number.negative ? -valueOf(digits) : valueOf(digits);
-    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
-        return Parse::outOfRange;
-    value = static_cast<int>(parsed);
+    value = number.nearest();
     return Parse::value;
 }
 
@@ -412,12 +477,15 @@ void start(const char* program)
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
+    std::cout.imbue(std::locale(std::cout.getloc(), new PlainIntegers));
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
     // A reader that has gone is a write error like any other, reported with
     // status 1, not a silent death.  Should this fail, the signal still
     // ends the program at once.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    // Output past a file-size limit, the same: the write fails with EFBIG.
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     if (std::atexit(finish) != 0)
         fail("cannot arrange for the output to be written at exit");
 }
@@ -479,16 +547,24 @@ bool readLine(std::string& line, std::size_t most)
 
 Read readIntDroppingLine(int& value)
 {
+    std::streambuf& in = *std::cin.rdbuf();
     // Input has ended only where nothing but blanks is left: a lone sign
     // at the very end is an answer that is not a number.
-    if (skipBlanks(*std::cin.rdbuf()) == eof)
+    int c = skipBlanks(in);
+    if (c == eof)
         return noted(Read::end);
-    std::cin >> value;
-    Read read = std::cin.fail() ? Read::notNumber : Read::value;
-    std::cin.clear();
-    std::cin.ignore(200, '\n');
-    std::cin.clear();
-    return noted(read);
+    Integer number;
+    c = takeInteger(in, c, number);
+    value = number.nearest();
+    // Then the line is dropped as ignore(200, '\n') drops it, looking at the
+    // character after each one it drops.
+    constexpr int most = 200;
+    int dropped = 0;
+    for (; dropped < most && c != eof && c != '\n'; ++dropped)
+        c = in.snextc();
+    if (c == '\n' && dropped < most)
+        in.sbumpc();
+    return noted(number.digits && number.fits() ? Read::value : Read::notNumber);
 }
 
 bool askInt(const char* prompt, int& value)

@@ -48,10 +48,12 @@ bool readChar(char& answer);
 // the whole line is consumed.  False when input has ended before the line.
 bool readLine(std::string& line, std::size_t most);
 
-// The line-at-a-time integer read of the sorted list program: the stream's
-// own >> into an int (whatever value it gives on failure stays), then the
-// error state cleared and up to 200 characters dropped, up to and including
-// the line feed.  Read::end only when input ended before any number.
+// The line-at-a-time integer read of the sorted list program, as the
+// platform's >> into an int reads: an optional sign and the digits after
+// it, the value 0 where no digit came and the nearest int where the digits
+// are out of range (Read::notNumber for both); then up to 200 characters
+// dropped, up to and including the line feed.  Read::end only when input
+// ended before any number.
 Read readIntDroppingLine(int& value);
 
 // For the values a menu program asks for: writes the prompt and reads an

@@ -13,7 +13,8 @@ namespace consoleDevice {
 void start();
 
 // Waits for input and reads at most size bytes of it, as read(2) on
-// standard input does: the count, 0 at end of input, -1 with errno set.
+// standard input does: the count, 0 at end of input (a closed standard
+// input included), -1 with errno set.
 ssize_t read(char* into, std::size_t size);
 
 // Writes some of the bytes to standard output, as write(2) does: the

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <climits>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,92 @@ TEST(console, DigitsFarDownStillDecideTheRounding)
         float value = 0;
         EXPECT_EQ(c.read, console::readFloat(value));
         EXPECT_EQ(c.value, value);
+    }
+}
+
+// The sorted list program reads as the platform's >> into an int and then
+// ignore(200, '\n') read: the console's own parse gives the same value, the
+// same failure and leaves the same input behind, whatever the token.
+TEST(console, DroppingLineReadsAsTheStreamDoes)
+{
+    const std::string nines(300, '9');
+    const std::vector<std::string> inputs = {
+        "42\n",
+        "-7\n",
+        "+5\n",
+        "0007\n",
+        "-0\n",
+        "+0\n",
+        std::string(300, '0') + "12\n",
+        "2147483647\n",
+        "2147483648\n",
+        "-2147483648\n",
+        "-2147483649\n",
+        "99999999999\n",
+        "-99999999999\n",
+        "9223372036854775807\n",
+        "9223372036854775808\n",
+        "-9223372036854775809\n",
+        "18446744073709551616\n",
+        nines + "\n5\n",
+        "-" + nines + "\n",
+        "+\n",
+        "-\n",
+        "+",
+        "-",
+        "+-5\n",
+        "-+5\n",
+        "--5\n",
+        "- 5\n",
+        "+ 5\n",
+        "12abc 4\n7\n",
+        "abc\n5\n",
+        "1.5\n",
+        ".5\n",
+        "0x1A\n",
+        "1e5\n",
+        "\xd9\xa3\n",
+        "  \t 42\n",
+        "\v\f\r7\n",
+        std::string("\0\n5\n", 4),
+        std::string("3\0"
+                    "9\n",
+                    4),
+        "12",
+        "5\r\n6\n",
+        "1" + std::string(198, 'x') + "\n8\n",
+        "1" + std::string(199, 'x') + "\n8\n",
+        "1" + std::string(200, 'x') + "\n8\n",
+        "x" + std::string(250, ' ') + "\n8\n",
+    };
+    for (const std::string& text : inputs) {
+        SCOPED_TRACE("input: " + testing::PrintToString(text));
+        std::istringstream stream(text);
+        int expected = -1;
+        stream >> expected;
+        Read expectedRead = stream.fail() ? Read::notNumber : Read::value;
+        stream.clear();
+        stream.ignore(200, '\n');
+        stream.clear();
+        std::string expectedRest{std::istreambuf_iterator<char>(stream), {}};
+
+        Input input(text);
+        int value = -1;
+        EXPECT_EQ(expectedRead, console::readIntDroppingLine(value));
+        EXPECT_EQ(expected, value);
+        EXPECT_EQ(expectedRest, (std::string{std::istreambuf_iterator<char>(std::cin.rdbuf()), {}}));
+    }
+}
+
+// Only blanks left is the end of input, not an answer.
+TEST(console, DroppingLineMeetsTheEnd)
+{
+    for (const std::string text : {"", " \n\t\r\n"}) {
+        Input input(text);
+        int value = -1;
+        EXPECT_EQ(Read::end, console::readIntDroppingLine(value));
+        EXPECT_EQ(-1, value);
+        EXPECT_TRUE(console::ended());
     }
 }
 

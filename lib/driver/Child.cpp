@@ -305,6 +305,14 @@ int openOutputFile(const std::string& path)
     return file;
 }
 
+int openInputFile(const std::string& path)
+{
+    int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        throw std::runtime_error("cannot open " + path);
+    return file;
+}
+
 void readWaitStatus(int how, int& status, int& signal)
 {
     status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);

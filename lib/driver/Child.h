@@ -113,6 +113,8 @@ void endLeftovers();
 // Opens the file a child's standard output goes to, before the fork, where
 // a failure can still be reported: throws when it cannot.
 int openOutputFile(const std::string& path);
+// The same for the file a child's standard input is read from.
+int openInputFile(const std::string& path);
 
 // A wait status as Outcome has it: the exit status, or 128 + the signal
 // that ended the program, and that signal (0 for none).

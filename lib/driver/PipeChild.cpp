@@ -8,6 +8,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -32,11 +33,13 @@ PipeChild::PipeChild(const std::string& program, const Setup& setup) : Child(set
     int fromChild[2] = {-1, -1};
     int errFromChild[2] = {-1, -1};
     int file = -1;
+    int inputFile = -1;
     try {
         makePipe(toChild);
         makePipe(fromChild);
         makePipe(errFromChild);
         file = setup.outputFile.empty() ? -1 : openOutputFile(setup.outputFile);
+        inputFile = setup.inputFile.empty() ? -1 : openInputFile(setup.inputFile);
         // Gone before the fork, so that even a program that writes at once,
         // before any answer, finds no reader.
         if (setup.outputUnread) {
@@ -46,7 +49,15 @@ PipeChild::PipeChild(const std::string& program, const Setup& setup) : Child(set
         start(
             program, setup.arguments,
             [&] {
-                ::dup2(toChild[0], 0);
+                ::dup2(inputFile >= 0 ? inputFile : setup.inputWriteOnly ? toChild[1] : toChild[0], 0);
+                if (setup.inputNonBlocking)
+                    setNonBlocking(0);
+                if (setup.fileSizeLimit >= 0) {
+                    rlimit limit{};
+                    limit.rlim_cur = static_cast<rlim_t>(setup.fileSizeLimit);
+                    limit.rlim_max = static_cast<rlim_t>(setup.fileSizeLimit);
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
                 ::dup2(file >= 0 ? file : fromChild[1], 1);
                 ::dup2(setup.streams == Streams::merged ? fromChild[1] : errFromChild[1], 2);
                 if (setup.inputClosed)
@@ -57,10 +68,11 @@ PipeChild::PipeChild(const std::string& program, const Setup& setup) : Child(set
             setup.sigpipeIgnored);
     } catch (const std::runtime_error&) {
         // What is open so far is closed when the program cannot be started.
-        closeOpen({&toChild[0], &toChild[1], &fromChild[0], &fromChild[1], &errFromChild[0], &errFromChild[1], &file});
+        closeOpen({&toChild[0], &toChild[1], &fromChild[0], &fromChild[1], &errFromChild[0], &errFromChild[1], &file,
+                   &inputFile});
         throw;
     }
-    closeOpen({&toChild[0], &fromChild[1], &errFromChild[1], &file});
+    closeOpen({&toChild[0], &fromChild[1], &errFromChild[1], &file, &inputFile});
     exitNotice = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     in = toChild[1];
     out = fromChild[0];

@@ -31,6 +31,10 @@ public:
     struct Setup {
         Streams streams = Streams::separate;
         bool inputClosed = false;            // standard input closed, as by <&-
+        bool inputWriteOnly = false;         // standard input open for writing only (the pipe's other end)
+        bool inputNonBlocking = false;       // standard input's pipe non-blocking: empty, a read fails with EAGAIN
+        std::string inputFile;               // standard input opened from this path (a folder, say)
+        long fileSizeLimit = -1;             // RLIMIT_FSIZE in bytes for the program; -1: the test's own
         bool outputClosed = false;           // standard output closed, as by >&-
         std::string outputFile;              // standard output written to this file
         bool outputUnread = false;           // standard output a pipe whose reader is gone before the program starts

@@ -1,13 +1,17 @@
 // Every program at its descriptors' faults: standard output on a full
-// disk, closed, or a pipe whose reader stops early; standard input closed.
-// Output that cannot be written is a failure, said on standard error with
-// status 1, a gone reader included; never a success, and never a program
-// left waiting.
+// disk, past a file-size limit, closed, or a pipe whose reader stops
+// early; standard input closed, open for writing only, a folder, or an
+// empty non-blocking pipe.  Output that cannot be written, or input that
+// cannot be read, is a failure, said on standard error with status 1, a
+// gone reader included; never a success, and never a program left waiting.
+// Only a closed standard input is no fault: it is the end of input.
 
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +117,22 @@ TEST(Faults, OutputOnAFullDisk)
     expectEveryWriteErrorWith(full, "No space left on device");
 }
 
+// Past the limit the write fails with EFBIG; the signal the kernel sends
+// with it must not end the program before it says so.  The limit is below
+// any program's output: the first write is cut short, the next fails.
+TEST(Faults, OutputPastTheFileSizeLimit)
+{
+    char path[] = "/tmp/faults-XXXXXX";
+    int file = ::mkstemp(path);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    PipeChild::Setup limited;
+    limited.outputFile = path;
+    limited.fileSizeLimit = 4;
+    expectEveryWriteErrorWith(limited, "File too large");
+    ::unlink(path);
+}
+
 TEST(Faults, OutputClosed)
 {
     PipeChild::Setup closed;
@@ -169,6 +189,44 @@ TEST(Faults, InputClosedIsTheEndOfInput)
         hangs(built, got);
         hangs(built, none);
     }
+}
+
+// Input that cannot be read is no end of input: the program says so and
+// fails, whatever it would have done at the end.  Input stays open, so
+// that an empty pipe stays empty rather than ending.
+TEST(Faults, InputThatCannotBeRead)
+{
+    char folder[] = "/tmp/faults-XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(folder));
+    struct Row {
+        const char* name;
+        PipeChild::Setup setup;
+        const char* reason;
+    };
+    std::vector<Row> rows(3);
+    rows[0] = {"open for writing only", {}, "Bad file descriptor"};
+    rows[0].setup.inputWriteOnly = true;
+    rows[1] = {"a folder", {}, "Is a directory"};
+    rows[1].setup.inputFile = folder;
+    rows[2] = {"an empty non-blocking pipe", {}, "Resource temporarily unavailable"};
+    rows[2].setup.inputNonBlocking = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const Built& built : answering()) {
+            if (built.row->group == Group::silent)
+                continue;
+            SCOPED_TRACE(built.row->name);
+            PipeChild child(built.path, row.setup);
+            Outcome got = child.awaitEnd(limit);
+            EXPECT_FALSE(got.timedOut) << "it did not end in time";
+            EXPECT_EQ(1, got.status);
+            EXPECT_TRUE(sameBytes("last line on standard error",
+                                  built.row->name + ": cannot read standard input: " + row.reason + "\n",
+                                  lastLine(got.err)));
+            hangs(built, got);
+        }
+    }
+    ::rmdir(folder);
 }
 
 // The reader is gone before anything is written: the first write fails.
