@@ -6,12 +6,11 @@
 // gone reader included; never a success, and never a program left waiting.
 // Only a closed standard input is no fault: it is the end of input.
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
