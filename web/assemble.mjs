@@ -3,7 +3,7 @@
 // file:// may load no module file; the terminal emulator's script and
 // style beside it; and the programs linked in `built`, packed (pack.js)
 // into a script each under programs/, the first one's build shared.
-// Modules import each other by bare file name.
+// Modules import each other by relative address ("./steps.js").
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
@@ -13,11 +13,15 @@ import { difference, joined } from "./pack.js";
 const [source, nodeModules, page, built, ...programs] = process.argv.slice(2);
 mkdirSync(join(page, "programs"), { recursive: true });
 
+// A module at a data: address has no base that a relative import could be
+// resolved against: its imports of "./NAME.js" name the map's NAME.js.
+const mapped = (text) => text.replace(/^((?:import|export)\b[^;]*?\bfrom\s*)"\.\/([\w-]+\.js)";/gm, '$1"$2";');
 const imports = {};
 for (const file of readdirSync(source)
   .filter((name) => name.endsWith(".js"))
   .sort())
-  imports[file] = "data:text/javascript;base64," + readFileSync(join(source, file)).toString("base64");
+  imports[file] =
+    "data:text/javascript;base64," + Buffer.from(mapped(readFileSync(join(source, file), "utf8"))).toString("base64");
 const modules =
   '<script type="importmap">' +
   JSON.stringify({ imports }) +
