@@ -2,16 +2,19 @@
 // through an import map of data: addresses, since a page opened from
 // file:// may load no module file; the terminal emulator's script and
 // style beside it; and the programs linked in `built`, packed (pack.js)
-// into a script each under programs/, the first one's build shared.
+// into a script each under programs/, the first one's build shared; and
+// under code/ the sources each program's code pane shows.
 // Modules import each other by relative address ("./steps.js").
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 
+import { highlighter, shownSources } from "./codeSources.mjs";
 import { difference, joined } from "./pack.js";
 
 const [source, nodeModules, page, built, ...programs] = process.argv.slice(2);
 mkdirSync(join(page, "programs"), { recursive: true });
+mkdirSync(join(page, "code"), { recursive: true });
 
 // A module at a data: address has no base that a relative import could be
 // resolved against: its imports of "./NAME.js" name the map's NAME.js.
@@ -49,3 +52,12 @@ const store = (name, bytes) =>
 const shared = buildOf(programs[0]);
 store("shared", difference(shared, new Uint8Array()));
 for (const name of programs) store(name, difference(buildOf(name), shared));
+
+// Each program's sources, coloured, for the code pane (code.js), in a
+// script of their own that the page loads as it loads the program.
+const highlight = await highlighter(nodeModules);
+for (const name of programs)
+  writeFileSync(
+    join(page, "code", name + ".js"),
+    `(self.dsdemos_code ??= {})[${JSON.stringify(name)}] = ${JSON.stringify(shownSources(join(source, ".."), name, highlight))};\n`,
+  );

@@ -39,6 +39,10 @@ const aheadRefreshMs = 100;
 const replayStepsFor = 20;
 const replayStepPictures = 2000;
 
+// The texts of this many of the newest answers at least are kept, for the
+// code pane to say which answers started a call.
+const keptAnswers = 65536;
+
 // A link's answers, typed one line at a time, each at the program's wait.
 export class Replay {
   constructor(text) {
@@ -109,6 +113,9 @@ export class Controller extends EventTarget {
     this.forTerminal = [];
     this.forTerminalSize = 0;
     this.answers = 0;
+    // The texts of the newest answers, answer n's at n - 1 - answersDropped.
+    this.answerTexts = [];
+    this.answersDropped = 0;
     this.interrupted = false;
     // Whether the answer being run came from the link, and, while the
     // picture is held for a question, the step the learner last saw.
@@ -126,6 +133,11 @@ export class Controller extends EventTarget {
         if (kind === "line") this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
         this.answers++;
+        this.answerTexts.push(text.replace(/\n$/, ""));
+        if (this.answerTexts.length > keptAnswers * 2) {
+          this.answerTexts = this.answerTexts.slice(-keptAnswers);
+          this.answersDropped = this.answers - keptAnswers;
+        }
         if (this.discarded) return;
         this.prediction.answered();
         // The lines of a paste go as the program reads them: the question
@@ -139,6 +151,11 @@ export class Controller extends EventTarget {
       },
     });
     this.discipline.onWait = () => this.waiting();
+  }
+
+  // What answer number (from 1) was, or undefined where it was let go.
+  answerText(number) {
+    return this.answerTexts[number - 1 - this.answersDropped];
   }
 
   tell(kind, detail) {

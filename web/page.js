@@ -13,6 +13,7 @@
 // for a person.
 
 import { changes, inBrief } from "./changes.js";
+import { CodeView, answersOf, stepAt, whereSaid } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction } from "./prediction.js";
@@ -164,6 +165,7 @@ function start(name, input, started = performance.now(), step = 0) {
   element("status").textContent = "";
   element("again").hidden = true;
   timeline.clear(current.steps);
+  code.open(name);
   element("changes").textContent = "";
   if (prediction.on) current.hold(null);
   delete document.body.dataset.exit;
@@ -238,7 +240,19 @@ function sinceBefore({ entry, previousDescription }) {
   }
   return null;
 }
+// The code pane follows the timeline; a line chosen there takes the
+// timeline to the next step at it (or the one before).
+const code = new CodeView(element("code"), element("call"), element("code-said"));
+const answersAt = (entry) =>
+  answersOf(timeline.entries, timeline.kept.placeOf(entry.number), (n) => current?.answerText(n));
+timeline.where = (entry, description) => whereSaid(entry, description, answersAt(entry));
+code.addEventListener("choose", ({ detail: { file, line, backwards } }) => {
+  const place = stepAt(timeline.entries, timeline.at, file, line, backwards, descriptionOf);
+  if (place < 0) code.none(file, line, backwards);
+  else timeline.showAt(place);
+});
 timeline.addEventListener("show", ({ detail }) => {
+  code.show(detail.entry, detail.description, detail.previousDescription, answersAt(detail.entry));
   // Answers typed ahead (a paste) are not announced one by one.
   if (!current?.discipline.hasInput())
     element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));

@@ -43,6 +43,8 @@ export class Timeline extends EventTarget {
     this.picture = picture;
     this.control = (name) => root.querySelector(`[data-control="${name}"]`);
     this.timer = null;
+    // Says where a step stands, if given (see said).
+    this.where = null;
     this.clear();
     this.control("first").addEventListener("click", () => this.first());
     this.control("back").addEventListener("click", () => this.back());
@@ -208,13 +210,18 @@ export class Timeline extends EventTarget {
     if (!cut.hidden) cut.textContent = this.letGo();
   }
 
-  // "step 14 of 52, after answer 3: current moves to 3"
+  // "step 14 of 52, after answer 3: current moves to 3"; where the step
+  // names its calls and where(entry, description) is given, "step 14 of
+  // 52, answer 3 (`3`, `65`), in addNode(65): current moves to 70".
   said(entry) {
-    const when = entry.answer === 0 ? "before any answer" : "after answer " + entry.answer;
+    const description =
+      entry.kind !== "step" ? null : entry === this.drawn ? this.drawnDescription : descriptionOf(entry);
+    let when = entry.answer === 0 ? "before any answer" : "after answer " + entry.answer;
     let what;
     if (entry.kind === "wait") what = "waiting for answer " + (entry.answer + 1);
     else if (entry.kind === "end") what = "the program has ended";
-    else what = (entry === this.drawn ? this.drawnDescription : descriptionOf(entry))?.step ?? "a step";
+    else what = description?.step ?? "a step";
+    if (entry.kind === "step" && description?.calls && this.where) when = this.where(entry, description);
     return "step " + entry.number + " of " + this.count + ", " + when + ": " + what;
   }
 
