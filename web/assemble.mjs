@@ -2,22 +2,29 @@
 // through an import map of data: addresses, since a page opened from
 // file:// may load no module file; the terminal emulator's script and
 // style beside it; and the programs linked in `built`, packed (pack.js)
-// into a script each under programs/, the first one's build shared.
-// Modules import each other by bare file name.
+// into a script each under programs/, the first one's build shared; and
+// under code/ the sources each program's code pane shows.
+// Modules import each other by relative address ("./steps.js").
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 
+import { highlighter, shownSources } from "./codeSources.mjs";
 import { difference, joined } from "./pack.js";
 
 const [source, nodeModules, page, built, ...programs] = process.argv.slice(2);
 mkdirSync(join(page, "programs"), { recursive: true });
+mkdirSync(join(page, "code"), { recursive: true });
 
+// A module at a data: address has no base that a relative import could be
+// resolved against: its imports of "./NAME.js" name the map's NAME.js.
+const mapped = (text) => text.replace(/^((?:import|export)\b[^;]*?\bfrom\s*)"\.\/([\w-]+\.js)";/gm, '$1"$2";');
 const imports = {};
 for (const file of readdirSync(source)
   .filter((name) => name.endsWith(".js"))
   .sort())
-  imports[file] = "data:text/javascript;base64," + readFileSync(join(source, file)).toString("base64");
+  imports[file] =
+    "data:text/javascript;base64," + Buffer.from(mapped(readFileSync(join(source, file), "utf8"))).toString("base64");
 const modules =
   '<script type="importmap">' +
   JSON.stringify({ imports }) +
@@ -45,3 +52,12 @@ const store = (name, bytes) =>
 const shared = buildOf(programs[0]);
 store("shared", difference(shared, new Uint8Array()));
 for (const name of programs) store(name, difference(buildOf(name), shared));
+
+// Each program's sources, coloured, for the code pane (code.js), in a
+// script of their own that the page loads as it loads the program.
+const highlight = await highlighter(nodeModules);
+for (const name of programs)
+  writeFileSync(
+    join(page, "code", name + ".js"),
+    `(self.dsdemos_code ??= {})[${JSON.stringify(name)}] = ${JSON.stringify(shownSources(join(source, ".."), name, highlight))};\n`,
+  );

@@ -66,8 +66,8 @@
 // cut with an ellipsis and given whole in its title, and the rows are as
 // wide as the container allows.
 
-import { changes, itemsOf, linkKey, markerKey } from "changes.js";
-import { partInWords, shownName } from "pictureText.js";
+import { changes, itemsOf, linkKey, markerKey } from "./changes.js";
+import { partInWords, shownName } from "./pictureText.js";
 
 const NS = "http://www.w3.org/2000/svg";
 const BOX_HEIGHT = 32;

@@ -3,7 +3,7 @@
 // e.g. "list, 3 nodes: head at 1; 1, 5, 9, then null".  Values are given
 // whole, however long.
 
-import { isCells, itemName, itemsOf, valueName } from "changes.js";
+import { isCells, itemName, itemsOf, valueName } from "./changes.js";
 
 const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
 

@@ -9,7 +9,7 @@
 // and where each of its markers stands.  Facts, notes and links are the
 // picture's to show, not the learner's to predict.
 
-import { changes, isCells } from "changes.js";
+import { changes, isCells } from "./changes.js";
 
 // The values of a part as a learner reads them: a cell that holds none is
 // null; free cells after the last used one are no part of the structure.
@@ -155,16 +155,19 @@ const order = {
 // has the page draw the picture it held back (draw) and give the keyboard
 // back to the terminal (leave).
 export class Prediction {
-  constructor({ draw, leave }) {
+  constructor({ elements, draw, leave }) {
     this.draw = draw;
     this.leave = leave;
-    this.toggle = document.getElementById("predict");
-    this.panel = document.getElementById("prediction-panel");
-    this.form = document.getElementById("prediction");
-    this.parts = this.form.querySelector(".prediction-parts");
-    this.verdict = document.getElementById("verdict");
-    this.done = document.getElementById("prediction-done");
-    this.count = document.getElementById("predictions");
+    // The #predict checkbox, the #prediction-panel with its #prediction
+    // form, #verdict and #prediction-done, and the count #predictions.
+    const { toggle, panel, form, verdict, done, count } = elements;
+    this.toggle = toggle;
+    this.panel = panel;
+    this.form = form;
+    this.parts = form.querySelector(".prediction-parts");
+    this.verdict = verdict;
+    this.done = done;
+    this.count = count;
     this.held = null;
     this.toggle.addEventListener("change", () => {
       if (!this.toggle.checked) this.close();

@@ -1,7 +1,7 @@
 // Running one program of the suite: a fresh WebAssembly instance of it,
 // whose console reads from the line discipline and hands its output and
 // its picture to the page (web/consoleDeviceWeb.cpp is the other side).
-import { parts, undo } from "pack.js";
+import { parts, undo } from "./pack.js";
 
 // A long run of answers typed ahead (or typed by a link's replay at each
 // wait, at once) yields to the page this often, so that it keeps

@@ -4,8 +4,10 @@
 // What it keeps, in bounded memory, and what it lets go: see steps.js.
 // Where it has let pictures go, the timeline says so.
 //
-// What others use (web/page.js): an entry is { number, answer, kind }:
-// answer is the number of answers typed before it (0 before the first).
+// What others use (web/page.js): the pictures are recorded in a store
+// (steps.js's Steps, the run's) handed to clear(); an entry is { number,
+// answer, kind }: answer is the number of answers typed before it (0
+// before the first).
 //   timeline.addEventListener("show", (e) => ...)  a step was drawn;
 //       e.detail is { entry, previous, description, previousDescription }
 //       (previous: the kept entry before it, or null; the descriptions
@@ -23,10 +25,10 @@
 // drawn); its buttons, slider and the keys Left, Right, Home and End on
 // the picture move through the steps; play steps forward at a speed.
 
-import { draw } from "drawing.js";
-import { Steps, descriptionOf } from "steps.js";
+import { draw } from "./drawing.js";
+import { Steps, descriptionOf } from "./steps.js";
 
-export { descriptionOf } from "steps.js";
+export { descriptionOf } from "./steps.js";
 
 // One formatter for the counts, as making one at each call (what
 // toLocaleString does) costs more than the rest of the line.
@@ -41,6 +43,8 @@ export class Timeline extends EventTarget {
     this.picture = picture;
     this.control = (name) => root.querySelector(`[data-control="${name}"]`);
     this.timer = null;
+    // Says where a step stands, if given (see said).
+    this.where = null;
     this.clear();
     this.control("first").addEventListener("click", () => this.first());
     this.control("back").addEventListener("click", () => this.back());
@@ -54,12 +58,12 @@ export class Timeline extends EventTarget {
     picture.addEventListener("keydown", (e) => this.key(e));
   }
 
-  // A new session: nothing kept, nothing drawn.
-  clear() {
+  // A new session, its pictures to be recorded in kept: nothing drawn.
+  clear(kept = new Steps()) {
     if (this.timer) clearInterval(this.timer);
     this.timer = null;
-    this.kept = new Steps();
-    this.at = -1;
+    this.kept = kept;
+    this.current = null;
     this.drawn = null;
     this.drawnDescription = null;
     this.following = true;
@@ -67,17 +71,11 @@ export class Timeline extends EventTarget {
     this.update();
   }
 
-  record(kind, text, answer) {
-    const shown = this.shown();
-    this.kept.record(kind, text, answer);
-    // Letting pictures go moves the rest.
-    if (shown && this.entries[this.at] !== shown)
-      this.at = Math.min(this.kept.placeOf(shown.number), this.entries.length - 1);
-  }
-
-  // Pictures the program was not asked for: counted, not kept.
-  pass(count) {
-    this.kept.pass(count);
+  // The place of the step chosen among those kept: letting pictures go
+  // moves the rest, and a step let go gives way to the next kept.
+  get at() {
+    if (this.current === null) return -1;
+    return Math.min(this.kept.placeOf(this.current.number), this.entries.length - 1);
   }
 
   // The step a link names: the one shown, but the newest (0).
@@ -139,8 +137,8 @@ export class Timeline extends EventTarget {
   showAt(place, following = place === this.entries.length - 1) {
     if (place < 0 || place >= this.entries.length) return;
     this.following = following;
-    this.at = place;
     const entry = this.entries[place];
+    this.current = entry;
     if (this.drawn !== entry) {
       const previous = this.entries[place - 1] ?? null;
       const description = descriptionOf(entry);
@@ -212,13 +210,18 @@ export class Timeline extends EventTarget {
     if (!cut.hidden) cut.textContent = this.letGo();
   }
 
-  // "step 14 of 52, after answer 3: current moves to 3"
+  // "step 14 of 52, after answer 3: current moves to 3"; where the step
+  // names its calls and where(entry, description) is given, "step 14 of
+  // 52, answer 3 (`3`, `65`), in addNode(65): current moves to 70".
   said(entry) {
-    const when = entry.answer === 0 ? "before any answer" : "after answer " + entry.answer;
+    const description =
+      entry.kind !== "step" ? null : entry === this.drawn ? this.drawnDescription : descriptionOf(entry);
+    let when = entry.answer === 0 ? "before any answer" : "after answer " + entry.answer;
     let what;
     if (entry.kind === "wait") what = "waiting for answer " + (entry.answer + 1);
     else if (entry.kind === "end") what = "the program has ended";
-    else what = (entry === this.drawn ? this.drawnDescription : descriptionOf(entry))?.step ?? "a step";
+    else what = description?.step ?? "a step";
+    if (entry.kind === "step" && description?.calls && this.where) when = this.where(entry, description);
     return "step " + entry.number + " of " + this.count + ", " + when + ": " + what;
   }
 

@@ -2,13 +2,11 @@
 // must read back, through the data attributes, as the structure described.
 // Plain node, no dependencies: node --test web/drawing_test.mjs
 import assert from "node:assert/strict";
-import { register } from "node:module";
 import test from "node:test";
 
-register("./bareNames.mjs", import.meta.url);
-const { draw, markup } = await import("../drawing.js");
-const { changes, inBrief } = await import("../changes.js");
-const { inWords } = await import("../pictureText.js");
+import { changes, inBrief } from "../changes.js";
+import { draw, markup } from "../drawing.js";
+import { inWords } from "../pictureText.js";
 
 // The attributes of every element whose class list starts with `kind`, in
 // the order drawn, within the figure of one part.

@@ -11,7 +11,6 @@
 // native build is no proof of itself.  The answers are those of a
 // transcript of the program's, which structures.mjs names.
 // Usage: node pictures.mjs PROGRAM, or reading.
-import { register } from "node:module";
 import { join } from "node:path";
 
 import { backLinks, contents, links } from "./structures.mjs";
@@ -32,8 +31,7 @@ import {
   typeSession,
 } from "./harness.mjs";
 
-register("./bareNames.mjs", import.meta.url);
-const { changes, itemsOf, linkKey, markerKey } = await import("changes.js");
+import { changes, itemsOf, linkKey, markerKey } from "../changes.js";
 
 // A picture as its elements read, in the form both sides are brought to.
 // One line for each element, so that a difference shows where it is.

@@ -1,11 +1,9 @@
 // The prediction's reading of the values field and its check against a
 // description, under node: node --test web/tests/prediction_test.mjs
 import assert from "node:assert/strict";
-import { register } from "node:module";
 import test from "node:test";
 
-register("./bareNames.mjs", import.meta.url);
-const { parseValues, valuesText, question, differences } = await import("../prediction.js");
+import { parseValues, valuesText, question, differences } from "../prediction.js";
 
 test("the values field reads as a learner writes it, and is written back the same", () => {
   for (const [text, values] of [

@@ -1,0 +1,239 @@
+// The code pane: the program's own sources (see codeSources.mjs, which the
+// page's build runs), the line of the step shown lit and the one lit
+// before it faintly marked, the locals the step names marked in the line
+// as the picture marks them, and above the code the calls the step is in.
+//
+// A step's description says where it stands (see drawing.js): "at"
+// { file, line }, the file repository-relative; "calls", the calls it is
+// in, the outermost first ("addNode(65)"); at a wait, "waiting", what the
+// program waits for.
+//
+// On the page, for tests: inside #code each file in an element with
+// data-file, each line shown an element with data-line (the file's
+// number), the lit line with aria-current="step"; #call the calls.
+
+// The answers that led to the entry at place among entries: those typed
+// since the waits just before its run of steps began, as texts (texts[i]
+// is answer i + 1's, or undefined where it was let go).
+export function answersOf(entries, place, texts) {
+  const entry = entries[place];
+  if (!entry || entry.kind !== "step") return [];
+  let at = place;
+  while (at >= 0 && entries[at].kind === "step") at--;
+  if (at < 0) return [];
+  while (at > 0 && entries[at - 1].kind === "wait") at--;
+  const answers = [];
+  for (let answer = entries[at].answer + 1; answer <= entry.answer; answer++)
+    answers.push({ number: answer, text: texts(answer) });
+  return answers;
+}
+
+// "answer 26 (`3`, `65`), in addNode(65)": the answer the step came
+// after, the answers that started its calls, and the innermost call.
+export function whereSaid(entry, description, answers) {
+  const known = answers.filter(({ text }) => text !== undefined);
+  let said = entry.answer === 0 ? "before any answer" : "answer " + entry.answer;
+  if (known.length > 0) said += " (" + known.map(({ text }) => "`" + text + "`").join(", ") + ")";
+  const calls = description?.calls ?? [];
+  if (calls.length > 0) said += ", in " + calls[calls.length - 1];
+  return said;
+}
+
+// The place of the next entry after from (the previous, backwards) whose
+// step stands at file:line, or -1.
+export function stepAt(entries, from, file, line, backwards, describe) {
+  const by = backwards ? -1 : 1;
+  for (let place = from + by; place >= 0 && place < entries.length; place += by) {
+    const at = describe(entries[place])?.at;
+    if (at && at.file === file && at.line === line) return place;
+  }
+  return -1;
+}
+
+const sameAt = (a, b) => a && b && a.file === b.file && a.line === b.line;
+
+export class CodeView extends EventTarget {
+  // root: #code; call: #call; said: a live region that reads the lit line.
+  constructor(root, call, said) {
+    super();
+    this.root = root;
+    this.call = call;
+    this.said = said;
+    this.files = new Map();
+    this.lit = null;
+    this.before = null;
+    this.cursor = null;
+    root.addEventListener("click", (e) => {
+      const line = e.target.closest("[data-line]");
+      if (line) this.choose(line, e.shiftKey);
+    });
+    root.addEventListener("keydown", (e) => this.key(e));
+  }
+
+  // The program's sources, as the page's build left them in code/NAME.js.
+  async open(name) {
+    this.files.clear();
+    this.lit = this.before = this.cursor = null;
+    this.call.textContent = "";
+    this.root.replaceChildren();
+    const sources = await loaded(name);
+    if (!sources) return;
+    const tabs = document.createElement("p");
+    tabs.className = "code-files";
+    for (const { path, lines } of sources) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = path.replace(/.*\//, "");
+      button.title = path;
+      button.addEventListener("click", () => this.showFile(path));
+      tabs.append(button);
+      const file = document.createElement("div");
+      file.className = "code-file";
+      file.dataset.file = path;
+      file.setAttribute("aria-label", path);
+      file.hidden = true;
+      this.files.set(path, { file, button, lines });
+    }
+    this.root.append(tabs, ...[...this.files.values()].map(({ file }) => file));
+    this.showFile(sources[0]?.path);
+  }
+
+  showFile(path) {
+    for (const [name, shown] of this.files) {
+      if (name === path) rendered(shown);
+      shown.file.hidden = name !== path;
+      shown.button.setAttribute("aria-pressed", String(name === path));
+    }
+  }
+
+  lineAt(at) {
+    const shown = at ? this.files.get(at.file) : null;
+    return shown ? rendered(shown).querySelector(`[data-line="${at.line}"]`) : null;
+  }
+
+  // The step drawn: its line lit, the one before faintly marked, the
+  // step's locals marked in it, and its calls above.
+  show(entry, description, previousDescription, answers) {
+    const at = description?.at ?? null;
+    const before = previousDescription?.at ?? null;
+    this.lit?.removeAttribute("aria-current");
+    this.lit?.querySelectorAll("mark.local").forEach((mark) => mark.replaceWith(mark.textContent));
+    this.before?.classList.remove("before");
+    this.lit = this.lineAt(at);
+    this.before = sameAt(at, before) ? null : this.lineAt(before);
+    this.before?.classList.add("before");
+    const calls = description?.calls ?? [];
+    const started = answers.filter(({ text }) => text !== undefined);
+    this.call.textContent =
+      calls.join(" \u2192 ") +
+      (calls.length > 0 && started.length > 0
+        ? " \u2014 answer " + started[0].number + ": " + started.map(({ text }) => text).join(" then ")
+        : "") +
+      (description?.waiting ? (calls.length > 0 ? "; " : "") + "waiting for " + description.waiting : "");
+    if (!this.lit) return;
+    this.showFile(at.file);
+    this.lit.setAttribute("aria-current", "step");
+    markLocals(this.lit, localsOf(description));
+    this.cursor = this.lit;
+    this.lit.scrollIntoView({ block: "nearest" });
+    const code = this.lit.querySelector("code").textContent.trim();
+    this.said.textContent = "line " + at.line + ", " + code + (description.step ? ": " + description.step : "");
+  }
+
+  choose(line, backwards) {
+    this.cursor = line;
+    const file = line.closest("[data-file]").dataset.file;
+    this.dispatchEvent(new CustomEvent("choose", { detail: { file, line: Number(line.dataset.line), backwards } }));
+  }
+
+  // Up and Down move among the lines shown, Enter chooses one (Shift: the
+  // step before at it).
+  key(e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    const shown = [...this.files.values()].find(({ file }) => !file.hidden)?.file;
+    if (!shown) return;
+    let line = this.cursor?.isConnected && !this.cursor.closest("[hidden]") ? this.cursor : null;
+    if (e.key === "Enter" && line) {
+      e.preventDefault();
+      this.choose(line, e.shiftKey);
+      return;
+    }
+    const by = { ArrowDown: 1, ArrowUp: -1 }[e.key];
+    if (!by) return;
+    e.preventDefault();
+    line = line ? (by > 0 ? line.nextElementSibling : line.previousElementSibling) : shown.firstElementChild;
+    if (!line) return;
+    this.cursor?.classList.remove("cursor");
+    this.cursor = line;
+    line.classList.add("cursor");
+    line.scrollIntoView({ block: "nearest" });
+    this.said.textContent = "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim();
+  }
+
+  // Said where a line chosen has no step to go to.
+  none(file, line, backwards) {
+    this.said.textContent =
+      "No step " + (backwards ? "before this one" : "after this one") + " stands at line " + line + " of " + file + ".";
+  }
+}
+
+// A file's lines are laid out the first time it is shown.
+function rendered(shown) {
+  if (shown.lines) {
+    let last = 0;
+    shown.file.innerHTML = shown.lines
+      .map(([number, markup]) => {
+        const folded = number > last + 1 ? " data-folded" : "";
+        last = number;
+        return `<div class="line" data-line="${number}"${folded}><span class="number">${number}</span><code>${markup}</code></div>`;
+      })
+      .join("");
+    shown.lines = null;
+  }
+  return shown.file;
+}
+
+// The locals a step names: its markers of local variables.
+function localsOf(description) {
+  const names = new Set();
+  for (const part of description?.parts ?? [])
+    for (const marker of part.markers ?? []) if (marker.local) names.add(marker.name);
+  return names;
+}
+
+// Each name in the line's code, outside its comments and strings, marked
+// as the picture marks a local.
+function markLocals(line, names) {
+  if (names.size === 0) return;
+  const pattern = new RegExp("\\b(" + [...names].map((n) => n.replace(/\W/g, "\\$&")).join("|") + ")\\b", "g");
+  const walker = document.createTreeWalker(line.querySelector("code"), NodeFilter.SHOW_TEXT);
+  const texts = [];
+  while (walker.nextNode()) {
+    if (!walker.currentNode.parentElement.closest(".hljs-comment, .hljs-string")) texts.push(walker.currentNode);
+  }
+  for (const text of texts) {
+    const parts = text.data.split(pattern);
+    if (parts.length === 1) continue;
+    text.replaceWith(
+      ...parts.map((part, i) => {
+        if (i % 2 === 0) return part;
+        const mark = document.createElement("mark");
+        mark.className = "local";
+        mark.textContent = part;
+        return mark;
+      }),
+    );
+  }
+}
+
+async function loaded(name) {
+  const scripts = () => window.dsdemos_code ?? {};
+  if (!(name in scripts()))
+    await new Promise((resolve) => {
+      const script = document.createElement("script");
+      script.src = "code/" + name + ".js";
+      script.onload = script.onerror = () => resolve();
+      document.head.append(script);
+    });
+  return scripts()[name] ?? null;
+}

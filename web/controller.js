@@ -1,0 +1,353 @@
+// One run of a program on the page, with no page of its own: what it is
+// typed (a link's answers, one at each wait, then a person's keys), which
+// of its pictures are taken and how the steps and answers are numbered,
+// and when the views are brought up to date.  The views listen:
+//   "terminal"  detail: bytes for the terminal, written in one batch
+//   "text"      detail: { shown, dropped, answers }, what the session's
+//               text and its answers gained since the last (see session.js)
+//   "drawn"     detail: { enterAt }, the picture was drawn at a wait or the
+//               end (enterAt: when the answer's Enter was typed, or null)
+//   "waiting"   the program waits for a person
+//   "replayed"  a link's answers are all typed
+//   "running"   an answer went to the program
+//   "first"     detail: the milliseconds to the first wait
+//   "ended"     detail: { name, end }
+//   "failed"    detail: the message of a program that could not start
+// It is handed the timeline it records into (timeline.js's Timeline) and
+// the prediction it asks (prediction.js's Prediction), or anything that
+// answers as they do, and run: run.js's.
+
+import { LineDiscipline } from "./lineDiscipline.js";
+import { Session, endLine } from "./session.js";
+import { Steps, descriptionOf } from "./steps.js";
+
+const encoder = new TextEncoder();
+
+// While the program works through answers typed ahead, the page is brought
+// up to date at a frame at most this often, and its picture is drawn only
+// once they are done: the terminal's drawing of its screen is as much work
+// as many answers, and the picture's, laid out while the program runs on,
+// far more.
+const aheadRefreshMs = 100;
+
+// A link's replay keeps the steps of this many of its last answers (all,
+// where the link names a step), as long as they come to no more than
+// about replayStepPictures pictures, judged by the most steps one answer
+// before them took: the timeline keeps a few thousand whole pictures,
+// and describing the rest, only for it to let them go, would take the
+// replay several times as long.  The last answer's are always taken.
+const replayStepsFor = 20;
+const replayStepPictures = 2000;
+
+// The texts of this many of the newest answers at least are kept, for the
+// code pane to say which answers started a call.
+const keptAnswers = 65536;
+
+// A link's answers, typed one line at a time, each at the program's wait.
+export class Replay {
+  constructor(text) {
+    this.text = text;
+    this.at = 0;
+    // The answers still to type.
+    this.left = (text.match(/[\n\x04]/g)?.length ?? 0) + (/[^\n\x04]$/.test(text) ? 1 : 0);
+    // The steps each of the last answers typed took, the newest last, and
+    // the number of the picture at the last wait.
+    this.stepsTaken = [];
+    this.lastWait = 0;
+  }
+
+  // At a wait, numbered number among the pictures: the answer before it
+  // took the steps since the wait before.
+  waited(number) {
+    this.stepsTaken.push(number - this.lastWait - 1);
+    if (this.stepsTaken.length > replayStepsFor) this.stepsTaken.shift();
+    this.lastWait = number;
+  }
+
+  // Whether the steps of the answer to type next are to be taken.
+  takesSteps() {
+    if (this.left > replayStepsFor) return false;
+    return this.left <= 1 || this.left * Math.max(0, ...this.stepsTaken) <= replayStepPictures;
+  }
+
+  get done() {
+    return this.at >= this.text.length;
+  }
+
+  // The keystrokes up to the next Enter or Ctrl-D.
+  next() {
+    const text = this.text;
+    let end = this.at;
+    while (end < text.length && text[end] !== "\n" && text[end] !== "\x04") end++;
+    const line = text.slice(this.at, end + 1);
+    this.at = end + 1;
+    this.left--;
+    return line;
+  }
+}
+
+export class Controller extends EventTarget {
+  // name: the program; input: a link's answers; step: the timeline's step
+  // to show once they are typed (0: the newest); started: when the run was
+  // asked for, on the clock of performance.now; frame(f): calls f before
+  // the next frame is drawn.
+  constructor({ name, input = "", step = 0, started = performance.now(), timeline, prediction, run, frame }) {
+    super();
+    this.name = name;
+    this.replay = new Replay(input);
+    this.step = step;
+    this.started = started;
+    this.timeline = timeline;
+    this.prediction = prediction;
+    this.runProgram = run;
+    this.frame = frame;
+    this.session = new Session(name);
+    this.steps = new Steps();
+    this.discarded = false;
+    this.firstWait = true;
+    this.replayDone = false;
+    this.enterAt = null;
+    this.frameDue = false;
+    this.refreshedAt = 0;
+    this.atLineStart = true;
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    this.answers = 0;
+    // The texts of the newest answers, answer n's at n - 1 - answersDropped.
+    this.answerTexts = [];
+    this.answersDropped = 0;
+    this.interrupted = false;
+    // Whether the answer being run came from the link, and, while the
+    // picture is held for a question, the step the learner last saw.
+    this.fromLink = false;
+    this.holding = false;
+    this.before = null;
+    this.discipline = new LineDiscipline({
+      echo: (text) => this.show(text),
+      interrupt: (dropped) => {
+        this.session.interrupted(dropped);
+        this.interrupted = true;
+        this.stop?.("SIGINT");
+      },
+      typed: (bytes, kind, text) => {
+        if (kind === "line") this.enterAt = performance.now();
+        this.session.typed(bytes, kind, text);
+        this.answers++;
+        this.answerTexts.push(text.replace(/\n$/, ""));
+        if (this.answerTexts.length > keptAnswers * 2) {
+          this.answerTexts = this.answerTexts.slice(-keptAnswers);
+          this.answersDropped = this.answers - keptAnswers;
+        }
+        if (this.discarded) return;
+        this.prediction.answered();
+        // The lines of a paste go as the program reads them: the question
+        // is about the picture before the first.
+        if (this.prediction.on && !this.fromLink) {
+          if (!this.holding) this.hold(this.steps.newest());
+        } else {
+          this.timeline.follow();
+        }
+        this.tell("running");
+      },
+    });
+    this.discipline.onWait = () => this.waiting();
+  }
+
+  // What answer number (from 1) was, or undefined where it was let go.
+  answerText(number) {
+    return this.answerTexts[number - 1 - this.answersDropped];
+  }
+
+  tell(kind, detail) {
+    this.dispatchEvent(new CustomEvent(kind, { detail }));
+  }
+
+  async begin() {
+    try {
+      this.stop = await this.runProgram(this.name, {
+        input: this.discipline,
+        output: (stream, bytes) => this.wrote(stream, bytes),
+        wants: (kind) => this.wants(kind),
+        picture: (kind, text) => this.pictured(kind, text),
+        ended: (end) => this.ended(end),
+      });
+      // Another program was chosen, or Ctrl-C typed, while it loaded.
+      if (this.discarded) this.stop("SIGKILL");
+      else if (this.interrupted) this.stop("SIGINT");
+    } catch (error) {
+      if (this.discarded) return;
+      this.tell("failed", String(error.message ?? error));
+    }
+  }
+
+  // Keys typed at the terminal.
+  keys(data) {
+    this.discipline.keys(data);
+  }
+
+  // Another run takes the terminal: this one ends, and tells nothing more.
+  discard() {
+    this.discarded = true;
+    this.stop?.("SIGKILL");
+  }
+
+  // The handshake with the program (see run.js and consoleDeviceWeb.cpp).
+  // Which pictures the timeline takes, asked at each refill for its wait
+  // and for the steps until the next: all while a person types; of a
+  // link's replay every wait, and the steps of its last answers, or all
+  // where the link names a step; of answers pasted ahead none, as
+  // describing each would take a long paste two or three times as long.
+  // Those not taken come as "passed", their number, or as a wait with no
+  // text, and are counted all the same: the steps keep their numbers
+  // whichever are kept, each tagged with the answers typed before it.
+  wants(kind) {
+    if (!this.replay.done) return kind === "wait" || this.step > 0 || this.replay.takesSteps();
+    return !this.discipline.hasInput();
+  }
+
+  // Recorded as it comes, drawn when the page is next brought up to date.
+  pictured(kind, text) {
+    if (this.discarded) return;
+    if (kind === "passed") this.steps.pass(Number(text));
+    else if (kind === "wait" && text === "") this.steps.pass(1);
+    else this.steps.record(kind, text, this.answers);
+    if (kind === "wait") this.replay.waited(this.steps.count);
+    this.refreshSoon();
+  }
+
+  show(text) {
+    if (this.discarded || !text) return;
+    this.toTerminal(encoder.encode(text));
+    this.atLineStart = text.endsWith("\n");
+  }
+
+  // What the terminal is to show goes to it at once, but while answers are
+  // typed ahead: then at a frame now and then, and when the program waits
+  // for a person, in one write, as each write is the terminal emulator's
+  // work apart.
+  toTerminal(bytes) {
+    this.forTerminal.push(bytes);
+    this.forTerminalSize += bytes.length;
+    if (this.typedAhead()) this.refreshSoon();
+    else this.flushTerminal();
+  }
+
+  // A link's answers still to type, or keys typed and not yet read.
+  typedAhead() {
+    return !this.replay.done || this.discipline.hasInput();
+  }
+
+  flushTerminal() {
+    if (this.forTerminal.length === 0) return;
+    const all = new Uint8Array(this.forTerminalSize);
+    let at = 0;
+    for (const bytes of this.forTerminal) {
+      all.set(bytes, at);
+      at += bytes.length;
+    }
+    this.forTerminal = [];
+    this.forTerminalSize = 0;
+    this.tell("terminal", all);
+  }
+
+  wrote(stream, bytes) {
+    this.session.wrote(stream, bytes);
+    if (this.discarded) return;
+    this.toTerminal(bytes);
+    this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
+  }
+
+  refreshSoon() {
+    if (this.frameDue) return;
+    this.frameDue = true;
+    this.frame(() => {
+      this.frameDue = false;
+      if (this.discarded) return;
+      if (!this.typedAhead() || performance.now() - this.refreshedAt > aheadRefreshMs) this.refresh();
+      else this.refreshSoon();
+    });
+  }
+
+  // The terminal, the session's text, the link and the timeline up to
+  // date, and the picture too, but while answers are typed ahead.
+  refresh() {
+    this.refreshedAt = performance.now();
+    if (this.typedAhead()) this.timeline.update();
+    else this.timeline.refresh();
+    this.refreshText();
+  }
+
+  refreshText() {
+    this.flushTerminal();
+    const shown = this.session.takeShown();
+    this.tell("text", { shown, dropped: this.session.shownDropped, answers: this.session.takeAnswers() });
+  }
+
+  // The program is to wait for an answer: the next line of a link's
+  // answers is typed at once; with none left, the page is brought up to
+  // date and waits for a person.
+  waiting() {
+    if (this.discarded) return;
+    if (this.firstWait) {
+      this.firstWait = false;
+      this.tell("first", performance.now() - this.started);
+    }
+    this.ask(false);
+    this.fromLink = !this.replay.done;
+    if (!this.replay.done) {
+      this.discipline.keys(this.replay.next());
+      return;
+    }
+    this.replayed();
+    this.drawNow();
+    this.tell("waiting");
+  }
+
+  // Once a link's answers are all typed, the step it names is shown.
+  replayed() {
+    if (this.replayDone) return;
+    this.replayDone = true;
+    this.tell("replayed");
+    if (this.step > 0) {
+      this.timeline.show(this.step);
+      this.step = 0;
+    }
+  }
+
+  // The picture stays at the step before the learner's answer until the
+  // program has taken it to its next wait or its end.
+  hold(before) {
+    this.holding = true;
+    this.before = before;
+    this.timeline.hold();
+  }
+
+  // There: a question, if the answer changed the structure; the new
+  // picture is drawn at once otherwise.  The first wait follows no answer;
+  // a program that ends without one has read nothing, and its run is the
+  // learner's answer.
+  ask(ended) {
+    if (!this.holding) return;
+    this.holding = false;
+    const answered = this.answers > 0 || ended;
+    if (!answered || !this.prediction.offer(descriptionOf(this.before), descriptionOf(this.steps.newest())))
+      this.timeline.follow();
+  }
+
+  drawNow() {
+    this.timeline.refresh();
+    this.tell("drawn", { enterAt: this.enterAt });
+    this.enterAt = null;
+    this.refreshText();
+  }
+
+  ended(end) {
+    this.session.ended(end);
+    if (this.discarded) return;
+    this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
+    if (this.replay.done) this.replayed();
+    this.ask(true);
+    this.drawNow();
+    this.tell("ended", { name: this.name, end });
+  }
+}

@@ -1,0 +1,211 @@
+// A run's controller under node, with a program of its own that speaks
+// the page's handshake as the console's device does (a "passed" count of
+// the steps not wanted, an empty wait where the wait is not wanted): which
+// pictures a link's replay takes, how the steps and answers are numbered
+// whichever are taken, what the terminal is written and when, a run
+// discarded, and the picture held for a prediction.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { Controller } from "../controller.js";
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Each answer n takes n steps and then the program waits again; 0 ends it.
+// The picture names the answer and the step.
+function program(log) {
+  return async (name, { input, output, picture, wants, ended }) => {
+    let over = false;
+    const description = (answer, step) => JSON.stringify({ program: name, answer, step });
+    (async () => {
+      let answer = null;
+      for (;;) {
+        output(1, encoder.encode("Number of steps: "));
+        picture("wait", wants("wait") ? description(answer, 0) : "");
+        const stepsWanted = wants("step");
+        const bytes = await input.read(100);
+        if (over) return;
+        answer = Number(decoder.decode(bytes));
+        if (bytes.length === 0 || answer === 0) break;
+        let passed = 0;
+        for (let step = 1; step <= answer; step++) {
+          if (stepsWanted) picture("step", description(answer, step));
+          else passed++;
+        }
+        if (passed > 0) picture("passed", String(passed));
+      }
+      picture("end", description(answer, 0));
+      over = true;
+      input.close();
+      ended({ status: 0 });
+    })();
+    return (signal) => {
+      log.push("stop " + signal);
+      if (over) return;
+      over = true;
+      input.close();
+      ended({ signal });
+    };
+  };
+}
+
+// A timeline that notes what it was asked, and a prediction that asks
+// nothing unless told to.
+function views(predicting = false) {
+  const log = [];
+  const timeline = {};
+  for (const name of ["follow", "hold", "refresh", "update", "show"])
+    timeline[name] = (...args) => log.push(name + (args.length ? " " + args.join(" ") : ""));
+  const prediction = {
+    on: predicting,
+    offers: [],
+    answered: () => {},
+    offer(before, after) {
+      this.offers.push([before, after]);
+      return true;
+    },
+  };
+  return { log, timeline, prediction };
+}
+
+function start(input, { step = 0, predicting = false } = {}) {
+  const seen = views(predicting);
+  const controller = new Controller({
+    name: "steps",
+    input,
+    step,
+    timeline: seen.timeline,
+    prediction: seen.prediction,
+    run: program(seen.log),
+    frame: (f) => setImmediate(f),
+  });
+  const told = [];
+  for (const kind of ["terminal", "text", "drawn", "waiting", "replayed", "running", "first", "ended", "failed"])
+    controller.addEventListener(kind, (e) =>
+      told.push({ kind, detail: kind === "terminal" ? decoder.decode(e.detail) : e.detail }),
+    );
+  const settled = () =>
+    new Promise((resolve) => {
+      const done = () => resolve();
+      controller.addEventListener("waiting", done, { once: true });
+      controller.addEventListener("ended", done, { once: true });
+    });
+  const until = settled();
+  controller.begin();
+  return { controller, ...seen, told, until, settled };
+}
+
+const numbered = (steps) => steps.entries.map(({ number, answer, kind }) => [number, answer, kind]);
+
+test("a link's replay takes every wait and the steps of its last answers, and numbers all", async () => {
+  // 25 answers of 2 steps each: only the last replayStepsFor answers'
+  // steps are taken, yet every picture keeps its number.
+  const answers = Array.from({ length: 25 }, () => "2\n").join("");
+  const { controller, told, until } = start(answers);
+  await until;
+  const steps = controller.steps;
+  assert.equal(steps.count, 1 + 25 * 3);
+  assert.equal(steps.passed, 5 * 2);
+  const entries = numbered(steps);
+  assert.deepEqual(entries.slice(0, 3), [
+    [1, 0, "wait"],
+    [4, 1, "wait"],
+    [7, 2, "wait"],
+  ]);
+  assert.deepEqual(entries.slice(-3), [
+    [74, 25, "step"],
+    [75, 25, "step"],
+    [76, 25, "wait"],
+  ]);
+  assert.equal(told.filter((t) => t.kind === "replayed").length, 1);
+  assert.deepEqual(
+    told.filter((t) => t.kind === "running").length,
+    25,
+    "each answer typed tells the views the program runs",
+  );
+});
+
+test("a link that names a step takes every step and shows that one once replayed", async () => {
+  const { controller, log, until } = start("3\n3\n", { step: 2 });
+  await until;
+  assert.deepEqual(numbered(controller.steps), [
+    [1, 0, "wait"],
+    [2, 1, "step"],
+    [3, 1, "step"],
+    [4, 1, "step"],
+    [5, 1, "wait"],
+    [6, 2, "step"],
+    [7, 2, "step"],
+    [8, 2, "step"],
+    [9, 2, "wait"],
+  ]);
+  assert.equal(log.filter((l) => l === "show 2").length, 1);
+  assert.ok(log.indexOf("show 2") < log.lastIndexOf("refresh"), "the step is shown before the picture is drawn");
+});
+
+test("the terminal is written in one batch at the wait after a replay, and the end line after the output", async () => {
+  const { controller, told, until, settled } = start("1\n1\n1\n");
+  await until;
+  const writes = told.filter((t) => t.kind === "terminal").map((t) => t.detail);
+  assert.equal(writes.join(""), "Number of steps: 1\r\n".repeat(3) + "Number of steps: ");
+  assert.ok(writes.length < 4, "the replay's output is batched, not one write a line: " + writes.length);
+  const drawn = told.findIndex((t) => t.kind === "drawn");
+  assert.ok(drawn > 0 && told[drawn + 1].kind === "text" && told[drawn + 2].kind === "waiting");
+
+  // A person's answers go at once, each write as it comes.
+  const ended = settled();
+  controller.keys("0\n");
+  await ended;
+  const after = told.slice(told.findIndex((t) => t.kind === "waiting") + 1);
+  assert.deepEqual(
+    after.filter((t) => t.kind === "terminal").map((t) => t.detail),
+    ["0\r\n", "[exit 0]\r\n"],
+  );
+  assert.deepEqual(after.at(-1), { kind: "ended", detail: { name: "steps", end: { status: 0 } } });
+});
+
+test("answers typed ahead take no pictures until the last is read, and keep the numbers", async () => {
+  const { controller, until, settled } = start("");
+  await until;
+  const waited = settled();
+  controller.keys("2\n2\n2\n");
+  await waited;
+  // The first answer's steps were asked for at the wait before the keys
+  // came; at each refill after it with keys still unread nothing is
+  // wanted; the wait after the last is.
+  assert.deepEqual(numbered(controller.steps), [
+    [1, 0, "wait"],
+    [2, 3, "step"],
+    [3, 3, "step"],
+    [10, 3, "wait"],
+  ]);
+  assert.equal(controller.steps.passed, 6);
+});
+
+test("a run discarded tells its views nothing more, and its program is stopped", async () => {
+  const { controller, told, log, until } = start("");
+  await until;
+  const before = told.length;
+  controller.discard();
+  controller.keys("2\n");
+  await new Promise((resolve) => setImmediate(resolve));
+  assert.equal(told.length, before);
+  assert.deepEqual(log.slice(-1), ["stop SIGKILL"]);
+  assert.deepEqual(controller.session.end, { signal: "SIGKILL" });
+});
+
+test("while predicting, a person's answer holds the picture and offers the one it led to", async () => {
+  const { controller, prediction, log, until, settled } = start("", { predicting: true });
+  await until;
+  const waited = settled();
+  controller.keys("1\n");
+  await waited;
+  assert.ok(log.includes("hold"));
+  assert.equal(prediction.offers.length, 1);
+  const [before, after] = prediction.offers[0];
+  assert.deepEqual(before, { program: "steps", answer: null, step: 0 });
+  assert.deepEqual(after, { program: "steps", answer: 1, step: 0 });
+  // Offered, so the timeline was not told to follow after the hold.
+  assert.ok(log.lastIndexOf("follow") < log.lastIndexOf("hold"));
+});

@@ -1,0 +1,157 @@
+// The small views of a run that listen to its controller (controller.js):
+// the session's text, what a screen reader hears of it, the link that
+// replays it, and the run's state on the page.  Each is handed the
+// elements it fills.
+
+import { endLine, screenLimit } from "./session.js";
+import { thousands } from "./timeline.js";
+
+// The session's text on the page: its newest screenLimit characters or
+// so, in text nodes of bounded size, and a note of what it let go.
+export class ShownText {
+  constructor(element, note) {
+    this.element = element;
+    this.note = note;
+    this.kept = 0;
+    this.dropped = 0;
+    this.said = 0;
+    element.replaceChildren();
+    note.hidden = true;
+  }
+
+  add(text, droppedBefore) {
+    if (text) {
+      const last = this.element.lastChild;
+      if (last && last.length < 65536) last.appendData(text);
+      else this.element.append(document.createTextNode(text));
+      this.kept += text.length;
+    }
+    while (this.kept > screenLimit && this.element.childNodes.length > 1) {
+      const first = this.element.firstChild;
+      this.kept -= first.length;
+      this.dropped += first.length;
+      first.remove();
+    }
+    const dropped = this.dropped + droppedBefore;
+    if (dropped > 0 && dropped !== this.said) {
+      this.said = dropped;
+      this.note.hidden = false;
+      this.note.textContent =
+        "The session's first " + thousands.format(dropped) + " characters are let go; its newest are kept.";
+    }
+  }
+}
+
+// A screen reader hears the session from a log of its own: the terminal's
+// screen reader mode takes no text from an emoji panel.  Each entry is
+// the screen's text since the last wait, its last lines when it is long.
+const spokenLines = 40;
+const spokenEntries = 50;
+const unspokenLimit = 16384;
+
+export class Spoken {
+  constructor(log) {
+    this.log = log;
+    this.unspoken = "";
+    log.replaceChildren();
+  }
+
+  add(text) {
+    this.unspoken = (this.unspoken + text).slice(-unspokenLimit);
+  }
+
+  // What the screen gained since the program last waited, to the log.
+  speak() {
+    const text = this.unspoken;
+    this.unspoken = "";
+    if (!text) return;
+    const lines = text.split("\n");
+    const entry = document.createElement("p");
+    entry.textContent = lines.length > spokenLines ? lines.slice(-spokenLines).join("\n") : text;
+    this.log.append(entry);
+    while (this.log.childElementCount > spokenEntries) this.log.firstElementChild.remove();
+  }
+}
+
+// A link longer than this is more than a browser takes: the page offers
+// none past it.
+const linkLimit = 2000000;
+
+// The link that replays the session, its answers encoded as they come;
+// it names the step the timeline shows (stepNamed(): 0 for the newest)
+// and whether predicting is on (predicting()).
+export class ShareLink {
+  constructor(element, name, { stepNamed, predicting }) {
+    this.element = element;
+    this.stepNamed = stepNamed;
+    this.predicting = predicting;
+    element.textContent = "Link to this session";
+    this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
+    this.input = "";
+    // What the element was last given, so that a link of a long session is
+    // not built again at every refresh when nothing in it changed.
+    this.shownAs = null;
+  }
+
+  add(answers) {
+    if (answers && this.input !== null) {
+      this.input += encodeURIComponent(answers);
+      if (this.input.length > linkLimit) this.input = null;
+    }
+  }
+
+  show() {
+    const element = this.element;
+    const step = this.stepNamed();
+    const predicting = this.predicting();
+    const as = this.input === null ? "too long" : this.input.length + " " + step + " " + predicting;
+    if (as === this.shownAs) return;
+    this.shownAs = as;
+    if (this.input === null) {
+      element.removeAttribute("href");
+      element.textContent = "The session is too long for a link";
+      return;
+    }
+    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "") + (predicting ? "&predict=1" : "");
+  }
+}
+
+// The run's views, listening to its controller.  On the page's body, for
+// tests and the benchmark: data-state ("running", "waiting", "ended"),
+// data-replay ("done" once a link's answers are typed), data-exit (the
+// ending line) and data-first-prompt-ms; on the picture, data-redraw-ms
+// (from an answer's Enter to its picture drawn).
+export function listen(controller, { body, picture, status, again, text, spoken, link, terminal }) {
+  const on = (kind, f) => controller.addEventListener(kind, (e) => f(e.detail));
+  on("terminal", (bytes) => terminal.write(bytes));
+  on("text", ({ shown, dropped, answers }) => {
+    text.add(shown, dropped);
+    spoken.add(shown);
+    link.add(answers);
+    link.show();
+  });
+  on("first", (ms) => (body.dataset.firstPromptMs = ms.toFixed(1)));
+  on("running", () => {
+    if (body.dataset.state !== "running") body.dataset.state = "running";
+  });
+  on("replayed", () => (body.dataset.replay = "done"));
+  on("drawn", ({ enterAt }) => {
+    picture.getBoundingClientRect();
+    if (enterAt !== null) picture.dataset.redrawMs = (performance.now() - enterAt).toFixed(2);
+  });
+  on("waiting", () => {
+    spoken.speak();
+    body.dataset.state = "waiting";
+  });
+  on("ended", ({ name, end }) => {
+    spoken.speak();
+    status.textContent = name + " ended: " + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
+    again.hidden = false;
+    body.dataset.state = "ended";
+    body.dataset.exit = endLine(end);
+  });
+  on("failed", (message) => {
+    status.textContent = message;
+    body.dataset.state = "ended";
+  });
+}
