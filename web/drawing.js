@@ -527,16 +527,21 @@ const SLIDE_MS = 250;
 // Fills container with the picture of description, or a short note when
 // there is none (null), marking what changed since previous.  What stands
 // in both the picture before and this one slides from where it stood.
+// From a step to the next the picture grows no larger: its boxes stay put
+// while a node apart joins the others; a wait's picture is fitted anew.
 export function draw(container, description, previous = null) {
   const from = sliding() ? places(container) : null;
   const width = container.clientWidth || 900;
   const room = container.clientHeight;
-  let scale = 1;
+  const stepAfterStep = description?.step !== undefined && container.dataset.step === "yes";
+  let scale = stepAfterStep ? Number(container.dataset.scale) || 1 : 1;
   container.innerHTML = markup(description, previous, width, scale);
   while (room > 0 && container.scrollHeight > room && scale > SMALLEST) {
     scale = Math.max(SMALLEST, Math.round((scale - SHRINK) * 10) / 10);
     container.innerHTML = markup(description, previous, width, scale);
   }
+  container.dataset.scale = scale;
+  container.dataset.step = description?.step !== undefined ? "yes" : "no";
   if (from) slide(container, from);
 }
 
