@@ -530,18 +530,34 @@ const SLIDE_MS = 250;
 // From a step to the next the picture grows no larger: its boxes stay put
 // while a node apart joins the others; a wait's picture is fitted anew.
 export function draw(container, description, previous = null) {
+  const drawn = drawnIn.get(container);
+  const stepAfterStep = description?.step !== undefined && drawn?.description?.step !== undefined;
+  drawIn(container, description, previous, stepAfterStep ? drawn.scale : 1);
+  if (!drawn && typeof ResizeObserver === "function") new ResizeObserver(() => refit(container)).observe(container);
+}
+
+// What each box was last given, at what scale and for what room: a box
+// that changes its size (a window turned, resized) has its picture drawn
+// again for its new room, fitted anew.
+const drawnIn = new WeakMap();
+
+function refit(container) {
+  const drawn = drawnIn.get(container);
+  if (container.clientWidth === 0 || drawn.room === `${container.clientWidth} ${container.clientHeight}`) return;
+  drawIn(container, drawn.description, drawn.previous, 1);
+}
+
+function drawIn(container, description, previous, startScale) {
   const from = sliding() ? places(container) : null;
   const width = container.clientWidth || 900;
-  const room = container.clientHeight;
-  const stepAfterStep = description?.step !== undefined && container.dataset.step === "yes";
-  let scale = stepAfterStep ? Number(container.dataset.scale) || 1 : 1;
+  const height = container.clientHeight;
+  let scale = startScale;
   container.innerHTML = markup(description, previous, width, scale);
-  while (room > 0 && container.scrollHeight > room && scale > SMALLEST) {
+  while (height > 0 && container.scrollHeight > height && scale > SMALLEST) {
     scale = Math.max(SMALLEST, Math.round((scale - SHRINK) * 10) / 10);
     container.innerHTML = markup(description, previous, width, scale);
   }
-  container.dataset.scale = scale;
-  container.dataset.step = description?.step !== undefined ? "yes" : "no";
+  drawnIn.set(container, { description, previous, scale, room: `${container.clientWidth} ${height}` });
   if (from) slide(container, from);
 }
 

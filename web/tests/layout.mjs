@@ -203,9 +203,12 @@ async function motion() {
         if (pattern.test(await page.textContent("#timeline-text"))) break;
         await page.click('[data-control="back"]');
       }
-      // The step before, drawn and still: the slides start from it.
+      // The step before, drawn and still (its slides begun at a frame and
+      // ended): the slides start from it.
       await page.click('[data-control="back"]');
-      await page.waitForFunction(() => document.getAnimations().length === 0);
+      await page.waitForFunction(
+        () => document.getAnimations().length === 0 && !document.querySelector('#picture [style*="translate"]'),
+      );
       await page.click('[data-control="forward"]');
       await nextFrames(page);
       return (await sliding(page)).sort();
