@@ -75,6 +75,8 @@ const CHAR_WIDTH = 8.6;
 const MARKER_LINE = 16;
 const NOTE_LINE = 18;
 const MARGIN = 60;
+// Where a marker's stem stands, from its box's left edge.
+const STEM = 8;
 // The longest value written whole in its box, in characters.
 const LONGEST = 12;
 
@@ -200,6 +202,9 @@ function layout(part, items, width, worded, markersWorded) {
         margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
         ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
         margin * 2 + nullMarkersWidth(part),
+        ...part.markers
+          .filter((marker) => boxOf.has(marker.at))
+          .map((marker) => boxOf.get(marker.at).x + STEM + 10 + textWidth(shownName(marker) + " (moved)")),
       ),
     ),
     svgHeight: bottom + 12,
@@ -362,17 +367,17 @@ function drawMarkers(part, place, marks) {
     if (!box?.item) continue;
     const level = stacked.get(marker.at) || 0;
     stacked.set(marker.at, level + 1);
-    const x = box.x + place.width / 2;
-    const y = box.y - 10 - place.markerLine * level;
-    // A name wider than the room beside its box keeps inside the drawing.
-    const half = textWidth(shownName(marker)) / 2;
-    const [textX, anchor] =
-      x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
+    // Each name stands right of a stem down to its box, with a tick of its
+    // own into it, so that names stacked over one box each show theirs.
+    const stem = box.x + STEM;
+    const middle = (at) => box.y - 18 - place.markerLine * at;
+    const down = level === 0 ? box.y - 2 : middle(level - 1);
+    const textX = stem + 6;
+    const y = box.y - 14 - place.markerLine * level;
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
-    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}</text>`;
-    if (change) svg += `<text x="${textX}" y="${y - 4 - MARKER_LINE}" text-anchor="${anchor}">${word.trim()}</text>`;
-    if (level === 0)
-      svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
+    svg += `<text x="${textX}" y="${y}">${name}</text>`;
+    if (change) svg += `<text x="${textX}" y="${y - MARKER_LINE}">${word.trim()}</text>`;
+    svg += `<path d="M${stem + 4} ${middle(level)} H${stem} V${down}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     svg += "</g>";
   }
   return svg;
@@ -434,7 +439,10 @@ function drawLegend(part) {
   const words = { next: "solid: a next link", back: "dashed: a back link" };
   const keys = kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`);
   if (part.markers.some((marker) => marker.local))
-    keys.push("<span><i>italic</i>: a local variable of the step, <b>bold</b>: the structure's own</span>");
+    keys.push(
+      "<span><i>italic</i>: a local variable of the step</span>",
+      "<span><b>bold</b>: the structure's own</span>",
+    );
   return keys.length ? `<p class="picture-legend">${keys.join(" ")}</p>` : "";
 }
 
