@@ -114,7 +114,7 @@ function fitted(text) {
 // How the boxes of one part stand: a slot for each item shown, and one
 // for each run of items left out, before and after, where arrows into
 // them end.  Apart items stand in a row of their own below.
-function layout(part, items, width, worded, markersWorded) {
+function layout(part, items, width, scale, worded, markersWorded) {
   const linked = part.shape === "chain" || part.shape === "ring";
   const inside = items.filter((item) => !item.apart).sort((a, b) => a.index - b.index);
   const apart = items.filter((item) => item.apart);
@@ -131,7 +131,10 @@ function layout(part, items, width, worded, markersWorded) {
   // Links want room at the sides for null and the way round.
   const margin = linked ? MARGIN : 16;
   const fits = Math.max(1, Math.floor((width - 2 * margin) / (boxWidth + gap)));
-  const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, linked ? 8 : 10);
+  // At most 8 nodes or 10 cells a row as drawn at full size, more in a
+  // picture drawn smaller.
+  const most = Math.floor((linked ? 8 : 10) / scale);
+  const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, most);
 
   const shown = new Map(items.map((item) => [item.index, item]));
   const markersAt = new Map();
@@ -455,6 +458,7 @@ function drawPart(part, found, width, scale) {
     part,
     items,
     width,
+    scale,
     found.some((change) => change.kind !== "removed" && change.id !== undefined),
     found.some((change) => change.kind !== "removed" && change.marker !== undefined),
   );
