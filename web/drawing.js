@@ -565,8 +565,11 @@ function drawIn(container, description, previous, startScale) {
   const height = container.clientHeight;
   let scale = startScale;
   container.innerHTML = markup(description, previous, width, scale);
+  // Smaller by as much as it is too tall, to a tenth, and a tenth more
+  // while it still is.
   while (height > 0 && container.scrollHeight > height && scale > SMALLEST) {
-    scale = Math.max(SMALLEST, Math.round((scale - SHRINK) * 10) / 10);
+    const guess = Math.floor((scale * height * 10) / container.scrollHeight) / 10;
+    scale = Math.max(SMALLEST, Math.min(guess, Math.round((scale - SHRINK) * 10) / 10));
     container.innerHTML = markup(description, previous, width, scale);
   }
   drawnIn.set(container, { description, previous, scale, room: `${container.clientWidth} ${height}` });
