@@ -62,9 +62,13 @@
 // Chains and rings are drawn as boxes in rows with arrows between them;
 // cells and tables as boxes side by side; apart nodes in a row below.
 // Colours follow the page's text colour, so the picture reads in a dark
-// theme and in print.  Text stays 14 px (notes 12 px): a long value is
-// cut with an ellipsis and given whole in its title, and the rows are as
-// wide as the container allows.
+// theme and in print.  Text is 14 px (notes 12 px): a long value is cut
+// with an ellipsis and given whole in its title, and the rows are as wide
+// as the container allows.  A picture taller than its container is drawn
+// smaller, down to 70% (data-scale on the picture), before the container
+// scrolls.  From one picture to the next in a container, what stands in
+// both (an item by its id, a marker by its name, an arrow by the item it
+// leaves) slides to its new place, unless reduced motion is asked for.
 
 import { changes, itemsOf, linkKey, markerKey } from "changes.js";
 import { partInWords, shownName } from "pictureText.js";
