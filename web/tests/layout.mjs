@@ -71,7 +71,8 @@ const inside = (box, width, height) =>
 // timeline stand in the window, and the page does not scroll; at a
 // phone's the terminal, the picture and the timeline do, and the page
 // does not scroll sideways.  Every control is at least 24 px each way,
-// and axe-core finds nothing wrong.  A screenshot of each size.
+// and axe-core finds nothing wrong, before a program is chosen too.  A
+// screenshot of each size.
 async function screens() {
   for (const [width, height] of [...laptops, ...phones]) {
     const where = `at ${width} x ${height}`;
@@ -91,6 +92,11 @@ async function screens() {
       check(`${where}: the page does not scroll`, at.page.height <= height, JSON.stringify(at.page));
     const small = at.controls.filter((control) => control.width < 24 || control.height < 24);
     check(`${where}: every control is at least 24 px each way`, small.length === 0, JSON.stringify(small));
+    const landing = await openPage();
+    await landing.setViewportSize({ width, height });
+    const before = (await whereAll(landing)).controls.filter((control) => control.width < 24 || control.height < 24);
+    check(`${where}: before a program is chosen too`, before.length === 0, JSON.stringify(before));
+    await landing.close();
     const violations = await accessibilityViolations(page);
     check(`${where}: axe-core finds no violation`, violations.length === 0, violations.join("\n"));
     await page.screenshot({ path: join(out, `layout-${width}x${height}.png`) });
