@@ -71,7 +71,7 @@ const inside = (box, width, height) =>
 // timeline stand in the window, and the page does not scroll; at a
 // phone's the terminal, the picture and the timeline do, and the page
 // does not scroll sideways.  Every control is at least 24 px each way,
-// and axe-core finds nothing wrong, before a program is chosen too.  A
+// before a program is chosen too, and axe-core finds nothing wrong.  A
 // screenshot of each size.
 async function screens() {
   for (const [width, height] of [...laptops, ...phones]) {
