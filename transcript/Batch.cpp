@@ -5,15 +5,11 @@
 #include <exception>
 #include <thread>
 
+#include "ProgramLookup.h"
 #include "Transcript.h"
 #include "textFile.h"
 
 namespace {
-
-std::string fileName(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
 
 // The program a transcript's first line names, read from the text itself
 // so that a malformed transcript still finds its program.
@@ -21,7 +17,7 @@ std::string namedProgram(const std::string& text)
 {
     if (text.compare(0, 2, "$ ") != 0)
         return "";
-    return fileName(text.substr(2, text.find('\n') - 2));
+    return ProgramLookup::fileName(text.substr(2, text.find('\n') - 2));
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ void Batch::pairUp()
     for (std::size_t p = 0; p < programs.size(); ++p) {
         bool any = false;
         for (std::size_t t = 0; t < transcripts.size(); ++t)
-            if (namedProgram(texts[t]) == fileName(programs[p].name)) {
+            if (namedProgram(texts[t]) == ProgramLookup::fileName(programs[p].name)) {
                 pairs.push_back({t, p});
                 paired[t] = any = true;
             }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -506,7 +507,7 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
 {
     std::string session = saved("update.t", "$ " + fixture("greeting_asTold") +
                                                 "\nName: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
-    Outcome updated = transcriptCommand({"update", session});
+    Outcome updated = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
     EXPECT_EQ(0, updated.status) << updated.err;
     EXPECT_EQ("--- " + session + "\n+++ " + session + " (recorded again)\n@@ -1,6 +1,6 @@\n $ " +
                   fixture("greeting_asTold") +
@@ -542,11 +543,123 @@ TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
     EXPECT_NE(0, transcriptCommand({"check", session, fixture("greeting_otherByte")}).status);
 
     std::ofstream(session, std::ios::binary) << std::string(expected).replace(expected.find("Hello"), 5, "Hullo");
-    Outcome updated = transcriptCommand({"update", session});
+    Outcome updated = transcriptCommand({"update", session, "--program", program});
     EXPECT_EQ(0, updated.status) << updated.err;
     EXPECT_NE(std::string::npos, updated.out.find("+`yes^DName: Hello, Ann\\r!")) << updated.out;
     std::ifstream in(session, std::ios::binary);
     EXPECT_EQ(expected, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A transcript names its program; what its "$" line holds never chooses a
+// file to run: a shell, or a planted copy under a suite program's name.
+TEST(Command, UpdateRunsNoPathThatATranscriptNames)
+{
+    std::string mark = scratch() + "planted-ran";
+    std::string planted = scratch() + "planted/pilefixed";
+    std::filesystem::create_directories(scratch() + "planted");
+    std::ofstream(planted) << "#!/bin/sh\necho ran > " + mark + "\n";
+    std::filesystem::permissions(planted, std::filesystem::perms::owner_all);
+    struct Case {
+        std::string command;
+        int status;
+    };
+    for (const Case& c : {Case{"/bin/sh", 2}, Case{planted, 0}}) {
+        SCOPED_TRACE(c.command);
+        std::string text = "$ " + c.command + "\nName: `echo ran > " + mark + "\n[exit 0]\n";
+        std::string session = saved("named.t", text);
+        Outcome updated = transcriptCommand({"update", "--timeout", "2", session});
+        EXPECT_EQ(c.status, updated.status) << updated.out << updated.err;
+        if (c.status == 2) {
+            EXPECT_EQ("dsdemos-transcript: " + session +
+                          ": names sh, not one of the suite's programs; give its path with --program\n",
+                      updated.err);
+            EXPECT_EQ(text, contentsOf(session));
+        }
+        EXPECT_FALSE(std::filesystem::exists(mark));
+    }
+}
+
+// The new transcript is a file update makes itself: a link planted where
+// it goes is neither followed nor written through.
+TEST(Command, UpdateWritesNothingThroughAPlantedLink)
+{
+    std::string text = "$ greeting\nName: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::string session = saved("linked.t", text);
+    std::string victim = saved("victim", "keep\n");
+    std::filesystem::remove(session + ".new");
+    std::filesystem::create_symlink(victim, session + ".new");
+    Outcome updated = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
+    EXPECT_EQ(2, updated.status) << updated.err;
+    EXPECT_NE(std::string::npos, updated.err.find("cannot write " + session + ".new: File exists")) << updated.err;
+    EXPECT_EQ("keep\n", contentsOf(victim));
+    EXPECT_EQ(text, contentsOf(session));
+}
+
+// Only a regular file of bounded size is read as a transcript: anything
+// else is refused at once with why, never waited on or read into memory.
+TEST(Command, OnlyARegularFileOfBoundedSizeIsATranscript)
+{
+    std::string fifo = scratch() + "fifo.t";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    std::string huge = saved("huge.t", "");
+    std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);  // sparse: no disk is used
+    struct Refusal {
+        std::string file;
+        std::string why;
+    };
+    const std::vector<Refusal> refusals = {
+        {fifo, "it is a FIFO, not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {huge, "larger than 256 MiB"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const std::string verb : {"check", "update"}) {
+            SCOPED_TRACE(verb + " " + refusal.file);
+            std::vector<std::string> arguments = {verb, refusal.file};
+            arguments.push_back(verb == "check" ? fixture("greeting_asTold") : "--program");
+            if (verb == "update")
+                arguments.push_back(fixture("greeting_asTold"));
+            Outcome refused = transcriptCommand(arguments);
+            EXPECT_FALSE(refused.timedOut);
+            EXPECT_EQ(2, refused.status);
+            EXPECT_EQ("dsdemos-transcript: cannot read " + refusal.file + ": " + refusal.why + "\n", refused.err);
+        }
+    }
+    // In a folder, the FIFO is its own pair's error; the others still run.
+    std::string folder = scratch() + "with-fifo/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "hello.t") << "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::filesystem::remove(folder + "pipe.t");
+    ASSERT_EQ(0, ::mkfifo((folder + "pipe.t").c_str(), 0600));
+    Outcome checked = transcriptCommand({"check", folder, fixture("greeting_asTold")});
+    EXPECT_FALSE(checked.timedOut);
+    EXPECT_EQ(2, checked.status);
+    EXPECT_EQ(fixture("greeting_asTold") + ": 1 of 2 sessions passed\n  cannot read " + folder +
+                  "pipe.t: it is a FIFO, not a regular file\n",
+              checked.out);
+}
+
+// A folder given twice, a file given again by another name, and a link
+// that leads back up the folder: each transcript is checked once.
+TEST(Command, EachTranscriptIsCheckedOnce)
+{
+    std::string folder = scratch() + "looped/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "inner");
+    std::ofstream(folder + "inner/hello.t") << "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::filesystem::create_directory_symlink("..", folder + "inner/up");
+    std::filesystem::create_symlink("inner/hello.t", folder + "again.t");
+    Outcome checked = transcriptCommand(
+        {"check", "--tap", folder, folder, folder + "inner/hello.t", folder + "inner", fixture("greeting_asTold")});
+    EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+    EXPECT_EQ("TAP version 13\n1..1\nok 1 - " + fixture("greeting_asTold") + " " + folder + "again.t\n", checked.out);
 }
 
 TEST(Command, HelpForEachCommand)

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -23,6 +22,7 @@
 #include "ProgramLookup.h"
 #include "Recorder.h"
 #include "Transcript.h"
+#include "TranscriptFiles.h"
 #include "Verdicts.h"
 #include "lineDiff.h"
 #include "textFile.h"
@@ -165,52 +165,9 @@ bool parseOptions(const std::string& command, std::vector<std::string> args, Opt
     return true;
 }
 
-bool isFolder(const std::string& path)
-{
-    struct stat file {};
-    return ::stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
-}
-
 bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Every .t in a folder and below, in name order.
-void transcriptsBelow(const std::string& folder, std::vector<std::string>& found)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    std::string prefix = endsWith(folder, "/") ? folder : folder + "/";
-    for (const std::string& name : names) {
-        std::string path = prefix + name;
-        if (isFolder(path))
-            transcriptsBelow(path, found);
-        else if (endsWith(name, ".t"))
-            found.push_back(path);
-    }
-}
-
-// A folder names the transcripts below it; a file stands for itself.  The
-// folder that holds none is refused: it was given for a reason.
-bool transcriptsOf(const std::string& operand, std::vector<std::string>& found, std::string& why)
-{
-    if (!isFolder(operand)) {
-        found.push_back(operand);
-        return true;
-    }
-    std::size_t before = found.size();
-    transcriptsBelow(operand, found);
-    why = "no transcript (.t) in " + operand;
-    return found.size() > before;
 }
 
 std::string programPath(const ProgramLookup& lookup, const std::string& program, std::string& why)
@@ -268,7 +225,7 @@ bool isProgram(const std::string& operand)
 // The operands of check told apart: programs, and transcripts (a folder's
 // every one below it); false with `why` on one that cannot be used.
 bool sortOperands(const std::vector<std::string>& operands, std::vector<Batch::Program>& programs,
-                  std::vector<std::string>& transcripts, std::string& why)
+                  TranscriptFiles& transcripts, std::string& why)
 {
     ProgramLookup lookup;
     for (const std::string& operand : operands) {
@@ -284,7 +241,7 @@ bool sortOperands(const std::vector<std::string>& operands, std::vector<Batch::P
             why = operand + ": no such file or folder";
             return false;
         }
-        if (!transcriptsOf(operand, transcripts, why))
+        if (!transcripts.add(operand, why))
             return false;
     }
     return true;
@@ -303,10 +260,11 @@ void showSummary(const Verdicts& verdicts, const Batch& batch)
 int check(const Options& options)
 {
     std::vector<Batch::Program> programs;
-    std::vector<std::string> transcripts;
+    TranscriptFiles files;
     std::string why;
-    if (!sortOperands(options.operands, programs, transcripts, why))
+    if (!sortOperands(options.operands, programs, files, why))
         return fail(why, 2);
+    const std::vector<std::string>& transcripts = files.found();
     if (transcripts.empty() || programs.empty())
         return fail(std::string(transcripts.empty() ? "no transcript given" : "no program given") + "\n" +
                         helps.at("check"),
@@ -359,9 +317,14 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
         return fail(file + ": update records no session saved while the program waited "
                            "([waiting]) or ended with Ctrl-C (^C)",
                     2);
-    std::string program = !options.program.empty() ? options.program : old.command;
+    // A transcript names a program by its name alone, as check pairs it:
+    // what a file holds never picks a path to run.  A path runs only when
+    // the command line gives it.
+    std::string program = !options.program.empty() ? options.program : ProgramLookup::fileName(old.command);
     if (program.empty())
         return fail(file + ": names no program; give one with --program", 2);
+    if (options.program.empty() && !ProgramLookup::isSuiteProgram(program))
+        return fail(file + ": names " + program + ", not one of the suite's programs; give its path with --program", 2);
     std::string path = programPath(lookup, program, why);
     if (path.empty())
         return fail(why, 2);
@@ -382,14 +345,14 @@ int update(const Options& options)
 {
     if (options.operands.empty())
         return fail(std::string("no transcript given\n") + helps.at("update"), 2);
-    std::vector<std::string> files;
+    TranscriptFiles files;
     std::string why;
     for (const std::string& operand : options.operands)
-        if (!transcriptsOf(operand, files, why))
+        if (!files.add(operand, why))
             return fail(why, 2);
     ProgramLookup lookup;
     int status = 0;
-    for (const std::string& file : files)
+    for (const std::string& file : files.found())
         status = std::max(status, updateOne(file, options, lookup));
     return status;
 }
