@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t shownBefore = 30;
 constexpr std::size_t shownAfter = 50;
-constexpr int contextLines = 3;
+constexpr long contextLines = 3;
 // A transcript line shown as context is cut to this many bytes around
 // the place, so that a long line cannot make a long report.
 constexpr std::size_t widestContext = 200;
@@ -48,22 +48,83 @@ Replay::Replay(const Transcript& transcript, std::string name, std::string progr
 {
 }
 
-void Replay::Expected::add(const Step& step, bool onScreen)
+bool Replay::Expected::takes(const Step& step) const
 {
+    switch (of) {
+    case Of::output:
+        return step.kind == Step::Kind::output && !step.terminalOnly;
+    case Of::error:
+        return step.kind == Step::Kind::error;
+    case Of::screen:
+        break;
+    }
+    return true;
+}
+
+std::size_t Replay::Expected::sizeOf(const Step& step) const
+{
+    if (!takes(step))
+        return 0;
+    if (of != Of::screen)
+        return step.text.size();
+    if (step.kind == Step::Kind::interrupt)
+        return 2;
+    return step.text.size() + static_cast<std::size_t>(std::count(step.text.begin(), step.text.end(), '\n'));
+}
+
+void Replay::Expected::reserve(const Transcript& transcript)
+{
+    std::size_t size = 0;
+    for (const Step& step : transcript.steps)
+        size += sizeOf(step);
+    bytes.reserve(size);
+    address.reserve(size);
+}
+
+void Replay::Expected::add(const Step& step)
+{
+    if (!takes(step))
+        return;
     // The terminal echoes Ctrl-C as ^C.
-    const std::string& text = step.kind == Step::Kind::interrupt && onScreen ? "^C" : step.text;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        Place place = i < step.places.size() ? step.places[i] : step.place;
+    if (of == Of::screen && step.kind == Step::Kind::interrupt) {
+        bytes += "^C";
+        address.insert(address.end(), 2, false);
+        return;
+    }
+    for (std::size_t i = 0; i < step.text.size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
-        if (onScreen && text[i] == '\n') {
+        if (of == Of::screen && step.text[i] == '\n') {
             bytes += '\r';
-            places.push_back(place);
             address.push_back(false);
         }
-        bytes += text[i];
-        places.push_back(place);
+        bytes += step.text[i];
         address.push_back(i < step.address.size() && step.address[i]);
     }
+}
+
+Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Place end) const
+{
+    if (at >= bytes.size())
+        return end;
+    for (const Step& step : transcript.steps) {
+        std::size_t size = sizeOf(step);
+        if (at >= size) {
+            at -= size;
+            continue;
+        }
+        if (of != Of::screen)
+            return transcript.placeOf(step, at);
+        if (step.kind == Step::Kind::interrupt)
+            return step.place;
+        // A CR the screen adds stands where its line end does.
+        std::size_t byte = 0;
+        for (std::size_t shown = 0;; ++byte) {
+            shown += step.text[byte] == '\n' ? 2 : 1;
+            if (shown > at)
+                return transcript.placeOf(step, byte);
+        }
+    }
+    return end;
 }
 
 std::string Replay::seconds() const
@@ -77,11 +138,11 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
     std::string text =
         name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
     text += detail;
-    auto column = static_cast<std::size_t>(std::max(0, where.column - 1));
+    auto column = static_cast<std::size_t>(std::max(0L, where.column - 1));
     // The window of each line: the same for all, so the caret stays under
     // its place.
     std::size_t from = column > widestContext / 2 ? column - widestContext / 2 : 0;
-    for (int line = std::max(1, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
+    for (long line = std::max(1L, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
          ++line) {
         std::string number = std::to_string(line);
         std::string shown = transcript.line(line);
@@ -116,7 +177,7 @@ std::string Replay::compare(const char* mode, const char* stream, const Expected
     std::size_t gotFrom = gotAt > shownBefore ? gotAt - shownBefore : 0;
     std::string detail = "  expected: " + visible(want, from, at + shownAfter) + "\n" +
                          "  got:      " + visible(got, gotFrom, gotAt + shownAfter) + "\n";
-    Place where = at < expected.places.size() ? expected.places[at] : end;
+    Place where = expected.placeOf(transcript, at, end);
     // A changed answer shows only in what follows it: the answer is named.
     const Step* answer = nullptr;
     for (const Step& step : transcript.steps)
@@ -160,13 +221,13 @@ std::string Replay::piped() const
     if (got.timedOut)
         return report(transcript.endingPlace,
                       "piped: the program did not end within " + seconds() + " of its input closing; it never ends");
-    Expected out;
-    Expected err;
+    Expected out{Expected::Of::output, {}, {}};
+    Expected err{Expected::Of::error, {}, {}};
+    out.reserve(transcript);
+    err.reserve(transcript);
     for (const Step& step : transcript.steps) {
-        if (step.kind == Step::Kind::output && !step.terminalOnly)
-            out.add(step, false);
-        else if (step.kind == Step::Kind::error)
-            err.add(step, false);
+        out.add(step);
+        err.add(step);
     }
     std::string outDifference = compare("piped", "standard output", out, got.out, transcript.endingPlace);
     std::string errDifference = compare("piped", "standard error", err, got.err, transcript.endingPlace);
@@ -257,7 +318,8 @@ std::string Replay::atTerminal() const
     if (!terminal.started())
         return report(transcript.endingPlace, "at a terminal: cannot run " + program);
     stopped = false;
-    Expected screen;
+    Expected screen{Expected::Of::screen, {}, {}};
+    screen.reserve(transcript);
     bool inputEnded = false;
     bool typing = false;      // an answer is typed with no Enter yet
     bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
@@ -274,7 +336,7 @@ std::string Replay::atTerminal() const
             terminal.type("\x03");
             inputEnded = true;
             typing = false;
-            screen.add(step, true);
+            screen.add(step);
             continue;
         }
         if (step.kind == Step::Kind::endOfInput && typing) {
@@ -291,7 +353,7 @@ std::string Replay::atTerminal() const
             inputEnded = step.kind == Step::Kind::endOfInput;
             typing = step.kind == Step::Kind::typed && step.text.back() != '\n';
         }
-        screen.add(step, true);
+        screen.add(step);
     }
     if (transcript.ending.waiting || transcript.interrupted())
         return awaitStop(terminal, screen);

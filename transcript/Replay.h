@@ -35,13 +35,25 @@ public:
     void anyAddress() { addressesVary = true; }
 
 private:
-    // Expected bytes, each with its place in the transcript and whether
-    // it is part of an address.
+    // Expected bytes, and whether each is part of an address: of one
+    // stream piped, or of the screen.  The place of a byte in the
+    // transcript is found again from the steps, at no cost a byte.
     struct Expected {
+        enum class Of { output, error, screen };
+        Of of;
         std::string bytes;
-        std::vector<Place> places;
         std::vector<bool> address;
-        void add(const Step& step, bool onScreen);
+        // Room for all the transcript's bytes that belong here.
+        void reserve(const Transcript& transcript);
+        // Adds the step's bytes where they belong here.
+        void add(const Step& step);
+        // Where byte `at` stands in the transcript; `end` past the last.
+        Place placeOf(const Transcript& transcript, std::size_t at, Place end) const;
+
+    private:
+        bool takes(const Step& step) const;
+        // How many bytes the step adds here.
+        std::size_t sizeOf(const Step& step) const;
     };
 
     std::string compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,

@@ -4,30 +4,31 @@
 // to it; dsdemos-transcript(5) describes the text.
 #pragma once
 
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // A place in the transcript text, both counted from 1.
 struct Place {
-    int line = 0;
-    int column = 0;
+    long line = 0;
+    long column = 0;
 };
 
 struct Step {
     // endOfInput is ^D; interrupt is ^C, pressed after the typed text
     // before it, which it throws away.
-    enum class Kind { output, typed, endOfInput, error, interrupt };
+    enum class Kind : unsigned char { output, typed, endOfInput, error, interrupt };
     Kind kind = Kind::output;
-    std::string text;           // the bytes written or typed; empty at ^D and ^C
-    std::vector<Place> places;  // where each byte of text stands
-    Place place;                // where the step begins
+    std::string text;  // the bytes written or typed; empty at ^D and ^C
+    Place place;       // where the step begins; Transcript::placeOf finds each byte
     // The line end a program writes to a terminal when its input ends
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
     // Which bytes of output are an address, which any address matches;
-    // empty when none is.
-    std::vector<bool> address;
+    // empty when none is.  A byte each, not a bit: a step that has none
+    // then costs less.
+    std::vector<unsigned char> address;
 };
 
 // How the program ended: an exit status, or the signal that killed it;
@@ -73,14 +74,19 @@ public:
     bool interrupted() const;
 
     // The transcript's own line (counted from 1), for showing context.
-    std::string line(int number) const;
-    int lineCount() const { return static_cast<int>(lines.size()); }
+    std::string line(long number) const;
+    long lineCount() const { return static_cast<long>(lineStarts.size()); }
+    // Where byte `at` of a step parsed from the text stands; the step's
+    // own place for one recorded.  It is found again from the text, so
+    // that a transcript costs no place a byte.
+    Place placeOf(const Step& step, std::size_t at) const;
 
     std::string command;  // the program named on the first line, if it is
     // Replayed piped only: its input is none a terminal could type, or
     // answers typed ahead that a terminal would show elsewhere.
     bool piped = false;
-    std::vector<Step> steps;
+    // A deque: one long session grows it without a copy of all it holds.
+    std::deque<Step> steps;
     Ending ending;
     Place endingPlace;  // the status line
 
@@ -98,5 +104,6 @@ public:
 private:
     void add(Step::Kind kind, const std::string& bytes);
 
-    std::vector<std::string> lines;
+    std::string source;                   // the text parsed, whole
+    std::vector<std::size_t> lineStarts;  // where each of its lines starts
 };

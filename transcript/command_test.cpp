@@ -196,6 +196,34 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
     }
 }
 
+// A place past 2^31 (a line that long) is told as it is, not wrapped.
+TEST(Transcript, APlacePastTwoToThe31IsToldRight)
+{
+    Transcript::Malformed malformed({2, 3000000001}, "a byte that is not printable ASCII");
+    EXPECT_EQ("t.t:2:3000000001: not a transcript: a byte that is not printable ASCII", malformed.in("t.t"));
+}
+
+// Lines of output run together into one step, yet each byte is placed on
+// its own line and column, escapes and the terminal's CR included.
+TEST(Transcript, EachByteOfAStepOfManyLinesHasItsPlace)
+{
+    Transcript transcript = Transcript::parse("$ g\nab\n\\x01c\nd `x\n! e\n! \\x02f\n[exit 0]\n");
+    ASSERT_EQ(3u, transcript.steps.size());
+    const Step& output = transcript.steps[0];
+    EXPECT_EQ(std::string("ab\n\x01") + "c\nd ", output.text);
+    const std::vector<std::pair<std::size_t, Place>> places = {{0, {2, 1}}, {2, {2, 3}}, {3, {3, 1}}, {4, {3, 5}},
+                                                               {5, {3, 6}}, {6, {4, 1}}, {7, {4, 2}}};
+    for (const auto& [at, place] : places) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(place.line, transcript.placeOf(output, at).line);
+        EXPECT_EQ(place.column, transcript.placeOf(output, at).column);
+    }
+    const Step& error = transcript.steps[2];
+    EXPECT_EQ(std::string("e\n\x02") + "f\n", error.text);
+    EXPECT_EQ(6, transcript.placeOf(error, 3).line);
+    EXPECT_EQ(7, transcript.placeOf(error, 3).column);
+}
+
 TEST(Transcript, WrittenFromARecordingItReadsBack)
 {
     Transcript recorded;
