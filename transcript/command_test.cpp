@@ -705,6 +705,46 @@ TEST(Command, HelpForEachCommand)
     EXPECT_EQ(2, transcriptCommand({"help", "play"}).status);
 }
 
+// Options as getopt_long(3) reads them, where every Unix tool does: a
+// value joined or apart, a long option with = or a space, -h, and --
+// to end the options.
+TEST(Command, OptionsAreReadAsEveryUnixToolReadsThem)
+{
+    std::string session = saved("options.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    std::string program = fixture("greeting_asTold");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;  // what standard output begins with
+        std::string err;  // what standard error begins with
+    };
+    const std::vector<Case> cases = {
+        {{"check", "-j4", session, program}, 0, "", ""},
+        {{"check", "-j", "4", session, program}, 0, "", ""},
+        {{"check", "--jobs", "4", session, program}, 0, "", ""},
+        {{"check", "--jobs=4", "--timeout=2", session, program}, 0, "", ""},
+        {{"check", session, program, "--tap"}, 0, "TAP version 13\n", ""},
+        {{"check", "-h"}, 0, "usage: dsdemos-transcript check ", ""},
+        {{"update", "--help"}, 0, "usage: dsdemos-transcript update ", ""},
+        {{"-h"}, 0, "usage: dsdemos-transcript record ", ""},
+        {{"check", "--", "--tap", session, program}, 2, "", "dsdemos-transcript: --tap: no such file or folder\n"},
+        {{"check", "-j"}, 2, "", "dsdemos-transcript: -j (--jobs) takes a number of pairs at a time from 1 to 1024\n"},
+        {{"check", "--jobs=0", session, program}, 2, "", "dsdemos-transcript: -j (--jobs) takes a number"},
+        {{"record", "-j4", program}, 2, "", "dsdemos-transcript: record takes no option -j\n"},
+        {{"check", "--tap=yes", session, program}, 2, "", "dsdemos-transcript: --tap takes no value\n"},
+        {{"update", "--no-such", session}, 2, "", "dsdemos-transcript: update takes no option --no-such\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        Outcome outcome = transcriptCommand(c.arguments);
+        EXPECT_EQ(c.status, outcome.status) << outcome.out << outcome.err;
+        EXPECT_EQ(0u, outcome.out.find(c.out)) << outcome.out;
+        EXPECT_EQ(c.out.empty(), outcome.out.empty()) << outcome.out;
+        EXPECT_EQ(0u, outcome.err.find(c.err)) << outcome.err;
+        EXPECT_EQ(c.err.empty(), outcome.err.empty()) << outcome.err;
+    }
+}
+
 // A name of the suite's that is found nowhere says where it was looked for.
 TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
 {

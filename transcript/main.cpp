@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <getopt.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -29,33 +30,55 @@
 
 namespace {
 
-const std::map<std::string, std::string> helps = {
-    {"record", "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
-               "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
-               "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
-               "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
-               "writes a [piped] transcript.\n"},
-    {"check", "usage: dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap]\n"
-              "                                TRANSCRIPT... PROGRAM...\n"
-              "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
-              "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
-              "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
-              "at a time (the machine's cores by default).  One pair: its first difference,\n"
-              "if any.  More: a summary.\n"
-              "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
-              "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
-    {"update", "usage: dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
-               "Records each transcript again from its own answers, against PROGRAM or the\n"
-               "program its \"$ PROGRAM\" line names, shows the difference, and writes it back;\n"
-               "a [piped] transcript is recorded piped.\n"},
-    {"help", "usage: dsdemos-transcript help [COMMAND]\n"},
+// Each command: how it is called, and what it does.
+struct Command {
+    const char* name;
+    const char* synopsis;
+    const char* description;
 };
 
-const char* const usage =
-    "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
-    "       dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...\n"
-    "       dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
-    "       dsdemos-transcript help [COMMAND]\n";
+const Command commands[] = {
+    {"record", "record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]",
+     "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
+     "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
+     "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
+     "writes a [piped] transcript.\n"},
+    {"check", "check [--timeout SECONDS] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...",
+     "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
+     "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
+     "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
+     "at a time (-j N or --jobs N; the machine's cores by default).  One pair: its\n"
+     "first difference, if any.  More: a summary.\n"
+     "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
+     "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
+    {"update", "update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...",
+     "Records each transcript again from its own answers, against PROGRAM or the\n"
+     "suite's program its \"$ PROGRAM\" line names, shows the difference, and writes\n"
+     "it back; a [piped] transcript is recorded piped.\n"},
+    {"help", "help [COMMAND]", ""},
+};
+
+const Command* commandNamed(const std::string& name)
+{
+    for (const Command& command : commands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+std::string helpOf(const Command& command)
+{
+    return std::string("usage: dsdemos-transcript ") + command.synopsis + "\n" + command.description;
+}
+
+// Every command's synopsis.
+std::string usage()
+{
+    std::string text;
+    for (const Command& command : commands)
+        text += std::string(text.empty() ? "usage: " : "       ") + "dsdemos-transcript " + command.synopsis + "\n";
+    return text;
+}
 
 constexpr std::size_t outputCap = 4 << 20;
 constexpr double longestTimeout = 3600;
@@ -102,66 +125,108 @@ bool parseJobs(const std::string& text, unsigned& jobs)
     return true;
 }
 
-// Whether `option` of `command` takes a value: the argument after it.
-bool takesValue(const std::string& command, const std::string& option)
-{
-    return option == "--timeout" || (command == "check" && (option == "-j" || option == "--junit")) ||
-           (command == "update" && option == "--program");
-}
+// The long options; those with no short form have a value past any char.
+enum LongOnly { timeoutOption = 256, junitOption, tapOption, pipedOption, programOption };
 
-// Stores the value of an option that takes one; false when it is bad.
-bool parseValue(const std::string& option, const std::string& value, Options& options)
+// The options a command takes: getopt_long's table, and its short ones.
+std::vector<option> optionsOf(const std::string& command, std::string& shortOptions)
 {
-    if (option == "--timeout")
-        return parseTimeout(value, options.wait);
-    if (option == "-j")
-        return parseJobs(value, options.jobs);
-    if (option == "--junit")
-        options.junit = value;
-    else
-        options.program = value;
-    return true;
+    std::vector<option> table = {{"timeout", required_argument, nullptr, timeoutOption},
+                                 {"help", no_argument, nullptr, 'h'}};
+    // A leading ':' tells a missing value from an unknown option.
+    shortOptions = ":h";
+    if (command == "record")
+        table.push_back({"piped", no_argument, nullptr, pipedOption});
+    if (command == "check") {
+        table.push_back({"jobs", required_argument, nullptr, 'j'});
+        table.push_back({"junit", required_argument, nullptr, junitOption});
+        table.push_back({"tap", no_argument, nullptr, tapOption});
+        shortOptions += "j:";
+    }
+    if (command == "update")
+        table.push_back({"program", required_argument, nullptr, programOption});
+    table.push_back({nullptr, 0, nullptr, 0});
+    return table;
 }
 
 // What an option that takes a value wants, for when its value is missing
 // or bad.
-std::string valueWanted(const std::string& option)
+std::string valueWanted(int option)
 {
-    if (option == "--timeout")
+    switch (option) {
+    case timeoutOption:
         return "--timeout takes a number of seconds from 0.001 to 3600";
-    if (option == "-j")
-        return "-j takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
-    if (option == "--junit")
+    case 'j':
+        return "-j (--jobs) takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
+    case junitOption:
         return "--junit takes a file to write";
-    return "--program takes a program";
+    default:
+        return "--program takes a program";
+    }
 }
 
-// The options a command takes, anywhere among its operands; false with
-// `why` on one it does not take or a bad value.
-bool parseOptions(const std::string& command, std::vector<std::string> args, Options& options, std::string& why)
+// Stores the option; false with `why` when its value is bad.
+bool takeOption(int option, const char* value, Options& options, std::string& why)
 {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help") {
-            options.help = true;
-        } else if (arg == "--tap" && command == "check") {
-            options.tap = true;
-        } else if (arg == "--piped" && command == "record") {
-            options.piped = true;
-        } else if (takesValue(command, arg)) {
-            bool hasValue = i + 1 < args.size();
-            if (!hasValue || !parseValue(arg, args[++i], options)) {
-                why = valueWanted(arg);
-                return false;
-            }
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            why = command + " takes no option ";
-            why += arg;
-            return false;
-        } else {
-            options.operands.push_back(arg);
-        }
+    switch (option) {
+    case 'h':
+        options.help = true;
+        return true;
+    case tapOption:
+        options.tap = true;
+        return true;
+    case pipedOption:
+        options.piped = true;
+        return true;
+    case timeoutOption:
+        if (parseTimeout(value, options.wait))
+            return true;
+        break;
+    case 'j':
+        if (parseJobs(value, options.jobs))
+            return true;
+        break;
+    case junitOption:
+        options.junit = value;
+        return true;
+    case programOption:
+        options.program = value;
+        return true;
+    default:
+        break;
     }
+    why = valueWanted(option);
+    return false;
+}
+
+// The options of `command` (argv[0] here), anywhere among its operands up
+// to a "--", as getopt_long(3) reads them; false with `why` on one it
+// does not take or a bad value.
+bool parseOptions(const std::string& command, int argc, char** argv, Options& options, std::string& why)
+{
+    std::string shortOptions;
+    std::vector<option> table = optionsOf(command, shortOptions);
+    opterr = 0;  // the messages are this command's own
+    for (;;) {
+        int found = getopt_long(argc, argv, shortOptions.c_str(), table.data(), nullptr);
+        if (found == -1)
+            break;
+        if (found == '?') {
+            // A short option by its letter; a long one as it was given.
+            std::string given = argv[optind - 1];
+            given = optopt > 0 && optopt < 256 ? std::string("-") + static_cast<char>(optopt)
+                                               : given.substr(0, given.find('='));
+            why = optopt == 'h' || optopt >= 256 ? given + " takes no value" : command + " takes no option " + given;
+            return false;
+        }
+        if (found == ':') {
+            why = valueWanted(optopt);
+            return false;
+        }
+        if (!takeOption(found, optarg, options, why))
+            return false;
+    }
+    options.operands.assign(argv + optind, argv + argc);
     return true;
 }
 
@@ -198,7 +263,7 @@ int recordSession(const std::string& path, const std::string& command, const std
 int record(const Options& options)
 {
     if (options.operands.size() != 1 && options.operands.size() != 2)
-        return fail(std::string("wrong arguments\n") + helps.at("record"), 2);
+        return fail(std::string("wrong arguments\n") + helpOf(*commandNamed("record")), 2);
     ProgramLookup lookup;
     std::string why;
     const std::string& program = options.operands[0];
@@ -267,7 +332,7 @@ int check(const Options& options)
     const std::vector<std::string>& transcripts = files.found();
     if (transcripts.empty() || programs.empty())
         return fail(std::string(transcripts.empty() ? "no transcript given" : "no program given") + "\n" +
-                        helps.at("check"),
+                        helpOf(*commandNamed("check")),
                     2);
     Replay::Limits limits{options.wait, outputCap};
     unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
@@ -344,7 +409,7 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
 int update(const Options& options)
 {
     if (options.operands.empty())
-        return fail(std::string("no transcript given\n") + helps.at("update"), 2);
+        return fail(std::string("no transcript given\n") + helpOf(*commandNamed("update")), 2);
     TranscriptFiles files;
     std::string why;
     for (const std::string& operand : options.operands)
@@ -360,13 +425,13 @@ int update(const Options& options)
 int help(const std::vector<std::string>& operands)
 {
     if (operands.empty()) {
-        std::cout << usage << "Run 'dsdemos-transcript help COMMAND' for one command.\n";
+        std::cout << usage() << "Run 'dsdemos-transcript help COMMAND' for one command.\n";
         return 0;
     }
-    auto found = helps.find(operands[0]);
-    if (operands.size() > 1 || found == helps.end())
-        return fail("no command " + operands[0] + "\n" + usage, 2);
-    std::cout << found->second;
+    const Command* command = commandNamed(operands[0]);
+    if (operands.size() > 1 || command == nullptr)
+        return fail("no command " + operands[0] + "\n" + usage(), 2);
+    std::cout << helpOf(*command);
     return 0;
 }
 
@@ -374,19 +439,17 @@ int help(const std::vector<std::string>& operands)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return fail(std::string("no command\n") + usage, 2);
-    std::string command = args[0];
-    args.erase(args.begin());
-    if (command == "--help" || command == "help")
-        return help(args);
-    if (helps.find(command) == helps.end())
-        return fail("no command " + command + "\n" + usage, 2);
+    if (argc < 2)
+        return fail("no command\n" + usage(), 2);
+    std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help")
+        return help(std::vector<std::string>(argv + 2, argv + argc));
+    if (commandNamed(command) == nullptr)
+        return fail("no command " + command + "\n" + usage(), 2);
     Options options;
     std::string why;
-    if (!parseOptions(command, args, options, why))
-        return fail(why + "\n" + helps.at(command), 2);
+    if (!parseOptions(command, argc - 1, argv + 1, options, why))
+        return fail(why + "\n" + helpOf(*commandNamed(command)), 2);
     if (options.help)
         return help({command});
     // What a program forks, even a daemon that leaves its session, is
