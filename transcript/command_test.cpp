@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "PipeChild.h"
+#include "PtyChild.h"
 #include "Transcript.h"
 
 namespace {
@@ -452,7 +453,9 @@ std::string sessionsFolder()
 // What Python's JUnit reader makes of the file: each suite and each case.
 const char* const junitReader = R"(
 import sys, xml.etree.ElementTree as tree
-for suite in tree.parse(sys.argv[1]).getroot():
+root = tree.parse(sys.argv[1]).getroot()
+print('all', root.get('tests'), root.get('failures'), root.get('errors'))
+for suite in root:
     print(suite.get('name'), suite.get('tests'), suite.get('failures'), suite.get('errors'))
     for case in suite:
         verdict = [part.tag + ': ' + part.get('message') for part in case] or ['passed']
@@ -486,7 +489,7 @@ TEST(Command, CheckTakesAClassOfBuildsAtOnce)
     setup.arguments = {"-c", junitReader, report};
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
-    EXPECT_EQ(builds + "ann/greeting 2 0 0\n" + "  " + sessions + "hello.t passed\n" + "  " + sessions +
+    EXPECT_EQ("all 6 4 0\n" + builds + "ann/greeting 2 0 0\n" + "  " + sessions + "hello.t passed\n" + "  " + sessions +
                   "more/again.t passed\n" + builds + "bob/greeting 2 2 0\n" + "  " + sessions +
                   "hello.t failure: " + sessions + "hello.t:3:11: piped, standard output: differs\n" + "  " + sessions +
                   "more/again.t failure: " + sessions + "more/again.t:3:10: piped, standard output: differs\n" +
@@ -527,6 +530,43 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
     EXPECT_NE(std::string::npos, read.out.find("d<&\"'>/greeting 1 0 1\n")) << read.out;
+    EXPECT_EQ(0u, read.out.find("all 2 0 1\n")) << read.out;
+}
+
+// A pair that cannot be checked makes the status 2, whether it comes
+// before a difference or after one.
+TEST(Command, AnUnusablePairWinsOverADifferenceInEitherOrder)
+{
+    std::string builds = classOf({{"bob", "greeting_otherByte"}});
+    std::filesystem::create_directories(builds + "broken");
+    std::ofstream(builds + "broken/greeting") << "#!/no/such/interpreter\n";
+    std::filesystem::permissions(builds + "broken/greeting", std::filesystem::perms::owner_all);
+    std::string hello = sessionsFolder() + "hello.t";
+    for (const auto& programs : {std::vector<std::string>{builds + "broken/greeting", builds + "bob/greeting"},
+                                 std::vector<std::string>{builds + "bob/greeting", builds + "broken/greeting"}}) {
+        SCOPED_TRACE(programs[0]);
+        for (const char* jobs : {"1", "2"}) {
+            Outcome checked = transcriptCommand({"check", "-j", jobs, hello, programs[0], programs[1]});
+            EXPECT_EQ(2, checked.status) << checked.out << checked.err;
+        }
+    }
+}
+
+// With more than one program, a transcript is checked only against those
+// it names: none named is nothing to check, never a guess.
+TEST(Command, SeveralProgramsThatNoTranscriptNamesAreNotGuessed)
+{
+    std::string builds = classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_otherByte"}});
+    std::string other = saved("other.t", "$ other\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    std::string unnamed = saved("unnamed.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", other, unnamed, builds + "ann/greeting", builds + "bob/greeting"});
+    EXPECT_EQ(2, checked.status);
+    EXPECT_EQ("", checked.out);
+    EXPECT_EQ("dsdemos-transcript: nothing to check: no transcript names any of the programs given\n", checked.err);
+    // One program alone is checked against every transcript.
+    Outcome alone = transcriptCommand({"check", "--tap", other, unnamed, builds + "bob/greeting"});
+    EXPECT_EQ(1, alone.status);
+    EXPECT_EQ(0u, alone.out.find("TAP version 13\n1..2\nnot ok 1 - ")) << alone.out;
 }
 
 // update records each transcript again from its answers and writes it
@@ -773,13 +813,26 @@ TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
 namespace {
 
 // Processes still running whose environment holds the mark.
-int processesMarked(const std::string& mark)
+int processesMarkedNow(const std::string& mark)
 {
     int found = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream environment(entry.path() / "environ", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
         found += text.find(mark) != std::string::npos ? 1 : 0;
+    }
+    return found;
+}
+
+// The same, once a SIGKILL sent has had time to land: a killed process
+// is gone only once the kernel has torn it down.
+int processesMarked(const std::string& mark)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int found = processesMarkedNow(mark);
+    while (found > 0 && std::chrono::steady_clock::now() < deadline) {
+        ::usleep(10000);
+        found = processesMarkedNow(mark);
     }
     return found;
 }
@@ -804,6 +857,32 @@ TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
         EXPECT_EQ(0, processesMarked(mark));
     }
     ::unsetenv("DSDEMOS_LEFTOVER_MARK");
+}
+
+// The driver ends what a program forked with the program, whichever way
+// it runs the program; this test is no subreaper, so nothing but the
+// driver's end of the group can end them.
+TEST(Driver, AProgramsOwnChildrenEndWithIt)
+{
+    std::string mark = "DSDEMOS_DRIVER_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_DRIVER_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    const std::string program = fixture("misbehaving_leavesChildren");
+    {
+        PipeChild child(program, PipeChild::Setup{});
+        child.send("Ann\n");
+        Outcome outcome = child.finish(std::chrono::seconds(5));
+        EXPECT_EQ(0, outcome.status) << outcome.err;
+    }
+    EXPECT_EQ(0, processesMarked(mark));
+    {
+        PtyChild terminal(program);
+        ASSERT_TRUE(terminal.started());
+        terminal.waitForInput(std::chrono::seconds(5));
+        terminal.type("Ann\n");
+        EXPECT_EQ(PtyChild::State::ended, terminal.awaitEnd(std::chrono::seconds(5)));
+    }
+    EXPECT_EQ(0, processesMarked(mark));
+    ::unsetenv("DSDEMOS_DRIVER_MARK");
 }
 
 // What exec refuses is no session: exit status 2, and why.
