@@ -12,12 +12,29 @@
 namespace {
 
 // The program a transcript's first line names, read from the text itself
-// so that a malformed transcript still finds its program.
+// so that a malformed transcript still finds its program, and its parse
+// error is reported against it: a byte order mark before it and a CR
+// after it, as an editor may save them, do not hide the name.
 std::string namedProgram(const std::string& text)
 {
-    if (text.compare(0, 2, "$ ") != 0)
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
+    if (text.compare(start, 2, "$ ") != 0)
         return "";
-    return ProgramLookup::fileName(text.substr(2, text.find('\n') - 2));
+    std::string line = text.substr(start + 2, text.find('\n') - start - 2);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return ProgramLookup::fileName(line);
+}
+
+Verdict unusableVerdict(const std::string& transcript, const std::string& program, const std::string& why)
+{
+    Verdict verdict;
+    verdict.transcript = transcript;
+    verdict.program = program;
+    verdict.kind = Verdict::Kind::unusable;
+    verdict.report = why + "\n";
+    return verdict;
 }
 
 }  // namespace
@@ -38,10 +55,16 @@ void Batch::addProgram(const Program& program)
     programs.push_back(program);
 }
 
+void Batch::addUnusable(const std::string& argument, const std::string& why)
+{
+    unusableArguments.push_back(unusableVerdict(argument, argument, why));
+}
+
 void Batch::pairUp()
 {
     pairs.clear();
     std::vector<bool> paired(transcripts.size(), false);
+    std::vector<std::string> lonelyPrograms;
     for (std::size_t p = 0; p < programs.size(); ++p) {
         bool any = false;
         for (std::size_t t = 0; t < transcripts.size(); ++t)
@@ -59,9 +82,16 @@ void Batch::pairUp()
             paired[t] = true;
         }
     }
-    for (std::size_t t = 0; t < transcripts.size(); ++t)
-        if (!paired[t])
+    for (const std::string& program : lonelyPrograms)
+        unusableArguments.push_back(unusableVerdict(program, program, program + ": no transcript names it"));
+    for (std::size_t t = 0; t < transcripts.size(); ++t) {
+        if (paired[t])
+            continue;
+        if (readFailures[t].empty())
             lonelyTranscripts.push_back(transcripts[t]);
+        else
+            unusableArguments.push_back(unusableVerdict(transcripts[t], transcripts[t], readFailures[t]));
+    }
 }
 
 Verdict Batch::check(const Pair& pair) const
@@ -108,5 +138,7 @@ std::vector<Verdict> Batch::run()
         workers.emplace_back(work);
     for (std::thread& worker : workers)
         worker.join();
+    if (!pairs.empty())
+        verdicts.insert(verdicts.end(), unusableArguments.begin(), unusableArguments.end());
     return verdicts;
 }

@@ -533,6 +533,60 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     EXPECT_EQ(0u, read.out.find("all 2 0 1\n")) << read.out;
 }
 
+// Nothing handed in vanishes: a build that is not executable, one that is
+// a folder or is missing, a transcript saved with CR LF or a byte order
+// mark, one that is not there: each is an error of its own in TAP and
+// JUnit, and the rest of the class is still checked.
+TEST(Command, NoSubmissionVanishesAndTheRestStillRun)
+{
+    std::string builds = classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_asTold"}});
+    std::filesystem::permissions(builds + "bob/greeting", std::filesystem::perms::owner_read);
+    std::filesystem::create_directories(builds + "cy/greeting");
+    std::string sessions = sessionsFolder();
+    std::string crlf = saved("crlf.t", "$ greeting\r\nName: `Ann\r\nHello, Ann!\r\n[exit 0]\r\n");
+    std::string bom = saved("bom.t", "\xEF\xBB\xBF$ greeting\nName: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string missing = scratch() + "missing.t";
+    std::string report = scratch() + "vanish.xml";
+    Outcome checked =
+        transcriptCommand({"check", "--tap", "--junit", report, sessions, crlf, bom, missing, builds + "ann/greeting",
+                           builds + "bob/greeting", builds + "cy/greeting", builds + "dan/greeting"});
+    EXPECT_EQ(2, checked.status) << checked.err;
+    EXPECT_EQ(0u, checked.out.find("TAP version 13\n1..11\n")) << checked.out;
+    const std::vector<std::string> notOk = {
+        builds + "ann/greeting " + crlf,
+        builds + "ann/greeting " + bom,
+        builds + "bob/greeting " + sessions + "hello.t",
+        builds + "bob/greeting " + crlf,
+        builds + "cy/greeting",
+        builds + "dan/greeting",
+        missing,
+    };
+    for (const std::string& name : notOk)
+        EXPECT_NE(std::string::npos, checked.out.find(" - " + name)) << name << "\n" << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("ok 1 - " + builds + "ann/greeting " + sessions + "hello.t\n"));
+    std::size_t failures = 0;
+    for (std::size_t at = checked.out.find("\nnot ok "); at != std::string::npos;
+         at = checked.out.find("\nnot ok ", at + 1))
+        ++failures;
+    EXPECT_EQ(9u, failures) << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# cannot run " + builds + "bob/greeting: Permission denied"))
+        << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# no transcript (.t) in " + builds + "cy/greeting")) << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# " + builds + "dan/greeting: no such file or folder"))
+        << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# cannot read " + missing)) << checked.out;
+    PipeChild::Setup setup;
+    setup.arguments = {"-c", junitReader, report};
+    Outcome read = run(PYTHON, "", setup);
+    EXPECT_EQ(0, read.status) << read.err;
+    EXPECT_EQ(0u, read.out.find("all 11 0 9\n")) << read.out;
+
+    // When nothing at all can run, TAP bails out.
+    Outcome bailed = transcriptCommand({"check", "--tap", builds + "cy/greeting", builds + "ann/greeting"});
+    EXPECT_EQ(2, bailed.status);
+    EXPECT_EQ("TAP version 13\n1..0\nBail out! no transcript (.t) in " + builds + "cy/greeting\n", bailed.out);
+}
+
 // A pair that cannot be checked makes the status 2, whether it comes
 // before a difference or after one.
 TEST(Command, AnUnusablePairWinsOverADifferenceInEitherOrder)
@@ -767,7 +821,10 @@ TEST(Command, OptionsAreReadAsEveryUnixToolReadsThem)
         {{"check", "-h"}, 0, "usage: dsdemos-transcript check ", ""},
         {{"update", "--help"}, 0, "usage: dsdemos-transcript update ", ""},
         {{"-h"}, 0, "usage: dsdemos-transcript record ", ""},
-        {{"check", "--", "--tap", session, program}, 2, "", "dsdemos-transcript: --tap: no such file or folder\n"},
+        {{"check", "--", "--tap", session, program},
+         2,
+         program + ": 1 of 1 session passed\n--tap: 0 of 1 session passed\n  --tap is not one of the suite's programs",
+         ""},
         {{"check", "-j"}, 2, "", "dsdemos-transcript: -j (--jobs) takes a number of pairs at a time from 1 to 1024\n"},
         {{"check", "--jobs=0", session, program}, 2, "", "dsdemos-transcript: -j (--jobs) takes a number"},
         {{"record", "-j4", program}, 2, "", "dsdemos-transcript: record takes no option -j\n"},

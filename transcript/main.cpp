@@ -280,74 +280,85 @@ int record(const Options& options)
     return std::cout ? 0 : fail("cannot write the transcript", 1);
 }
 
-bool isProgram(const std::string& operand)
+bool isFolder(const std::string& path)
 {
-    if (operand.find('/') == std::string::npos && ProgramLookup::isSuiteProgram(operand))
-        return true;
-    return !endsWith(operand, ".t") && ProgramLookup::runnable(operand);
+    struct stat file {};
+    return ::stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
 }
 
-// The operands of check told apart: programs, and transcripts (a folder's
-// every one below it); false with `why` on one that cannot be used.
-bool sortOperands(const std::vector<std::string>& operands, std::vector<Batch::Program>& programs,
-                  TranscriptFiles& transcripts, std::string& why)
+// The operands of check told apart: a folder stands for the transcripts
+// below it, a .t file is a transcript, anything else a program.  One that
+// cannot be used (a folder with no transcript, a path that is not there,
+// a name found nowhere) goes to the batch as an error of its own, and the
+// rest still run.
+void sortOperands(const std::vector<std::string>& operands, Batch& batch, TranscriptFiles& transcripts)
 {
     ProgramLookup lookup;
+    std::string why;
     for (const std::string& operand : operands) {
-        if (isProgram(operand)) {
-            std::string path = programPath(lookup, operand, why);
-            if (path.empty())
-                return false;
-            programs.push_back({operand, path});
+        if (isFolder(operand) || endsWith(operand, ".t")) {
+            if (!transcripts.add(operand, why))
+                batch.addUnusable(operand, why);
             continue;
         }
         struct stat file {};
-        if (!endsWith(operand, ".t") && ::stat(operand.c_str(), &file) != 0) {
-            why = operand + ": no such file or folder";
-            return false;
+        bool there = ::stat(operand.c_str(), &file) == 0;
+        if (operand.find('/') != std::string::npos && !there) {
+            batch.addUnusable(operand, operand + ": no such file or folder");
+            continue;
         }
-        if (!transcripts.add(operand, why))
-            return false;
+        // A FIFO or a device is neither run nor waited on: the reading
+        // side says what it is.
+        std::string ignored;
+        if (there && !S_ISREG(file.st_mode) && !readTextFile(operand, ignored, why)) {
+            batch.addUnusable(operand, why);
+            continue;
+        }
+        std::string path = programPath(lookup, operand, why);
+        if (path.empty())
+            batch.addUnusable(operand, why);
+        else
+            batch.addProgram({operand, path});
     }
-    return true;
+    for (const std::string& transcript : transcripts.found())
+        batch.addTranscript(transcript);
 }
 
-// The summary, then what was paired with nothing.
+// The summary, then the transcripts that named none of the programs.
 void showSummary(const Verdicts& verdicts, const Batch& batch)
 {
     std::cout << verdicts.summary();
-    for (const std::string& program : batch.unpairedPrograms())
-        std::cout << program << ": no transcript names it\n";
     for (const std::string& transcript : batch.unpairedTranscripts())
         std::cout << transcript << ": names none of the programs given\n";
 }
 
 int check(const Options& options)
 {
-    std::vector<Batch::Program> programs;
-    TranscriptFiles files;
-    std::string why;
-    if (!sortOperands(options.operands, programs, files, why))
-        return fail(why, 2);
-    const std::vector<std::string>& transcripts = files.found();
-    if (transcripts.empty() || programs.empty())
-        return fail(std::string(transcripts.empty() ? "no transcript given" : "no program given") + "\n" +
-                        helpOf(*commandNamed("check")),
-                    2);
     Replay::Limits limits{options.wait, outputCap};
     unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     Batch batch(limits, jobs);
-    for (const Batch::Program& program : programs)
-        batch.addProgram(program);
-    for (const std::string& transcript : transcripts)
-        batch.addTranscript(transcript);
+    TranscriptFiles files;
+    sortOperands(options.operands, batch, files);
+    // Nothing can run: the first reason, and TAP's bail-out for a reader
+    // that waits for a plan.
+    auto nothingRuns = [&](const std::string& why) {
+        if (options.tap)
+            std::cout << "TAP version 13\n1..0\nBail out! " << why.substr(0, why.find('\n')) << "\n";
+        return fail(why, 2);
+    };
+    if (!batch.unusable().empty() && (files.found().empty() || batch.programCount() == 0))
+        return nothingRuns(batch.unusable().front().report.substr(0, batch.unusable().front().report.size() - 1));
+    if (files.found().empty() || batch.programCount() == 0)
+        return nothingRuns(std::string(files.found().empty() ? "no transcript given" : "no program given") + "\n" +
+                           helpOf(*commandNamed("check")));
     std::vector<Verdict> all = batch.run();
     if (all.empty())
-        return fail("nothing to check: no transcript names any of the programs given", 2);
+        return nothingRuns("nothing to check: no transcript names any of the programs given");
     Verdicts verdicts(all);
+    std::string why;
     if (!options.junit.empty() && !writeTextFile(options.junit, verdicts.junit(), why))
         return fail(why, 2);
-    bool single = all.size() == 1 && batch.unpairedTranscripts().empty() && batch.unpairedPrograms().empty();
+    bool single = all.size() == 1 && batch.unpairedTranscripts().empty();
     if (options.tap) {
         std::cout << verdicts.tap();
     } else if (single && all[0].kind == Verdict::Kind::unusable) {
