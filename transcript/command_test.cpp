@@ -59,6 +59,12 @@ std::string saved(const std::string& name, const std::string& text)
     return path;
 }
 
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 // Where the piped replay's bytes come from, for each kind of line.
 struct Reading {
     std::string name;
@@ -587,6 +593,40 @@ TEST(Command, NoSubmissionVanishesAndTheRestStillRun)
     EXPECT_EQ("TAP version 13\n1..0\nBail out! no transcript (.t) in " + builds + "cy/greeting\n", bailed.out);
 }
 
+// The report's file is looked at before anything runs: a forgotten name
+// that takes the next operand overwrites no transcript or program, and a
+// place that cannot be written is found at once.
+TEST(Command, TheReportsFileIsRefusedBeforeAnythingRuns)
+{
+    std::string mark = scratch() + "report-ran";
+    std::string builds = classOf({});
+    std::filesystem::create_directories(builds + "ann");
+    std::ofstream(builds + "ann/greeting") << "#!/bin/sh\necho ran > " + mark + "\n";
+    std::filesystem::permissions(builds + "ann/greeting", std::filesystem::perms::owner_all);
+    std::string hello = sessionsFolder() + "hello.t";
+    std::string text = contentsOf(hello);
+    struct Refusal {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Refusal> refusals = {
+        {{"check", "--junit", hello, builds + "ann/greeting"},
+         "--junit takes the report's file; " + hello + " is a transcript"},
+        {{"check", hello, "--junit", builds + "ann/greeting"},
+         "--junit takes the report's file; " + builds + "ann/greeting is a program"},
+        {{"check", "--junit", scratch() + "no/such/folder/report.xml", hello, builds + "ann/greeting"},
+         "cannot write " + scratch() + "no/such/folder/report.xml.new: No such file or directory"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(::testing::PrintToString(refusal.arguments));
+        Outcome refused = transcriptCommand(refusal.arguments);
+        EXPECT_EQ(2, refused.status);
+        EXPECT_EQ("dsdemos-transcript: " + refusal.message + "\n", refused.err);
+        EXPECT_FALSE(std::filesystem::exists(mark));
+        EXPECT_EQ(text, contentsOf(hello));
+    }
+}
+
 // A pair that cannot be checked makes the status 2, whether it comes
 // before a difference or after one.
 TEST(Command, AnUnusablePairWinsOverADifferenceInEitherOrder)
@@ -670,12 +710,6 @@ TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
     EXPECT_NE(std::string::npos, updated.out.find("+`yes^DName: Hello, Ann\\r!")) << updated.out;
     std::ifstream in(session, std::ios::binary);
     EXPECT_EQ(expected, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-}
-
-std::string contentsOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A transcript names its program; what its "$" line holds never chooses a

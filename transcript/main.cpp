@@ -16,7 +16,9 @@
 
 #include <getopt.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Batch.h"
 #include "PipeChild.h"
@@ -332,8 +334,36 @@ void showSummary(const Verdicts& verdicts, const Batch& batch)
         std::cout << transcript << ": names none of the programs given\n";
 }
 
+// Whether the report can go to `path`, before any pair runs: it is
+// neither a transcript nor a program (an option's value forgotten takes
+// the next operand), and a file can be made beside it.
+bool reportWritable(const std::string& path, std::string& why)
+{
+    struct stat file {};
+    bool there = ::stat(path.c_str(), &file) == 0;
+    if (there && (S_ISDIR(file.st_mode) || endsWith(path, ".t") || ProgramLookup::runnable(path))) {
+        why = "--junit takes the report's file; " + path + " is " +
+              (S_ISDIR(file.st_mode)  ? "a folder"
+               : endsWith(path, ".t") ? "a transcript"
+                                      : "a program");
+        return false;
+    }
+    std::string fresh = path + ".new";
+    int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = "cannot write " + fresh + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(fresh.c_str());
+    return true;
+}
+
 int check(const Options& options)
 {
+    std::string why;
+    if (!options.junit.empty() && !reportWritable(options.junit, why))
+        return fail(why, 2);
     Replay::Limits limits{options.wait, outputCap};
     unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     Batch batch(limits, jobs);
@@ -355,7 +385,6 @@ int check(const Options& options)
     if (all.empty())
         return nothingRuns("nothing to check: no transcript names any of the programs given");
     Verdicts verdicts(all);
-    std::string why;
     if (!options.junit.empty() && !writeTextFile(options.junit, verdicts.junit(), why))
         return fail(why, 2);
     bool single = all.size() == 1 && batch.unpairedTranscripts().empty();
