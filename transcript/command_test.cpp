@@ -3,6 +3,7 @@
 // from a transcript or misbehave.
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -974,6 +975,54 @@ TEST(Driver, AProgramsOwnChildrenEndWithIt)
     }
     EXPECT_EQ(0, processesMarked(mark));
     ::unsetenv("DSDEMOS_DRIVER_MARK");
+}
+
+namespace {
+
+// The command's own process among those marked: it runs in a session of
+// its own, so the test signals it by its number.
+pid_t commandMarked(const std::string& mark)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream environment(entry.path() / "environ", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
+        std::error_code error;
+        std::string exe = std::filesystem::read_symlink(entry.path() / "exe", error).string();
+        if (text.find(mark) != std::string::npos && exe == command)
+            return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Stopping the command ends the programs it runs, and it ends by the same
+// signal, as a grader that is stopped must.
+TEST(Command, StoppingTheCommandEndsItsPrograms)
+{
+    std::string mark = "DSDEMOS_STOP_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_STOP_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string session = saved("stopped.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string again = saved("stopped-again.t", "Name: `Bob\nHello, Bob!\n[exit 0]\n");
+    for (int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(stop);
+        PipeChild::Setup setup;
+        setup.arguments = {"check", "-j", "2", "--timeout", "60", session, again, fixture("misbehaving_neverReads")};
+        PipeChild child(command, setup);
+        // Both programs started, and the command waiting on them.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (processesMarkedNow(mark) < 3 && std::chrono::steady_clock::now() < deadline)
+            ::usleep(10000);
+        ASSERT_EQ(3, processesMarkedNow(mark));
+        pid_t running = commandMarked(mark);
+        ASSERT_GT(running, 0);
+        ASSERT_EQ(0, ::kill(running, stop));
+        Outcome stopped = child.finish(std::chrono::seconds(20));
+        EXPECT_FALSE(stopped.timedOut);
+        EXPECT_EQ(stop, stopped.signal);
+        EXPECT_EQ(0, processesMarked(mark));
+    }
+    ::unsetenv("DSDEMOS_STOP_MARK");
 }
 
 // What exec refuses is no session: exit status 2, and why.

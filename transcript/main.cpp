@@ -495,6 +495,7 @@ int main(int argc, char** argv)
     // What a program forks, even a daemon that leaves its session, is
     // ended before this command is.
     adoptOrphans();
+    endAllWhenStopped();
     // Each pair in flight holds a few descriptors: as many as may be.
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {

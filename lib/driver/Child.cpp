@@ -7,8 +7,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -130,9 +133,29 @@ Child::~Child()
         endGroup(pid);
 }
 
+namespace {
+
+// Held while a program is forked, and for good once this process is being
+// stopped: no program is started after its last ones are ended.
+std::mutex forking;
+
+// The signals that stop a run, blocked in every thread but the one that
+// waits for them.
+sigset_t stopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        sigaddset(&signals, signal);
+    return signals;
+}
+
+}  // namespace
+
 void Child::start(const std::string& program, const std::vector<std::string>& arguments,
                   const std::function<void()>& streams, bool sigpipeIgnored)
 {
+    std::lock_guard<std::mutex> lock(forking);
     int execReport[2] = {-1, -1};
     makePipe(execReport);
     // Built before the fork: the child may only exec or leave.
@@ -149,6 +172,10 @@ void Child::start(const std::string& program, const std::vector<std::string>& ar
     }
     if (pid == 0) {
         ::setsid();
+        // The program gets the signals this process may have blocked.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         streams();
         if (::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL) == SIG_ERR)
             ::_exit(127);
@@ -258,6 +285,24 @@ void adoptOrphans()
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
+void endAllWhenStopped()
+{
+    static const sigset_t signals = stopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([] {
+        int stop = 0;
+        while (::sigwait(&signals, &stop) != 0) {
+        }
+        forking.lock();
+        endLeftovers();
+        // Ended by the signal, as it would have been: the caller sees why.
+        std::signal(stop, SIG_DFL);
+        ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+        ::raise(stop);
+        ::_exit(128 + stop);
+    }).detach();
+}
+
 namespace {
 
 std::vector<pid_t> childrenLeft()
@@ -284,8 +329,12 @@ void endLeftovers()
     // An orphan ended here may leave orphans of its own, adopted in turn.
     for (int round = 0; round < 1000; ++round) {
         std::vector<pid_t> children = childrenLeft();
-        for (pid_t child : children)
+        // A program's group goes with it: what it forked is not left to
+        // be adopted one round later.
+        for (pid_t child : children) {
             ::kill(child, SIGKILL);
+            ::kill(-child, SIGKILL);
+        }
         bool reaped = false;
         while (::waitpid(-1, nullptr, children.empty() ? WNOHANG : 0) > 0) {
             reaped = true;

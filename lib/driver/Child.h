@@ -109,6 +109,11 @@ void adoptOrphans();
 // Ends and reaps every child process of this one still left: for the end
 // of a run, once no PipeChild or PtyChild is alive.
 void endLeftovers();
+// Makes SIGTERM, SIGINT, SIGHUP and SIGQUIT end every program started, and
+// all they left, before this process ends by the same signal.  Called
+// before any other thread starts: each inherits the blocked signals, which
+// a thread of its own waits for.
+void endAllWhenStopped();
 
 // Opens the file a child's standard output goes to, before the fork, where
 // a failure can still be reported: throws when it cannot.
