@@ -27,6 +27,22 @@ std::string namedProgram(const std::string& text)
     return ProgramLookup::fileName(line);
 }
 
+// The place a report begins with: "FILE:LINE:COL".
+std::string placeOf(const std::string& report)
+{
+    std::size_t colon = report.find(": ");
+    return colon == std::string::npos ? report : report.substr(0, colon);
+}
+
+// The terminal's report goes with the piped one only where it tells
+// something more: a difference of its own, at another place.
+std::string onlyWhereItDiffers(const std::string& piped, const std::string& atTerminal)
+{
+    if (piped.empty() || atTerminal.empty() || placeOf(piped) != placeOf(atTerminal))
+        return atTerminal;
+    return "";
+}
+
 Verdict unusableVerdict(const std::string& transcript, const std::string& program, const std::string& why)
 {
     Verdict verdict;
@@ -111,7 +127,7 @@ Verdict Batch::check(const Pair& pair) const
         // limit.  A piped transcript is replayed piped alone.
         verdict.report = replay.piped();
         if (!replay.stalled() && !transcript.piped)
-            verdict.report += replay.atTerminal();
+            verdict.report += onlyWhereItDiffers(verdict.report, replay.atTerminal());
         verdict.kind = verdict.report.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
     } catch (const Transcript::Malformed& malformed) {
         verdict.kind = Verdict::Kind::unusable;

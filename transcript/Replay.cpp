@@ -41,6 +41,20 @@ std::pair<std::size_t, std::size_t> parted(const std::string& want, const std::v
     return {i, j};
 }
 
+// As visible shows them; on the screen each line end is CR LF, shown as
+// the \n it stands for.
+std::string shownAround(const std::string& bytes, std::size_t from, std::size_t to, bool screen)
+{
+    if (!screen)
+        return visible(bytes, from, to);
+    std::string window = bytes.substr(from, to - from);
+    std::string lines;
+    for (std::size_t i = 0; i < window.size(); ++i)
+        if (!(window[i] == '\r' && i + 1 < window.size() && window[i + 1] == '\n'))
+            lines += window[i];
+    return (from > 0 ? "..." : "") + visible(lines, 0, lines.size()) + (to < bytes.size() ? "..." : "");
+}
+
 }  // namespace
 
 Replay::Replay(const Transcript& transcript, std::string name, std::string program, Limits limits)
@@ -157,7 +171,7 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
 }
 
 std::string Replay::compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
-                            Place end) const
+                            Place end, const std::string& seen) const
 {
     const std::string& want = expected.bytes;
     std::vector<bool> address = expected.address;
@@ -175,8 +189,10 @@ std::string Replay::compare(const char* mode, const char* stream, const Expected
                                             : "differs";
     std::size_t from = at > shownBefore ? at - shownBefore : 0;
     std::size_t gotFrom = gotAt > shownBefore ? gotAt - shownBefore : 0;
-    std::string detail = "  expected: " + visible(want, from, at + shownAfter) + "\n" +
-                         "  got:      " + visible(got, gotFrom, gotAt + shownAfter) + "\n";
+    bool screen = expected.of == Expected::Of::screen;
+    std::string detail =
+        "  expected: " + shownAround(want, from, std::min(want.size(), at + shownAfter), screen) + "\n" +
+        "  got:      " + shownAround(got, gotFrom, std::min(got.size(), gotAt + shownAfter), screen) + "\n";
     Place where = expected.placeOf(transcript, at, end);
     // A changed answer shows only in what follows it: the answer is named.
     const Step* answer = nullptr;
@@ -186,6 +202,7 @@ std::string Replay::compare(const char* mode, const char* stream, const Expected
     if (answer != nullptr)
         detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
                   visible(answer->text, 0, shownAfter) + "\n";
+    detail += seen;
     return report(where, std::string(mode) + ", " + stream + ": " + how, detail);
 }
 
@@ -229,8 +246,19 @@ std::string Replay::piped() const
         out.add(step);
         err.add(step);
     }
-    std::string outDifference = compare("piped", "standard output", out, got.out, transcript.endingPlace);
-    std::string errDifference = compare("piped", "standard error", err, got.err, transcript.endingPlace);
+    // How the program ended, and what else it wrote, go with a difference
+    // in a stream: a crash often explains output that stops short.
+    Ending ended{got.signal != 0 ? 128 + got.signal : got.status, got.signal};
+    std::string ending = "  ended:    " + Transcript::describe(ended) +
+                         (ended == transcript.ending || transcript.ending.waiting || stops
+                              ? "\n"
+                              : " (the transcript has " + Transcript::describe(transcript.ending) + ")\n");
+    std::string errors =
+        got.err.empty() ? ""
+                        : "  standard error: " + visible(got.err, 0, std::min(got.err.size(), shownAfter * 4)) + "\n";
+    std::string outDifference =
+        compare("piped", "standard output", out, got.out, transcript.endingPlace, ending + errors);
+    std::string errDifference = compare("piped", "standard error", err, got.err, transcript.endingPlace, ending);
     // The first difference in the transcript's order is reported.
     auto lineOf = [](const std::string& report, const std::string& name) {
         return std::stoi(report.substr(name.size() + 1));

@@ -56,8 +56,9 @@ private:
         std::size_t sizeOf(const Step& step) const;
     };
 
+    // `seen`: more of what the program did, for the report's detail.
     std::string compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
-                        Place end) const;
+                        Place end, const std::string& seen = "") const;
     std::string report(Place where, const std::string& what, const std::string& detail = "") const;
     std::string endingReport(const char* mode, int status, int signal) const;
     // At a terminal: what a program that did not wait or end did instead;

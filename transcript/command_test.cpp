@@ -275,11 +275,11 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
     struct Difference {
         std::string program;
         std::string first;  // the report's first line begins so
-        std::string then;   // a later report's
+        std::string then;   // a later report's: the terminal's, only where it differs elsewhere
     };
     const std::vector<Difference> differences = {
         {"greeting_asTold", "", ""},
-        {"greeting_otherByte", session + ":3:11: piped, standard output: differs", session + ":3:11: at a terminal"},
+        {"greeting_otherByte", session + ":3:11: piped, standard output: differs", ""},
         {"greeting_exitsWith3", session + ":6:1: piped, exit status: expected [exit 0], got [exit 3]", ""},
         // The warning alone on standard error: piped, that stream differs.
         {"greeting_warns", session + ":6:1: piped, standard error: more came than the transcript has",
@@ -291,7 +291,43 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
         EXPECT_EQ(difference.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
         EXPECT_EQ(0u, checked.out.find(difference.first)) << checked.out;
         EXPECT_NE(std::string::npos, checked.out.find(difference.then)) << checked.out;
+        EXPECT_EQ(difference.then.empty(), checked.out.find("at a terminal") == std::string::npos) << checked.out;
         EXPECT_EQ("", checked.err);
+    }
+}
+
+// A report shows how the program ended and what it wrote on standard
+// error along with the difference, as a test runner does; the screen's
+// line ends show as the \n they are.
+TEST(Command, AReportShowsTheEndingAndStandardError)
+{
+    struct Case {
+        std::string text;
+        std::string program;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n",
+         "misbehaving_aborts",
+         {":3:1: piped, standard output: less came than the transcript has\n",
+          "\n  ended:    [signal SIGABRT] (the transcript has [exit 0])\n"}},
+        {"Name: `Ann\nHullo, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n",
+         "greeting_warns",
+         {":2:2: piped, standard output: differs\n", "\n  ended:    [exit 0]\n",
+          "\n  standard error: \"greeting: a warning\\n\"\n"}},
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n",
+         "greeting_warns",
+         {":3:1: at a terminal, the screen: differs\n", "  got:      \"Name: Ann\\nHello, Ann!\\ngreeting: a warning"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string session = saved("shown.t", c.text);
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture(c.program)});
+        EXPECT_EQ(1, checked.status) << checked.err;
+        EXPECT_EQ(0u, checked.out.find(session + c.shown[0])) << checked.out;
+        for (const std::string& part : c.shown)
+            EXPECT_NE(std::string::npos, checked.out.find(part)) << part << "\n" << checked.out;
+        EXPECT_EQ(std::string::npos, checked.out.find("\\r\\n")) << checked.out;
     }
 }
 
