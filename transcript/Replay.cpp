@@ -18,11 +18,10 @@ constexpr std::size_t widestContext = 200;
 
 // Where want and got part: both walked on, a marked address in want
 // matching any address in got.
+// Both walked from where they were last seen to agree.
 std::pair<std::size_t, std::size_t> parted(const std::string& want, const std::vector<bool>& address,
-                                           const std::string& got)
+                                           const std::string& got, std::size_t i, std::size_t j)
 {
-    std::size_t i = 0;
-    std::size_t j = 0;
     while (i < want.size() && j < got.size()) {
         if (address[i]) {
             std::size_t length = Transcript::addressAt(got, j);
@@ -170,20 +169,25 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
     return text;
 }
 
-std::string Replay::compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
-                            Place end, const std::string& seen) const
+std::string Replay::compare(const char* mode, const char* stream, Expected& expected, const std::string& got, Place end,
+                            const std::string& seen) const
 {
     const std::string& want = expected.bytes;
-    std::vector<bool> address = expected.address;
-    for (std::size_t i = 0; addressesVary && i < want.size(); ++i) {
+    std::vector<bool>& address = expected.address;
+    // Only what came since the last agreement is walked: a screen
+    // compared after each of many answers costs its length once.
+    for (std::size_t i = expected.agreed; addressesVary && i < want.size(); ++i) {
         std::size_t length = Transcript::addressAt(want, i);
         std::fill(address.begin() + static_cast<std::ptrdiff_t>(i),
                   address.begin() + static_cast<std::ptrdiff_t>(i + length), true);
         i += length > 0 ? length - 1 : 0;
     }
-    auto [at, gotAt] = parted(want, address, got);
-    if (at == want.size() && gotAt == got.size())
+    auto [at, gotAt] = parted(want, address, got, expected.agreed, std::min(expected.gotAgreed, got.size()));
+    if (at == want.size() && gotAt == got.size()) {
+        expected.agreed = at;
+        expected.gotAgreed = gotAt;
         return "";
+    }
     std::string how = at >= want.size()     ? "more came than the transcript has"
                       : gotAt >= got.size() ? "less came than the transcript has"
                                             : "differs";
@@ -302,7 +306,7 @@ std::string Replay::stall(PtyChild::State state, Place where) const
     return "";
 }
 
-std::string Replay::awaitPrompt(PtyChild& terminal, const Expected& screen, const Step& answer) const
+std::string Replay::awaitPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const
 {
     PtyChild::State state = terminal.waitForInput(limits.wait);
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
@@ -318,7 +322,7 @@ std::string Replay::awaitPrompt(PtyChild& terminal, const Expected& screen, cons
     return stall(state, answer.place);
 }
 
-std::string Replay::awaitEnd(PtyChild& terminal, const Expected& screen, bool inputEnded, bool handedOver) const
+std::string Replay::awaitEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const
 {
     PtyChild::State state = terminal.waitForInput(limits.wait);
     if (state == PtyChild::State::waiting && handedOver) {
@@ -391,7 +395,7 @@ std::string Replay::atTerminal() const
 // Saved while the program waited, it must wait there, and is ended then;
 // after Ctrl-C it is to end, though the interrupt that woke it may leave
 // it looking as if it waited.
-std::string Replay::awaitStop(PtyChild& terminal, const Expected& screen) const
+std::string Replay::awaitStop(PtyChild& terminal, Expected& screen) const
 {
     bool waiting = transcript.ending.waiting;
     PtyChild::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);

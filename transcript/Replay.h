@@ -43,6 +43,9 @@ private:
         Of of;
         std::string bytes;
         std::vector<bool> address;
+        // How far bytes and what came were last seen to agree.
+        std::size_t agreed = 0;
+        std::size_t gotAgreed = 0;
         // Room for all the transcript's bytes that belong here.
         void reserve(const Transcript& transcript);
         // Adds the step's bytes where they belong here.
@@ -57,16 +60,16 @@ private:
     };
 
     // `seen`: more of what the program did, for the report's detail.
-    std::string compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
+    std::string compare(const char* mode, const char* stream, Expected& expected, const std::string& got,
                         Place end, const std::string& seen = "") const;
     std::string report(Place where, const std::string& what, const std::string& detail = "") const;
     std::string endingReport(const char* mode, int status, int signal) const;
     // At a terminal: what a program that did not wait or end did instead;
     // the screen up to an answer, once the program waits for it; the end.
     std::string stall(PtyChild::State state, Place where) const;
-    std::string awaitPrompt(PtyChild& terminal, const Expected& screen, const Step& answer) const;
-    std::string awaitEnd(PtyChild& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
-    std::string awaitStop(PtyChild& terminal, const Expected& screen) const;
+    std::string awaitPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const;
+    std::string awaitEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const;
+    std::string awaitStop(PtyChild& terminal, Expected& screen) const;
     std::string endedEarly(const char* mode, Place where, int status, int signal) const;
     Place interruptPlace() const;
     std::string seconds() const;

@@ -1135,6 +1135,36 @@ TEST(Command, ASessionSavedWhileWaitingAfterMoreOutputThanAPipeHoldsReplays)
     EXPECT_EQ(0, checked.status) << checked.out << checked.err;
 }
 
+// The cap on a program's output is the user's to move: a long session
+// passes under a cap above its output, and is stopped under one below.
+TEST(Command, TheOutputCapCanBeMoved)
+{
+    std::string text = "Name: `Ann\n";
+    for (int i = 0; i < 8000; ++i)
+        text += "Hello, Ann!\n";
+    text += "Again? `yes\nBye\n[exit 0]\n";
+    std::string session = saved("capped.t", text);
+    struct Case {
+        std::string cap;
+        int status;
+        std::string message;
+    };
+    for (const Case& c : {Case{"64K", 1, "piped: the program wrote more than 65536 bytes and was stopped"},
+                          Case{"200000", 0, ""}, Case{"1M", 0, ""}}) {
+        SCOPED_TRACE(c.cap);
+        Outcome checked = transcriptCommand(
+            {"check", "--timeout", "5", "--max-output", c.cap, session, fixture("greeting_overAPipe")});
+        EXPECT_EQ(c.status, checked.status) << checked.out << checked.err;
+        EXPECT_NE(std::string::npos, checked.out.find(c.message)) << checked.out;
+    }
+    for (const char* bad : {"0", "2G", "1T", "-1", "K"}) {
+        SCOPED_TRACE(bad);
+        Outcome refused = transcriptCommand({"check", "--max-output", bad, session, fixture("greeting_overAPipe")});
+        EXPECT_EQ(2, refused.status);
+        EXPECT_EQ(0u, refused.err.find("dsdemos-transcript: --max-output takes a number of bytes")) << refused.err;
+    }
+}
+
 // record marks each address it sees; any address matches a marked one, and
 // only the same address matches one written plainly, as it always did.
 TEST(Command, AMarkedAddressMatchesAnyAddress)

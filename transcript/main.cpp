@@ -2,6 +2,7 @@
 // transcript, checks programs against transcripts, and records
 // transcripts again from their own answers.
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -40,12 +41,12 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"record", "record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]",
+    {"record", "record [--timeout SECONDS] [--max-output SIZE] [--piped] PROGRAM [ANSWERS]",
      "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
      "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
      "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
      "writes a [piped] transcript.\n"},
-    {"check", "check [--timeout SECONDS] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...",
+    {"check", "check [--timeout SECONDS] [--max-output SIZE] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...",
      "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
      "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
      "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
@@ -53,7 +54,7 @@ const Command commands[] = {
      "first difference, if any.  More: a summary.\n"
      "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
      "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
-    {"update", "update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...",
+    {"update", "update [--timeout SECONDS] [--max-output SIZE] [--program PROGRAM] TRANSCRIPT...",
      "Records each transcript again from its own answers, against PROGRAM or the\n"
      "suite's program its \"$ PROGRAM\" line names, shows the difference, and writes\n"
      "it back; a [piped] transcript is recorded piped.\n"},
@@ -82,7 +83,8 @@ std::string usage()
     return text;
 }
 
-constexpr std::size_t outputCap = 4 << 20;
+constexpr std::size_t defaultOutputCap = std::size_t{4} << 20;
+constexpr std::size_t largestOutputCap = std::size_t{1} << 30;
 constexpr double longestTimeout = 3600;
 constexpr long mostJobs = 1024;
 
@@ -96,6 +98,7 @@ int fail(const std::string& what, int status)
 struct Options {
     std::chrono::milliseconds wait{5000};
     unsigned jobs = 0;
+    std::size_t outputCap = defaultOutputCap;
     std::string junit;
     bool tap = false;
     bool piped = false;
@@ -116,6 +119,22 @@ bool parseTimeout(const std::string& text, std::chrono::milliseconds& wait)
     return wait.count() > 0;
 }
 
+// A size in bytes, with K, M or G for 1024, 1024^2 or 1024^3 of them.
+bool parseSize(const std::string& text, std::size_t& size)
+{
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long count = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || !std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    std::string unit = end;
+    int shift = unit.empty() ? 0 : unit == "K" ? 10 : unit == "M" ? 20 : unit == "G" ? 30 : -1;
+    if (shift < 0 || count < 1 || count > (largestOutputCap >> shift))
+        return false;
+    size = static_cast<std::size_t>(count) << shift;
+    return true;
+}
+
 bool parseJobs(const std::string& text, unsigned& jobs)
 {
     char* end = nullptr;
@@ -128,12 +147,13 @@ bool parseJobs(const std::string& text, unsigned& jobs)
 }
 
 // The long options; those with no short form have a value past any char.
-enum LongOnly { timeoutOption = 256, junitOption, tapOption, pipedOption, programOption };
+enum LongOnly { timeoutOption = 256, junitOption, tapOption, pipedOption, programOption, maxOutputOption };
 
 // The options a command takes: getopt_long's table, and its short ones.
 std::vector<option> optionsOf(const std::string& command, std::string& shortOptions)
 {
     std::vector<option> table = {{"timeout", required_argument, nullptr, timeoutOption},
+                                 {"max-output", required_argument, nullptr, maxOutputOption},
                                  {"help", no_argument, nullptr, 'h'}};
     // A leading ':' tells a missing value from an unknown option.
     shortOptions = ":h";
@@ -162,6 +182,8 @@ std::string valueWanted(int option)
         return "-j (--jobs) takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
     case junitOption:
         return "--junit takes a file to write";
+    case maxOutputOption:
+        return "--max-output takes a number of bytes, with K, M or G for KiB, MiB or GiB, up to 1G";
     default:
         return "--program takes a program";
     }
@@ -186,6 +208,10 @@ bool takeOption(int option, const char* value, Options& options, std::string& wh
         break;
     case 'j':
         if (parseJobs(value, options.jobs))
+            return true;
+        break;
+    case maxOutputOption:
+        if (parseSize(value, options.outputCap))
             return true;
         break;
     case junitOption:
@@ -252,7 +278,7 @@ int recordSession(const std::string& path, const std::string& command, const std
                   const Options& options, const std::string& stalledWho, std::string& text)
 {
     try {
-        Recorder recorder(path, options.wait, outputCap);
+        Recorder recorder(path, options.wait, options.outputCap);
         text = (piped ? recorder.recordPiped(answers, command) : recorder.record(answers, command)).write();
     } catch (const CannotRun& e) {
         return fail(e.what(), 2);
@@ -364,7 +390,7 @@ int check(const Options& options)
     std::string why;
     if (!options.junit.empty() && !reportWritable(options.junit, why))
         return fail(why, 2);
-    Replay::Limits limits{options.wait, outputCap};
+    Replay::Limits limits{options.wait, options.outputCap};
     unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     Batch batch(limits, jobs);
     TranscriptFiles files;
