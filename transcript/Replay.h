@@ -60,8 +60,8 @@ private:
     };
 
     // `seen`: more of what the program did, for the report's detail.
-    std::string compare(const char* mode, const char* stream, Expected& expected, const std::string& got,
-                        Place end, const std::string& seen = "") const;
+    std::string compare(const char* mode, const char* stream, Expected& expected, const std::string& got, Place end,
+                        const std::string& seen = "") const;
     std::string report(Place where, const std::string& what, const std::string& detail = "") const;
     std::string endingReport(const char* mode, int status, int signal) const;
     // At a terminal: what a program that did not wait or end did instead;
