@@ -132,6 +132,10 @@ Verdict Batch::check(const Pair& pair) const
     } catch (const Transcript::Malformed& malformed) {
         verdict.kind = Verdict::Kind::unusable;
         verdict.report = malformed.in(verdict.transcript) + "\n";
+    } catch (const CannotRun& e) {
+        // Many pairs may fail so: each says which transcript it is.
+        verdict.kind = Verdict::Kind::unusable;
+        verdict.report = verdict.transcript + ": " + e.what() + "\n";
     } catch (const std::exception& e) {
         verdict.kind = Verdict::Kind::unusable;
         verdict.report = std::string(e.what()) + "\n";

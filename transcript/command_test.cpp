@@ -562,11 +562,13 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     std::ofstream(builds + "d<&\"'>/greeting") << "#!/no/such/interpreter\n";
     std::filesystem::permissions(builds + "d<&\"'>/greeting", std::filesystem::perms::owner_all);
     std::string report = scratch() + "errors.xml";
-    Outcome checked = transcriptCommand({"check", sessionsFolder() + "hello.t", builds + "ann/greeting",
-                                         builds + "d<&\"'>/greeting", "--junit", report});
+    std::string hello = sessionsFolder() + "hello.t";
+    Outcome checked =
+        transcriptCommand({"check", hello, builds + "ann/greeting", builds + "d<&\"'>/greeting", "--junit", report});
     EXPECT_EQ(2, checked.status) << checked.out << checked.err;
-    EXPECT_NE(std::string::npos, checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  cannot run " + builds +
-                                                  "d<&\"'>/greeting: its interpreter is missing\n"))
+    EXPECT_NE(std::string::npos,
+              checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  " + hello + ": cannot run " + builds +
+                               "d<&\"'>/greeting: its interpreter is missing\n"))
         << checked.out;
     PipeChild::Setup setup;
     setup.arguments = {"-c", junitReader, report};
@@ -612,7 +614,8 @@ TEST(Command, NoSubmissionVanishesAndTheRestStillRun)
          at = checked.out.find("\nnot ok ", at + 1))
         ++failures;
     EXPECT_EQ(9u, failures) << checked.out;
-    EXPECT_NE(std::string::npos, checked.out.find("# cannot run " + builds + "bob/greeting: Permission denied"))
+    EXPECT_NE(std::string::npos,
+              checked.out.find("# " + sessions + "hello.t: cannot run " + builds + "bob/greeting: Permission denied"))
         << checked.out;
     EXPECT_NE(std::string::npos, checked.out.find("# no transcript (.t) in " + builds + "cy/greeting")) << checked.out;
     EXPECT_NE(std::string::npos, checked.out.find("# " + builds + "dan/greeting: no such file or folder"))
@@ -662,6 +665,38 @@ TEST(Command, TheReportsFileIsRefusedBeforeAnythingRuns)
         EXPECT_FALSE(std::filesystem::exists(mark));
         EXPECT_EQ(text, contentsOf(hello));
     }
+}
+
+// A # in a name is escaped in TAP, so that a folder's name cannot make a
+// failure a TODO or a skip; the JUnit root's time is the run's, not the
+// sum of pairs that ran side by side.
+TEST(Command, TapEscapesItsDirectivesAndJUnitTakesTheWallTime)
+{
+    std::string folder = scratch() + "s41 # TODO/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "hello.t") << "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    Outcome tap = transcriptCommand({"check", "--tap", folder, fixture("greeting_otherByte")});
+    EXPECT_EQ(1, tap.status);
+    EXPECT_NE(std::string::npos, tap.out.find("\nnot ok 1 - " + fixture("greeting_otherByte") + " " + scratch() +
+                                              "s41 \\# TODO/hello.t\n"))
+        << tap.out;
+
+    std::string report = scratch() + "wall.xml";
+    std::string first = saved("wall-1.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string second = saved("wall-2.t", "Name: `Bob\nHello, Bob!\n[exit 0]\n");
+    Outcome checked = transcriptCommand(
+        {"check", "-j", "2", "--timeout", "1", "--junit", report, first, second, fixture("misbehaving_neverReads")});
+    EXPECT_EQ(1, checked.status) << checked.out << checked.err;
+    PipeChild::Setup setup;
+    setup.arguments = {"-c", R"(
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+cases = [float(case.get('time')) for suite in root for case in suite]
+print(len(cases), float(root.get('time')) < sum(cases), float(root.get('time')) >= max(cases))
+)",
+                       report};
+    Outcome read = run(PYTHON, "", setup);
+    EXPECT_EQ("2 True True\n", read.out) << read.err;
 }
 
 // A pair that cannot be checked makes the status 2, whether it comes
@@ -1077,7 +1112,7 @@ TEST(Command, AProgramThatCannotRunIsRefused)
     const std::vector<Refusal> refusals = {
         {{"record", folder}, "cannot run " + folder + ": it is a directory"},
         {{"record", script}, "cannot run " + script + ": its interpreter is missing"},
-        {{"check", session, script}, "cannot run " + script + ": its interpreter is missing"},
+        {{"check", session, script}, session + ": cannot run " + script + ": its interpreter is missing"},
         {{"record", fixture("greeting_asTold"), folder}, "cannot read " + folder + ": it is a directory"},
         {{"check", folder, fixture("greeting_asTold")}, "no transcript (.t) in " + folder},
         {{"check", "--timeout", "0.0001", session, fixture("greeting_asTold")},

@@ -407,10 +407,12 @@ int check(const Options& options)
     if (files.found().empty() || batch.programCount() == 0)
         return nothingRuns(std::string(files.found().empty() ? "no transcript given" : "no program given") + "\n" +
                            helpOf(*commandNamed("check")));
+    auto start = std::chrono::steady_clock::now();
     std::vector<Verdict> all = batch.run();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (all.empty())
         return nothingRuns("nothing to check: no transcript names any of the programs given");
-    Verdicts verdicts(all);
+    Verdicts verdicts(all, seconds);
     if (!options.junit.empty() && !writeTextFile(options.junit, verdicts.junit(), why))
         return fail(why, 2);
     bool single = all.size() == 1 && batch.unpairedTranscripts().empty();
