@@ -150,8 +150,10 @@ std::vector<Verdict> Batch::run()
     std::vector<Verdict> verdicts(pairs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < pairs.size(); i = next++)
+        for (std::size_t i = next++; i < pairs.size(); i = next++) {
             verdicts[i] = check(pairs[i]);
+            endOrphans();
+        }
     };
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs && j < pairs.size(); ++j)

@@ -21,7 +21,7 @@ struct Piece {
     std::string text;
     std::size_t wanted = std::string::npos;  // the byte whose place is looked for
     Place found;                             // its place, once text holds it
-    std::vector<unsigned char> address;      // each byte of text: whether it is in \{ \}
+    std::vector<bool> address;               // each byte of text: whether it is in \{ \}
     bool inAddress = false;
     std::size_t addressStart = 0;
     std::size_t stop = 0;  // where reading stopped: a mark, or the end of the line

@@ -26,9 +26,8 @@ struct Step {
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
     // Which bytes of output are an address, which any address matches;
-    // empty when none is.  A byte each, not a bit: a step that has none
-    // then costs less.
-    std::vector<unsigned char> address;
+    // empty when none is.
+    std::vector<bool> address;
 };
 
 // How the program ended: an exit status, or the signal that killed it;

@@ -1096,6 +1096,44 @@ TEST(Command, StoppingTheCommandEndsItsPrograms)
     ::unsetenv("DSDEMOS_STOP_MARK");
 }
 
+// A daemon one pair leaves is ended once that pair is done, not at the end
+// of the whole run, where it would slow every pair after it.
+TEST(Command, ADaemonEndsWithItsPairNotWithTheRun)
+{
+    std::string mark = "DSDEMOS_DAEMON_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_DAEMON_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string daemon = fixture("misbehaving_leavesADaemon");
+    std::string waiting = fixture("misbehaving_neverReads");
+    std::string first = saved("daemon.t", "$ misbehaving_leavesADaemon\nName: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string second = saved("after.t", "$ misbehaving_neverReads\nName: `Ann\nHello, Ann!\n[exit 0]\n");
+    PipeChild::Setup setup;
+    setup.arguments = {"check", "-j", "1", "--timeout", "3", first, second, daemon, waiting};
+    PipeChild child(command, setup);
+    // Once the second pair runs, the first pair's daemon is gone.
+    auto runs = [&](const std::string& program) {
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream environment(entry.path() / "environ", std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
+            std::error_code error;
+            found += text.find(mark) != std::string::npos &&
+                             std::filesystem::read_symlink(entry.path() / "exe", error).string() == program
+                         ? 1
+                         : 0;
+        }
+        return found;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (runs(waiting) == 0 && std::chrono::steady_clock::now() < deadline)
+        ::usleep(10000);
+    EXPECT_EQ(1, runs(waiting));
+    EXPECT_EQ(0, runs(daemon));
+    Outcome checked = child.finish(std::chrono::seconds(30));
+    EXPECT_EQ(1, checked.status) << checked.out << checked.err;
+    EXPECT_EQ(0, processesMarked(mark));
+    ::unsetenv("DSDEMOS_DAEMON_MARK");
+}
+
 // What exec refuses is no session: exit status 2, and why.
 TEST(Command, AProgramThatCannotRunIsRefused)
 {

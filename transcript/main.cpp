@@ -125,7 +125,7 @@ bool parseSize(const std::string& text, std::size_t& size)
     char* end = nullptr;
     errno = 0;
     unsigned long long count = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || !std::isdigit(static_cast<unsigned char>(text[0])))
+    if (errno != 0 || end == text.c_str() || std::isdigit(static_cast<unsigned char>(text[0])) == 0)
         return false;
     std::string unit = end;
     int shift = unit.empty() ? 0 : unit == "K" ? 10 : unit == "M" ? 20 : unit == "G" ? 30 : -1;
@@ -244,7 +244,12 @@ bool parseOptions(const std::string& command, int argc, char** argv, Options& op
             std::string given = argv[optind - 1];
             given = optopt > 0 && optopt < 256 ? std::string("-") + static_cast<char>(optopt)
                                                : given.substr(0, given.find('='));
-            why = optopt == 'h' || optopt >= 256 ? given + " takes no value" : command + " takes no option " + given;
+            if (optopt == 'h' || optopt >= 256) {
+                why = given + " takes no value";
+            } else {
+                why = command + " takes no option ";
+                why += given;
+            }
             return false;
         }
         if (found == ':') {

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -129,8 +130,10 @@ Child::Child(std::size_t outputCap) : outputCap(outputCap)
 
 Child::~Child()
 {
-    if (pid > 0)
+    if (pid > 0) {
         endGroup(pid);
+        forget(pid);
+    }
 }
 
 namespace {
@@ -138,6 +141,9 @@ namespace {
 // Held while a program is forked, and for good once this process is being
 // stopped: no program is started after its last ones are ended.
 std::mutex forking;
+// The programs started and not yet ended, under `forking`: any other child
+// of this process is an orphan it adopted.
+std::set<pid_t> running;
 
 // The signals that stop a run, blocked in every thread but the one that
 // waits for them.
@@ -190,6 +196,13 @@ void Child::start(const std::string& program, const std::vector<std::string>& ar
         pid = -1;
         throw;
     }
+    running.insert(pid);
+}
+
+void Child::forget(pid_t program)
+{
+    std::lock_guard<std::mutex> lock(forking);
+    running.erase(program);
 }
 
 bool Child::ended() const
@@ -200,6 +213,7 @@ bool Child::ended() const
 int Child::endNow()
 {
     int status = endGroup(pid);
+    forget(pid);
     pid = -1;
     return status;
 }
@@ -296,9 +310,9 @@ void endAllWhenStopped()
         forking.lock();
         endLeftovers();
         // Ended by the signal, as it would have been: the caller sees why.
-        std::signal(stop, SIG_DFL);
+        static_cast<void>(std::signal(stop, SIG_DFL));
         ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
-        ::raise(stop);
+        static_cast<void>(::raise(stop));
         ::_exit(128 + stop);
     }).detach();
 }
@@ -343,6 +357,20 @@ void endLeftovers()
         }
         if (children.empty() && !reaped)
             return;
+    }
+}
+
+void endOrphans()
+{
+    std::lock_guard<std::mutex> lock(forking);
+    for (pid_t child : childrenLeft()) {
+        if (running.count(child) != 0)
+            continue;
+        ::kill(child, SIGKILL);
+        ::kill(-child, SIGKILL);
+        // Reaped now if it is gone already; else by a later call, or at
+        // the end of the run.
+        static_cast<void>(::waitpid(child, nullptr, WNOHANG));
     }
 }
 
