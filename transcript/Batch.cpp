@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "ProgramLookup.h"
 #include "Transcript.h"
@@ -62,8 +63,10 @@ void Batch::addTranscript(const std::string& path)
     std::string text;
     std::string why;
     transcripts.push_back(path);
+    // Only the name is kept: each pair reads the file again, so that a
+    // class's transcripts are not all held at once.
     readFailures.push_back(readTextFile(path, text, why) ? "" : why);
-    texts.push_back(text);
+    names.push_back(namedProgram(text));
 }
 
 void Batch::addProgram(const Program& program)
@@ -84,7 +87,7 @@ void Batch::pairUp()
     for (std::size_t p = 0; p < programs.size(); ++p) {
         bool any = false;
         for (std::size_t t = 0; t < transcripts.size(); ++t)
-            if (namedProgram(texts[t]) == ProgramLookup::fileName(programs[p].name)) {
+            if (names[t] == ProgramLookup::fileName(programs[p].name)) {
                 pairs.push_back({t, p});
                 paired[t] = any = true;
             }
@@ -117,9 +120,11 @@ Verdict Batch::check(const Pair& pair) const
     verdict.program = programs[pair.program].name;
     auto start = std::chrono::steady_clock::now();
     try {
-        if (!readFailures[pair.transcript].empty())
-            throw std::runtime_error(readFailures[pair.transcript]);
-        Transcript transcript = Transcript::parse(texts[pair.transcript]);
+        std::string text;
+        std::string why;
+        if (!readTextFile(verdict.transcript, text, why))
+            throw std::runtime_error(why);
+        Transcript transcript = Transcript::parse(std::move(text));
         Replay replay(transcript, verdict.transcript, programs[pair.program].path, limits);
         // Where the piped replay differs, the one at a terminal is reported
         // too: the screen shows where a stream's extra bytes came.  A

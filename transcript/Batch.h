@@ -51,7 +51,7 @@ private:
     Replay::Limits limits;
     unsigned jobs;
     std::vector<std::string> transcripts;
-    std::vector<std::string> texts;
+    std::vector<std::string> names;         // the program each names, or ""
     std::vector<std::string> readFailures;  // why a transcript cannot be read, or ""
     std::vector<Program> programs;
     std::vector<Pair> pairs;

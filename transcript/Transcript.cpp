@@ -4,6 +4,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstring>
+#include <utility>
 #include <string.h>
 
 #include "hexEscape.h"
@@ -297,14 +298,15 @@ std::string Transcript::Malformed::in(const std::string& file) const
            ": not a transcript: " + what();
 }
 
-Transcript Transcript::parse(const std::string& text)
+Transcript Transcript::parse(std::string text)
 {
     Transcript t;
-    t.source = text;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
+    t.source = std::move(text);
+    const std::string& source = t.source;
+    for (std::size_t start = 0; start < source.size();) {
+        std::size_t end = source.find('\n', start);
         if (end == std::string::npos)
-            throw Malformed(placeAt(t.lineCount() + 1, text.size() - start), "the last line has no line end");
+            throw Malformed(placeAt(t.lineCount() + 1, source.size() - start), "the last line has no line end");
         t.lineStarts.push_back(start);
         start = end + 1;
     }

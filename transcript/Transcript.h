@@ -54,7 +54,9 @@ public:
     };
 
     // Throws Malformed at the first place the text breaks the format.
-    static Transcript parse(const std::string& text);
+    // The text is kept, for the lines a report shows: given by value, it
+    // can be moved in rather than copied.
+    static Transcript parse(std::string text);
 
     // The transcript text: parse(write()) gives the same session back.
     std::string write() const;

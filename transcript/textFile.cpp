@@ -19,7 +19,6 @@ std::string tooLarge(const std::string& name)
 // largest file taken.
 bool readAll(int fd, const std::string& name, std::string& into, std::string& why)
 {
-    into.clear();
     char block[65536];
     for (;;) {
         ssize_t got = ::read(fd, block, sizeof block);
@@ -53,6 +52,7 @@ std::string kindOf(mode_t mode)
 
 bool readTextFile(const std::string& name, std::string& into, std::string& why)
 {
+    into.clear();
     if (name == "-")
         return readAll(STDIN_FILENO, "standard input", into, why);
     // Opened without blocking: a FIFO is refused, not waited on.
@@ -69,8 +69,10 @@ bool readTextFile(const std::string& name, std::string& into, std::string& why)
         why = "cannot read " + name + ": " + kindOf(file.st_mode);
     else if (static_cast<unsigned long long>(file.st_size) > largestTextFile)
         why = tooLarge(name);
-    else
+    else {
+        into.reserve(static_cast<std::size_t>(file.st_size));
         read = readAll(fd, name, into, why);
+    }
     ::close(fd);
     return read;
 }
