@@ -10,7 +10,6 @@
 #include <cstring>
 #include <algorithm>
 #include <iostream>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
