@@ -16,9 +16,9 @@ constexpr long contextLines = 3;
 // the place, so that a long line cannot make a long report.
 constexpr std::size_t widestContext = 200;
 
-// Where want and got part: both walked on, a marked address in want
-// matching any address in got.
-// Both walked from where they were last seen to agree.
+// Where want and got part: both walked on from i and j, where they were
+// last seen to agree, a marked address in want matching any address in
+// got.
 std::pair<std::size_t, std::size_t> parted(const std::string& want, const std::vector<bool>& address,
                                            const std::string& got, std::size_t i, std::size_t j)
 {
