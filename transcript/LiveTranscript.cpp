@@ -7,31 +7,43 @@ LiveTranscript::LiveTranscript(std::string command) : command(std::move(command)
 
 void LiveTranscript::addOutput(const std::string& bytes)
 {
+    // Written after text handed over, which will stand after it.
+    piped = piped || !handedOver.empty();
     pending.addOutput(bytes);
     flush();
 }
 
 void LiveTranscript::addError(const std::string& bytes)
 {
+    piped = piped || !handedOver.empty();
     pending.addError(bytes);
     flush();
 }
 
-void LiveTranscript::addTyped(const std::string& bytes)
+void LiveTranscript::addTyped(const std::string& bytes, bool ahead)
 {
-    pending.addTyped(bytes);
+    piped = piped || !handedOver.empty();
+    answer(handedOver + bytes, ahead);
+    handedOver.clear();
     flush();
 }
 
-void LiveTranscript::addEndOfInput(const std::string& typed)
+void LiveTranscript::addEndOfInput(const std::string& typed, bool ahead)
 {
+    if (!typed.empty()) {
+        piped = piped || ahead;
+        handedOver += typed;
+        return;
+    }
     // Input ends at its first ^D: a Ctrl-D the program waits for after
-    // that at the start of a line goes without saying.
-    if (typed.empty() && inputEnded)
+    // that goes without saying.
+    if (inputEnded)
         return;
     inputEnded = true;
-    if (!typed.empty())
-        pending.addTyped(typed);
+    if (!handedOver.empty())
+        answer(handedOver, false);
+    handedOver.clear();
+    piped = piped || ahead;
     pending.addEndOfInput();
     flush();
 }
@@ -39,14 +51,21 @@ void LiveTranscript::addEndOfInput(const std::string& typed)
 void LiveTranscript::addInterrupt(const std::string& dropped)
 {
     inputEnded = true;
-    pending.addTyped(dropped);
+    pending.addTyped(handedOver + dropped);
+    handedOver.clear();
     pending.addInterrupt();
     flush();
 }
 
+void LiveTranscript::answer(const std::string& bytes, bool ahead)
+{
+    piped = piped || ahead || !TranscriptWriter::typable(bytes);
+    pending.addTyped(bytes);
+}
+
 std::string LiveTranscript::header() const
 {
-    return TranscriptWriter::header(command, false);
+    return TranscriptWriter::header(command, piped || !TranscriptWriter::typable(handedOver));
 }
 
 std::string LiveTranscript::take()
@@ -58,7 +77,13 @@ std::string LiveTranscript::ending(const Ending& ending) const
 {
     TranscriptWriter rest = writer;
     rest.take();
-    for (Step step : pending.steps) {
+    std::vector<Step> steps = pending.steps;
+    // Text handed over that nothing followed: input ended right after it.
+    if (!handedOver.empty()) {
+        steps.push_back({Step::Kind::typed, handedOver, {}, {}, false, {}});
+        steps.push_back({Step::Kind::endOfInput, "", {}, {}, false, {}});
+    }
+    for (Step& step : steps) {
         Transcript::markAddresses(step);
         rest.add(step);
     }

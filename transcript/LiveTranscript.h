@@ -15,14 +15,17 @@ public:
 
     void addOutput(const std::string& bytes);
     void addError(const std::string& bytes);
-    // An answer with its line end.
-    void addTyped(const std::string& bytes);
-    // Ctrl-D: after the text typed so far, or at the start of a line.
-    void addEndOfInput(const std::string& typed);
+    // An answer with its line end; ahead: typed before the program waited
+    // for it, which a terminal would show elsewhere.
+    void addTyped(const std::string& bytes, bool ahead);
+    // Ctrl-D: after the text typed so far, which it hands to the program
+    // with no line end, or at the start of a line, where input ends.
+    void addEndOfInput(const std::string& typed, bool ahead);
     // Ctrl-C, with the text typed before it, which it drops.
     void addInterrupt(const std::string& dropped);
 
-    // The command line, and [piped] where the session is replayed piped only.
+    // The command line, and [piped] where the session is replayed piped
+    // only: answers typed ahead or untypable (TranscriptWriter::typable).
     std::string header() const;
     // The lines ended since the last take.
     std::string take();
@@ -32,9 +35,17 @@ public:
 
 private:
     void flush();
+    void answer(const std::string& bytes, bool ahead);
 
     std::string command;
     Transcript pending;  // steps that more of the session can still join
     TranscriptWriter writer;
     bool inputEnded = false;
+    bool piped = false;
+    // Text Ctrl-D handed over with no line end, held back: the format has
+    // it as an answer that input ends right after, where a Ctrl-D at the
+    // start of a line or the end of the session follows; where more is
+    // typed, the two are one answer, the bytes the program read, of a
+    // session then replayed piped, as is one with output after the text.
+    std::string handedOver;
 };

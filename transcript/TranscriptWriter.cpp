@@ -45,6 +45,21 @@ std::string TranscriptWriter::ending(const Ending& ending) const
     return rest.text + Transcript::describe(ending) + "\n";
 }
 
+bool TranscriptWriter::typable(const std::string& answer)
+{
+    // As the kernel's: a terminal line holds 4095 bytes and its line end.
+    const std::size_t lineLimit = 4095;
+    std::size_t length = !answer.empty() && answer.back() == '\n' ? answer.size() - 1 : answer.size();
+    if (length > lineLimit)
+        return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        auto byte = static_cast<unsigned char>(answer[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 void TranscriptWriter::escapeInto(std::string& line, char c, bool typed, bool lineStart)
 {
     auto byte = static_cast<unsigned char>(c);

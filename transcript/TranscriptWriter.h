@@ -22,6 +22,13 @@ public:
     // `ending` says: the line still open, and the status.
     std::string ending(const Ending& ending) const;
 
+    // Whether a terminal types `answer` (its line end, if it has one, last)
+    // as it stands: no control key in it but a tab, which a terminal would
+    // act on or echo otherwise (a carriage return, Ctrl-D, Escape, Delete),
+    // and no longer than a terminal's line.  A session with any other
+    // answer is replayed piped only.
+    static bool typable(const std::string& answer);
+
     // One byte into `line` in the transcript's escapes; lineStart tells
     // whether it opens an output line, where a mark must be told from it.
     static void escapeInto(std::string& line, char c, bool typed, bool lineStart);

@@ -10,6 +10,7 @@
 
 #include "LiveTranscript.h"
 #include "Transcript.h"
+#include "TranscriptWriter.h"
 
 namespace {
 
@@ -251,15 +252,19 @@ struct RandomSession {
             case 2:
                 text = bytes(true) + "\n";
                 whole.addTyped(text);
-                live.addTyped(text);
+                live.addTyped(text, false);
                 break;
             case 3:
+                // Text handed over by Ctrl-D ends the session's input and
+                // output here.
                 text = random() % 2 ? bytes(true) : "";
                 if (!text.empty())
                     whole.addTyped(text);
                 whole.addEndOfInput();
-                live.addEndOfInput(text);
+                live.addEndOfInput(text, false);
                 ended = true;
+                if (!text.empty())
+                    n = 1;
                 break;
             default:
                 text = bytes(true);
@@ -293,6 +298,12 @@ TEST(Transcript, ASessionWrittenAsItGoesIsTheSessionWrittenWhole)
         session.play(whole, live, taken);
         whole.ending = seed % 3 == 0 ? Ending{0, 0, true} : seed % 3 == 1 ? Ending{130, 2} : Ending{3, 0};
         whole.markAddresses();
+        // What Ctrl-C drops is never typed.
+        for (std::size_t i = 0; i < whole.steps.size(); ++i)
+            whole.piped =
+                whole.piped ||
+                (whole.steps[i].kind == Step::Kind::typed && !TranscriptWriter::typable(whole.steps[i].text) &&
+                 !(i + 1 < whole.steps.size() && whole.steps[i + 1].kind == Step::Kind::interrupt));
         std::string text = whole.write();
         std::string ending = live.ending(whole.ending);
         taken += live.take();
@@ -300,4 +311,93 @@ TEST(Transcript, ASessionWrittenAsItGoesIsTheSessionWrittenWhole)
         ASSERT_EQ(ending, live.ending(whole.ending)) << "asked for again";
         ASSERT_EQ(text, Transcript::parse(text).write());
     }
+}
+
+// What the page hands over that a terminal replay would not see the same:
+// answers typed ahead, untypable ones, and text Ctrl-D hands over with
+// more typed after it.
+TEST(Transcript, ASessionATerminalWouldNotReplayIsWrittenPiped)
+{
+    struct Case {
+        std::string name;
+        void (*play)(LiveTranscript&);
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"answers at their prompts",
+         [](LiveTranscript& t) {
+             t.addOutput("N: ");
+             t.addTyped("1\t2\n", false);
+             t.addOutput("M: ");
+         },
+         "$ p\nN: `1\t2\nM: \\c\n[waiting]\n"},
+        {"an answer typed ahead",
+         [](LiveTranscript& t) {
+             t.addOutput("N: ");
+             t.addTyped("1\n", false);
+             t.addTyped("2\n", true);
+             t.addOutput("M: ");
+         },
+         "$ p\n[piped]\nN: `1\n`2\nM: \\c\n[waiting]\n"},
+        {"an answer holding a control key", [](LiveTranscript& t) { t.addTyped("1\x1b[A\n", false); },
+         "$ p\n[piped]\n`1\\x1b[A\n[waiting]\n"},
+        {"Ctrl-D typed ahead",
+         [](LiveTranscript& t) {
+             t.addTyped("1\n", false);
+             t.addEndOfInput("", true);
+         },
+         "$ p\n[piped]\n`1\n`^D\\c\n[waiting]\n"},
+        {"text handed over, then input ended",
+         [](LiveTranscript& t) {
+             t.addOutput("N: ");
+             t.addEndOfInput("42", false);
+             t.addEndOfInput("", false);
+             t.addOutput("\nEND\n");
+         },
+         "$ p\nN: `42^D\nEND\n[waiting]\n"},
+        {"text handed over at the end of the session",
+         [](LiveTranscript& t) {
+             t.addOutput("N: ");
+             t.addEndOfInput("42", false);
+         },
+         "$ p\nN: `42^D\\c\n[waiting]\n"},
+        {"text handed over, then more typed: one answer",
+         [](LiveTranscript& t) {
+             t.addOutput("N: ");
+             t.addEndOfInput("4", false);
+             t.addEndOfInput("2", false);
+             t.addTyped("7\n", false);
+             t.addOutput("M: ");
+         },
+         "$ p\n[piped]\nN: `427\nM: \\c\n[waiting]\n"},
+        {"text handed over, then output",
+         [](LiveTranscript& t) {
+             t.addOutput("N: ");
+             t.addEndOfInput("4", false);
+             t.addOutput("?\n");
+             t.addEndOfInput("", false);
+         },
+         "$ p\n[piped]\nN: ?\n`4^D\\c\n[waiting]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveTranscript live("p");
+        c.play(live);
+        std::string text = live.take();
+        text += live.ending({0, 0, true});
+        text = live.header() + text;
+        EXPECT_EQ(c.text, text);
+        EXPECT_EQ(text, Transcript::parse(text).write());
+    }
+}
+
+TEST(Transcript, WhatATerminalTypesAsItStands)
+{
+    const std::vector<std::string> typable = {"", "12\n", "a b\tc\n", "\xc3\xa9\n", std::string(4095, 'x') + "\n"};
+    const std::vector<std::string> untypable = {"1\r\n",  std::string("\0\n", 2),       "\x04\n", "\x1b[A\n", "a\x7f\n",
+                                                "a\nb\n", std::string(4096, 'x') + "\n"};
+    for (const std::string& answer : typable)
+        EXPECT_TRUE(TranscriptWriter::typable(answer)) << answer;
+    for (const std::string& answer : untypable)
+        EXPECT_FALSE(TranscriptWriter::typable(answer)) << answer;
 }

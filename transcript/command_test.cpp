@@ -554,3 +554,30 @@ TEST(Command, AMarkedAddressMatchesAnyAddress)
     EXPECT_EQ(1, literal.status);
     EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;
 }
+
+// Answers a terminal would act on or echo otherwise are recorded piped,
+// and the recording replays.
+TEST(Command, ARecordingOfAnswersNoTerminalTypesReplays)
+{
+    const std::string program = fixture("greeting_asTold");
+    const std::vector<std::string> hostile = {std::string("A\0n\n", 4),
+                                              "A\x01n\n",
+                                              "A\x04n\n",
+                                              "A\x1b[31mn\n",
+                                              "A\x7fn\n",
+                                              "A\x1an\n",
+                                              "A\x1cn\n",
+                                              "A\x15n\n",
+                                              "Ann\r\n",
+                                              std::string(5000, 'A') + "\n"};
+    for (const std::string& name : hostile) {
+        SCOPED_TRACE(name.substr(0, 20));
+        Outcome recorded = transcriptCommand({"record", program}, name + "yes\n");
+        ASSERT_EQ(0, recorded.status) << recorded.err;
+        EXPECT_EQ(0u, recorded.out.find("$ " + program + "\n[piped]\n")) << recorded.out;
+        Outcome checked = transcriptCommand({"check", saved("hostile.t", recorded.out), program});
+        EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+    }
+    Outcome plain = transcriptCommand({"record", program}, "Ann\nyes\n");
+    EXPECT_EQ("$ " + program + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", plain.out);
+}

@@ -305,9 +305,9 @@ class Run {
         this.interrupted = true;
         this.stop?.("SIGINT");
       },
-      typed: (bytes, kind, text) => {
+      typed: (bytes, kind, text, ahead) => {
         if (kind === "line") this.enterAt = performance.now();
-        this.session.typed(bytes, kind, text);
+        this.session.typed(bytes, kind, text, ahead);
         this.answers++;
         if (!this.isCurrent()) return;
         prediction.answered();

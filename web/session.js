@@ -90,11 +90,13 @@ export class Session {
     this.show(this.decoder.decode(bytes, { stream: true }));
   }
 
-  // kind: "line", "part" or "end", as the line discipline sends.  The
-  // answers are the keys typed, as a link replays them: each line with its
-  // line feed, and \x04 for each Ctrl-D.
-  typed(bytes, kind, text) {
-    this.record(kind === "line" ? "l" : "d", bytes);
+  // kind: "line", "part" or "end", and ahead, whether it came before the
+  // program waited for it, as the line discipline sends.  The answers are
+  // the keys typed, as a link replays them: each line with its line feed,
+  // and \x04 for each Ctrl-D.
+  typed(bytes, kind, text, ahead = false) {
+    const event = kind === "line" ? "l" : "d";
+    this.record(ahead ? event.toUpperCase() : event, bytes);
     this.show(text);
     if (kind === "line" || kind === "part") this.answered += decoder.decode(bytes);
     if (kind === "part" || kind === "end") this.answered += "\x04";

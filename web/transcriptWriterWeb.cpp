@@ -37,7 +37,8 @@ EMSCRIPTEN_KEEPALIVE void transcriptClose(Session* session)
     delete session;
 }
 
-// Events one after another, each its kind (a byte: session.js's kinds),
+// Events one after another, each its kind (a byte: session.js's kinds; a
+// capital one for an answer typed ahead, before the program waited),
 // the length of its bytes (four bytes, little-endian) and its bytes.
 EMSCRIPTEN_KEEPALIVE void transcriptAdd(Session* session, const unsigned char* events, std::size_t size)
 {
@@ -59,10 +60,12 @@ EMSCRIPTEN_KEEPALIVE void transcriptAdd(Session* session, const unsigned char* e
             transcript.addError(bytes);
             break;
         case 'l':
-            transcript.addTyped(bytes);
+        case 'L':
+            transcript.addTyped(bytes, kind == 'L');
             break;
         case 'd':
-            transcript.addEndOfInput(bytes);
+        case 'D':
+            transcript.addEndOfInput(bytes, kind == 'D');
             break;
         case 'c':
             transcript.addInterrupt(bytes);

@@ -2,7 +2,8 @@
 // compare its transcripts across a change of its writer.  Run as a
 // script, it prints a hash of each session's saved transcripts, one a
 // line: web/tests/transcripts-before.txt holds those of the writer the
-// page had in JavaScript (commit 4fd4915), from
+// page had in JavaScript (web/session.js of commit 4fd4915, put back in
+// its place for the while), from
 //   node web/tests/randomSessions.mjs 3000 > web/tests/transcripts-before.txt
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
@@ -60,37 +61,43 @@ function text(random, typed) {
 
 // The events of one session: [method, ...arguments] of a Session, and
 // "save" where its transcript is taken.  Answers come at any point, as
-// the line discipline sends them: lines, text ended by Ctrl-D, Ctrl-D
-// alone, Ctrl-C with what it drops; the session ends, or not.
+// the line discipline sends them, each before the program waited for it
+// or not: lines, and at most once Ctrl-D, after text (and then Ctrl-D
+// again, as a terminal's input ends) or alone; then Ctrl-C with what it
+// drops, or not; the session ends, or not.
 export function randomSession(seed) {
   const random = generator(seed);
   const events = [];
   const bytes = (made) => Uint8Array.from(made, (c) => c.charCodeAt(0) & 0xff);
+  let inputEnded = false;
   for (let n = random(24); n > 0; n--) {
     const kind = random(12);
-    if (kind < 5) events.push(["wrote", 1, bytes(text(random, false))]);
+    const ahead = random(4) === 0;
+    if (kind < 5 || (inputEnded && kind < 10)) events.push(["wrote", 1, bytes(text(random, false))]);
     else if (kind < 7) events.push(["wrote", 2, bytes(text(random, false))]);
     else if (kind < 10) {
       const line = text(random, true) + "\n";
-      events.push(["typed", encoder.encode(line), "line", line]);
-    } else if (kind === 10) {
+      events.push(["typed", encoder.encode(line), "line", line, ahead]);
+    } else if (kind === 10 && !inputEnded) {
       const part = text(random, true);
-      events.push(part ? ["typed", encoder.encode(part), "part", part] : ["typed", new Uint8Array(), "end", ""]);
+      if (part) events.push(["typed", encoder.encode(part), "part", part, ahead]);
+      events.push(["typed", new Uint8Array(), "end", "", ahead]);
+      inputEnded = true;
     } else events.push(["save"]);
   }
   const end = random(4);
-  if (end === 0) events.push(["interrupted", text(random, true)], ["ended", { signal: "SIGINT" }]);
+  if (end === 0 && !inputEnded) events.push(["interrupted", text(random, true)], ["ended", { signal: "SIGINT" }]);
   else if (end === 1) events.push(["ended", { status: random(256) }]);
   else if (end === 2) events.push(["ended", { signal: "SIGABRT" }]);
   events.push(["save"]);
   return events;
 }
 
-// The transcripts saved in one session, joined.
+// The transcripts saved in one session, in turn.
 export async function savedIn(session, events) {
-  let saved = "";
+  const saved = [];
   for (const [method, ...rest] of events) {
-    if (method === "save") saved += await session.transcript();
+    if (method === "save") saved.push(await session.transcript());
     else session[method](...rest);
   }
   return saved;
@@ -121,5 +128,5 @@ if (import.meta.url === "file://" + process.argv[1]) {
   const writer = process.env.DSDEMOS_WRITER ? builtWriter() : undefined;
   const count = Number(process.argv[2] ?? 3000);
   for (let seed = 1; seed <= count; seed++)
-    console.log(hashOf(await savedIn(new Session("sortchain", writer), randomSession(seed))));
+    console.log(hashOf((await savedIn(new Session("sortchain", writer), randomSession(seed))).join("")));
 }

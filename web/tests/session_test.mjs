@@ -98,18 +98,33 @@ test("every address of the output stands between \\{ and \\}, even one written i
 });
 
 // The writer moved from JavaScript to the suite's C++ writer: the same
-// random sessions save the same transcripts as before, byte for byte.
+// random sessions save the same transcripts as before, byte for byte, but
+// that a session a terminal would not replay is now marked [piped]: one
+// with answers typed ahead or holding a control key.
 test("3,000 random sessions save the transcripts the page's JavaScript writer saved", async () => {
   const before = readFileSync(new URL("transcripts-before.txt", import.meta.url), "utf8")
     .trim()
     .split("\n");
   assert.equal(before.length, 3000);
+  let piped = 0;
   for (let seed = 1; seed <= before.length; seed++) {
     const events = randomSession(seed);
-    const text = await savedIn(new Session("sortchain", writer), events);
-    if (hashOf(text) !== before[seed - 1]) assert.fail("session " + seed + " saves otherwise now:\n" + text);
+    const saved = await savedIn(new Session("sortchain", writer), events);
+    const marked = saved.map((text) => text.startsWith("$ sortchain\n[piped]\n"));
+    const untypable = events.some(
+      ([method, , kind, text, ahead]) => method === "typed" && (ahead || (kind !== "end" && !typable(text))),
+    );
+    if (untypable) assert.ok(marked.at(-1), "session " + seed + " is marked [piped]:\n" + saved.at(-1));
+    else assert.ok(!marked.includes(true), "session " + seed + " is not marked:\n" + saved.at(-1));
+    piped += marked.at(-1) ? 1 : 0;
+    const unmarked = saved.map((text) => text.replace("$ sortchain\n[piped]\n", "$ sortchain\n")).join("");
+    if (hashOf(unmarked) !== before[seed - 1]) assert.fail("session " + seed + " saves otherwise now:\n" + unmarked);
   }
+  assert.ok(piped > 1000 && piped < 2900, piped + " of the sessions saved piped");
 });
+
+// The rule of transcript/TranscriptWriter.cpp for the short answers here.
+const typable = (text) => !/[\x00-\x08\x0a-\x1f\x7f]/.test(text.replace(/\n$/, ""));
 
 test("a long session's writer is loaded before it is saved, and its transcript keeps its newest lines", async () => {
   let loads = 0;
