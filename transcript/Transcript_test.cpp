@@ -257,7 +257,7 @@ struct RandomSession {
             case 3:
                 // Text handed over by Ctrl-D ends the session's input and
                 // output here.
-                text = random() % 2 ? bytes(true) : "";
+                text = random() % 2 == 0 ? bytes(true) : "";
                 if (!text.empty())
                     whole.addTyped(text);
                 whole.addEndOfInput();
@@ -307,7 +307,7 @@ TEST(Transcript, ASessionWrittenAsItGoesIsTheSessionWrittenWhole)
         std::string text = whole.write();
         std::string ending = live.ending(whole.ending);
         taken += live.take();
-        ASSERT_EQ(text, live.header() + taken + ending);
+        ASSERT_EQ(text, live.header().append(taken).append(ending));
         ASSERT_EQ(ending, live.ending(whole.ending)) << "asked for again";
         ASSERT_EQ(text, Transcript::parse(text).write());
     }
@@ -385,7 +385,7 @@ TEST(Transcript, ASessionATerminalWouldNotReplayIsWrittenPiped)
         c.play(live);
         std::string text = live.take();
         text += live.ending({0, 0, true});
-        text = live.header() + text;
+        text.insert(0, live.header());
         EXPECT_EQ(c.text, text);
         EXPECT_EQ(text, Transcript::parse(text).write());
     }

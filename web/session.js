@@ -16,9 +16,12 @@ export const transcriptLimit = 1000000;
 // characters past twice that, as the page keeps no more of it.
 export const screenLimit = 1000000;
 
-// What happened waits for the writer, and goes to it, in batches of about
-// this many bytes.
+// What happened waits for the writer, and goes to it in batches of about
+// batchBytes; a session that has not been saved loads the writer once
+// this waits past loadBytes, about what the transcript keeps, and no
+// sooner, so that a short session, or a paste, does not pay for loading.
 const batchBytes = 65536;
+const loadBytes = transcriptLimit;
 
 // Text that grows at its end and keeps its newest limit characters or so:
 // its start goes a whole chunk at a time, and dropped counts what went.
@@ -148,7 +151,7 @@ export class Session {
   record(kind, bytes) {
     this.events.push([kind, bytes]);
     this.eventBytes += bytes.length;
-    if (this.eventBytes >= batchBytes) this.write().catch(() => {});
+    if (this.eventBytes >= (this.writer ? batchBytes : loadBytes)) this.write().catch(() => {});
   }
 
   // What happened so far to the writer, loaded the first time.

@@ -126,7 +126,7 @@ test("3,000 random sessions save the transcripts the page's JavaScript writer sa
 // The rule of transcript/TranscriptWriter.cpp for the short answers here.
 const typable = (text) => !/[\x00-\x08\x0a-\x1f\x7f]/.test(text.replace(/\n$/, ""));
 
-test("a long session's writer is loaded before it is saved, and its transcript keeps its newest lines", async () => {
+test("the writer is loaded when a session is saved or grows long, and the transcript keeps its newest lines", async () => {
   let loads = 0;
   const counted = () => {
     loads++;
@@ -134,8 +134,12 @@ test("a long session's writer is loaded before it is saved, and its transcript k
   };
   const session = new Session("sortchain", counted);
   const line = new TextEncoder().encode("x".repeat(99) + "\n");
-  for (let n = 0; n < 20000; n++) session.wrote(1, line);
-  await new Promise((resolve) => setTimeout(resolve, 100));
+  const settled = () => new Promise((resolve) => setTimeout(resolve, 100));
+  for (let n = 0; n < 2000; n++) session.wrote(1, line);
+  await settled();
+  assert.equal(loads, 0, "a session not saved, and not long, does without the writer");
+  for (let n = 0; n < 18000; n++) session.wrote(1, line);
+  await settled();
   assert.equal(loads, 1, "loaded once the session grew");
   assert.ok(session.events.length < 1000, "what happened went to the writer");
   const text = await session.transcript();
