@@ -190,11 +190,15 @@ function writers(factory) {
 }
 
 // A session's writer in the module: it is handed events, and hands back
-// the format's text, printable ASCII.
+// the format's text, printable ASCII.  Its memory there is freed once the
+// session is dropped.
+const closing = new FinalizationRegistry(({ module, session }) => module._transcriptClose(session));
+
 class Writer {
   constructor(module, program) {
     this.module = module;
     this.session = this.withText(program, (at) => module._transcriptOpen(at));
+    closing.register(this, { module, session: this.session });
   }
 
   withText(text, use) {
