@@ -6,17 +6,30 @@
 #include <cstring>
 #include <utility>
 
-#include <string.h>
-
-#include "hexEscape.h"
+#include "TranscriptWriter.h"
 
 namespace {
 
 const char digits[] = "0123456789abcdef";
 
 // The line, right after the command or first, of a transcript that is
-// replayed piped only.
+// replayed piped only; TranscriptWriter::header writes it.
 const std::string pipedMark = "[piped]";
+
+// The signals a status line names, by their numbers on Linux, which the
+// page's build has too.
+const struct {
+    int number;
+    const char* name;
+} signalNames[] = {
+    {SIGHUP, "SIGHUP"},       {SIGINT, "SIGINT"},   {SIGQUIT, "SIGQUIT"},   {SIGILL, "SIGILL"},   {SIGTRAP, "SIGTRAP"},
+    {SIGABRT, "SIGABRT"},     {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},     {SIGKILL, "SIGKILL"}, {SIGUSR1, "SIGUSR1"},
+    {SIGSEGV, "SIGSEGV"},     {SIGUSR2, "SIGUSR2"}, {SIGPIPE, "SIGPIPE"},   {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"},
+    {SIGSTKFLT, "SIGSTKFLT"}, {SIGCHLD, "SIGCHLD"}, {SIGCONT, "SIGCONT"},   {SIGSTOP, "SIGSTOP"}, {SIGTSTP, "SIGTSTP"},
+    {SIGTTIN, "SIGTTIN"},     {SIGTTOU, "SIGTTOU"}, {SIGURG, "SIGURG"},     {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
+    {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGWINCH, "SIGWINCH"}, {SIGPOLL, "SIGPOLL"}, {SIGPWR, "SIGPWR"},
+    {SIGSYS, "SIGSYS"},
+};
 
 // A piece of a transcript line read up to where its kind changes.
 struct Piece {
@@ -156,30 +169,13 @@ bool parseEnding(const std::string& line, Ending& ending)
     }
     if (line.size() > signalMark.size() + 1 && line.compare(0, signalMark.size(), signalMark) == 0 &&
         line.back() == ']') {
-        std::string name = line.substr(signalMark.size(), line.size() - signalMark.size() - 1);
-        for (int number = 1; number < NSIG; ++number) {
-            const char* abbreviation = ::sigabbrev_np(number);
-            if (abbreviation != nullptr && name == std::string("SIG") + abbreviation) {
-                ending = {128 + number, number};
-                return true;
-            }
+        int number = Transcript::signalNumber(line.substr(signalMark.size(), line.size() - signalMark.size() - 1));
+        if (number != 0) {
+            ending = {128 + number, number};
+            return true;
         }
     }
     return false;
-}
-
-void escapeInto(std::string& line, char c, bool typed, bool lineStart)
-{
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '`' || (typed && c == '^') || (!typed && lineStart && (c == '!' || c == '$' || c == '[')))
-        line += '\\';
-    if (c == '\r') {
-        line += "\\r";
-    } else if (c != '\t' && (byte < 0x20 || byte > 0x7e)) {
-        line += hexEscape(byte);
-    } else {
-        line += c;
-    }
 }
 
 Mode modeOf(Step::Kind kind)
@@ -343,140 +339,20 @@ Place Transcript::placeOf(const Step& step, std::size_t at) const
     return step.place;
 }
 
-namespace {
-
-// Writes a session's steps as transcript lines.
-struct Writer {
-    std::string text;
-    std::string line;
-    bool open = false;      // the line holds something and has not ended
-    bool afterEnd = false;  // the line holds the end of input and nothing after it
-    bool typing = false;    // the line ends in an answer with no Enter yet
-
-    void endLine(const char* mark)
-    {
-        text += line + mark + "\n";
-        line.clear();
-        open = false;
-        afterEnd = false;
-    }
-
-    void output(const Step& step)
-    {
-        if (step.terminalOnly && afterEnd) {
-            endLine("");
-            return;
-        }
-        // A line end of the program's own right after ^D must not read as
-        // the terminal's: the ^D line ends without one.
-        if (afterEnd && !step.text.empty() && step.text[0] == '\n')
-            endLine("\\c");
-        afterEnd = false;
-        for (std::size_t i = 0; i < step.text.size(); ++i) {
-            char c = step.text[i];
-            if (c == '\n') {
-                endLine("");
-                continue;
-            }
-            bool address = i < step.address.size() && step.address[i];
-            if (address && (i == 0 || !step.address[i - 1]))
-                line += "\\{";
-            escapeInto(line, c, false, !open && !address);
-            open = true;
-            if (address && (i + 1 == step.text.size() || !step.address[i + 1]))
-                line += "\\}";
-        }
-    }
-
-    void error(const Step& step)
-    {
-        if (open)
-            endLine("\\c");
-        for (char c : step.text) {
-            if (!open)
-                line = "! ";
-            open = true;
-            if (c == '\n')
-                endLine("");
-            else
-                escapeInto(line, c, false, false);
-        }
-        if (open)
-            endLine("\\c");
-    }
-
-    void typed(const Step& step)
-    {
-        bool enter = !step.text.empty() && step.text.back() == '\n';
-        line += '`';
-        for (std::size_t i = 0; i + (enter ? 1 : 0) < step.text.size(); ++i)
-            escapeInto(line, step.text[i], true, false);
-        open = true;
-        if (enter)
-            endLine("");
-    }
-
-    void endOfInput()
-    {
-        // Text typed before ^D stands on the same line, right before it.
-        if (!typing)
-            line += '`';
-        line += "^D";
-        open = true;
-        afterEnd = true;
-    }
-
-    void interrupt()
-    {
-        if (!typing)
-            line += '`';
-        endLine("^C");
-    }
-
-    void add(const Step& step)
-    {
-        switch (step.kind) {
-        case Step::Kind::output:
-            output(step);
-            break;
-        case Step::Kind::error:
-            error(step);
-            break;
-        case Step::Kind::typed:
-            typed(step);
-            break;
-        case Step::Kind::endOfInput:
-            endOfInput();
-            break;
-        case Step::Kind::interrupt:
-            interrupt();
-            break;
-        }
-        typing = step.kind == Step::Kind::typed && open;
-    }
-};
-
-}  // namespace
-
 std::string Transcript::write() const
 {
-    Writer writer;
-    if (!command.empty())
-        writer.text += "$ " + command + "\n";
-    if (piped)
-        writer.text += pipedMark + "\n";
+    TranscriptWriter writer;
     for (const Step& step : steps)
         writer.add(step);
-    if (writer.open)
-        writer.endLine("\\c");
-    return writer.text + describe(ending) + "\n";
+    return TranscriptWriter::header(command, piped) + writer.take() + writer.ending(ending);
 }
 
 void Transcript::add(Step::Kind kind, const std::string& bytes)
 {
-    if (bytes.empty() && kind != Step::Kind::endOfInput)
+    if (bytes.empty() && kind != Step::Kind::endOfInput && kind != Step::Kind::interrupt)
         return;
-    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput && !steps.back().terminalOnly) {
+    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput &&
+        kind != Step::Kind::interrupt && !steps.back().terminalOnly) {
         Step& last = steps.back();
         if (!last.address.empty())
             last.address.resize(last.text.size() + bytes.size(), false);
@@ -513,22 +389,31 @@ void Transcript::addEndOfInput()
     add(Step::Kind::endOfInput, "");
 }
 
+void Transcript::addInterrupt()
+{
+    add(Step::Kind::interrupt, "");
+}
+
 void Transcript::markAddresses()
 {
-    for (Step& step : steps) {
-        if (step.kind != Step::Kind::output)
+    for (Step& step : steps)
+        markAddresses(step);
+}
+
+void Transcript::markAddresses(Step& step)
+{
+    if (step.kind != Step::Kind::output)
+        return;
+    for (std::size_t at = 0; at < step.text.size(); ++at) {
+        // An address stands alone: not the tail of a word or a number.
+        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(step.text[at - 1])) == 0;
+        std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
+        if (length == 0)
             continue;
-        for (std::size_t at = 0; at < step.text.size(); ++at) {
-            // An address stands alone: not the tail of a word or a number.
-            bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(step.text[at - 1])) == 0;
-            std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
-            if (length == 0)
-                continue;
-            step.address.resize(step.text.size(), false);
-            std::fill(step.address.begin() + static_cast<std::ptrdiff_t>(at),
-                      step.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
-            at += length - 1;
-        }
+        step.address.resize(step.text.size(), false);
+        std::fill(step.address.begin() + static_cast<std::ptrdiff_t>(at),
+                  step.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
+        at += length - 1;
     }
 }
 
@@ -560,9 +445,18 @@ std::string Transcript::describe(const Ending& ending)
         return "[waiting]";
     if (ending.signal == 0)
         return "[exit " + std::to_string(ending.status) + "]";
-    const char* abbreviation = ::sigabbrev_np(ending.signal);
-    return "[signal " + (abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(ending.signal)) +
-           "]";
+    for (const auto& signal : signalNames)
+        if (signal.number == ending.signal)
+            return std::string("[signal ") + signal.name + "]";
+    return "[signal " + std::to_string(ending.signal) + "]";
+}
+
+int Transcript::signalNumber(const std::string& name)
+{
+    for (const auto& signal : signalNames)
+        if (name == signal.name)
+            return signal.number;
+    return 0;
 }
 
 std::size_t Transcript::addressAt(const std::string& bytes, std::size_t at)
@@ -579,6 +473,6 @@ std::string Transcript::escaped(const std::string& bytes, bool typed)
 {
     std::string text;
     for (char c : bytes)
-        escapeInto(text, c, typed, text.empty());
+        TranscriptWriter::escapeInto(text, c, typed, text.empty());
     return text;
 }

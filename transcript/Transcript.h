@@ -66,8 +66,11 @@ public:
     void addError(const std::string& bytes);
     void addTyped(const std::string& bytes);
     void addEndOfInput();
+    // Ctrl-C, after the text typed before it (addTyped), which it drops.
+    void addInterrupt();
     // Marks every address (0x and hex digits) in the output as one.
     void markAddresses();
+    static void markAddresses(Step& step);
 
     // What a piped replay feeds the program: every answer with its line
     // end, up to the end of input; not the text that ^C throws away.
@@ -93,6 +96,8 @@ public:
 
     // "[exit 0]", "[signal SIGSEGV]", "[waiting]"
     static std::string describe(const Ending& ending);
+    // The number of the signal a status line names ("SIGINT"); 0 for none.
+    static int signalNumber(const std::string& name);
 
     // The length of the address (0x and lower-case hex digits) at
     // bytes[at], or 0 where none starts.

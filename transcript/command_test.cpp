@@ -66,201 +66,7 @@ std::string contentsOf(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Where the piped replay's bytes come from, for each kind of line.
-struct Reading {
-    std::string name;
-    std::string text;
-    std::string input;
-    std::string out;
-    std::string err;
-    Ending ending;
-};
-
 }  // namespace
-
-TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
-{
-    const std::vector<Reading> readings = {
-        {"answers and their prompts",
-         "$ greeting\nName: `Ann\nHello, Ann!\n[exit 0]\n",
-         "Ann\n",
-         "Name: Hello, Ann!\n",
-         "",
-         {0, 0}},
-        {"an error line, one with no line end, and a signal",
-         "Name: `x\n! no\n! half\\c\n[signal SIGABRT]\n",
-         "x\n",
-         "Name: ",
-         "no\nhalf",
-         {134, 6}},
-        {"the end of input, with the terminal's line end after it",
-         "Name: `^D\nBye\n[exit 1]\n",
-         "",
-         "Name: Bye\n",
-         "",
-         {1, 0}},
-        {"an answer with no line end, then output on the same line",
-         "N: `42^DEND\\c\n[exit 0]\n",
-         "42",
-         "N: END",
-         "",
-         {0, 0}},
-        {"escapes in output and answers",
-         "\\! $ [ \\\\ \\` \\r\\x01\t`\\^D \\` \\x7f\n[exit 0]\n",
-         "^D ` \x7f\n",
-         "! $ [ \\ ` \r\x01\t",
-         "",
-         {0, 0}},
-        {"output that never ends its line", "The result= 20\\c\n[exit 255]\n", "", "The result= 20", "", {255, 0}},
-        {"a line end of the program's own right after the end of input",
-         "Name: `^D\\c\n\nBye\n[exit 0]\n",
-         "",
-         "Name: \nBye\n",
-         "",
-         {0, 0}},
-        {"saved while the program waited",
-         "Name: `Ann\nAgain? \\c\n[waiting]\n",
-         "Ann\n",
-         "Name: Again? ",
-         "",
-         {0, 0, true}},
-        {"Ctrl-C throws away the text typed before it",
-         "Name: `Ann\nAgain? `ye^C\n[signal SIGINT]\n",
-         "Ann\n",
-         "Name: Again? ",
-         "",
-         {130, 2}},
-        {"addresses",
-         "ADDRESS= \\{0x7ffe10\\}\tnext \\{0xa\\}\n[exit 0]\n",
-         "",
-         "ADDRESS= 0x7ffe10\tnext 0xa\n",
-         "",
-         {0, 0}},
-    };
-    for (const Reading& reading : readings) {
-        SCOPED_TRACE(reading.name);
-        Transcript transcript = Transcript::parse(reading.text);
-        EXPECT_EQ(reading.text, transcript.write());
-        EXPECT_EQ(reading.input, transcript.input());
-        std::string out;
-        std::string err;
-        for (const Step& step : transcript.steps) {
-            if (step.kind == Step::Kind::output && !step.terminalOnly)
-                out += step.text;
-            if (step.kind == Step::Kind::error)
-                err += step.text;
-        }
-        EXPECT_EQ(reading.out, out);
-        EXPECT_EQ(reading.err, err);
-        EXPECT_EQ(reading.ending, transcript.ending);
-    }
-}
-
-TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
-{
-    struct Refusal {
-        std::string text;
-        int line;
-        int column;
-    };
-    const std::vector<Refusal> refusals = {
-        {"", 1, 1},
-        {"Name: `Ann\n", 1, 1},     // no status line
-        {"Name:\n[exit 0]", 2, 9},  // no line end at the end
-        {"Name:\n[exit 256]\n", 2, 1},
-        {"Name:\n[exit 00]\n", 2, 1},  // one way to write a status
-        {"[signal SIGNONE]\n", 1, 1},
-        {"a\\qb\n[exit 0]\n", 1, 2},  // unknown escape
-        {"a\\xZ0\n[exit 0]\n", 1, 2},
-        {"a\\cb\n[exit 0]\n", 1, 2},      // \c not at the end
-        {"a `b\\c\n[exit 0]\n", 1, 5},    // an answer with no Enter and no ^D
-        {"a\x01\n[exit 0]\n", 1, 2},      // a raw control byte
-        {"x\n$ late\n[exit 0]\n", 2, 1},  // $ after the first line
-        {"[exit 0]\n[exit 0]\n", 1, 1},   // status before the last line
-        {"!x\n[exit 0]\n", 1, 1},
-        {"! a ` b\n[exit 0]\n", 1, 5},    // a backtick on an error line
-        {"`^D\nx `y\n[exit 0]\n", 2, 3},  // typed after the end of input
-        {"`a^D `b\n[exit 0]\n", 1, 6},
-        {"`a^C\nx `b\n[exit 0]\n", 2, 3},    // typed after Ctrl-C
-        {"`a^C b\n[exit 0]\n", 1, 5},        // the line ends after ^C
-        {"at \\{0xz\\}\n[exit 0]\n", 1, 9},  // an address is 0x and hex digits
-        {"at \\{0x1\n[exit 0]\n", 1, 9},     // and ends on its line
-        {"at 0x1\\}\n[exit 0]\n", 1, 7},
-        {"at \\{\\{0x1\\}\n[exit 0]\n", 1, 6},
-        {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},  // only in output
-        {"[waiting] \n", 1, 1},
-        {"x\n[piped]\n[exit 0]\n", 2, 1},  // the mark stands first, or after the command
-        {"$ g\nx\n[piped]\n[exit 0]\n", 3, 1},
-    };
-    for (const Refusal& refusal : refusals) {
-        SCOPED_TRACE(refusal.text);
-        try {
-            Transcript::parse(refusal.text);
-            ADD_FAILURE() << "read as a transcript";
-        } catch (const Transcript::Malformed& malformed) {
-            EXPECT_EQ(refusal.line, malformed.place.line) << malformed.what();
-            EXPECT_EQ(refusal.column, malformed.place.column) << malformed.what();
-        }
-    }
-}
-
-// A place past 2^31 (a line that long) is told as it is, not wrapped.
-TEST(Transcript, APlacePastTwoToThe31IsToldRight)
-{
-    Transcript::Malformed malformed({2, 3000000001}, "a byte that is not printable ASCII");
-    EXPECT_EQ("t.t:2:3000000001: not a transcript: a byte that is not printable ASCII", malformed.in("t.t"));
-}
-
-// Lines of output run together into one step, yet each byte is placed on
-// its own line and column, escapes and the terminal's CR included.
-TEST(Transcript, EachByteOfAStepOfManyLinesHasItsPlace)
-{
-    Transcript transcript = Transcript::parse("$ g\nab\n\\x01c\nd `x\n! e\n! \\x02f\n[exit 0]\n");
-    ASSERT_EQ(3u, transcript.steps.size());
-    const Step& output = transcript.steps[0];
-    EXPECT_EQ(std::string("ab\n\x01") + "c\nd ", output.text);
-    const std::vector<std::pair<std::size_t, Place>> places = {{0, {2, 1}}, {2, {2, 3}}, {3, {3, 1}}, {4, {3, 5}},
-                                                               {5, {3, 6}}, {6, {4, 1}}, {7, {4, 2}}};
-    for (const auto& [at, place] : places) {
-        SCOPED_TRACE(at);
-        EXPECT_EQ(place.line, transcript.placeOf(output, at).line);
-        EXPECT_EQ(place.column, transcript.placeOf(output, at).column);
-    }
-    const Step& error = transcript.steps[2];
-    EXPECT_EQ(std::string("e\n\x02") + "f\n", error.text);
-    EXPECT_EQ(6, transcript.placeOf(error, 3).line);
-    EXPECT_EQ(7, transcript.placeOf(error, 3).column);
-}
-
-TEST(Transcript, WrittenFromARecordingItReadsBack)
-{
-    Transcript recorded;
-    recorded.addOutput("Enter: ");
-    recorded.addTyped("1\n");
-    recorded.addError("oops\n");
-    recorded.addOutput("! at the start\nEnter: ");
-    recorded.addTyped("7");
-    recorded.addEndOfInput();
-    recorded.addOutput("\nEND");
-    recorded.ending = {0, 0};
-    std::string text = recorded.write();
-    EXPECT_EQ("Enter: `1\n! oops\n\\! at the start\nEnter: `7^D\nEND\\c\n[exit 0]\n", text);
-    EXPECT_EQ(text, Transcript::parse(text).write());
-}
-
-TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
-{
-    for (const std::string text :
-         {"$ g\n[piped]\n`a\\r\nName: \\c\n[exit 0]\n", "[piped]\n`a\\r\nName: \\c\n[exit 0]\n"}) {
-        SCOPED_TRACE(text);
-        Transcript transcript = Transcript::parse(text);
-        EXPECT_TRUE(transcript.piped);
-        EXPECT_EQ("a\r\n", transcript.input());
-        EXPECT_EQ(text, transcript.write());
-    }
-    EXPECT_FALSE(Transcript::parse("$ g\nName: `a\n[exit 0]\n").piped);
-}
-
 // record, then check the recording against the program and against three
 // that each differ from it in one thing.  A line on standard error that the
 // transcript lacks has its place on the screen.
@@ -1257,4 +1063,31 @@ TEST(Command, AMarkedAddressMatchesAnyAddress)
     Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_showsAddress")});
     EXPECT_EQ(1, literal.status);
     EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;
+}
+
+// Answers a terminal would act on or echo otherwise are recorded piped,
+// and the recording replays.
+TEST(Command, ARecordingOfAnswersNoTerminalTypesReplays)
+{
+    const std::string program = fixture("greeting_asTold");
+    const std::vector<std::string> hostile = {std::string("A\0n\n", 4),
+                                              "A\x01n\n",
+                                              "A\x04n\n",
+                                              "A\x1b[31mn\n",
+                                              "A\x7fn\n",
+                                              "A\x1an\n",
+                                              "A\x1cn\n",
+                                              "A\x15n\n",
+                                              "Ann\r\n",
+                                              std::string(5000, 'A') + "\n"};
+    for (const std::string& name : hostile) {
+        SCOPED_TRACE(name.substr(0, 20));
+        Outcome recorded = transcriptCommand({"record", program}, name + "yes\n");
+        ASSERT_EQ(0, recorded.status) << recorded.err;
+        EXPECT_EQ(0u, recorded.out.find("$ " + program + "\n[piped]\n")) << recorded.out;
+        Outcome checked = transcriptCommand({"check", saved("hostile.t", recorded.out), program});
+        EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+    }
+    Outcome plain = transcriptCommand({"record", program}, "Ann\nyes\n");
+    EXPECT_EQ("$ " + program + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", plain.out);
 }

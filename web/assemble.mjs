@@ -5,7 +5,7 @@
 // into a script each under programs/, the first one's build shared; and
 // under code/ the sources each program's code pane shows.
 // Modules import each other by relative address ("./steps.js").
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 
@@ -55,8 +55,9 @@ for (const name of programs) store(name, difference(buildOf(name), shared));
 
 // Each program's sources, coloured, for the code pane (code.js), in a
 // script of their own that the page loads as it loads the program.
+// The transcript writer, packed as a program is, has no dialogue to show.
 const highlight = await highlighter(nodeModules);
-for (const name of programs)
+for (const name of programs.filter((name) => existsSync(join(source, "..", name, "main.cpp"))))
   writeFileSync(
     join(page, "code", name + ".js"),
     `(self.dsdemos_code ??= {})[${JSON.stringify(name)}] = ${JSON.stringify(shownSources(join(source, ".."), name, highlight))};\n`,

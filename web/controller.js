@@ -129,9 +129,9 @@ export class Controller extends EventTarget {
         this.interrupted = true;
         this.stop?.("SIGINT");
       },
-      typed: (bytes, kind, text) => {
+      typed: (bytes, kind, text, ahead) => {
         if (kind === "line") this.enterAt = performance.now();
-        this.session.typed(bytes, kind, text);
+        this.session.typed(bytes, kind, text, ahead);
         this.answers++;
         this.answerTexts.push(text.replace(/\n$/, ""));
         if (this.answerTexts.length > keptAnswers * 2) {

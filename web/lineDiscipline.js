@@ -24,9 +24,10 @@ export class LineDiscipline {
   // echo(text): shows text on the terminal.
   // interrupt(dropped): Ctrl-C was typed, and the line typed so far,
   // never sent, is dropped.
-  // typed(bytes, kind, text): what the program is sent, as bytes and as
-  // text: kind "line" (ends in LF), "part" (Ctrl-D after some text) or
-  // "end" (Ctrl-D at line start).
+  // typed(bytes, kind, text, ahead): what the program is sent, as bytes
+  // and as text: kind "line" (ends in LF), "part" (Ctrl-D after some text)
+  // or "end" (Ctrl-D at line start); ahead, whether it is sent before the
+  // program waits to read (typed ahead, or pasted).
   constructor({ echo, interrupt, typed }) {
     this.echo = echo;
     this.interrupt = interrupt;
@@ -83,7 +84,7 @@ export class LineDiscipline {
   }
 
   send(bytes, kind, text) {
-    this.typed(bytes, kind, text);
+    this.typed(bytes, kind, text, this.waiting === null);
     this.sent.push(bytes);
     this.unread += bytes.length;
     if (this.waiting) {

@@ -230,12 +230,13 @@ function settled() {
   });
 }
 
-function save() {
+async function save() {
   if (!current) return;
-  const blob = new Blob([current.session.transcript()], { type: "text/plain" });
+  const name = current.name;
+  const blob = new Blob([await current.session.transcript()], { type: "text/plain" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = current.name + ".t";
+  link.download = name + ".t";
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }

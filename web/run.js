@@ -19,10 +19,11 @@ const yieldToPage = () =>
 // Each program is one classic script (a page loaded from file:// may load
 // no module file, nor fetch any other), which hands the page its build
 // packed (see pack.js) against the shared build in programs/shared.js.
-// The build is emscripten's factory script and its WebAssembly.
+// The build is emscripten's factory script and its WebAssembly; the
+// transcript writer (session.js) is loaded the same way.
 const factories = new Map();
 
-function factoryOf(name) {
+export function factoryOf(name) {
   if (!factories.has(name))
     factories.set(
       name,

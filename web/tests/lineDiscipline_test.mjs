@@ -185,3 +185,25 @@ test("a program stopped during a paste reads nothing more, and never waits", asy
   assert.equal(await Promise.race([read, later]), "still waiting");
   assert.equal(waits, 0, "a stopped program does not wait for an answer");
 });
+
+test("a line sent while the program waits is answered at its prompt; those pasted after it are typed ahead", () => {
+  const sent = [];
+  const discipline = new LineDiscipline({
+    echo: () => {},
+    interrupt: () => {},
+    typed: (bytes, kind, shown, ahead) => sent.push([shown, kind, ahead]),
+  });
+  discipline.keys("1\r");
+  discipline.read(100);
+  discipline.read(100);
+  discipline.keys("2\r3\r\x04");
+  for (let n = 0; n < 3; n++) discipline.read(100);
+  discipline.keys("\x04");
+  assert.deepEqual(sent, [
+    ["1\n", "line", true],
+    ["2\n", "line", false],
+    ["3\n", "line", true],
+    ["", "end", true],
+    ["", "end", false],
+  ]);
+});
