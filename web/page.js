@@ -18,6 +18,7 @@ import { Prediction } from "prediction.js";
 import { programs } from "programs.js";
 import { Session, endLine, screenLimit } from "session.js";
 import { LineDiscipline } from "lineDiscipline.js";
+import { Terminal } from "terminal.js";
 import { Timeline, descriptionOf, thousands } from "timeline.js";
 
 const element = (id) => document.getElementById(id);
@@ -75,73 +76,6 @@ function listPrograms() {
     item.append(link, line);
     list.append(item);
   }
-}
-
-// The widest the terminal grows, as wide as the programs' menus.
-const widestColumns = 80;
-const narrowestColumns = 20;
-
-function openTerminal() {
-  terminal = new window.Terminal({
-    convertEol: true,
-    scrollback: 10000,
-    cols: widestColumns,
-    rows: 24,
-    fontFamily: "ui-monospace, monospace",
-  });
-  terminal.open(element("terminal"));
-  terminal.onData((data) => current?.discipline.keys(data));
-  leaveOnEscape();
-  new ResizeObserver(fitColumns).observe(element("run"));
-  // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
-  // an empty address ending the link): only a web address becomes one,
-  // other text stays plain.  What the handler does not take, xterm does.
-  terminal.parser.registerOscHandler(8, (data) => {
-    const address = data.slice(data.indexOf(";") + 1);
-    return address !== "" && !isWebAddress(address);
-  });
-}
-
-function isWebAddress(text) {
-  try {
-    return ["http:", "https:"].includes(new URL(text).protocol);
-  } catch {
-    return false;
-  }
-}
-
-// No program of the suite reads an escape, so Escape alone leaves the
-// terminal: the focus stands on the terminal's pane, from where Tab goes
-// on to the controls after it and Shift+Tab to those before it.  Until it
-// moves on, the terminal's input is out of Tab's way.
-function leaveOnEscape() {
-  const pane = element("terminal");
-  terminal.attachCustomKeyEventHandler((e) => {
-    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return true;
-    if (e.type === "keydown") {
-      terminal.textarea.tabIndex = -1;
-      pane.focus();
-    }
-    return false;
-  });
-  pane.addEventListener("blur", () => {
-    terminal.textarea.tabIndex = 0;
-  });
-}
-
-// As many columns as the pane's width holds, so that the terminal is never
-// cut off, and its scrollbar beside the last column, not over it; a cell
-// is as wide as the terminal's screen is per column.
-function fitColumns() {
-  const screen = element("terminal").querySelector(".xterm-screen");
-  if (!screen || screen.offsetWidth === 0) return;
-  const cell = screen.offsetWidth / terminal.cols;
-  const scrollbar = element("terminal").querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
-  const room = element("run").clientWidth - scrollbar;
-  const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
-  if (columns !== terminal.cols) terminal.resize(columns, terminal.rows);
-  element("terminal").style.width = Math.ceil(columns * cell + scrollbar) + "px";
-  element("terminal").dataset.columns = columns;
 }
 
 // A screen reader hears the session from a log of its own: the terminal's
@@ -609,7 +543,7 @@ function save() {
 }
 
 listPrograms();
-openTerminal();
+terminal = new Terminal(element("terminal"), element("run"), (data) => current?.discipline.keys(data));
 timeline = new Timeline(element("timeline"), element("picture"));
 // What changed is said to a screen reader: at a step, what that step
 // changed; at a wait or the end, what the whole answer changed, since the

@@ -12,6 +12,7 @@ import {
   openPage,
   state,
   settle,
+  resize,
   typeLines,
   typeSession,
   startProgram,
@@ -158,12 +159,8 @@ async function screenshots() {
   ]) {
     const answers = answersPart(program, session, 0, count);
     const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
-    await shot.setViewportSize({ width: 1600, height: 900 });
-    await shot.waitForFunction(
-      () => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
-      null,
-      { timeout: 20000 },
-    );
+    await resize(shot, 1600, 900);
+    await settle(shot);
     await shot.screenshot({ path: join(out, `screenshot-${group}.png`) });
     await shot.close();
   }

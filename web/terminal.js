@@ -1,0 +1,112 @@
+// The page's terminal: the terminal emulator in its pane, as wide as the
+// pane holds, Escape leaving it for the rest of the page.  The emulator
+// draws its screen at an animation frame after it is given text; the
+// pane carries data-drawn while the screen shows all it was given, for
+// whoever reads the screen back (the browser tests).
+
+// The widest the terminal grows, as wide as the programs' menus.
+const widestColumns = 80;
+const narrowestColumns = 20;
+
+export class Terminal {
+  // pane: the element the terminal stands in; room: the element whose
+  // width it may take; keys(data): what the learner typed or pasted.
+  constructor(pane, room, keys) {
+    this.pane = pane;
+    this.room = room;
+    this.xterm = new window.Terminal({
+      convertEol: true,
+      scrollback: 10000,
+      cols: widestColumns,
+      rows: 24,
+      fontFamily: "ui-monospace, monospace",
+    });
+    this.xterm.open(pane);
+    this.xterm.onData(keys);
+    this.unparsed = 0;
+    this.changes = 0;
+    this.changed();
+    this.leaveOnEscape();
+    new ResizeObserver(() => this.fitColumns()).observe(room);
+    // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
+    // an empty address ending the link): only a web address becomes one,
+    // other text stays plain.  What the handler does not take, xterm does.
+    this.xterm.parser.registerOscHandler(8, (data) => {
+      const address = data.slice(data.indexOf(";") + 1);
+      return address !== "" && !isWebAddress(address);
+    });
+  }
+
+  write(bytes) {
+    this.unparsed++;
+    this.changed();
+    this.xterm.write(bytes, () => {
+      this.unparsed--;
+      this.changed();
+    });
+  }
+
+  reset() {
+    this.xterm.reset();
+    this.changed();
+  }
+
+  focus() {
+    this.xterm.focus();
+  }
+
+  // The emulator parses what it is given in a task of its own, and draws
+  // the rows it changed at the next animation frame, in a callback asked
+  // for by then: one asked for after that runs after it.
+  changed() {
+    delete this.pane.dataset.drawn;
+    const change = ++this.changes;
+    requestAnimationFrame(() => {
+      if (change === this.changes && this.unparsed === 0) this.pane.dataset.drawn = "";
+    });
+  }
+
+  // No program of the suite reads an escape, so Escape alone leaves the
+  // terminal: the focus stands on the terminal's pane, from where Tab goes
+  // on to the controls after it and Shift+Tab to those before it.  Until it
+  // moves on, the terminal's input is out of Tab's way.
+  leaveOnEscape() {
+    this.xterm.attachCustomKeyEventHandler((e) => {
+      if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return true;
+      if (e.type === "keydown") {
+        this.xterm.textarea.tabIndex = -1;
+        this.pane.focus();
+      }
+      return false;
+    });
+    this.pane.addEventListener("blur", () => {
+      this.xterm.textarea.tabIndex = 0;
+    });
+  }
+
+  // As many columns as the pane's width holds, so that the terminal is never
+  // cut off, and its scrollbar beside the last column, not over it; a cell
+  // is as wide as the terminal's screen is per column.
+  fitColumns() {
+    const screen = this.pane.querySelector(".xterm-screen");
+    if (!screen || screen.offsetWidth === 0) return;
+    const cell = screen.offsetWidth / this.xterm.cols;
+    const scrollbar = this.pane.querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
+    const room = this.room.clientWidth - scrollbar;
+    const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
+    if (columns !== this.xterm.cols) {
+      this.xterm.resize(columns, this.xterm.rows);
+      this.changed();
+    }
+    this.pane.style.width = Math.ceil(columns * cell + scrollbar) + "px";
+    this.pane.dataset.columns = columns;
+  }
+}
+
+function isWebAddress(text) {
+  try {
+    return ["http:", "https:"].includes(new URL(text).protocol);
+  } catch {
+    return false;
+  }
+}
