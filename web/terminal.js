@@ -1,8 +1,10 @@
 // The page's terminal: the terminal emulator in its pane, as wide as the
-// pane holds, Escape leaving it for the rest of the page.  The emulator
+// pane holds, Escape leaving it for the rest of the page, and only what
+// the learner types or pastes reaching the program.  The emulator
 // draws its screen at an animation frame after it is given text; the
 // pane carries data-drawn while the screen shows all it was given, for
 // whoever reads the screen back (the browser tests).
+import { c1Controls, shownAs } from "lineDiscipline.js";
 
 // The widest the terminal grows, as wide as the programs' menus.
 const widestColumns = 80;
@@ -20,9 +22,13 @@ export class Terminal {
       cols: widestColumns,
       rows: 24,
       fontFamily: "ui-monospace, monospace",
+      // A click moves no cursor by sending arrow keys.
+      altClickMovesCursor: false,
     });
     this.xterm.open(pane);
     this.xterm.onData(keys);
+    answerNothing(this.xterm.parser);
+    this.decoder = new TextDecoder();
     this.unparsed = 0;
     this.changes = 0;
     this.changed();
@@ -37,16 +43,20 @@ export class Terminal {
     });
   }
 
+  // What a program writes is UTF-8, cut anywhere; a C1 control in it
+  // shows as the line discipline echoes one, and does nothing.
   write(bytes) {
+    const text = this.decoder.decode(bytes, { stream: true });
     this.unparsed++;
     this.changed();
-    this.xterm.write(bytes, () => {
+    this.xterm.write(text.replace(c1Controls, shownAs), () => {
       this.unparsed--;
       this.changed();
     });
   }
 
   reset() {
+    this.decoder = new TextDecoder();
     this.xterm.reset();
     this.changed();
   }
@@ -101,6 +111,37 @@ export class Terminal {
     this.pane.style.width = Math.ceil(columns * cell + scrollbar) + "px";
     this.pane.dataset.columns = columns;
   }
+}
+
+// The emulator answers a program's queries as if the answer were typed,
+// and once output turns them on, reports the mouse, the focus and where a
+// paste begins and ends the same way.  Those sequences are taken here,
+// before the emulator acts on them: none is answered, none turned on.
+// These are all the pinned version answers: device attributes (primary,
+// secondary), device status and the cursor's position, a mode's state, a
+// status string, and colours; its reports of the window's size stay off,
+// as its options have them.  A mode setting that turns on a report is
+// dropped whole, with any other mode it names.
+const queries = [
+  { final: "c" },
+  { prefix: ">", final: "c" },
+  { final: "n" },
+  { prefix: "?", final: "n" },
+  { intermediates: "$", final: "p" },
+  { prefix: "?", intermediates: "$", final: "p" },
+];
+// X10, normal, highlight, button and any-event mouse tracking, focus
+// events, bracketed paste.
+const reportingModes = [9, 1000, 1001, 1002, 1003, 1004, 2004];
+const colourQueries = [4, 10, 11, 12];
+
+function answerNothing(parser) {
+  for (const query of queries) parser.registerCsiHandler(query, () => true);
+  parser.registerCsiHandler({ prefix: "?", final: "h" }, (modes) =>
+    modes.some((mode) => reportingModes.includes(mode)),
+  );
+  parser.registerDcsHandler({ intermediates: "$", final: "q" }, () => true);
+  for (const osc of colourQueries) parser.registerOscHandler(osc, (data) => data.split(";").includes("?"));
 }
 
 function isWebAddress(text) {
