@@ -53,6 +53,11 @@ export class LineDiscipline {
     return this.head < this.sent.length;
   }
 
+  // True while a read waits for keys.
+  waits() {
+    return this.waiting !== null;
+  }
+
   // What the next read gets, at most size bytes of one sent line, as a
   // terminal gives at most one line a read; empty at end of input.  A
   // program stopped by the page reads nothing more, and never waits.

@@ -176,7 +176,9 @@ class ShownText {
 
 // The link that replays the session, its answers encoded as they come.
 class ShareLink {
-  constructor(element, name) {
+  // typing(): the line typed and not yet sent.
+  constructor(element, name, typing) {
+    this.typing = typing;
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
@@ -193,7 +195,8 @@ class ShareLink {
   }
 
   show(element, step) {
-    const as = this.input === null ? "too long" : this.input.length + " " + step + " " + prediction.on;
+    const typing = encodeURIComponent(this.typing());
+    const as = this.input === null ? "too long" : this.input.length + " " + typing + " " + step + " " + prediction.on;
     if (as === this.shownAs) return;
     this.shownAs = as;
     if (this.input === null) {
@@ -201,7 +204,8 @@ class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "") + (prediction.on ? "&predict=1" : "");
+    element.href =
+      this.base + this.input + typing + (step > 0 ? "&step=" + step : "") + (prediction.on ? "&predict=1" : "");
   }
 }
 
@@ -215,7 +219,7 @@ class Run {
     this.step = step;
     this.session = new Session(name);
     this.shownText = new ShownText(element("transcript"), element("transcript-cut"));
-    this.link = new ShareLink(element("share"), name);
+    this.link = new ShareLink(element("share"), name, () => this.discipline.line);
     this.started = started;
     this.firstWait = true;
     this.enterAt = null;
@@ -393,7 +397,10 @@ class Run {
     this.fromLink = !this.replay.done;
     if (!this.replay.done) {
       this.discipline.keys(this.replay.next());
-      return;
+      // A link's last answer without a line end stays typed on the line,
+      // as at a terminal, and the learner ends it.
+      if (!this.replay.done || !this.discipline.waits()) return;
+      this.fromLink = false;
     }
     this.replayed();
     this.drawNow();
