@@ -135,11 +135,13 @@ export async function openReplayed(program, answers, query = "") {
   return page;
 }
 
-// at: another build of the page, such as a test-only one.
-export async function openPage(query = "", at = pageUrl) {
+// at: another build of the page, such as a test-only one; before: a
+// function run in the page before its own scripts.
+export async function openPage(query = "", at = pageUrl, before = null) {
   const page = await browser.newPage({ acceptDownloads: true });
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
+  if (before) await page.addInitScript(before);
   await page.goto(at + query);
   await page.waitForSelector("body[data-ready]");
   return page;

@@ -393,6 +393,19 @@ async function faults() {
     );
     await landing.close();
   }
+
+  // A browser without Uint8Array.fromBase64 decodes the programs with the
+  // page's own decoder.
+  const older = await openPage("?program=pilechain", undefined, () => delete Uint8Array.fromBase64);
+  await settle(older);
+  check(
+    "without Uint8Array.fromBase64 the program runs",
+    (await older.evaluate(() => Uint8Array.fromBase64 === undefined)) &&
+      (await older.textContent("#transcript")).includes("Enter your choice"),
+    await older.textContent("#transcript"),
+  );
+  check("the page without it threw no error", older.errors.length === 0, older.errors.join("\n"));
+  await older.close();
 }
 
 // Sessions saved from the page that dsdemos-transcript check replays clean
