@@ -24,6 +24,14 @@ export class Terminal {
       fontFamily: "ui-monospace, monospace",
       // A click moves no cursor by sending arrow keys.
       altClickMovesCursor: false,
+      // A program's output can make a link of its text (OSC 8): the
+      // emulator offers only web addresses as links, and one opens, when
+      // activated, in a tab of its own that cannot reach the page.
+      linkHandler: {
+        activate: (event, address) => {
+          if (isWebAddress(address)) window.open(address, "_blank", "noopener");
+        },
+      },
     });
     this.xterm.open(pane);
     this.xterm.onData(keys);
@@ -34,13 +42,6 @@ export class Terminal {
     this.changed();
     this.leaveOnEscape();
     new ResizeObserver(() => this.fitColumns()).observe(room);
-    // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
-    // an empty address ending the link): only a web address becomes one,
-    // other text stays plain.  What the handler does not take, xterm does.
-    this.xterm.parser.registerOscHandler(8, (data) => {
-      const address = data.slice(data.indexOf(";") + 1);
-      return address !== "" && !isWebAddress(address);
-    });
   }
 
   // What a program writes is UTF-8, cut anywhere; a C1 control in it

@@ -18,18 +18,49 @@ import {
 // can hold a terminal link (OSC 8, ESC ] 8 ; ; ADDRESS BEL ... ESC ] 8 ; ; BEL).
 // The session's four names link to a web address, a script, a file and a
 // plain web address; its first three answers create the ring and list it.
+// One more name opens a web link and, inside it, a script's: the text
+// after the script's is no part of the web link.  Each linked text is
+// clicked; the page opens only the web addresses.
 async function links() {
-  const page = await openPage();
+  const page = await openPage("", undefined, () => {
+    window.opened = [];
+    window.open = (address) => {
+      window.opened.push(address);
+      return null;
+    };
+  });
   await startProgram(page, "namering");
-  await typeLines(page, answersPart("namering", "names-holding-terminal-links-are-listed-back-byte-for-byte", 0, 3));
+  const nested = "\x1b]8;;https://example.org/open\x07in\x1b]8;;javascript:alert(2)\x07out\x1b]8;;\x07";
+  const answers = answersPart("namering", "names-holding-terminal-links-are-listed-back-byte-for-byte", 0, 3);
+  await typeLines(page, answers.replace(" *\n", " " + nested + " *\n"));
   await settle(page);
-  // The terminal draws a link's text underlined, dashed (xterm's style 5).
-  const drawn = await page.$$eval("#terminal .xterm-rows span.xterm-underline-5", (spans) =>
-    spans.map((span) => span.textContent).join(" "),
+  const words = ["web", "script", "file", "plain", "in", "out"];
+  // The terminal draws a link's text underlined, dashed (xterm's style 5),
+  // text of the same look in one span: the middle of each word's cells,
+  // the last that shows it, found before a pointer over a link redraws it.
+  const places = await page.$$eval(
+    "#terminal .xterm-rows span.xterm-underline-5",
+    (spans, words) =>
+      words.map((word) => {
+        const span = spans.findLast((each) => each.textContent.includes(word));
+        const box = span.getBoundingClientRect();
+        const cell = box.width / span.textContent.length;
+        return { x: box.x + (span.textContent.lastIndexOf(word) + word.length / 2) * cell, y: box.y + box.height / 2 };
+      }),
+    words,
   );
-  same("only the web addresses are drawn as links", "web plain", drawn);
-  const shown = await page.textContent("#terminal .xterm-rows");
-  check("the text of the other links stays on the screen", shown.includes("script") && shown.includes("file"), shown);
+  const opened = [];
+  for (const [i, { x, y }] of places.entries()) {
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.up();
+    opened.push(words[i] + " " + (await page.evaluate(() => window.opened.splice(0).join(" ") || "nothing")));
+  }
+  same(
+    "only the web addresses open",
+    "web https://example.org/, script nothing, file nothing, plain http://example.org/plain, in https://example.org/open, out nothing",
+    opened.join(", "),
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }
