@@ -33,6 +33,8 @@ export class Terminal {
         },
       },
     });
+    this.fit = new window.FitAddon.FitAddon();
+    this.xterm.loadAddon(this.fit);
     this.xterm.open(pane);
     this.xterm.onData(keys);
     answerNothing(this.xterm.parser);
@@ -95,21 +97,34 @@ export class Terminal {
     });
   }
 
-  // As many columns as the pane's width holds, so that the terminal is never
-  // cut off, and its scrollbar beside the last column, not over it; a cell
-  // is as wide as the terminal's screen is per column.
+  // As many columns as the room's width holds, so that the terminal is
+  // never cut off, and its scrollbar beside the last column, not over it:
+  // the fit addon tells how many columns a width of the pane holds, and
+  // the pane takes the least width that holds them.  The rows stay.
   fitColumns() {
-    const screen = this.pane.querySelector(".xterm-screen");
-    if (!screen || screen.offsetWidth === 0) return;
-    const cell = screen.offsetWidth / this.xterm.cols;
-    const scrollbar = this.pane.querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
-    const room = this.room.clientWidth - scrollbar;
-    const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
+    const room = this.room.clientWidth;
+    if (room === 0) return;
+    const columnsAt = (width) => {
+      this.pane.style.width = width + "px";
+      return this.fit.proposeDimensions()?.cols ?? 0;
+    };
+    const fits = columnsAt(room);
+    const columns = Math.max(narrowestColumns, Math.min(widestColumns, fits));
+    let wide = room;
+    if (fits >= columns) {
+      // wide holds them, narrow does not.
+      let narrow = 0;
+      while (wide - narrow > 1) {
+        const middle = Math.floor((narrow + wide) / 2);
+        if (columnsAt(middle) >= columns) wide = middle;
+        else narrow = middle;
+      }
+    }
+    this.pane.style.width = wide + "px";
     if (columns !== this.xterm.cols) {
       this.xterm.resize(columns, this.xterm.rows);
       this.changed();
     }
-    this.pane.style.width = Math.ceil(columns * cell + scrollbar) + "px";
     this.pane.dataset.columns = columns;
   }
 }
