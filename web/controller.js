@@ -296,7 +296,10 @@ export class Controller extends EventTarget {
     this.fromLink = !this.replay.done;
     if (!this.replay.done) {
       this.discipline.keys(this.replay.next());
-      return;
+      // A link's last answer without a line end stays typed on the line,
+      // as at a terminal, and the learner ends it.
+      if (!this.replay.done || !this.discipline.waits()) return;
+      this.fromLink = false;
     }
     this.replayed();
     this.drawNow();

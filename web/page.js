@@ -21,6 +21,7 @@ import { programs } from "./programs.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
+import { Terminal } from "./terminal.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -59,85 +60,6 @@ function listPrograms() {
   }
 }
 
-// The widest the terminal grows, and the least it shrinks to.
-const widestColumns = 80;
-const narrowestColumns = 20;
-const fewestRows = 5;
-
-function openTerminal() {
-  terminal = new window.Terminal({
-    convertEol: true,
-    scrollback: 10000,
-    cols: widestColumns,
-    rows: 24,
-    fontFamily: "ui-monospace, monospace",
-  });
-  terminal.open(element("terminal"));
-  terminal.onData((data) => current?.discipline.keys(data));
-  leaveOnEscape();
-  const fitting = new ResizeObserver(fitTerminal);
-  fitting.observe(element("run"));
-  fitting.observe(element("terminal"));
-  // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
-  // an empty address ending the link): only a web address becomes one,
-  // other text stays plain.  What the handler does not take, xterm does.
-  terminal.parser.registerOscHandler(8, (data) => {
-    const address = data.slice(data.indexOf(";") + 1);
-    return address !== "" && !isWebAddress(address);
-  });
-}
-
-function isWebAddress(text) {
-  try {
-    return ["http:", "https:"].includes(new URL(text).protocol);
-  } catch {
-    return false;
-  }
-}
-
-// No program of the suite reads an escape, so Escape alone leaves the
-// terminal: the focus stands on the terminal's pane, from where Tab goes
-// on to the controls after it and Shift+Tab to those before it.  Until it
-// moves on, the terminal's input is out of Tab's way.
-function leaveOnEscape() {
-  const pane = element("terminal");
-  terminal.attachCustomKeyEventHandler((e) => {
-    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return true;
-    if (e.type === "keydown") leaveTerminal();
-    return false;
-  });
-  pane.addEventListener("blur", () => {
-    terminal.textarea.tabIndex = 0;
-  });
-}
-
-function leaveTerminal() {
-  terminal.textarea.tabIndex = -1;
-  element("terminal").focus();
-}
-
-// As many columns as the program writes, where the share of the run's
-// width the style sheet gives the terminal holds them, so that it is never
-// cut off, and its scrollbar beside the last column, not over it; as many
-// rows as its box holds.  A cell is as wide and as high as the terminal's
-// screen is per column and per row.
-function fitTerminal() {
-  const pane = element("terminal");
-  const screen = pane.querySelector(".xterm-screen");
-  if (!screen || screen.offsetWidth === 0) return;
-  const cell = screen.offsetWidth / terminal.cols;
-  const row = screen.offsetHeight / terminal.rows;
-  const scrollbar = pane.querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
-  const share = Number(getComputedStyle(element("run")).getPropertyValue("--terminal-share")) || 1;
-  const room = element("run").clientWidth * share - scrollbar;
-  const wanted = programs.find((program) => program.name === current?.name)?.columns ?? widestColumns;
-  const columns = Math.max(narrowestColumns, Math.min(wanted, Math.floor(room / cell)));
-  const rows = Math.max(fewestRows, Math.floor(pane.clientHeight / row));
-  if (columns !== terminal.cols || rows !== terminal.rows) terminal.resize(columns, rows);
-  pane.style.width = Math.ceil(columns * cell + scrollbar) + "px";
-  pane.dataset.columns = columns;
-}
-
 function start(name, input, started = performance.now(), step = 0) {
   if (!programs.some((p) => p.name === name)) {
     landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
@@ -158,6 +80,7 @@ function start(name, input, started = performance.now(), step = 0) {
   shareLink = new ShareLink(element("share"), name, {
     stepNamed: () => timeline.stepNamed(),
     predicting: () => prediction.on,
+    typing: () => current?.discipline.line ?? "",
   });
   listen(current, {
     body: document.body,
@@ -184,8 +107,7 @@ function start(name, input, started = performance.now(), step = 0) {
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
-  terminal.reset();
-  fitTerminal();
+  terminal.reset(programs.find((program) => program.name === name).columns);
   terminal.focus();
   current.begin();
 }
@@ -242,7 +164,7 @@ async function save() {
 }
 
 listPrograms();
-openTerminal();
+terminal = new Terminal(element("terminal"), element("run"), (data) => current?.discipline.keys(data));
 timeline = new Timeline(element("timeline"), element("picture"));
 // What changed is said to a screen reader: at a step, what that step
 // changed; at a wait or the end, what the whole answer changed, since the
@@ -305,7 +227,7 @@ screenKeys(element("screen-keys"), {
     current?.discipline.keys(keys);
     terminal.focus();
   },
-  leave: leaveTerminal,
+  leave: () => terminal.leave(),
 });
 copyLink(element("copy-link"), element("share"), element("copied"));
 firstVisit(element("first-visit"));

@@ -1,7 +1,7 @@
 // Running one program of the suite: a fresh WebAssembly instance of it,
 // whose console reads from the line discipline and hands its output and
 // its picture to the page (web/consoleDeviceWeb.cpp is the other side).
-import { parts, undo } from "./pack.js";
+import { fromBase64, parts, undo } from "./pack.js";
 
 // A long run of answers typed ahead (or typed by a link's replay at each
 // wait, at once) yields to the page this often, so that it keeps
@@ -38,14 +38,11 @@ export function factoryOf(name) {
 let shared = null;
 
 async function unpack(name) {
-  shared ??= packed("shared")
-    .then((bytes) => undo(bytes, new Uint8Array()))
-    .catch((error) => {
-      shared = null;
-      throw error;
-    });
-  const [common, own] = await Promise.all([shared, packed(name)]);
-  const { script, wasm } = parts(undo(own, common));
+  shared ??= unpacked("shared", new Uint8Array()).catch((error) => {
+    shared = null;
+    throw error;
+  });
+  const { script, wasm } = parts(await unpacked(name, shared));
   // Compiled once, beside the script's evaluation, for every run.
   const compiling = WebAssembly.compile(wasm);
   const factory = new Function(`${script}\nreturn dsdemos_${name};\n//# sourceURL=programs/${name}.js`)();
@@ -60,6 +57,27 @@ async function unpack(name) {
     });
 }
 
+// The build that programs/NAME.js holds, its difference undone against
+// the build it differs from (against, or a promise of it).
+async function unpacked(name, against) {
+  const inflating = packed(name);
+  inflating.catch(() => {});
+  const from = await against;
+  const bytes = await inflating;
+  return readable(name, () => undo(bytes, from));
+}
+
+// What read(), reading programs/NAME.js, gives; a file cut short or
+// damaged ends with a message that names it (its base64, its deflate
+// stream and its difference each refuse one, in words of their own).
+async function readable(name, read) {
+  try {
+    return await read();
+  } catch (error) {
+    throw new Error(`programs/${name}.js is cut short or damaged: build the page again`, { cause: error });
+  }
+}
+
 // The bytes that programs/NAME.js holds, inflated.
 async function packed(name) {
   const scripts = () => window.dsdemos_packed ?? {};
@@ -71,17 +89,11 @@ async function packed(name) {
       script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
       document.head.append(script);
     });
-  const bytes = fromBase64(scripts()[name]);
-  const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
-  return new Uint8Array(await new Response(inflated).arrayBuffer());
-}
-
-function fromBase64(text) {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-  const decoded = atob(text);
-  const bytes = new Uint8Array(decoded.length);
-  for (let i = 0; i < decoded.length; i++) bytes[i] = decoded.charCodeAt(i);
-  return bytes;
+  return readable(name, async () => {
+    const bytes = fromBase64(scripts()[name]);
+    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    return new Uint8Array(await new Response(inflated).arrayBuffer());
+  });
 }
 
 // Starts the program.  input: the line discipline; output(stream, bytes),

@@ -81,10 +81,12 @@ const linkLimit = 2000000;
 // it names the step the timeline shows (stepNamed(): 0 for the newest)
 // and whether predicting is on (predicting()).
 export class ShareLink {
-  constructor(element, name, { stepNamed, predicting }) {
+  // typing(): the line typed and not yet sent.
+  constructor(element, name, { stepNamed, predicting, typing }) {
     this.element = element;
     this.stepNamed = stepNamed;
     this.predicting = predicting;
+    this.typing = typing;
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
@@ -104,7 +106,8 @@ export class ShareLink {
     const element = this.element;
     const step = this.stepNamed();
     const predicting = this.predicting();
-    const as = this.input === null ? "too long" : this.input.length + " " + step + " " + predicting;
+    const typing = encodeURIComponent(this.typing());
+    const as = this.input === null ? "too long" : this.input.length + " " + typing + " " + step + " " + predicting;
     if (as === this.shownAs) return;
     this.shownAs = as;
     if (this.input === null) {
@@ -112,7 +115,8 @@ export class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "") + (predicting ? "&predict=1" : "");
+    element.href =
+      this.base + this.input + typing + (step > 0 ? "&step=" + step : "") + (predicting ? "&predict=1" : "");
   }
 }
 

@@ -51,6 +51,18 @@ test("keys become lines as a terminal in canonical mode sends them", () => {
     ["a control key is sent, and shows as ^X", "\x1b[A\r", [["\x1b[A\n", "line", "^[[A\n"]], "^[[A\r\n"],
     ["Backspace erases both characters of ^X", "\x01\x7f\r", [["\n", "line", "\n"]], "^A\b \b\b \b\r\n"],
     [
+      "a C1 control is sent, and shows in a visible form",
+      "\u009b6n\r",
+      [["\u009b6n\n", "line", "<U+009B>6n\n"]],
+      "<U+009B>6n\r\n",
+    ],
+    [
+      "Backspace erases the whole of a C1 control's form",
+      "\u0085\x7f\r",
+      [["\n", "line", "\n"]],
+      "<U+0085>" + "\b \b".repeat(8) + "\r\n",
+    ],
+    [
       "Backspace erases a character outside the BMP whole",
       "7\u{1F600}\x7f\r",
       [["7\n", "line", "7\n"]],

@@ -13,6 +13,7 @@ import {
   openPage,
   openReplayed,
   settle,
+  resize,
   typeLines,
   pasteInto,
   savedTranscript,
@@ -200,7 +201,7 @@ async function shapesCheck() {
       );
       if (what === "wrong") {
         check(`${shape}: the difference is said in words`, result.said.includes(says), result.said.join("\n"));
-        await page.setViewportSize({ width: 1600, height: 900 });
+        await resize(page, 1600, 900);
         await page.screenshot({ path: join(out, `screenshot-predict-${program}.png`) });
       }
       same(
@@ -420,7 +421,7 @@ async function keyboardCheck() {
   same("the verdict is announced", "status", await page.getAttribute("#verdict", "role"));
   same("the focus goes to the way back", "prediction-done | ", await focused());
   await violations("the verdict");
-  await page.setViewportSize({ width: 390, height: 844 });
+  await resize(page, 390, 844);
   check(
     "on a phone the checked prediction fits the width",
     await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
