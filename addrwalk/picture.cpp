@@ -3,20 +3,20 @@
 
 #include <optional>
 
+#include "StepLocals.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [a] = *seen;
+    const auto& [a] = seen;
     picture::Part part("cells", "array");
     for (const int& cell : a)
         part.item(cell, picture::printed(&cell));
-    if (std::optional<const int*> p = picture::stepLocal<const int*>("p"))
+    if (std::optional<const int*> p = now.local(picture::locals::p)) {
         part.local("p", static_cast<int>(*p - a));
-    return picture::description("addrwalk", part);
+        part.say("p", picture::printed(**p));
+    }
+    return picture::description(now, "addrwalk", part);
 }

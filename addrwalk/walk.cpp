@@ -2,13 +2,14 @@
 
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 void walk(const int* a, int size)
 {
+    SHOW_CALL(a, size);
     const int* p = a;
     for (int i = 0; i < size; ++i) {
-        SHOW_STEP("p points at {*p}", p, *p);
+        SHOW_STEP("p points at {p}", p);
         std::cout << "ADDRESS= " << p << "\tELEMENT= " << *p << '\n';
         ++p;
     }

@@ -3,22 +3,18 @@
 
 #include <optional>
 
+#include "StepLocals.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [texts] = *seen;
+    const auto& [texts] = seen;
     picture::Part part = picture::arrayCells("texts", texts, 3, false);
-    if (std::optional<const char*> text = picture::stepLocal<const char*>("text")) {
+    if (std::optional<const char*> text = now.local(picture::locals::text))
         for (int k = 0; k < 3; ++k)
             if (texts[k] == *text)
                 part.local("text", k);
-        picture::says("text", *text);
-    }
-    return picture::description("greeter", part);
+    return picture::description(now, "greeter", part);
 }

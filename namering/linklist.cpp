@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "console.h"
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 rec* first = nullptr;
 rec* rear = nullptr;
@@ -32,6 +32,7 @@ bool isEndMarker(const char* name, std::size_t length)
 bool ask(const char* prompt, char* name)
 {
     std::cout << prompt << '\n';
+    SHOW_WAIT("{prompt}", prompt);
     return readName(name) != 0;
 }
 
@@ -47,6 +48,7 @@ rec* newRec(const char* name, rec* link)
 // The record that makes an empty ring a ring of one: it links to itself.
 rec* ringOfOne(const char* name)
 {
+    SHOW_CALL(name);
     rec* node = newRec(name, nullptr);
     node->link = node;
     rear = node;
@@ -57,6 +59,7 @@ rec* ringOfOne(const char* name)
 // Links a new record in right after the given one.
 rec* linkAfter(rec* previous, const char* name)
 {
+    SHOW_CALL(previous, name);
     rec* node = newRec(name, previous->link);
     SHOW_STEP("the new record {node} links to what follows {previous}", node, previous);
     previous->link = node;
@@ -69,6 +72,7 @@ rec* linkAfter(rec* previous, const char* name)
 // rear.  When none holds it, says so and gives null.
 rec* findBefore(rec* start, const char* name)
 {
+    SHOW_CALL(start, name);
     if (start != nullptr) {
         rec* previous = rear;
         rec* node = start;
@@ -133,6 +137,7 @@ int linklist::select()
                      "\nEnter 8: END: "
                      "\nEnter your choice";
         int choice = 0;
+        SHOW_WAIT("the menu choice");
         console::Read read = console::readInt(choice);
         if (read == console::Read::end)
             return 8;
@@ -146,6 +151,7 @@ int linklist::select()
 // whole and the unfinished one released.
 rec* linklist::create(rec* start)
 {
+    SHOW_CALL(start);
     char name[nameSize];
     if (!ask("Enter/name/word/text: To quit enter*", name))
         return start;
@@ -155,6 +161,7 @@ rec* linklist::create(rec* start)
     rec* last = newFirst;
     SHOW_STEP("a new ring begins with {newFirst}, linked to itself", newFirst, last);
     for (;;) {
+        SHOW_WAIT("the next name, or * to end");
         std::size_t length = readName(name);
         if (length == 0) {
             release(newFirst, last);
@@ -172,6 +179,7 @@ rec* linklist::create(rec* start)
 
 rec* linklist::insert1(rec* start)
 {
+    SHOW_CALL(start);
     char name[nameSize];
     if (!ask("Enter node/name to be inserted", name))
         return start;
@@ -183,6 +191,7 @@ rec* linklist::insert1(rec* start)
 
 rec* linklist::insert2(rec* start)
 {
+    SHOW_CALL(start);
     char name[nameSize];
     rec* previous = placeFor(start, "Enter node/name after which new node to be inserted", name);
     if (previous == nullptr)
@@ -196,6 +205,7 @@ rec* linklist::insert2(rec* start)
 
 rec* linklist::insert3(rec* start)
 {
+    SHOW_CALL(start);
     char name[nameSize];
     rec* previous = placeFor(start, "Enter node/name before which new node to be inserted", name);
     if (previous == nullptr)
@@ -207,6 +217,7 @@ rec* linklist::insert3(rec* start)
 
 rec* linklist::insert4(rec* start)
 {
+    SHOW_CALL(start);
     char name[nameSize];
     if (!ask("Enter node/name to be inserted at the end of the list", name))
         return start;
@@ -219,6 +230,7 @@ rec* linklist::insert4(rec* start)
 
 rec* linklist::delet(rec* start)
 {
+    SHOW_CALL(start);
     char name[nameSize];
     if (!ask("Enter node/name to be deleted", name))
         return start;
@@ -226,8 +238,8 @@ rec* linklist::delet(rec* start)
     if (previous == nullptr)
         return start;
     rec* node = previous->link;
+    // The only record: the ring becomes empty.
     if (node == previous) {
-        // The only record: the ring becomes empty.
         SHOW_STEP("{node} is the only record, and is freed", node);
         delete node;
         rear = nullptr;
@@ -246,6 +258,7 @@ rec* linklist::delet(rec* start)
 // The walk stops at the record rear links to: one full circuit.
 rec* linklist::display(rec* start)
 {
+    SHOW_CALL(start);
     int count = 0;
     rec* node = start;
     if (node != nullptr) {

@@ -6,15 +6,12 @@
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const rec* start = seen->firstRecord;
-    const rec* last = seen->rearRecord;
+    const rec* start = seen.firstRecord;
+    const rec* last = seen.rearRecord;
     picture::Part part("ring", "ring");
-    int rearAt = picture::addChain(part, start, -1, last);
+    int rearAt = picture::addChain(part, now, start, -1, last);
     if (start != nullptr)
         part.marker("first", 0);
     else
@@ -24,5 +21,5 @@ std::string picture::describeWatched(bool /*finished*/)
         part.marker("rear", rearAt);
     else if (last == nullptr)
         part.nullMarker("rear");
-    return picture::description("namering", part);
+    return picture::description(now, "namering", part);
 }

@@ -6,18 +6,15 @@
 #include "picturePart.h"
 #include "stack.h"
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [top] = *seen;
+    const auto& [top] = seen;
     picture::Part part("chain", "stack");
     // start is the top: the name alone does not say so.
     if (top != nullptr)
         part.marker("start", 0, "start (the top)");
     else
         part.nullMarker("start", "start (the top): null, empty");
-    picture::addChain(part, top);
-    return picture::description("pilechain", part);
+    picture::addChain(part, now, top);
+    return picture::description(now, "pilechain", part);
 }

@@ -4,13 +4,15 @@
 #include <iostream>
 
 #include "console.h"
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 snode* start = nullptr;
 
 void stack::push()
 {
+    SHOW_CALL();
     snode* node = new snode;
+    SHOW_WAIT("the number to push");
     if (!console::askInt("\nEnter the number to be insert", node->data)) {
         // Input ended before a value came: nothing is pushed.
         delete node;
@@ -24,6 +26,7 @@ void stack::push()
 
 int stack::pop()
 {
+    SHOW_CALL();
     if (start == nullptr) {
         std::cout << "stack is already empty";
         std::exit(EXIT_FAILURE);
@@ -39,6 +42,7 @@ int stack::pop()
 // An empty stack lists nothing.
 void stack::display() const
 {
+    SHOW_CALL();
     for (const snode* node = start; node != nullptr; node = node->link) {
         SHOW_STEP("the walk is at {node}", node);
         std::cout << "\nno=" << node->data;

@@ -1,6 +1,9 @@
 // The picture of the array stack: its ten cells from the bottom, the ones
 // in use, and top.
 
+#include <optional>
+
+#include "StepLocals.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
@@ -8,11 +11,11 @@
 
 class Picture {
 public:
-    static picture::Part cells(const stack& s);
+    static picture::Part cells(const stack& s, const picture::Moment& now);
 };
 
 // Only the cells up to top are read: the others were never set.
-picture::Part Picture::cells(const stack& s)
+picture::Part Picture::cells(const stack& s, const picture::Moment& now)
 {
     picture::Part part = picture::arrayCells("stack", s.items, s.top + 1, false);
     // The program holds -1 for an empty stack: the page says so.
@@ -21,18 +24,14 @@ picture::Part Picture::cells(const stack& s)
     else
         part.nullMarker("top", "top: -1 (empty)");
     // The index a step walks with, at its cell.
-    for (const auto& local : picture::stepLocals<int>())
-        if (local.name == "i")
-            part.local(local.name, local.value);
+    if (std::optional<int> i = now.local(picture::locals::i))
+        part.local("i", *i);
     part.fact("capacity", std::to_string(stack::capacity));
     return part;
 }
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [s] = *seen;
-    return picture::description("pilefixed", Picture::cells(s));
+    const auto& [s] = seen;
+    return picture::description(now, "pilefixed", Picture::cells(s, now));
 }

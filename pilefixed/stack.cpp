@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "console.h"
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 // The cells are left unset: only those up to top are ever read.
 // cppcheck-suppress uninitMemberVar
@@ -12,11 +12,13 @@ stack::stack() : top(-1) {}
 
 void stack::push()
 {
+    SHOW_CALL();
     if (top == capacity - 1) {
         std::cout << "\nThe Stack is Full";
         std::exit(EXIT_FAILURE);
     }
     int value = 0;
+    SHOW_WAIT("the number to push");
     if (!console::askInt("Enter the element to be inserted", value))
         return;
     ++top;
@@ -26,6 +28,7 @@ void stack::push()
 
 int stack::pop()
 {
+    SHOW_CALL();
     if (top == -1) {
         std::cout << "The stack is empty";
         std::exit(EXIT_FAILURE);
@@ -38,6 +41,7 @@ int stack::pop()
 
 void stack::traverse() const
 {
+    SHOW_CALL();
     if (top == -1) {
         std::cout << "The Stack is Empty";
         std::exit(EXIT_FAILURE);

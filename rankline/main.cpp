@@ -24,6 +24,7 @@ void showMenu()
 int readChoice()
 {
     int choice = 0;
+    SHOW_WAIT("the menu choice");
     if (console::readInt(choice) != console::Read::value)
         return 0;
     return choice;
@@ -49,11 +50,13 @@ int main()
         // Each operation runs before its text, so an empty queue's message
         // is all that choices 2 and 3 write.
         switch (choice) {
-        case 1:
+        case 1: {
+            SHOW_WAIT("the value to insert");
             if (!console::askInt("\nEnter the element: ", value))
                 return 0;
             queue.insert(&q, value);
             break;
+        }
         case 2:
             value = queue.rem(&q);
             std::cout << "\nElement Removed= " << value;

@@ -6,17 +6,14 @@
 #include "picturePart.h"
 #include "priq.h"
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [queue] = *seen;
+    const auto& [queue] = seen;
     picture::Part part("chain", "queue");
     if (queue.headNode != nullptr)
         part.marker("front", 0);
     else
         part.nullMarker("front");
-    picture::addChain(part, queue.headNode);
-    return picture::description("rankline", part);
+    picture::addChain(part, now, queue.headNode);
+    return picture::description(now, "rankline", part);
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 namespace {
 
@@ -24,6 +24,7 @@ int pri_queue::empty(const priq* queue) const
 
 int pri_queue::rem(priq* queue) const
 {
+    SHOW_CALL(queue);
     if (empty(queue) == 1)
         fatal("Priority Queue underflow !");
     pnode* first = queue->headNode;
@@ -36,6 +37,7 @@ int pri_queue::rem(priq* queue) const
 
 void pri_queue::insert(priq* queue, int value) const
 {
+    SHOW_CALL(queue, value);
     pnode* node = new pnode{value, nullptr};
     pnode* previous = nullptr;
     pnode* current = queue->headNode;
@@ -67,6 +69,7 @@ int pri_queue::qfront(const priq* queue) const
 
 void pri_queue::qsee(const priq* queue) const
 {
+    SHOW_CALL(queue);
     if (empty(queue) == 1)
         fatal("EMPTY PRIORITY QUEUE !");
     std::cout << "\nQUEUE:- ";

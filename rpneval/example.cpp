@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ float example::pop()
 
 float example::eval(const char* expression, const float* values)
 {
+    SHOW_CALL(expression, values);
     for (int i = 0; expression[i] != '\0'; ++i) {
         char c = expression[i];
         if (isLetter(c)) {

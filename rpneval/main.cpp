@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "StepLocals.h"
 #include "Watched.h"
 #include "console.h"
 #include "example.h"
@@ -19,6 +20,7 @@ constexpr std::size_t lineCapacity = 20;
 void readExpression(char (&expression)[lineCapacity + 1])
 {
     std::string line;
+    SHOW_WAIT("the expression");
     if (!console::readLine(line, lineCapacity))
         console::fail("input ended before the expression");
     if (line.size() > lineCapacity)
@@ -49,6 +51,7 @@ int main()
     for (; expression[i] != '\0'; ++i) {
         if (example::isLetter(expression[i])) {
             std::cout << "\nEnter the value of " << expression[i];
+            SHOW_WAIT("the value of {expression[i]}", expression[i]);
             values[i] = console::needFloat(std::string("the value of ") + expression[i]);
         }
     }

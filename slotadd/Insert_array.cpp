@@ -2,12 +2,13 @@
 
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 int i = 0;
 
 void Insert_array::insert(int* array, int n, int value)
 {
+    SHOW_CALL(array, n, value);
     array[n] = value;
     SHOW_STEP("{value} goes into cell {n}, after the last element", n, value);
     std::cout << "New array\n";

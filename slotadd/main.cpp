@@ -26,6 +26,7 @@ int main()
     // One cell stays free for the integer to add.
     len = arrayEntry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";
+    SHOW_WAIT("the value to insert");
     num = console::needInt("the value to insert");
     Insert_array insertion;
     insertion.insert(array, len, num);

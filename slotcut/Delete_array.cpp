@@ -2,12 +2,13 @@
 
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 int i = 0;
 
 void Delete_array::delete_array(int* array, int n, int k)
 {
+    SHOW_CALL(array, n, k);
     int count = n;
     if (k < 0 || k >= n) {
         std::cout << "Deletion outside the array ";

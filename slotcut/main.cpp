@@ -27,6 +27,7 @@ int main()
     len = arrayEntry::enter(array, capacity, 0);
     // Scripts expect this prompt word for word, "insertion" and all.
     std::cout << "Enter the position in the array for insertion: \n";
+    SHOW_WAIT("the position");
     pos = console::needInt("the position");
     // From a count from 1 to a cell index.  Every position below 1 lies as
     // far outside as 0 does, and so the lowest int is never lowered past

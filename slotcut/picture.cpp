@@ -7,26 +7,25 @@
 #include <iterator>
 #include <optional>
 
+#include "StepLocals.h"
+#include "elementReading.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool finished)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [array, length, position] = *seen;
+    const auto& [array, length, position] = seen;
     int n = length;
     int k = position;
     // Until main holds the length, the reading may be going on.
-    picture::Reading read = picture::readingNow();
+    picture::Reading read = picture::readingNow(now);
     bool reading = n == 0 && read.count > 0;
     // The step's locals: the cell deleted from, the cell a shift has just
     // written.
-    std::optional<int> from = picture::stepLocal<int>("k");
-    std::optional<int> moved = picture::stepLocal<int>("i");
-    bool deleted = finished && k >= 0 && k < n;
+    std::optional<int> from = now.local(picture::locals::k);
+    std::optional<int> moved = now.local(picture::locals::i);
+    bool deleted = now.finished() && k >= 0 && k < n;
     // Until the listing, the last cell still holds the element it held.
     int used = deleted ? n - 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, from.value_or(-1), moved.value_or(-1), deleted ? k : -1};
@@ -40,7 +39,7 @@ std::string picture::describeWatched(bool finished)
         part.local("i", *moved);
     if (deleted)
         part.marker("deleted", k, "deleted here");
-    else if (finished)
+    else if (now.finished())
         part.fact("position", "outside 1 to " + std::to_string(n));
-    return picture::description("slotcut", part);
+    return picture::description(now, "slotcut", part);
 }

@@ -2,12 +2,13 @@
 
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 int i = 0;
 
 void Insert_array::insert(int* array, int n, int k, int value)
 {
+    SHOW_CALL(array, n, k, value);
     int count = n;
     if (k < 0 || k > n) {
         std::cout << "Insertion outside the array ";

@@ -28,8 +28,10 @@ int main()
     // One cell stays free for the integer to insert.
     len = arrayEntry::enter(array, capacity, 1);
     std::cout << "Enter the integer to be inserted: \n";
+    SHOW_WAIT("the value to insert");
     num = console::needInt("the value to insert");
     std::cout << "Enter the position in the array for insertion: \n";
+    SHOW_WAIT("the position");
     pos = console::needInt("the position");
     // From a count from 1 to a cell index.  Every position below 1 lies as
     // far outside as 0 does, and so the lowest int is never lowered past

@@ -6,26 +6,25 @@
 #include <iterator>
 #include <optional>
 
+#include "StepLocals.h"
+#include "elementReading.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool finished)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [array, length, position] = *seen;
+    const auto& [array, length, position] = seen;
     int n = length;
     int k = position;
     // Until main holds the length, the reading may be going on.
-    picture::Reading read = picture::readingNow();
+    picture::Reading read = picture::readingNow(now);
     bool reading = n == 0 && read.count > 0;
     // The step's locals: the cell a shift has just written, the cell the
     // value goes into.
-    std::optional<int> moved = picture::stepLocal<int>("i");
-    std::optional<int> into = picture::stepLocal<int>("k");
-    bool inserted = (finished || into) && k >= 0 && k <= n;
+    std::optional<int> moved = now.local(picture::locals::i);
+    std::optional<int> into = now.local(picture::locals::k);
+    bool inserted = (now.finished() || into) && k >= 0 && k <= n;
     // From the first shift on, cell n holds the last element.
     int used = inserted || moved ? n + 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, moved.value_or(-1), into.value_or(-1)};
@@ -39,7 +38,7 @@ std::string picture::describeWatched(bool finished)
         part.local("k", *into);
     else if (inserted)
         part.marker("inserted", k);
-    else if (finished)
+    else if (now.finished())
         part.fact("position", "outside 1 to " + std::to_string(n + 1));
-    return picture::description("slotput", part);
+    return picture::description(now, "slotput", part);
 }

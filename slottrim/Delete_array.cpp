@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 int i = 0;
 
@@ -10,6 +10,7 @@ int i = 0;
 // cppcheck-suppress constParameter
 void Delete_array::delete_array(int* array, int n)
 {
+    SHOW_CALL(array, n);
     std::cout << "New array\n";
     for (i = 0; i < n - 1; i++) {
         std::cout << array[i] << '\n';

@@ -6,23 +6,22 @@
 #include <iterator>
 #include <optional>
 
+#include "StepLocals.h"
+#include "elementReading.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool finished)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [array, length] = *seen;
+    const auto& [array, length] = seen;
     int n = length;
     // Until main holds the length, the reading may be going on.
-    picture::Reading read = picture::readingNow();
+    picture::Reading read = picture::readingNow(now);
     bool reading = n == 0 && read.count > 0;
     // The step's local: the cell listed.
-    std::optional<int> listed = picture::stepLocal<int>("i");
-    bool deleted = finished && n > 0;
+    std::optional<int> listed = now.local(picture::locals::i);
+    bool deleted = now.finished() && n > 0;
     int used = deleted ? n - 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, listed.value_or(-1), n - 1};
     picture::Part part = picture::arrayCells("array", array, used, true, around);
@@ -33,5 +32,5 @@ std::string picture::describeWatched(bool finished)
         part.local("i", *listed);
     if (deleted)
         part.marker("deleted", n - 1, "deleted here");
-    return picture::description("slottrim", part);
+    return picture::description(now, "slottrim", part);
 }

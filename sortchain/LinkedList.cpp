@@ -2,17 +2,19 @@
 
 #include <iostream>
 
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 LinkedList::LinkedList() : nodeCount(0), headNode(nullptr) {}
 
 LinkedList::~LinkedList()
 {
+    SHOW_CALL();
     deleteAllNodes();
 }
 
 void LinkedList::addToHead(int value)
 {
+    SHOW_CALL(value);
     // The old first node is linked behind the new one, not lost.
     Node* node = new Node{value, headNode};
     SHOW_STEP("the new node holds {node}, its next is the head", node);
@@ -22,6 +24,7 @@ void LinkedList::addToHead(int value)
 
 bool LinkedList::removeFromHead()
 {
+    SHOW_CALL();
     if (headNode == nullptr)
         return false;
     Node* first = headNode;
@@ -34,6 +37,7 @@ bool LinkedList::removeFromHead()
 
 void LinkedList::addNode(int value)
 {
+    SHOW_CALL(value);
     Node* node = new Node{value, nullptr};
     Node* previous = nullptr;
     Node* current = headNode;
@@ -58,6 +62,7 @@ void LinkedList::addNode(int value)
 
 bool LinkedList::deleteNode(int value)
 {
+    SHOW_CALL(value);
     Node* previous = nullptr;
     Node* current = headNode;
     SHOW_STEP("current starts at the head", current, previous);
@@ -85,6 +90,7 @@ bool LinkedList::deleteNode(int value)
 
 void LinkedList::deleteAllNodes()
 {
+    SHOW_CALL();
     while (headNode != nullptr) {
         Node* first = headNode;
         headNode = first->link;
@@ -106,6 +112,7 @@ int LinkedList::getNoOfNodes() const
 
 void LinkedList::displayAllNodes() const
 {
+    SHOW_CALL();
     int position = 1;
     for (const Node* node = headNode; node != nullptr; node = node->link) {
         SHOW_STEP("node {position} is {node}", node, position);

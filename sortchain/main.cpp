@@ -29,6 +29,7 @@ int getChoice()
 {
     std::cout << "Select choice: ";
     int choice = 0;
+    SHOW_WAIT("the menu choice");
     console::readIntDroppingLine(choice);
     return choice;
 }
@@ -37,6 +38,7 @@ int getData()
 {
     std::cout << "Enter data: ";
     int value = 0;
+    SHOW_WAIT("the node's value");
     console::readIntDroppingLine(value);
     return value;
 }

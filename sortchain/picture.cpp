@@ -8,26 +8,23 @@
 
 class Picture {
 public:
-    static picture::Part list(const LinkedList& list);
+    static picture::Part list(const LinkedList& list, const picture::Moment& now);
 };
 
-picture::Part Picture::list(const LinkedList& list)
+picture::Part Picture::list(const LinkedList& list, const picture::Moment& now)
 {
     picture::Part part("chain", "list");
     if (list.headNode != nullptr)
         part.marker("head", 0);
     else
         part.nullMarker("head");
-    picture::addChain(part, list.headNode, list.nodeCount);
+    picture::addChain(part, now, list.headNode, list.nodeCount);
     part.fact("nodes", std::to_string(list.nodeCount));
     return part;
 }
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [list] = *seen;
-    return picture::description("sortchain", Picture::list(list));
+    const auto& [list] = seen;
+    return picture::description(now, "sortchain", Picture::list(list, now));
 }

@@ -56,7 +56,9 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
         session.before.insert(session.before.end(), {"3", std::to_string(value)});
     session.pinned = {"3", "1000"};
     std::vector<std::string> lines = pinnedLines(PROGRAM_PATH, session);
-    const std::string walking = "step \"current moves to 80, previous to 79\" | list[100 from 50]: 51 52 ";
+    const std::string walking = "step \"current moves to 80, previous to 79\" at sortchain/LinkedList.cpp:48 in "
+                                "addNode(1000) | list[100 from 50]: "
+                                "51 52 ";
     const auto step = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.compare(0, walking.size(), walking) == 0;
     });
@@ -68,5 +70,6 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& line) { return line.compare(0, 23, "step \"current moves to ") == 0; }),
         100);
-    EXPECT_EQ(lines.back().compare(0, 20, "wait | list[101]: 1 "), 0) << lines.back();
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[101]: 1 ";
+    EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
 }

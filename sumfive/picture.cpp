@@ -5,26 +5,25 @@
 #include <cstdint>
 #include <optional>
 
+#include "StepLocals.h"
+#include "elementReading.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool finished)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [a] = *seen;
-    std::optional<std::int64_t> sum = picture::stepLocal<std::int64_t>("sum");
+    const auto& [a] = seen;
+    std::optional<std::int64_t> sum = now.local(picture::locals::sum);
     // Once funarray adds, all five are read.
-    picture::Reading read = picture::readingNow();
-    bool reading = !finished && !sum && read.count > 0;
-    picture::Part part = picture::arrayCells("array", a, finished || sum ? 5 : read.filled, false);
+    picture::Reading read = picture::readingNow(now);
+    bool reading = !now.finished() && !sum && read.count > 0;
+    picture::Part part = picture::arrayCells("array", a, now.finished() || sum ? 5 : read.filled, false);
     if (reading)
         part.local("number", read.filled);
     if (sum) {
-        part.local("i", picture::stepLocal<int>("i").value_or(-1));
+        part.local("i", now.local(picture::locals::i).value_or(-1));
         part.fact("sum", picture::printed(*sum), "sum so far");
     }
-    return picture::description("sumfive", part);
+    return picture::description(now, "sumfive", part);
 }

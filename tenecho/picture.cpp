@@ -1,20 +1,18 @@
 // The picture of the array: its cells, each with its value once it is
 // read, and the cell read next while the reading goes on.
 
+#include "elementReading.h"
 #include "Watched.h"
 #include "picture.h"
 #include "picturePart.h"
 
-std::string picture::describeWatched(bool finished)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [a] = *seen;
-    picture::Reading read = picture::readingNow();
-    bool reading = !finished && read.count > 0;
-    picture::Part part = picture::arrayCells("array", a, finished ? 10 : read.filled, false);
+    const auto& [a] = seen;
+    picture::Reading read = picture::readingNow(now);
+    bool reading = !now.finished() && read.count > 0;
+    picture::Part part = picture::arrayCells("array", a, now.finished() ? 10 : read.filled, false);
     if (reading)
         part.local("number", read.filled);
-    return picture::description("tenecho", part);
+    return picture::description(now, "tenecho", part);
 }

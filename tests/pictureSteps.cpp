@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 #include "PipeChild.h"
@@ -58,8 +59,11 @@ std::string partLine(const Json& part, Renaming& ids)
     std::vector<std::string> names;
     for (const Json& item : items) {
         std::string value = item["value"].kind == Json::Kind::null ? "_" : shownValue(item["value"].text);
-        if (item.has("note"))
-            value += "(" + item["note"].text + ")";
+        if (item.has("note")) {
+            // An address differs from run to run, and build to build.
+            const std::string& note = item["note"].text;
+            value += "(" + (note.compare(0, 2, "0x") == 0 ? "address " + renamed(note, ids) : note) + ")";
+        }
         if (item.has("apart") && item["apart"].boolean)
             value.insert(0, "+");
         values.push_back(value);
@@ -148,9 +152,72 @@ std::string pictureLine(const Shown& shown, Renaming& ids)
     std::string line = shown.kind;
     if (json.has("step"))
         line += " \"" + json["step"].text + "\"";
+    if (json.has("waiting"))
+        line += " for \"" + json["waiting"].text + "\"";
+    if (json.has("at"))
+        line += " at " + json["at"]["file"].text + ":" + place(json["at"]["line"]);
+    if (json.has("calls") && !json["calls"].elements.empty()) {
+        std::string calls;
+        for (const Json& call : json["calls"].elements)
+            calls += (calls.empty() ? "" : " > ") + call.text;
+        line += " in " + calls;
+    }
     for (const Json& part : json["parts"].elements)
         line += " | " + partLine(part, ids);
     return line;
+}
+
+std::optional<Place> placeOf(const std::string& line)
+{
+    static const std::regex placed(R"(^\w+( "[^"]*")?( for "[^"]*")? at ([^ :]+):([0-9]+))");
+    std::smatch found;
+    if (!std::regex_search(line, found, placed))
+        return std::nullopt;
+    return Place{found[3], std::stoi(found[4])};
+}
+
+std::vector<Place> marksIn(const std::string& root, const std::string& file)
+{
+    std::ifstream in(root + "/" + file);
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);)
+        lines.push_back(text.substr(std::min(text.size(), text.find_first_not_of(' '))));
+    std::vector<Place> marks;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        int number = static_cast<int>(k) + 1;
+        if (lines[k].compare(0, 10, "SHOW_STEP(") == 0) {
+            // Right after a call mark, a step shows the function's head.
+            bool first = k > 0 && lines[k - 1].compare(0, 10, "SHOW_CALL(") == 0;
+            marks.push_back({file, first ? number - 3 : number - 1});
+        } else if (lines[k].compare(0, 10, "SHOW_WAIT(") == 0) {
+            marks.push_back({file, number + 1});
+        }
+    }
+    return marks;
+}
+
+std::string placeFault(const std::string& line, const std::string& root)
+{
+    std::optional<Place> place = placeOf(line);
+    if (!place)
+        return "";
+    const std::string& file = place->file;
+    long number = place->line;
+    std::ifstream in(root + "/" + file);
+    if (!in)
+        return file + ": cannot be read";
+    std::string text;
+    for (long k = 0; k < number && std::getline(in, text); ++k)
+        if (k + 1 == number) {
+            std::size_t start = text.find_first_not_of(' ');
+            std::string code = start == std::string::npos ? "" : text.substr(start);
+            bool blank = code.empty() || code == "{" || code == "}" || code.compare(0, 2, "//") == 0;
+            bool mark = code.find("SHOW_") != std::string::npos || code.find("STEP_LOCAL") != std::string::npos;
+            if (blank || mark)
+                return file + ":" + std::to_string(number) + " is no statement: \"" + code + "\"";
+            return "";
+        }
+    return file + ":" + std::to_string(number) + " is past the end of the file";
 }
 
 StepFile readStepFile(const std::string& path)
@@ -204,7 +271,9 @@ std::vector<std::string> pinnedLines(const std::string& program, const StepFile&
         if (isWait)
             ++waits;
         std::size_t wait = isWait ? waits - 1 : waits;
-        bool pinned = isWait ? wait >= firstWait && wait <= lastWait : wait > firstWait && wait <= lastWait;
+        // With no answers at all, what comes before the first wait.
+        bool pinned =
+            isWait ? wait >= firstWait && wait <= lastWait : (wait > firstWait || answers.empty()) && wait <= lastWait;
         if (pinned)
             lines.push_back(pictureLine(each, ids));
     }

@@ -8,6 +8,8 @@
 #include <dirent.h>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,10 +51,20 @@ void show(const std::string& program, const std::string& path)
         std::cout << shown << '\n';
 }
 
-bool check(const std::string& program, const std::string& path)
+bool check(const std::string& program, const std::string& path, std::set<Place>& pinned)
 {
     StepFile file = readStepFile(path);
     std::vector<std::string> shown = pinnedLines(program, file);
+    for (const std::string& line : file.lines)
+        if (std::optional<Place> place = placeOf(line))
+            pinned.insert(*place);
+    for (const std::string& line : shown) {
+        std::string fault = placeFault(line, SOURCE_ROOT);
+        if (!fault.empty()) {
+            std::cout << "FAILED " << path << ": a picture stands at " << fault << '\n' << line << '\n';
+            return false;
+        }
+    }
     if (shown == file.lines) {
         std::cout << "ok " << path << '\n';
         return true;
@@ -67,6 +79,37 @@ bool check(const std::string& program, const std::string& path)
     for (const std::string& each : shown)
         std::cout << each << '\n';
     return false;
+}
+
+// Every step and wait mark in the program's own folder, and in each file
+// its pictures stand in, pinned by one step file at least: an operation's
+// path that none pins could lose its mark unseen.
+bool everyMarkPinned(const std::string& folder, const std::set<Place>& pinned)
+{
+    const std::string root = SOURCE_ROOT;
+    std::string program = folder.substr(0, folder.find_last_of('/'));
+    if (program.compare(0, root.size() + 1, root + "/") == 0)
+        program.erase(0, root.size() + 1);
+    std::set<std::string> sources;
+    for (const Place& place : pinned)
+        sources.insert(place.file);
+    if (DIR* dir = ::opendir((root + "/" + program).c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (endsWith(name, ".cpp") || endsWith(name, ".h"))
+                sources.insert(program + "/" + name);
+        }
+        ::closedir(dir);
+    }
+    bool passed = true;
+    for (const std::string& source : sources)
+        for (const Place& mark : marksIn(root, source))
+            if (pinned.count(mark) == 0) {
+                std::cout << "FAILED: no step file pins the mark whose picture stands at " << mark.file << ':'
+                          << mark.line << '\n';
+                passed = false;
+            }
+    return passed;
 }
 
 }  // namespace
@@ -84,9 +127,10 @@ int main(int argc, char** argv)
         }
         bool passed = true;
         std::vector<std::string> files = stepFiles(argv[2]);
+        std::set<Place> pinned;
         for (std::size_t k = 0; k < files.size(); ++k) {
             try {
-                passed = check(argv[1], files[k]) && passed;
+                passed = check(argv[1], files[k], pinned) && passed;
             } catch (const Hung& hung) {
                 // Every file after it would only cost the limit again.
                 std::cout << "FAILED " << files[k] << ": " << hung.what() << '\n';
@@ -99,6 +143,7 @@ int main(int argc, char** argv)
             std::cout << "no step files in " << argv[2] << '\n';
             passed = false;
         }
+        passed = everyMarkPinned(argv[2], pinned) && passed;
         return passed ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "picture-steps: " << error.what() << '\n';

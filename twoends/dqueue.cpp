@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "console.h"
-#include "pictureStep.h"
+#include "StepLocals.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ bool askEnd(const char* question, bool& first)
 {
     std::cout << question;
     int answer = 0;
+    SHOW_WAIT("which end: 1 the first, any other the last");
     console::Read read = console::readInt(answer);
     first = read == console::Read::value && answer == 1;
     return read != console::Read::end;
@@ -25,6 +26,7 @@ dqueue::dqueue() : frontEnd(nullptr), rearEnd(nullptr), frontCount(0), rearCount
 
 void dqueue::push(int value)
 {
+    SHOW_CALL(value);
     if (frontCount + rearCount >= capacity) {
         std::cout << "dqueue overflow";
         return;
@@ -59,6 +61,7 @@ void dqueue::push(int value)
 
 void dqueue::pop()
 {
+    SHOW_CALL();
     bool first = false;
     if (!askEnd("Delete 1.First Node 2.Last Node\n Enter ur choice:", first))
         return;
@@ -91,6 +94,7 @@ void dqueue::pop()
 
 void dqueue::display()
 {
+    SHOW_CALL();
     bool first = false;
     if (!askEnd("display from 1.Staring 2.Ending\n Enter ur choice", first))
         return;

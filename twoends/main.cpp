@@ -20,6 +20,7 @@ constexpr int leave = 4;
 bool readChoice(int& choice)
 {
     std::cout << "1.INSERT  2.DELETE  3.DISPLAU  4.EXIT\n Enter ur choice:";
+    SHOW_WAIT("the menu choice");
     console::Read read = console::readInt(choice);
     if (read == console::Read::notNumber)
         choice = 0;
@@ -40,10 +41,12 @@ int main()
     while (readChoice(choice) && choice != leave) {
         int value = 0;
         switch (choice) {
-        case 1:
+        case 1: {
+            SHOW_WAIT("the value to add");
             if (console::askInt("enter element", value))
                 queue.push(value);
             break;
+        }
         case 2:
             queue.pop();
             break;

@@ -10,13 +10,13 @@
 
 class Picture {
 public:
-    static picture::Part queue(const dqueue& queue);
+    static picture::Part queue(const dqueue& queue, const picture::Moment& now);
 };
 
-picture::Part Picture::queue(const dqueue& queue)
+picture::Part Picture::queue(const dqueue& queue, const picture::Moment& now)
 {
     picture::Part part("chain", "queue");
-    const std::vector<picture::Local<const node*>> locals = picture::stepLocals<const node*>();
+    const std::vector<picture::Local<const node*>> locals = now.locals<const node*>();
     std::vector<int> at(locals.size(), -1);
     // At most five nodes: the whole queue is in the window.
     std::vector<const node*> nodes;
@@ -68,11 +68,8 @@ picture::Part Picture::queue(const dqueue& queue)
     return part;
 }
 
-std::string picture::describeWatched(bool /*finished*/)
+std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
-    const Watched* seen = picture::watched<Watched>();
-    if (seen == nullptr)
-        return "";
-    const auto& [queue] = *seen;
-    return picture::description("twoends", Picture::queue(queue));
+    const auto& [queue] = seen;
+    return picture::description(now, "twoends", Picture::queue(queue, now));
 }

@@ -6,13 +6,16 @@
 
 #include "console.h"
 #include "elementRead.h"
+#include "pictureStep.h"
 
 namespace arrayEntry {
 
 int enter(int* array, int capacity, int spare)
 {
+    SHOW_CALL(array, capacity, spare);
     const int longest = capacity - spare;
     std::cout << "Enter the length of an array: ";
+    SHOW_WAIT("the length of the array");
     int length = console::needInt("the length");
     // Refused at once, so that no element is typed in vain.
     if (length > longest)

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "console.h"
+#include "pictureStep.h"
 
 namespace stackDialogue {
 
@@ -23,6 +24,7 @@ void run(Stack& s, void (Stack::*list)() const)
                      "3. Traverse\n"
                      "Enter your choice\n";
         int choice = 0;
+        SHOW_WAIT("the menu choice");
         console::Read read = console::readInt(choice);
         if (read == console::Read::end)
             return;
@@ -51,6 +53,7 @@ void run(Stack& s, void (Stack::*list)() const)
             return;
         std::cout << "\nDo you wish to continue(Y/N)";
         char answer = 0;
+        SHOW_WAIT("whether to go on (Y)");
         if (!console::readChar(answer) || answer != 'Y')
             return;
     }

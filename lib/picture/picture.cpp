@@ -59,54 +59,88 @@ void showEnd()
     show("end", describe());
 }
 
+// What main watches, described at this moment; "" before its watch line.
+std::string describeNow(const Moment& now)
+{
+    const ::Watched* seen = watched<::Watched>();
+    return seen != nullptr ? describeWatched(*seen, now) : std::string();
+}
+
+// At a wait, the innermost wait mark in force says where the program
+// stands and what it waits for.
+std::string describeWait()
+{
+    const Wait* wait = innermostWait();
+    return describeNow(Moment(Moment::Kind::wait, wait != nullptr ? &wait->mark() : nullptr));
+}
+
 // A program that ends with std::exit never leaves main, so its locals are
 // still in place: the picture is taken as they stand, before any later
 // exit step can ask for it.
 void takeAtExit()
 {
     if (watchingNow) {
-        last() = describeWatched(false);
+        last() = describeNow(Moment(Moment::Kind::exited, nullptr));
         watchingNow = false;
     }
 }
 
-// The step running now.
-struct Step {
-    const char* text = nullptr;
-    std::vector<NamedLocal> locals;
-};
-
-Step& running()
-{
-    static auto* now = new Step;
-    return *now;
-}
-
-// The names in a mark's arguments as written: after the text's literal,
-// one between each two commas.
-std::vector<std::string> namesIn(const char* source)
-{
-    std::string text = source;
-    std::size_t at = text.find('"');
-    for (at = at == std::string::npos ? text.size() : at + 1; at < text.size() && text[at] != '"'; ++at)
-        if (text[at] == '\\')
-            ++at;
-    std::vector<std::string> names;
-    std::string name;
-    for (++at; at <= text.size(); ++at) {
-        char c = at < text.size() ? text[at] : ',';
-        if (c == ',') {
-            if (!name.empty())
-                names.push_back(name);
-            name.clear();
-        } else if (c != ' ') {
-            name += c;
-        }
-    }
-    return names;
-}
+const Call* callNow = nullptr;
+const Wait* waitNow = nullptr;
 
 }  // namespace
+
+Call::Call(const char* function, Place at) : function(function), at(at), caller(callNow)
+{
+    callNow = this;
+}
+
+Call::~Call()
+{
+    callNow = caller;
+}
+
+std::string Call::said() const
+{
+    std::string text = function;
+    text += '(';
+    sayArguments(text);
+    text += ')';
+    return text;
+}
+
+const Call* innermostCall()
+{
+    return callNow;
+}
+
+std::string argumentName(const char* names, std::size_t index)
+{
+    std::string name;
+    std::size_t at = 0;
+    for (const char* c = names; *c != '\0'; ++c) {
+        if (*c == ',')
+            ++at;
+        else if (at == index && *c != ' ')
+            name += *c;
+    }
+    return name;
+}
+
+Wait::Wait(const Mark& mark) : marked(mark), enclosing(waitNow)
+{
+    waitNow = this;
+}
+
+Wait::~Wait()
+{
+    waitNow = enclosing;
+}
+
+const Wait* innermostWait()
+{
+    return waitNow;
+}
 
 bool stepping()
 {
@@ -119,53 +153,15 @@ void passStep()
         ++stepsPassed;
 }
 
-void takeStep(const char* source, const char* text, std::vector<NamedLocal> locals)
+// A step marked right after its function's call mark shows the function's
+// head, above the brace that opens it.
+void takeStep(const Mark& mark)
 {
-    std::vector<std::string> names = namesIn(source);
-    for (std::size_t k = 0; k < locals.size() && k < names.size(); ++k)
-        locals[k].name = names[k];
-    Step& now = running();
-    now.text = text;
-    now.locals = std::move(locals);
-    std::string description = describeWatched(false);
-    now.text = nullptr;
-    now.locals.clear();
-    show("step", description);
-}
-
-const std::vector<NamedLocal>& namedLocals()
-{
-    return running().locals;
-}
-
-void says(const std::string& name, const std::string& text)
-{
-    for (NamedLocal& local : running().locals)
-        if (local.name == name)
-            local.said = text;
-}
-
-std::string stepText()
-{
-    const Step& now = running();
-    if (now.text == nullptr)
-        return "";
-    std::string text;
-    for (const char* c = now.text; *c != '\0'; ++c) {
-        const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
-        const NamedLocal* local = nullptr;
-        if (close != nullptr)
-            for (const NamedLocal& each : now.locals)
-                if (each.name.compare(0, std::string::npos, c + 1, static_cast<std::size_t>(close - c - 1)) == 0)
-                    local = &each;
-        if (local != nullptr && !local->said.empty()) {
-            text += local->said;
-            c = close;
-        } else {
-            text += *c;
-        }
-    }
-    return text;
+    Mark shown = mark;
+    const Call* call = innermostCall();
+    if (call != nullptr && call->place().line == mark.at.line && std::strcmp(call->place().file, mark.at.file) == 0)
+        shown.at.line -= 2;
+    show("step", describeNow(Moment(Moment::Kind::step, &shown)));
 }
 
 // Registered before the console starts, or as it starts, so that the last
@@ -181,7 +177,7 @@ void view(Viewer shown, Wanted asked)
 
 std::string describe()
 {
-    return watchingNow ? describeWatched(false) : last();
+    return watchingNow ? describeWait() : last();
 }
 
 void startWatching()
@@ -197,7 +193,7 @@ void startWatching()
 // are destroyed after it.
 void finishWatching()
 {
-    last() = describeWatched(true);
+    last() = describeNow(Moment(Moment::Kind::finished, nullptr));
     watchingNow = false;
 }
 

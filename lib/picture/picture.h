@@ -10,17 +10,25 @@
 //
 //     picture::Watch watch(Watched{list});
 //
-// and its picture.cpp reads it with picture::watched<Watched>(), so that
-// main and the picture cannot disagree on what they share and still
-// compile.  From that line to the end of main, the picture is shown each
+// and its picture.cpp describes it, handed it by the library,
+//
+//     std::string picture::describeWatched(const Watched& seen, const picture::Moment& now)
+//
+// so that main and the picture cannot disagree on what they share and
+// still compile.  From that line to the end of main, the picture is shown each
 // time the console is about to wait for input and once when the program
 // ends.  In a native program the line compiles to nothing: only the web
 // build, and the tests of the pictures, build the rest.
 #pragma once
 
+#include "pictureStep.h"
+
 #if defined(__EMSCRIPTEN__) || defined(DSDEMOS_PICTURE)
 
 #include <string>
+
+// Each program's, declared in the Watched.h beside its classes.
+struct Watched;
 
 namespace picture {
 
@@ -45,9 +53,8 @@ void view(Viewer shown, Wanted asked = nullptr);
 std::string describe();
 
 // Defined by each program, in the picture.cpp beside its classes: the text
-// of what its main watches.  finished is true once main has done all its
-// work, so that what it wrote last (an inserted cell, say) can be shown.
-std::string describeWatched(bool finished);
+// of what its main watches, as it stands at this moment.
+std::string describeWatched(const ::Watched& seen, const Moment& now);
 
 template <typename Seen>
 struct Watching {

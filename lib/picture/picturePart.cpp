@@ -307,6 +307,20 @@ void Part::fact(const std::string& name, const std::string& value, const std::st
     text.put('}');
 }
 
+void Part::say(const std::string& name, const std::string& text)
+{
+    sayings.emplace_back(name, text);
+}
+
+const std::string* Part::said(const std::string& name) const
+{
+    const std::string* found = nullptr;
+    for (const auto& [each, text] : sayings)
+        if (each == name)
+            found = &text;
+    return found;
+}
+
 void Part::setColumns(int width)
 {
     columns = width;
@@ -366,12 +380,65 @@ int windowAround(const std::vector<int>& at, int total)
     return std::max(0, std::min(start, total - Part::window));
 }
 
-std::string descriptionOf(const std::string& program, std::initializer_list<const Part*> parts)
+namespace {
+
+// The mark's text, each {name} replaced by what a part says of it or, for
+// a number, by the number; a name nothing says stands as written.
+std::string stepWords(const Mark& mark, std::initializer_list<const Part*> parts)
 {
-    std::string said = stepText();
+    std::string text;
+    for (const char* c = mark.text; *c != '\0'; ++c) {
+        const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
+        if (close == nullptr) {
+            text += *c;
+            continue;
+        }
+        const std::string name(c + 1, close);
+        const std::string* said = nullptr;
+        for (const Part* part : parts)
+            if (const std::string* found = part->said(name))
+                said = found;
+        std::string number;
+        for (std::size_t k = 0; said == nullptr && k < mark.count; ++k)
+            if (mark.locals[k].said != nullptr && name == mark.locals[k].name) {
+                number = mark.locals[k].said(mark.locals[k].address);
+                said = &number;
+            }
+        if (said != nullptr) {
+            text += *said;
+            c = close;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+// The calls running now, outermost first, as a JSON array.
+void appendCalls(std::string& text)
+{
+    std::vector<const Call*> calls;
+    for (const Call* call = innermostCall(); call != nullptr; call = call->outer())
+        calls.push_back(call);
+    text += ",\"calls\":[";
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        if (call != calls.rbegin())
+            text += ',';
+        appendQuoted(text, (*call)->said());
+    }
+    text += ']';
+}
+
+}  // namespace
+
+std::string descriptionOf(const Moment& now, const std::string& program, std::initializer_list<const Part*> parts)
+{
+    const bool atStep = now.kind == Moment::Kind::step;
+    const bool atWait = now.kind == Moment::Kind::wait;
+    std::string said = atStep && now.mark != nullptr ? stepWords(*now.mark, parts) : "";
     // Room for the whole text at once: the parts' lists, and a little for
     // what stands around them.
-    std::size_t size = program.size() + said.size() + 64;
+    std::size_t size = program.size() + said.size() + 192;
     for (const Part* part : parts)
         size += part->textSize();
     std::string text;
@@ -381,6 +448,19 @@ std::string descriptionOf(const std::string& program, std::initializer_list<cons
     if (!said.empty()) {
         text += ",\"step\":";
         appendQuoted(text, said);
+    }
+    if ((atStep || atWait) && now.mark != nullptr) {
+        text += ",\"at\":{\"file\":";
+        appendQuoted(text, now.mark->at.file);
+        text += ",\"line\":";
+        text += std::to_string(now.mark->at.line);
+        text += '}';
+    }
+    if (atStep || atWait)
+        appendCalls(text);
+    if (atWait && now.mark != nullptr) {
+        text += ",\"waiting\":";
+        appendQuoted(text, stepWords(*now.mark, parts));
     }
     text += ",\"parts\":[";
     bool firstPart = true;

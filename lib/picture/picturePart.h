@@ -65,6 +65,13 @@ public:
     void local(const std::string& name, int at);
     void nullLocal(const std::string& name);
 
+    // What {name} in the step's text stands for, as the part found it
+    // (the value at the node a pointer points at); a number the mark
+    // names says itself.
+    void say(const std::string& name, const std::string& text);
+    // What the part says of this name, or null.
+    const std::string* said(const std::string& name) const;
+
     // A line of text beside the drawing ("capacity", "10").
     void fact(const std::string& name, const std::string& value, const std::string& label = "");
 
@@ -98,6 +105,7 @@ private:
     std::string links;
     std::string markers;
     std::string facts;
+    std::vector<std::pair<std::string, std::string>> sayings;
 };
 
 // A text as a JSON string.  Bytes that are not UTF-8 show as U+FFFD, as a
@@ -131,7 +139,7 @@ int windowAround(const std::vector<int>& at, int total);
 // further; without it, it runs to the end to count.  Returns the index
 // of last: in the ring, or drawn apart, or -1.
 template <typename Node>
-int addChain(Part& part, const Node* first, int known = -1, const Node* last = nullptr);
+int addChain(Part& part, const Moment& now, const Node* first, int known = -1, const Node* last = nullptr);
 
 // The step's locals of type const Node*, each at its node's index in
 // `at` (-1: not in the structure), drawn as markers; the nodes they reach
@@ -169,46 +177,18 @@ Part arrayCells(const std::string& title, const Value (&array)[Capacity], int us
     return part;
 }
 
-// The running step's local of this name and type, if it names one.
-template <typename Type>
-std::optional<Type> stepLocal(const std::string& name)
-{
-    for (const Local<Type>& local : stepLocals<Type>())
-        if (local.name == name)
-            return local.value;
-    return std::nullopt;
-}
-
-// Where the reading of an array stands, as the steps of lib/dialogue/elementRead
-// leave it: the cells filled, those before the element read next (its
-// local `number`, counted from 1), of the `count` it reads; count is 0
-// before the first.  A wait names no locals, but the waits of a reading
-// fall inside the read of its next element, between two of its steps,
-// so what the step before said stands.
-struct Reading {
-    int filled = 0;
-    int count = 0;
-};
-
-inline Reading readingNow()
-{
-    static Reading last;
-    std::optional<int> number = stepLocal<int>("number");
-    std::optional<int> count = stepLocal<int>("count");
-    if (number && count)
-        last = {*number - 1, *count};
-    return last;
-}
-
-// The whole picture of a program: its name, its parts in order, and at a
-// step the step's description.  The parts are read where they stand, not
-// copied: each holds the text of all it shows.
-std::string descriptionOf(const std::string& program, std::initializer_list<const Part*> parts);
+// The whole picture of a program at this moment: its name; at a step the
+// step's words, with what its parts say of each {name}; at a step or a
+// wait the file and line of its statement, and the calls running,
+// outermost first; at a wait what it waits for; and its parts in order.
+// The parts are read where they stand, not copied: each holds the text of
+// all it shows.
+std::string descriptionOf(const Moment& now, const std::string& program, std::initializer_list<const Part*> parts);
 
 template <typename... Parts>
-std::string description(const std::string& program, const Parts&... parts)
+std::string description(const Moment& now, const std::string& program, const Parts&... parts)
 {
-    return descriptionOf(program, {&parts...});
+    return descriptionOf(now, program, {&parts...});
 }
 
 template <typename Value>
@@ -324,9 +304,9 @@ int addWindow(Part& part, const Node* first, const Node* last, int start, const 
 }
 
 template <typename Node>
-int addChain(Part& part, const Node* first, int known, const Node* last)
+int addChain(Part& part, const Moment& now, const Node* first, int known, const Node* last)
 {
-    const std::vector<Local<const Node*>> locals = stepLocals<const Node*>();
+    const std::vector<Local<const Node*>> locals = now.locals<const Node*>();
     ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
@@ -361,10 +341,10 @@ public:
             const Node* target = locals[k].value;
             if (target == nullptr) {
                 part.nullLocal(locals[k].name);
-                says(locals[k].name, "null");
+                part.say(locals[k].name, "null");
                 continue;
             }
-            says(locals[k].name, printed(nodeValue(*target)));
+            part.say(locals[k].name, printed(nodeValue(*target)));
             if (at[k] < 0)
                 at[k] = placeOf(target);
             if (at[k] < 0)

@@ -1,0 +1,7 @@
+// The locals slottrim's step marks name, each with its type.
+#pragma once
+
+#include "pictureStep.h"
+
+STEP_LOCAL(i, int);
+STEP_LOCAL(array, int[]);
