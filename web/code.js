@@ -39,15 +39,33 @@ export function whereSaid(entry, description, answers) {
   return said;
 }
 
-// The place of the next entry after from (the previous, backwards) whose
-// step stands at file:line, or -1.
-export function stepAt(entries, from, file, line, backwards, describe) {
+// Where an entry stands, { file, line }, read from its text without
+// parsing the whole picture: "at" is an object only at the top level, and
+// no text in a string can hold its unescaped quotes.
+export function placeOf(entry, text) {
+  const found = entry ? /"at":\{"file":"((?:[^"\\]|\\.)*)","line":(\d+)\}/.exec(text(entry)) : null;
+  return found ? { file: JSON.parse('"' + found[1] + '"'), line: Number(found[2]) } : null;
+}
+
+// The place of the next entry after from (the previous, backwards) that
+// stands at file:line, or -1; place(entry) says where an entry stands.
+export function stepAt(entries, from, file, line, backwards, place) {
   const by = backwards ? -1 : 1;
-  for (let place = from + by; place >= 0 && place < entries.length; place += by) {
-    const at = describe(entries[place])?.at;
-    if (at && at.file === file && at.line === line) return place;
+  for (let at = from + by; at >= 0 && at < entries.length; at += by) {
+    if (sameAt(place(entries[at]), { file, line })) return at;
   }
   return -1;
+}
+
+// The step a line chosen goes to: the next at it (backwards, the one
+// before), or where there is none that way the nearest the other, or the
+// one shown if it alone stands there; -1 where none kept does.
+export function chosenStep(entries, from, file, line, backwards, place) {
+  for (const way of [backwards, !backwards]) {
+    const found = stepAt(entries, from, file, line, way, place);
+    if (found >= 0) return found;
+  }
+  return sameAt(place(entries[from]), { file, line }) ? from : -1;
 }
 
 const sameAt = (a, b) => a && b && a.file === b.file && a.line === b.line;
@@ -71,13 +89,16 @@ export class CodeView extends EventTarget {
   }
 
   // The program's sources, as the page's build left them in code/NAME.js.
+  // A step shown while they load is shown once they are there; a program
+  // chosen while another's load is left to the last chosen.
   async open(name) {
     this.files.clear();
-    this.lit = this.before = this.cursor = null;
+    this.lit = this.before = this.cursor = this.shown = null;
     this.call.textContent = "";
     this.root.replaceChildren();
+    const opening = (this.opening = {});
     const sources = await loaded(name);
-    if (!sources) return;
+    if (!sources || opening !== this.opening) return;
     const tabs = document.createElement("p");
     tabs.className = "code-files";
     for (const { path, lines } of sources) {
@@ -96,6 +117,7 @@ export class CodeView extends EventTarget {
     }
     this.root.append(tabs, ...[...this.files.values()].map(({ file }) => file));
     this.showFile(sources[0]?.path);
+    if (this.shown) this.show(...this.shown);
   }
 
   showFile(path) {
@@ -114,6 +136,7 @@ export class CodeView extends EventTarget {
   // The step drawn: its line lit, the one before faintly marked, the
   // step's locals marked in it, and its calls above.
   show(entry, description, previousDescription, answers) {
+    this.shown = [entry, description, previousDescription, answers];
     const at = description?.at ?? null;
     const before = previousDescription?.at ?? null;
     this.lit?.removeAttribute("aria-current");
@@ -127,7 +150,7 @@ export class CodeView extends EventTarget {
     this.call.textContent =
       calls.join(" \u2192 ") +
       (calls.length > 0 && started.length > 0
-        ? " \u2014 answer " + started[0].number + ": " + started.map(({ text }) => text).join(" then ")
+        ? " \u2014 answer " + entry.answer + ": " + started.map(({ text }) => text).join(" then ")
         : "") +
       (description?.waiting ? (calls.length > 0 ? "; " : "") + "waiting for " + description.waiting : "");
     if (!this.lit) return;
@@ -136,8 +159,10 @@ export class CodeView extends EventTarget {
     markLocals(this.lit, localsOf(description));
     this.cursor = this.lit;
     this.lit.scrollIntoView({ block: "nearest" });
-    const code = this.lit.querySelector("code").textContent.trim();
-    this.said.textContent = "line " + at.line + ", " + code + (description.step ? ": " + description.step : "");
+    // "line 48, current = current->link: current moves to 70".
+    const code = this.lit.querySelector("code").textContent.trim().replace(/;$/, "");
+    const what = description.step ?? (description.waiting ? "waiting for " + description.waiting : "");
+    this.said.textContent = "line " + at.line + ", " + code + (what ? ": " + what : "");
   }
 
   choose(line, backwards) {
@@ -170,10 +195,9 @@ export class CodeView extends EventTarget {
     this.said.textContent = "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim();
   }
 
-  // Said where a line chosen has no step to go to.
-  none(file, line, backwards) {
-    this.said.textContent =
-      "No step " + (backwards ? "before this one" : "after this one") + " stands at line " + line + " of " + file + ".";
+  // Said where no step of the timeline stands at a line chosen.
+  none(file, line) {
+    this.said.textContent = "No step of the timeline stands at line " + line + " of " + file + ".";
   }
 }
 
