@@ -1,11 +1,12 @@
 // The page's figures, in headless Chromium: a link's replay against a
 // paste of the same answers, a link of 1 MB of answers while keys are
-// pressed, one step of the timeline drawn with 1,000 nodes, and the JS
-// heap as a session grows.  Each figure is taken of the page built here
+// pressed, one step of the timeline drawn with 1,000 nodes, each of the
+// last two with the code pane and without it, and the JS heap as a
+// session grows.  Each figure is taken of the page built here
 // and, side by side in the same run, of an earlier build of it (BEFORE:
 // its index.html), where one is given.
 //
-// Usage: node bench/page.mjs NODE_MODULES CHROMIUM PAGE [BEFORE] [--smoke]
+// Usage: node bench/page.mjs NODE_MODULES CHROMIUM PAGE [BEFORE] [--smoke] [--only=WORDS]
 // NODE_MODULES holds playwright-core (the web build installs it).
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -14,7 +15,9 @@ import { launchChromium, median } from "../web/tests/chromium.mjs";
 
 const args = process.argv.slice(2);
 const smoke = args.includes("--smoke");
-const [nodeModules, chromiumPath, ...pages] = args.filter((arg) => arg !== "--smoke");
+// --only=WORDS: the figures whose title holds WORDS, alone.
+const only = args.find((arg) => arg.startsWith("--only="))?.slice("--only=".length) ?? "";
+const [nodeModules, chromiumPath, ...pages] = args.filter((arg) => arg !== "--smoke" && !arg.startsWith("--only="));
 
 const sizes = smoke
   ? { additions: 100, runs: 1, link: 20000, linkSeconds: 60, heap: [1000, 10000], steps: 1000, draws: 5 }
@@ -63,10 +66,19 @@ function withoutSteps() {
   };
 }
 
-async function open(page, query = "", steps = true) {
+// The code pane given no sources, for every program: the page as it
+// would be without the pane, which then shows nothing and lights nothing.
+function withoutCode() {
+  Object.defineProperty(window, "dsdemos_code", {
+    value: new Proxy({}, { has: () => true, get: () => null, set: () => true }),
+  });
+}
+
+async function open(page, query = "", { steps = true, pane = true } = {}) {
   const tab = await browser.newPage({ acceptDownloads: true });
   await tab.addInitScript(watch);
   if (!steps) await tab.addInitScript(withoutSteps);
+  if (!pane) await tab.addInitScript(withoutCode);
   await tab.goto(pathToFileURL(resolve(page)).href + query);
   await tab.waitForSelector("body[data-ready]");
   return tab;
@@ -108,8 +120,8 @@ const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(
 
 // A link's replay, from the program's first prompt to the last answer
 // typed; null when not done in time.
-async function replay(page, answers, seconds, { step = "", steps = true } = {}) {
-  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, steps);
+async function replay(page, answers, seconds, { step = "", steps = true, pane = true } = {}) {
+  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, { steps, pane });
   try {
     await tab.waitForFunction(() => document.body.dataset.replay === "done", null, {
       timeout: seconds * 1000,
@@ -247,8 +259,8 @@ async function hasTimeline(page) {
 
 // One step of the timeline drawn (the key Left on the picture, to the
 // layout done), sortchain holding 1,000 nodes.
-async function timelineStep(page) {
-  const tab = await open(page, "?program=sortchain");
+async function timelineStep(page, pane = true) {
+  const tab = await open(page, "?program=sortchain", { pane });
   await waitsFor(tab);
   // A wait more, so that the two newest steps hold the 1,000 nodes.
   await paste(tab, additions(sizes.steps, "1") + "7\n");
@@ -292,7 +304,28 @@ async function link(page, count) {
   );
 }
 
+// The same with the code pane and without it: a link's replay (its last
+// answers' steps) and one step of the timeline drawn at 1,000 nodes.
+async function pane(page) {
+  const answers = additions(500);
+  const runs = sizes.runs;
+  const timed = async (pane) => {
+    const times = [];
+    for (let run = 0; run < runs; run++) times.push(await replay(page, answers, 600, { pane }));
+    return median(times);
+  };
+  const [withPane, without] = [await timed(true), await timed(false)];
+  const drawn = (text) => Number(/median ([\d.]+)/.exec(text)?.[1]);
+  const [stepWith, stepWithout] = [await timelineStep(page, true), await timelineStep(page, false)];
+  return (
+    `a link of 1,000 answers ${ms(withPane)} with, ${ms(without)} without: ${(withPane / without).toFixed(2)} x` +
+    ` (medians of ${runs}); a step at 1,000 nodes ${stepWith} with, ${stepWithout} without:` +
+    ` ${(drawn(stepWith) / drawn(stepWithout)).toFixed(2)} x`
+  );
+}
+
 const figures = [
+  ["the code pane: with it against without it", pane],
   ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
   [
     `a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
@@ -304,7 +337,7 @@ const figures = [
   ["one step of the timeline drawn, 1,000 nodes", timelineStep],
 ];
 const names = ["now", "before"];
-for (const [what, measure] of figures) {
+for (const [what, measure] of figures.filter(([what]) => what.includes(only))) {
   console.log(what + ":");
   for (const [at, page] of pages.entries()) console.log(`  ${names[at]}: ${await measure(page)}`);
 }

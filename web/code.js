@@ -147,18 +147,25 @@ export class CodeView extends EventTarget {
     this.before?.classList.add("before");
     const calls = description?.calls ?? [];
     const started = answers.filter(({ text }) => text !== undefined);
-    this.call.textContent =
-      calls.join(" \u2192 ") +
+    // The innermost call in bold: the one the lit line is in.
+    const named = calls.map((call, at) => {
+      if (at < calls.length - 1) return call + " \u2192 ";
+      const innermost = document.createElement("strong");
+      innermost.textContent = call;
+      return innermost;
+    });
+    this.call.replaceChildren(
+      ...named,
       (calls.length > 0 && started.length > 0
         ? " \u2014 answer " + entry.answer + ": " + started.map(({ text }) => text).join(" then ")
-        : "") +
-      (description?.waiting ? (calls.length > 0 ? "; " : "") + "waiting for " + description.waiting : "");
+        : "") + (description?.waiting ? (calls.length > 0 ? "; " : "") + "waiting for " + description.waiting : ""),
+    );
     if (!this.lit) return;
     this.showFile(at.file);
     this.lit.setAttribute("aria-current", "step");
     markLocals(this.lit, localsOf(description));
     this.cursor = this.lit;
-    this.lit.scrollIntoView({ block: "nearest" });
+    scrollWithin(this.root, this.lit);
     // "line 48, current = current->link: current moves to 70".
     const code = this.lit.querySelector("code").textContent.trim().replace(/;$/, "");
     const what = description.step ?? (description.waiting ? "waiting for " + description.waiting : "");
@@ -191,7 +198,7 @@ export class CodeView extends EventTarget {
     this.cursor?.classList.remove("cursor");
     this.cursor = line;
     line.classList.add("cursor");
-    line.scrollIntoView({ block: "nearest" });
+    scrollWithin(this.root, line);
     this.said.textContent = "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim();
   }
 
@@ -199,6 +206,16 @@ export class CodeView extends EventTarget {
   none(file, line) {
     this.said.textContent = "No step of the timeline stands at line " + line + " of " + file + ".";
   }
+}
+
+// The line brought into the pane's view, below its row of files, by
+// scrolling the pane alone: the page stays where it is under the pointer.
+function scrollWithin(pane, line) {
+  const box = pane.getBoundingClientRect();
+  const at = line.getBoundingClientRect();
+  const top = box.top + (pane.querySelector(".code-files")?.offsetHeight ?? 0);
+  if (at.top < top) pane.scrollTop -= top - at.top;
+  else if (at.bottom > box.bottom) pane.scrollTop += at.bottom - box.bottom;
 }
 
 // A file's lines are laid out the first time it is shown.
