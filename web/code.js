@@ -134,9 +134,10 @@ export class CodeView extends EventTarget {
   }
 
   // The step drawn: its line lit, the one before faintly marked, the
-  // step's locals marked in it, and its calls above.
-  show(entry, description, previousDescription, answers) {
-    this.shown = [entry, description, previousDescription, answers];
+  // step's locals marked in it (those the picture marks as changed, moved
+  // say, as changed here too: changed, their names), and its calls above.
+  show(entry, description, previousDescription, answers, changed = []) {
+    this.shown = [entry, description, previousDescription, answers, changed];
     const at = description?.at ?? null;
     const before = previousDescription?.at ?? null;
     this.lit?.removeAttribute("aria-current");
@@ -163,7 +164,7 @@ export class CodeView extends EventTarget {
     if (!this.lit) return;
     this.showFile(at.file);
     this.lit.setAttribute("aria-current", "step");
-    markLocals(this.lit, localsOf(description));
+    markLocals(this.lit, localsOf(description), new Set(changed));
     this.cursor = this.lit;
     scrollWithin(this.root, this.lit);
     // "line 48, current = current->link: current moves to 70".
@@ -210,12 +211,12 @@ export class CodeView extends EventTarget {
 
 // The line brought into the pane's view, below its row of files, by
 // scrolling the pane alone: the page stays where it is under the pointer.
+// A line out of view comes to the middle, with the code around it.
 function scrollWithin(pane, line) {
   const box = pane.getBoundingClientRect();
   const at = line.getBoundingClientRect();
   const top = box.top + (pane.querySelector(".code-files")?.offsetHeight ?? 0);
-  if (at.top < top) pane.scrollTop -= top - at.top;
-  else if (at.bottom > box.bottom) pane.scrollTop += at.bottom - box.bottom;
+  if (at.top < top || at.bottom > box.bottom) pane.scrollTop += at.top - (top + box.bottom - at.height) / 2;
 }
 
 // A file's lines are laid out the first time it is shown.
@@ -243,8 +244,8 @@ function localsOf(description) {
 }
 
 // Each name in the line's code, outside its comments and strings, marked
-// as the picture marks a local.
-function markLocals(line, names) {
+// as the picture marks a local, and as changed where it is.
+function markLocals(line, names, changed) {
   if (names.size === 0) return;
   const pattern = new RegExp("\\b(" + [...names].map((n) => n.replace(/\W/g, "\\$&")).join("|") + ")\\b", "g");
   const walker = document.createTreeWalker(line.querySelector("code"), NodeFilter.SHOW_TEXT);
@@ -260,6 +261,7 @@ function markLocals(line, names) {
         if (i % 2 === 0) return part;
         const mark = document.createElement("mark");
         mark.className = "local";
+        if (changed.has(part)) mark.dataset.change = "";
         mark.textContent = part;
         return mark;
       }),

@@ -269,7 +269,15 @@ code.addEventListener("choose", ({ detail: { file, line, backwards } }) => {
   else timeline.showAt(place);
 });
 timeline.addEventListener("show", ({ detail }) => {
-  code.show(detail.entry, detail.description, detail.previousDescription, answersAt(detail.entry));
+  // The locals the picture drew as changed are marked so in the code.
+  const changedLocals = [...element("picture").querySelectorAll(".marker[data-local][data-change]")];
+  code.show(
+    detail.entry,
+    detail.description,
+    detail.previousDescription,
+    answersAt(detail.entry),
+    changedLocals.map((marker) => marker.dataset.marker),
+  );
   // Answers typed ahead (a paste) are not announced one by one.
   if (!current?.discipline.hasInput())
     element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));

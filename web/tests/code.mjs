@@ -58,6 +58,7 @@ const paneAt = (page) =>
       line: line ? Number(line.dataset.line) : null,
       text: line?.querySelector("code").textContent ?? null,
       locals: line ? [...line.querySelectorAll("mark.local")].map((mark) => mark.textContent) : [],
+      changed: line ? [...line.querySelectorAll("mark.local[data-change]")].map((mark) => mark.textContent) : [],
       before: [...document.querySelectorAll("#code .line.before")].map(
         (before) => before.closest("[data-file]").dataset.file + ":" + before.dataset.line,
       ),
@@ -161,6 +162,11 @@ async function sortchain() {
     at70.locals.every((name) => inPicture.includes(name)),
     `  line: ${at70.locals}\n  picture: ${inPicture}`,
   );
+  const moved = await page.$$eval("#picture .marker[data-local][data-change]", (markers) =>
+    markers.map((marker) => marker.dataset.marker),
+  );
+  check("the picture marks current as moved", moved.includes("current"), String(moved));
+  same("and the line marks it as changed too", "current current", at70.changed.join(" "));
   const before = shown[shown.indexOf(at70) - 1];
   same(
     "the line lit before it stays faintly marked, unless it is the same",
