@@ -4,7 +4,7 @@
 // came from, what the timeline says of it, and the step a line chosen
 // goes to.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 
@@ -40,6 +40,33 @@ test("every program's pane shows its files line for line, without the picture's 
         );
       }
     }
+  }
+});
+
+// Every place a program's step files pin (its every step and wait mark,
+// see picture-steps), as "FILE:LINE".
+const pinned = (name) => {
+  const folder = join(root, name, "steps");
+  const places = new Set();
+  for (const file of readdirSync(folder).filter((file) => file.endsWith(".steps")))
+    for (const [, place] of readFileSync(join(folder, file), "utf8").matchAll(/^(?:step|wait)\b.*? at (\S+:\d+)/gm))
+      places.add(place);
+  return places;
+};
+
+test("every place a step or wait stands at is a line the pane shows", async () => {
+  const highlight = await highlighter(nodeModules);
+  for (const { name } of programs) {
+    const shown = new Set();
+    for (const { path, lines } of shownSources(root, name, highlight))
+      for (const [number] of lines) shown.add(path + ":" + number);
+    const places = pinned(name);
+    assert.ok(places.size > 0, name + " has places pinned");
+    assert.deepEqual(
+      [...places].filter((place) => !shown.has(place)),
+      [],
+      name + ": places not shown",
+    );
   }
 });
 
