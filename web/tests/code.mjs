@@ -11,6 +11,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
+  accessibilityViolations,
   check,
   nativePictures,
   openPage,
@@ -167,6 +168,17 @@ async function sortchain() {
   );
   check("the picture marks current as moved", moved.includes("current"), String(moved));
   same("and the line marks it as changed too", "current current", at70.changed.join(" "));
+  // The lit line, its locals marked, readable in either theme.
+  for (const colorScheme of ["light", "dark"]) {
+    await page.emulateMedia({ colorScheme });
+    const violations = await accessibilityViolations(page);
+    check(
+      `the lit line in the ${colorScheme} theme: axe-core finds no violation`,
+      violations.length === 0,
+      violations.join("\n"),
+    );
+  }
+  await page.emulateMedia({ colorScheme: "light" });
   const before = shown[shown.indexOf(at70) - 1];
   same(
     "the line lit before it stays faintly marked, unless it is the same",
