@@ -259,7 +259,7 @@ async function hasTimeline(page) {
 
 // One step of the timeline drawn (the key Left on the picture, to the
 // layout done), sortchain holding 1,000 nodes.
-async function timelineStep(page, pane = true) {
+async function timelineStep(page, pane = true, draws = sizes.draws) {
   const tab = await open(page, "?program=sortchain", { pane });
   await waitsFor(tab);
   // A wait more, so that the two newest steps hold the 1,000 nodes.
@@ -278,7 +278,7 @@ async function timelineStep(page, pane = true) {
       taken.push(performance.now() - started);
     }
     return taken;
-  }, sizes.draws);
+  }, draws);
   await tab.close();
   return `median ${ms(median(times))}, slowest ${ms(Math.max(...times))} of ${times.length}`;
 }
@@ -308,15 +308,19 @@ async function link(page, count) {
 // answers' steps) and one step of the timeline drawn at 1,000 nodes.
 async function pane(page) {
   const answers = additions(500);
-  const runs = sizes.runs;
-  const timed = async (pane) => {
-    const times = [];
-    for (let run = 0; run < runs; run++) times.push(await replay(page, answers, 600, { pane }));
-    return median(times);
-  };
-  const [withPane, without] = [await timed(true), await timed(false)];
+  // More runs than the other figures: the two differ by little, and a
+  // loaded machine's noise by more.
+  const runs = sizes.runs * 2 + 1;
+  const draws = sizes.draws * 5;
+  // Taken in turn, so that both meet the same load.
+  const times = { with: [], without: [] };
+  for (let run = 0; run < runs; run++) {
+    times.with.push(await replay(page, answers, 600, { pane: true }));
+    times.without.push(await replay(page, answers, 600, { pane: false }));
+  }
+  const [withPane, without] = [median(times.with), median(times.without)];
   const drawn = (text) => Number(/median ([\d.]+)/.exec(text)?.[1]);
-  const [stepWith, stepWithout] = [await timelineStep(page, true), await timelineStep(page, false)];
+  const [stepWith, stepWithout] = [await timelineStep(page, true, draws), await timelineStep(page, false, draws)];
   return (
     `a link of 1,000 answers ${ms(withPane)} with, ${ms(without)} without: ${(withPane / without).toFixed(2)} x` +
     ` (medians of ${runs}); a step at 1,000 nodes ${stepWith} with, ${stepWithout} without:` +

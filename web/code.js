@@ -93,7 +93,7 @@ export class CodeView extends EventTarget {
   // chosen while another's load is left to the last chosen.
   async open(name) {
     this.files.clear();
-    this.lit = this.before = this.cursor = this.shown = null;
+    this.lit = this.before = this.cursor = this.shown = this.fileShown = null;
     this.call.textContent = "";
     this.root.replaceChildren();
     const opening = (this.opening = {});
@@ -121,6 +121,8 @@ export class CodeView extends EventTarget {
   }
 
   showFile(path) {
+    if (path === this.fileShown) return;
+    this.fileShown = path;
     for (const [name, shown] of this.files) {
       if (name === path) rendered(shown);
       shown.file.hidden = name !== path;
@@ -166,11 +168,23 @@ export class CodeView extends EventTarget {
     this.lit.setAttribute("aria-current", "step");
     markLocals(this.lit, localsOf(description), new Set(changed));
     this.cursor = this.lit;
-    scrollWithin(this.root, this.lit);
+    this.scrollTo(this.lit);
     // "line 48, current = current->link: current moves to 70".
     const code = this.lit.querySelector("code").textContent.trim().replace(/;$/, "");
     const what = description.step ?? (description.waiting ? "waiting for " + description.waiting : "");
     this.said.textContent = "line " + at.line + ", " + code + (what ? ": " + what : "");
+  }
+
+  // Scrolled once a frame at most, where the page is laid out anyway: a
+  // step drawn does not lay the page out a second time for the pane.
+  scrollTo(line) {
+    const due = this.scrollDue;
+    this.scrollDue = line;
+    if (due === undefined || due === null)
+      requestAnimationFrame(() => {
+        if (this.scrollDue?.isConnected) scrollWithin(this.root, this.scrollDue);
+        this.scrollDue = null;
+      });
   }
 
   choose(line, backwards) {
@@ -199,7 +213,7 @@ export class CodeView extends EventTarget {
     this.cursor?.classList.remove("cursor");
     this.cursor = line;
     line.classList.add("cursor");
-    scrollWithin(this.root, line);
+    this.scrollTo(line);
     this.said.textContent = "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim();
   }
 

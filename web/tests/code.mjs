@@ -155,6 +155,19 @@ async function sortchain() {
   // Back at that step, each local marked in the line is one in the picture.
   await page.keyboard.press("Home");
   for (let step = 1; step < at70.step; step++) await page.keyboard.press("ArrowRight");
+  const view = await page.evaluate(
+    () =>
+      new Promise((resolve) =>
+        requestAnimationFrame(() =>
+          requestAnimationFrame(() => {
+            const pane = document.getElementById("code").getBoundingClientRect();
+            const lit = document.querySelector('#code [aria-current="step"]').getBoundingClientRect();
+            resolve({ inView: lit.top >= pane.top && lit.bottom <= pane.bottom });
+          }),
+        ),
+      ),
+  );
+  check("the lit line is scrolled into the pane's view", view.inView);
   const inPicture = await page.$$eval("#picture .marker[data-local]", (markers) =>
     markers.map((marker) => marker.dataset.marker),
   );
