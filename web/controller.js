@@ -13,13 +13,15 @@
 //   "first"     detail: the milliseconds to the first wait
 //   "ended"     detail: { name, end }
 //   "failed"    detail: the message of a program that could not start
+//   "noStep"    detail: { file, line }, a link's line no step stands at
 // It is handed the timeline it records into (timeline.js's Timeline) and
 // the prediction it asks (prediction.js's Prediction), or anything that
 // answers as they do, and run: run.js's.
 
 import { LineDiscipline } from "./lineDiscipline.js";
 import { Session, endLine } from "./session.js";
-import { Steps, descriptionOf } from "./steps.js";
+import { placeOf, stepAt } from "./code.js";
+import { Steps, descriptionOf, textOf } from "./steps.js";
 
 const encoder = new TextEncoder();
 
@@ -88,14 +90,28 @@ export class Replay {
 
 export class Controller extends EventTarget {
   // name: the program; input: a link's answers; step: the timeline's step
-  // to show once they are typed (0: the newest); started: when the run was
+  // to show once they are typed (0: the newest); line: { file, line }, or
+  // null, the line whose first step is shown then instead; started: when the run was
   // asked for, on the clock of performance.now; frame(f): calls f before
   // the next frame is drawn.
-  constructor({ name, input = "", step = 0, started = performance.now(), timeline, prediction, run, frame }) {
+  constructor({
+    name,
+    input = "",
+    step = 0,
+    line = null,
+    started = performance.now(),
+    timeline,
+    prediction,
+    run,
+    frame,
+  }) {
     super();
     this.name = name;
     this.replay = new Replay(input);
     this.step = step;
+    this.line = line;
+    // Whether the link's step or line was shown.
+    this.named = false;
     this.started = started;
     this.timeline = timeline;
     this.prediction = prediction;
@@ -201,7 +217,7 @@ export class Controller extends EventTarget {
   // text, and are counted all the same: the steps keep their numbers
   // whichever are kept, each tagged with the answers typed before it.
   wants(kind) {
-    if (!this.replay.done) return kind === "wait" || this.step > 0 || this.replay.takesSteps();
+    if (!this.replay.done) return kind === "wait" || this.step > 0 || this.line !== null || this.replay.takesSteps();
     return !this.discipline.hasInput();
   }
 
@@ -306,15 +322,28 @@ export class Controller extends EventTarget {
     this.tell("waiting");
   }
 
-  // Once a link's answers are all typed, the step it names is shown.
+  // Once a link's answers are all typed, the step it names is shown, or
+  // the first at the line it names ("noStep" where none stands there).
   replayed() {
     if (this.replayDone) return;
     this.replayDone = true;
     this.tell("replayed");
     if (this.step > 0) {
       this.timeline.show(this.step);
-      this.step = 0;
+      this.named = true;
+    } else if (this.line) {
+      const { file, line } = this.line;
+      const place = stepAt(this.timeline.entries, -1, file, line, false, (entry) => placeOf(entry, textOf));
+      if (place >= 0) this.timeline.showAt(place);
+      else {
+        // Drawn now, so that what is said of the line is not said over.
+        this.timeline.last();
+        this.tell("noStep", this.line);
+      }
+      this.named = place >= 0;
     }
+    this.step = 0;
+    this.line = null;
   }
 
   // The picture stays at the step before the learner's answer until the
@@ -351,6 +380,11 @@ export class Controller extends EventTarget {
     if (this.replay.done) this.replayed();
     this.ask(true);
     this.drawNow();
+    // A program that read nothing opens at its first step, not its end.
+    if (this.firstWait && !this.named && this.timeline.following) {
+      const first = this.timeline.entries.findIndex((entry) => entry.kind === "step");
+      if (first >= 0) this.timeline.showAt(first);
+    }
     this.tell("ended", { name: this.name, end });
   }
 }

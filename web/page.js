@@ -3,7 +3,8 @@
 // text, a link that replays it and a button that saves it.
 // index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
 // lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
-// it, and then shows step K of the timeline; &predict=1 turns predicting
+// it, and then shows step K of the timeline (&line=FILE:N instead: the
+// first step at line N of FILE, repository-relative); &predict=1 turns predicting
 // on (see prediction.js) for the answers typed after those.  Choosing a
 // program puts it in the address, so that reload and Back work.
 //
@@ -13,11 +14,12 @@
 // for a person.
 
 import { changes, inBrief } from "./changes.js";
-import { CodeView, answersOf, stepAt, whereSaid } from "./code.js";
+import { CodeView, answersOf, chosenStep, placeOf, whereSaid } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction } from "./prediction.js";
 import { programs } from "./programs.js";
+import { textOf } from "./steps.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
@@ -60,7 +62,7 @@ function listPrograms() {
   }
 }
 
-function start(name, input, started = performance.now(), step = 0) {
+function start(name, input, started = performance.now(), step = 0, line = null) {
   if (!programs.some((p) => p.name === name)) {
     landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
     return;
@@ -71,6 +73,7 @@ function start(name, input, started = performance.now(), step = 0) {
     name,
     input,
     step,
+    line,
     started,
     timeline,
     prediction,
@@ -92,6 +95,7 @@ function start(name, input, started = performance.now(), step = 0) {
     link: shareLink,
     terminal,
   });
+  current.addEventListener("noStep", ({ detail }) => code.none(detail.file, detail.line));
   previous?.discard();
   prediction.reset();
   for (const link of document.querySelectorAll("#programs a"))
@@ -117,6 +121,12 @@ function stepOf(text) {
   return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
 }
 
+// A line named in a link, FILE:N, or null.
+function lineOf(text) {
+  const found = /^([\w./-]+):([1-9][0-9]{0,5})$/.exec(text ?? "");
+  return found ? { file: found[1], line: Number(found[2]) } : null;
+}
+
 // The page without a program, as it opens; notice, if any, says why.
 function landing(notice = "") {
   const previous = current;
@@ -133,7 +143,14 @@ function landing(notice = "") {
 function fromAddress(started) {
   const query = new URLSearchParams(location.search);
   if (query.has("predict")) prediction.on = query.get("predict") === "1";
-  if (query.has("program")) start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
+  if (query.has("program"))
+    start(
+      query.get("program"),
+      query.get("input") ?? "",
+      started,
+      stepOf(query.get("step")),
+      lineOf(query.get("line")),
+    );
   else landing();
 }
 
@@ -184,12 +201,20 @@ const answersAt = (entry) =>
   answersOf(timeline.entries, timeline.kept.placeOf(entry.number), (n) => current?.answerText(n));
 timeline.where = (entry, description) => whereSaid(entry, description, answersAt(entry));
 code.addEventListener("choose", ({ detail: { file, line, backwards } }) => {
-  const place = stepAt(timeline.entries, timeline.at, file, line, backwards, descriptionOf);
-  if (place < 0) code.none(file, line, backwards);
+  const place = chosenStep(timeline.entries, timeline.at, file, line, backwards, (entry) => placeOf(entry, textOf));
+  if (place < 0) code.none(file, line);
   else timeline.showAt(place);
 });
 timeline.addEventListener("show", ({ detail }) => {
-  code.show(detail.entry, detail.description, detail.previousDescription, answersAt(detail.entry));
+  // The locals the picture drew as changed are marked so in the code.
+  const changedLocals = [...element("picture").querySelectorAll(".marker[data-local][data-change]")];
+  code.show(
+    detail.entry,
+    detail.description,
+    detail.previousDescription,
+    answersAt(detail.entry),
+    changedLocals.map((marker) => marker.dataset.marker),
+  );
   // Answers typed ahead (a paste) are not announced one by one.
   if (!current?.discipline.hasInput())
     element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));

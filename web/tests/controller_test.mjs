@@ -3,7 +3,8 @@
 // the steps not wanted, an empty wait where the wait is not wanted): which
 // pictures a link's replay takes, how the steps and answers are numbered
 // whichever are taken, what the terminal is written and when, a run
-// discarded, and the picture held for a prediction.
+// discarded, the picture held for a prediction, a link's line, and a
+// program that reads nothing opened at its first step.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -12,12 +13,16 @@ import { Controller } from "../controller.js";
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// The picture names the answer and the step; a step stands at line 10 +
+// its step of steps.cpp.
+const describe = (name, answer, step) =>
+  JSON.stringify({ program: name, answer, step, ...(step > 0 ? { at: { file: "steps.cpp", line: 10 + step } } : {}) });
+
 // Each answer n takes n steps and then the program waits again; 0 ends it.
-// The picture names the answer and the step.
 function program(log) {
   return async (name, { input, output, picture, wants, ended }) => {
     let over = false;
-    const description = (answer, step) => JSON.stringify({ program: name, answer, step });
+    const description = (answer, step) => describe(name, answer, step);
     (async () => {
       let answer = null;
       for (;;) {
@@ -50,13 +55,26 @@ function program(log) {
   };
 }
 
+// A program that reads nothing: two steps, then its end.
+const silent =
+  () =>
+  async (name, { picture, ended }) => {
+    setImmediate(() => {
+      for (let step = 1; step <= 2; step++) picture("step", describe(name, null, step));
+      picture("end", describe(name, null, 0));
+      ended({ status: 0 });
+    });
+    return () => {};
+  };
+
 // A timeline that notes what it was asked, and a prediction that asks
 // nothing unless told to.
 function views(predicting = false) {
   const log = [];
   const timeline = {};
-  for (const name of ["follow", "hold", "refresh", "update", "show"])
+  for (const name of ["follow", "hold", "refresh", "update", "show", "showAt", "last"])
     timeline[name] = (...args) => log.push(name + (args.length ? " " + args.join(" ") : ""));
+  timeline.following = true;
   const prediction = {
     on: predicting,
     offers: [],
@@ -69,19 +87,32 @@ function views(predicting = false) {
   return { log, timeline, prediction };
 }
 
-function start(input, { step = 0, predicting = false } = {}) {
+function start(input, { step = 0, line = null, predicting = false, run = program } = {}) {
   const seen = views(predicting);
   const controller = new Controller({
     name: "steps",
     input,
     step,
+    line,
     timeline: seen.timeline,
     prediction: seen.prediction,
-    run: program(seen.log),
+    run: run(seen.log),
     frame: (f) => setImmediate(f),
   });
+  Object.defineProperty(seen.timeline, "entries", { get: () => controller.steps.entries });
   const told = [];
-  for (const kind of ["terminal", "text", "drawn", "waiting", "replayed", "running", "first", "ended", "failed"])
+  for (const kind of [
+    "terminal",
+    "text",
+    "drawn",
+    "waiting",
+    "replayed",
+    "running",
+    "first",
+    "ended",
+    "failed",
+    "noStep",
+  ])
     controller.addEventListener(kind, (e) =>
       told.push({ kind, detail: kind === "terminal" ? decoder.decode(e.detail) : e.detail }),
     );
@@ -142,6 +173,35 @@ test("a link that names a step takes every step and shows that one once replayed
   ]);
   assert.equal(log.filter((l) => l === "show 2").length, 1);
   assert.ok(log.indexOf("show 2") < log.lastIndexOf("refresh"), "the step is shown before the picture is drawn");
+});
+
+test("a link that names a line takes every step and shows the first at it, or says none stands there", async () => {
+  // Answers of 1 and 3 steps: lines 11, then 11, 12, 13.
+  const { controller, log, until } = start("1\n3\n", { line: { file: "steps.cpp", line: 12 } });
+  await until;
+  assert.equal(numbered(controller.steps).length, 7);
+  assert.deepEqual(
+    log.filter((l) => l.startsWith("showAt")),
+    ["showAt 4"],
+  );
+  assert.ok(log.indexOf("showAt 4") < log.lastIndexOf("refresh"), "the step is shown before the picture is drawn");
+
+  const none = start("1\n3\n", { line: { file: "steps.cpp", line: 14 } });
+  await none.until;
+  assert.deepEqual(
+    none.told.filter((t) => t.kind === "noStep").map((t) => t.detail),
+    [{ file: "steps.cpp", line: 14 }],
+  );
+  assert.ok(none.log.includes("last") && !none.log.some((l) => l.startsWith("showAt")));
+});
+
+test("a program that reads nothing opens at its first step, unless a link names one", async () => {
+  const { log, until } = start("", { run: silent });
+  await until;
+  assert.equal(log.at(-1), "showAt 0");
+  const named = start("", { run: silent, step: 2 });
+  await named.until;
+  assert.ok(named.log.includes("show 2") && !named.log.includes("showAt 0"), named.log.join(", "));
 });
 
 test("the terminal is written in one batch at the wait after a replay, and the end line after the output", async () => {

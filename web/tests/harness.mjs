@@ -98,19 +98,24 @@ export function nativePictures(program, answers) {
 // The number of read(2) in /proc/PID/syscall.
 const readCall = process.arch === "arm64" ? "63" : "0";
 
-// The representative session of the program's row in the table: its first.
+const programTable = () => join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table");
+
+// The name of the representative session of the program's row in the
+// table: its first.
+export const representative = (program) =>
+  execFileSync(programTable(), ["representative", program], { encoding: "latin1" }).trim();
+
+// That session, as the table writes it.
 export function tableSession(program) {
   const folder = join(env.DSDEMOS_OUT, "table", program);
   mkdirSync(folder, { recursive: true });
-  const table = join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table");
-  execFileSync(table, ["sessions", program, folder]);
-  const name = execFileSync(table, ["representative", program], { encoding: "latin1" }).trim();
-  return readFileSync(join(folder, `${program}-${name}`), "latin1");
+  execFileSync(programTable(), ["sessions", program, folder]);
+  return readFileSync(join(folder, `${program}-${representative(program)}`), "latin1");
 }
 
 // The answers of the transcript NAME.t in the program's transcripts/.
 export function transcriptAnswers(program, name) {
-  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["answers", program, name], {
+  return execFileSync(programTable(), ["answers", program, name], {
     encoding: "latin1",
   });
 }

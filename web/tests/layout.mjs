@@ -149,7 +149,9 @@ async function steady() {
       await nextFrames(page);
       const last = (await stepShown(page)).text.match(/after answer (\d+):/)[1];
       const walked = [];
-      for (let shown = await stepShown(page); shown.text.includes(`after answer ${last}:`); ) {
+      // A step of the answer names it, with its call where it has one.
+      const ofLast = new RegExp(`(after answer ${last}:|answer ${last} \\()`);
+      for (let shown = await stepShown(page); ofLast.test(shown.text); ) {
         walked.unshift(shown);
         if (await page.isDisabled('[data-control="back"]')) break;
         await page.click('[data-control="back"]');

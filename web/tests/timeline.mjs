@@ -113,14 +113,16 @@ async function walk() {
       "waiting for answer 7",
     ].join("\n"),
     steps
-      .filter((step) => step.text.includes("after answer 6:"))
-      .map((step) => step.text.replace(/.*after answer 6: /, ""))
+      .filter((step) => / answer 6[:,( ]/.test(step.text))
+      .map((step) => step.text.replace(/^.*? answer 6[^:]*: /, ""))
       .join("\n"),
   );
   check(
     "each step's line names its step, the count and its answer",
     steps.every((step) =>
-      new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`).test(step.text),
+      new RegExp(
+        `^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+|answer \\d+ \\(.+\\), in \\w+\\(.*\\)): .+`,
+      ).test(step.text),
     ),
     steps.map((step) => step.text).join("\n"),
   );
