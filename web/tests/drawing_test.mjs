@@ -160,6 +160,12 @@ test("a long structure: the window drawn, and how many are left out", () => {
   assert.deepEqual(elements(html, "hidden"), [{ "data-hidden": "9900", "data-side": "after" }]);
   assert.equal(arrows(html).at(-1), "99>100");
   assert.match(html, /9900 more, not shown/);
+  // A marker past the window is listed where it stands: a node by its
+  // index in the list, a cell as the code names it.
+  long.markers = [{ name: "rear", at: 9999 }];
+  assert.match(markup({ parts: [long] }), />rear at item 9999, not shown</);
+  const cells = part("cells", "array", [{ value: "1", index: 0 }], { count: 100, markers: [{ name: "k", at: 57 }] });
+  assert.match(markup({ parts: [cells] }), />k at array\[57\], not shown</);
 });
 
 test("values are text, never markup", () => {
