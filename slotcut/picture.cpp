@@ -39,7 +39,8 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     if (moved)
         part.local("i", *moved);
     if (deleted)
-        part.marker("deleted", k, "deleted here");
+        // The position the user typed, counted from 1, beside the index.
+        part.marker("deleted", k, "position " + std::to_string(k + 1) + ", deleted");
     else if (now.finished())
         part.fact("position", "outside 1 to " + std::to_string(n));
     return picture::description(now, "slotcut", part);

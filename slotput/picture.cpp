@@ -38,7 +38,8 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     if (into)
         part.local("k", *into);
     else if (inserted)
-        part.marker("inserted", k);
+        // The position the user typed, counted from 1, beside the index.
+        part.marker("inserted", k, "position " + std::to_string(k + 1) + ", inserted");
     else if (now.finished())
         part.fact("position", "outside 1 to " + std::to_string(n + 1));
     return picture::description(now, "slotput", part);
