@@ -66,8 +66,8 @@
 // cut with an ellipsis and given whole in its title, and the rows are as
 // wide as the container allows.
 
-import { changes, isCells, itemName, itemsOf, linkKey, markerKey } from "./changes.js";
-import { partInWords, shownName } from "./pictureText.js";
+import { changes, itemsOf, linkKey, markerKey } from "./changes.js";
+import { notShown, partInWords, shownName } from "./pictureText.js";
 
 const NS = "http://www.w3.org/2000/svg";
 const BOX_HEIGHT = 32;
@@ -363,9 +363,6 @@ function drawMarkers(part, place, marks) {
   return svg;
 }
 
-// A place outside the window: a cell by its index, as the code names it.
-const placeOf = (part, at) => (isCells(part) ? itemName(part, { index: at }) : `item ${at}`);
-
 const hiddenWords = ({ hidden, side }) => `${hidden} ${side === "before" ? "before" : "more"}, not shown`;
 
 function drawHidden(slot, place) {
@@ -398,7 +395,7 @@ function drawList(part, shown, marks) {
       const change = marks.markers.get(markerKey(marker));
       entries.push(
         `<li ${markerAttributes(marker, change)} data-at="${marker.at}">` +
-          `${escape(shownName(marker))} at ${escape(placeOf(part, marker.at))}, not shown</li>`,
+          `${escape(shownName(marker))} at ${escape(notShown(part, marker.at))}</li>`,
       );
     }
   }
