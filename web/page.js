@@ -20,6 +20,7 @@ import { Prediction } from "./prediction.js";
 import { programs } from "./programs.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
+import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -58,9 +59,10 @@ function listPrograms() {
   }
 }
 
-// The widest the terminal grows, as wide as the programs' menus.
+// The widest the terminal grows, and the least it shrinks to.
 const widestColumns = 80;
 const narrowestColumns = 20;
+const fewestRows = 5;
 
 function openTerminal() {
   terminal = new window.Terminal({
@@ -73,7 +75,9 @@ function openTerminal() {
   terminal.open(element("terminal"));
   terminal.onData((data) => current?.discipline.keys(data));
   leaveOnEscape();
-  new ResizeObserver(fitColumns).observe(element("run"));
+  const fitting = new ResizeObserver(fitTerminal);
+  fitting.observe(element("run"));
+  fitting.observe(element("terminal"));
   // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
   // an empty address ending the link): only a web address becomes one,
   // other text stays plain.  What the handler does not take, xterm does.
@@ -99,10 +103,7 @@ function leaveOnEscape() {
   const pane = element("terminal");
   terminal.attachCustomKeyEventHandler((e) => {
     if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return true;
-    if (e.type === "keydown") {
-      terminal.textarea.tabIndex = -1;
-      pane.focus();
-    }
+    if (e.type === "keydown") leaveTerminal();
     return false;
   });
   pane.addEventListener("blur", () => {
@@ -110,19 +111,31 @@ function leaveOnEscape() {
   });
 }
 
-// As many columns as the pane's width holds, so that the terminal is never
-// cut off, and its scrollbar beside the last column, not over it; a cell
-// is as wide as the terminal's screen is per column.
-function fitColumns() {
-  const screen = element("terminal").querySelector(".xterm-screen");
+function leaveTerminal() {
+  terminal.textarea.tabIndex = -1;
+  element("terminal").focus();
+}
+
+// As many columns as the program writes, where the share of the run's
+// width the style sheet gives the terminal holds them, so that it is never
+// cut off, and its scrollbar beside the last column, not over it; as many
+// rows as its box holds.  A cell is as wide and as high as the terminal's
+// screen is per column and per row.
+function fitTerminal() {
+  const pane = element("terminal");
+  const screen = pane.querySelector(".xterm-screen");
   if (!screen || screen.offsetWidth === 0) return;
   const cell = screen.offsetWidth / terminal.cols;
-  const scrollbar = element("terminal").querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
-  const room = element("run").clientWidth - scrollbar;
-  const columns = Math.max(narrowestColumns, Math.min(widestColumns, Math.floor(room / cell)));
-  if (columns !== terminal.cols) terminal.resize(columns, terminal.rows);
-  element("terminal").style.width = Math.ceil(columns * cell + scrollbar) + "px";
-  element("terminal").dataset.columns = columns;
+  const row = screen.offsetHeight / terminal.rows;
+  const scrollbar = pane.querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
+  const share = Number(getComputedStyle(element("run")).getPropertyValue("--terminal-share")) || 1;
+  const room = element("run").clientWidth * share - scrollbar;
+  const wanted = programs.find((program) => program.name === current?.name)?.columns ?? widestColumns;
+  const columns = Math.max(narrowestColumns, Math.min(wanted, Math.floor(room / cell)));
+  const rows = Math.max(fewestRows, Math.floor(pane.clientHeight / row));
+  if (columns !== terminal.cols || rows !== terminal.rows) terminal.resize(columns, rows);
+  pane.style.width = Math.ceil(columns * cell + scrollbar) + "px";
+  pane.dataset.columns = columns;
 }
 
 function start(name, input, started = performance.now(), step = 0) {
@@ -172,6 +185,7 @@ function start(name, input, started = performance.now(), step = 0) {
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
   terminal.reset();
+  fitTerminal();
   terminal.focus();
   current.begin();
 }
@@ -285,6 +299,15 @@ element("save").addEventListener("click", () => {
   settled().then(save);
   terminal.focus();
 });
+screenKeys(element("screen-keys"), {
+  send: (keys) => {
+    current?.discipline.keys(keys);
+    terminal.focus();
+  },
+  leave: leaveTerminal,
+});
+copyLink(element("copy-link"), element("share"), element("copied"));
+firstVisit(element("first-visit"));
 window.addEventListener("popstate", () => fromAddress());
 fromAddress(0);
 document.body.dataset.ready = "true";
