@@ -176,13 +176,15 @@ function partChanges(before, after) {
 
   for (const [key, { marker, at }] of after.markers) {
     const old = before.markers.get(key);
+    // At null, a label says what null means to the program ("top is -1").
+    const atNull = at === null && marker.label ? marker.label : null;
     if (!old) {
       add({
         kind: "added",
         marker: marker.name,
         ...localOf(marker),
         to: at,
-        text: `${marker.name} at ${nameOf(after, at)}`,
+        text: atNull ?? `${marker.name} at ${nameOf(after, at)}`,
       });
     } else if (old.at !== at) {
       add({
@@ -191,7 +193,7 @@ function partChanges(before, after) {
         ...localOf(marker),
         from: old.at,
         to: at,
-        text: `${marker.name} moves to ${nameOf(after, at)}`,
+        text: atNull ?? `${marker.name} moves to ${nameOf(after, at)}`,
       });
     }
   }

@@ -417,8 +417,59 @@ async function marks() {
   await page.close();
 }
 
+// Cells are numbered one way: at every step of these sessions, each cell
+// the step's words or its changes name as the code does (array[3]) is the
+// box labelled 3, and every box of its part is labelled with its index.
+async function cells() {
+  const sessions = [
+    ["slotput", "position-2"],
+    ["slotcut", "position-2"],
+    ["pilefixed", "the-listing-goes-from-the-top-down-kept-from-pass-to-pass"],
+  ];
+  for (const [program, session] of sessions) {
+    const page = await openReplayed(program, transcriptAnswers(program, session));
+    await page.focus("#picture");
+    await page.keyboard.press("Home");
+    let named = 0;
+    for (;;) {
+      const step = await page.evaluate(() => {
+        const words =
+          document.getElementById("timeline-text").textContent + " " + document.getElementById("changes").textContent;
+        const parts = {};
+        for (const figure of document.querySelectorAll("#picture figure[data-part]"))
+          parts[figure.dataset.part] = [...figure.querySelectorAll("g.item[data-index]")].map((item) => [
+            item.dataset.index,
+            item.dataset.note ?? "",
+          ]);
+        return { at: Number(document.getElementById("timeline").dataset.at), words, parts };
+      });
+      for (const [, name, index] of step.words.matchAll(/(\w+)\[(\d+)\]/g)) {
+        named += 1;
+        const boxes = step.parts[name] ?? [];
+        check(
+          `${program}, step ${step.at}: ${name}[${index}] is the box labelled ${index}`,
+          boxes.some(([each, note]) => each === index && note === index),
+          `${step.words}\n${JSON.stringify(boxes)}`,
+        );
+        const mislabelled = boxes.filter(([each, note]) => each !== note);
+        check(
+          `${program}, step ${step.at}: every box of ${name} labelled with its index`,
+          mislabelled.length === 0,
+          JSON.stringify(mislabelled),
+        );
+      }
+      await page.keyboard.press("ArrowRight");
+      if (Number(await page.getAttribute("#timeline", "data-at")) === step.at) break;
+    }
+    check(`${program}: its steps name cells`, named > 0);
+    check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
 await runChecks({
   ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])),
   reading,
   marks,
+  cells,
 });
