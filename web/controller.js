@@ -112,7 +112,14 @@ export class Controller extends EventTarget {
     this.atLineStart = true;
     this.forTerminal = [];
     this.forTerminalSize = 0;
+    // Answers typed, and answers the program has begun to read: a step
+    // belongs to the answer read last, however far ahead others were
+    // typed.  unread holds what is left to read of each answer typed.
     this.answers = 0;
+    this.answersRead = 0;
+    this.unread = [];
+    this.unreadFrom = 0;
+    this.readStarted = false;
     // The texts of the newest answers, answer n's at n - 1 - answersDropped.
     this.answerTexts = [];
     this.answersDropped = 0;
@@ -133,6 +140,7 @@ export class Controller extends EventTarget {
         if (kind === "line") this.enterAt = performance.now();
         this.session.typed(bytes, kind, text);
         this.answers++;
+        this.unread.push(bytes.length);
         this.answerTexts.push(text.replace(/\n$/, ""));
         if (this.answerTexts.length > keptAnswers * 2) {
           this.answerTexts = this.answerTexts.slice(-keptAnswers);
@@ -165,7 +173,7 @@ export class Controller extends EventTarget {
   async begin() {
     try {
       this.stop = await this.runProgram(this.name, {
-        input: this.discipline,
+        input: { read: (size) => this.read(size), close: () => this.discipline.close() },
         output: (stream, bytes) => this.wrote(stream, bytes),
         wants: (kind) => this.wants(kind),
         picture: (kind, text) => this.pictured(kind, text),
@@ -178,6 +186,27 @@ export class Controller extends EventTarget {
       if (this.discarded) return;
       this.tell("failed", String(error.message ?? error));
     }
+  }
+
+  // The program's read: the first bytes of an answer begin it.  A read
+  // takes from one answer at most (see lineDiscipline.js); an answer that
+  // ends the input has no bytes, and its read none.
+  async read(size) {
+    const bytes = await this.discipline.read(size);
+    if (this.unreadFrom >= this.unread.length) return bytes;
+    if (!this.readStarted) {
+      this.answersRead++;
+      this.readStarted = true;
+    }
+    this.unread[this.unreadFrom] -= bytes.length;
+    if (this.unread[this.unreadFrom] <= 0) {
+      this.readStarted = false;
+      if (++this.unreadFrom > 1024) {
+        this.unread = this.unread.slice(this.unreadFrom);
+        this.unreadFrom = 0;
+      }
+    }
+    return bytes;
   }
 
   // Keys typed at the terminal.
@@ -199,7 +228,7 @@ export class Controller extends EventTarget {
   // describing each would take a long paste two or three times as long.
   // Those not taken come as "passed", their number, or as a wait with no
   // text, and are counted all the same: the steps keep their numbers
-  // whichever are kept, each tagged with the answers typed before it.
+  // whichever are kept, each tagged with the answers read before it.
   wants(kind) {
     if (!this.replay.done) return kind === "wait" || this.step > 0 || this.replay.takesSteps();
     return !this.discipline.hasInput();
@@ -210,7 +239,7 @@ export class Controller extends EventTarget {
     if (this.discarded) return;
     if (kind === "passed") this.steps.pass(Number(text));
     else if (kind === "wait" && text === "") this.steps.pass(1);
-    else this.steps.record(kind, text, this.answers);
+    else this.steps.record(kind, text, this.answersRead);
     if (kind === "wait") this.replay.waited(this.steps.count);
     this.refreshSoon();
   }

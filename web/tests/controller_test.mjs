@@ -165,22 +165,23 @@ test("the terminal is written in one batch at the wait after a replay, and the e
   assert.deepEqual(after.at(-1), { kind: "ended", detail: { name: "steps", end: { status: 0 } } });
 });
 
-test("answers typed ahead take no pictures until the last is read, and keep the numbers", async () => {
+test("answers typed ahead take no pictures until the last is read, and their steps belong to the answer read", async () => {
   const { controller, until, settled } = start("");
   await until;
   const waited = settled();
-  controller.keys("2\n2\n2\n");
+  // All three are typed before the program reads the first: its steps
+  // are the first answer's, not the third's.
+  controller.keys("1\n2\n3\n");
   await waited;
   // The first answer's steps were asked for at the wait before the keys
   // came; at each refill after it with keys still unread nothing is
   // wanted; the wait after the last is.
   assert.deepEqual(numbered(controller.steps), [
     [1, 0, "wait"],
-    [2, 3, "step"],
-    [3, 3, "step"],
+    [2, 1, "step"],
     [10, 3, "wait"],
   ]);
-  assert.equal(controller.steps.passed, 6);
+  assert.equal(controller.steps.passed, 7);
 });
 
 test("a run discarded tells its views nothing more, and its program is stopped", async () => {
