@@ -8,6 +8,8 @@
 //   "drawn"     detail: { enterAt }, the picture was drawn at a wait or the
 //               end (enterAt: when the answer's Enter was typed, or null)
 //   "waiting"   the program waits for a person
+//   "progress"  detail: { typed, of }, a link's answers typed so far and
+//               in all, while it replays
 //   "replayed"  a link's answers are all typed
 //   "running"   an answer went to the program
 //   "first"     detail: the milliseconds to the first wait
@@ -50,6 +52,7 @@ export class Replay {
     this.at = 0;
     // The answers still to type.
     this.left = (text.match(/[\n\x04]/g)?.length ?? 0) + (/[^\n\x04]$/.test(text) ? 1 : 0);
+    this.total = this.left;
     // The steps each of the last answers typed took, the newest last, and
     // the number of the picture at the last wait.
     this.stepsTaken = [];
@@ -301,6 +304,8 @@ export class Controller extends EventTarget {
   // date, and the picture too, but while answers are typed ahead.
   refresh() {
     this.refreshedAt = performance.now();
+    if (!this.replay.done)
+      this.tell("progress", { typed: this.replay.total - this.replay.left, of: this.replay.total });
     if (this.typedAhead()) this.timeline.update();
     else this.timeline.refresh();
     this.refreshText();

@@ -1,7 +1,8 @@
 // The timeline under the picture, used as a person uses it: its keys on
-// the picture and its buttons walk the session's steps, the program stays
-// live meanwhile, and a link with step opens the replay at that step.
-// Usage: node timeline.mjs CHECK, one of walk, live, link.
+// the picture and its buttons walk the session's steps a step or an
+// answer at a time, the program stays live meanwhile, and a link with
+// step opens the replay at that step.
+// Usage: node timeline.mjs CHECK, one of walk, answers, live, link.
 import {
   check,
   same,
@@ -32,6 +33,7 @@ function shown(page) {
     );
     return {
       at: Number(timeline.dataset.at),
+      answer: Number(timeline.dataset.answer),
       count: Number(timeline.dataset.count),
       text: timeline.querySelector("[data-control=text]").textContent,
       values: items.map((item) => item.dataset.value),
@@ -80,7 +82,7 @@ async function walk() {
   same("the newest step is the list after the last answer", JSON.stringify(lists[3]), JSON.stringify(newest.values));
   check(
     "the newest step's line says where it stands",
-    newest.text === `step ${newest.count} of ${newest.count}, after answer 6: waiting for answer 7`,
+    newest.text === `step ${newest.count} of ${newest.count}, after answer 6 (\`9\`): waiting for answer 7`,
     newest.text,
   );
 
@@ -113,14 +115,16 @@ async function walk() {
       "waiting for answer 7",
     ].join("\n"),
     steps
-      .filter((step) => step.text.includes("after answer 6:"))
-      .map((step) => step.text.replace(/.*after answer 6: /, ""))
+      .filter((step) => step.text.includes("answer 6 (`9`):"))
+      .map((step) => step.text.replace(/.*answer 6 \(`9`\): /, ""))
       .join("\n"),
   );
   check(
-    "each step's line names its step, the count and its answer",
+    "each step's line names its step, the count and its answer as typed",
     steps.every((step) =>
-      new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`).test(step.text),
+      new RegExp(
+        `^step ${step.at} of ${newest.count}, (before any answer|(after )?answer ${step.answer} \\(\`\\d+\`\\)): .+`,
+      ).test(step.text),
     ),
     steps.map((step) => step.text).join("\n"),
   );
@@ -162,9 +166,15 @@ async function walk() {
     .catch(() => {});
   check("Play stops at the newest step", (await page.textContent("#timeline [data-control=play]")) === "Play");
 
-  // The slider stands for the same steps.
-  await page.fill("#timeline [data-control=slider]", "2");
-  same("the slider moves to its step", "2", String((await shown(page)).at));
+  // The slider goes by answers: to the first step of the one chosen.
+  await page.fill("#timeline [data-control=slider]", "4");
+  const fourth = steps.find((step) => step.answer === 4);
+  same("the slider moves to its answer's first step", String(fourth.at), String((await shown(page)).at));
+  same(
+    "beside the slider, the answer and its steps",
+    "answer 4 (`1`): step 1 of its " + steps.filter((step) => step.answer === 4).length,
+    await page.textContent("#timeline [data-control=within]"),
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 
@@ -187,6 +197,76 @@ async function walk() {
     cut,
   );
   await pasted.close();
+}
+
+// Page Up and Page Down, and their buttons, go from answer to answer, each
+// time to its first step, and say which answer is shown; Play right after
+// an answer plays it from its first step.
+async function answers() {
+  const page = await sortchainAfter(additions);
+  const steps = await walkWithKeys(page);
+  const firsts = steps.filter((step, at) => at === 0 || steps[at - 1].answer !== step.answer);
+  check(
+    "every answer has its steps, answer 0 the start's",
+    JSON.stringify(firsts.map((step) => step.answer)) === "[0,1,2,3,4,5,6]",
+    JSON.stringify(firsts),
+  );
+  // From where start goes, key pressed once for each answer: the steps
+  // landed on, as [step, answer].
+  const landings = async (start, key) => {
+    await page.keyboard.press(start);
+    const landed = [];
+    for (let n = 0; n < firsts.length; n++) {
+      await page.keyboard.press(key);
+      const step = await shown(page);
+      landed.push([step.at, step.answer]);
+    }
+    return JSON.stringify(landed);
+  };
+  const places = (list) => JSON.stringify(list.map((step) => [step.at, step.answer]));
+  same(
+    "Page Down lands on each next answer's first step, and stays at the last",
+    places([...firsts.slice(1), firsts.at(-1)]),
+    await landings("Home", "PageDown"),
+  );
+  same(
+    "Page Up from the newest lands on each answer's first step before, and stays at the first",
+    places([...firsts.slice(0, -1).reverse(), firsts[0]]),
+    await landings("End", "PageUp"),
+  );
+  const button = (name) => page.click(`#timeline [data-control=${name}]`);
+  check(
+    "at the first answer its button is disabled",
+    await page.isDisabled("#timeline [data-control=previous-answer]"),
+  );
+  await button("next-answer");
+  await button("next-answer");
+  same("the next answer's button goes as Page Down does", String(firsts[2].at), String((await shown(page)).at));
+  await button("previous-answer");
+  same("the previous answer's button goes as Page Up does", String(firsts[1].at), String((await shown(page)).at));
+
+  // Right after the last answer, Play starts at its first step.
+  await button("last");
+  await button("play");
+  const playing = await shown(page);
+  await button("play");
+  same("Play after an answer plays it from its first step", String(firsts.at(-1).at), String(playing.at));
+  check(
+    "the answer shown is on the timeline",
+    playing.answer === 6 &&
+      (await page.getAttribute("#timeline", "data-answer")) === String((await shown(page)).answer),
+    JSON.stringify(playing),
+  );
+  // Elsewhere it plays on from the step shown.
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  await page.keyboard.press("ArrowRight");
+  await button("play");
+  const from = await shown(page);
+  await button("play");
+  check("Play elsewhere plays on from the step shown", from.at === 2, JSON.stringify(from));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
 }
 
 // Looking back leaves the program as it was; the next answer shows the
@@ -252,4 +332,4 @@ async function link() {
   for (const each of [page, replay, past]) await each.close();
 }
 
-await runChecks({ walk, live, link });
+await runChecks({ walk, answers, live, link });
