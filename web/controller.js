@@ -21,7 +21,7 @@
 
 import { LineDiscipline } from "./lineDiscipline.js";
 import { Session, endLine } from "./session.js";
-import { Steps, descriptionOf } from "./steps.js";
+import { Steps, bounds, descriptionOf } from "./steps.js";
 
 const encoder = new TextEncoder();
 
@@ -32,14 +32,21 @@ const encoder = new TextEncoder();
 // far more.
 const aheadRefreshMs = 100;
 
-// A link's replay keeps the steps of this many of its last answers (all,
-// where the link names a step), as long as they come to no more than
-// about replayStepPictures pictures, judged by the most steps one answer
-// before them took: the timeline keeps a few thousand whole pictures,
-// and describing the rest, only for it to let them go, would take the
-// replay several times as long.  The last answer's are always taken.
+// A link's replay keeps the steps of this many of its last answers, as
+// long as they come to no more than about replayStepPictures pictures,
+// judged by the most steps one answer before them took: the timeline
+// keeps a few thousand whole pictures, and describing the rest, only for
+// it to let them go, would take the replay several times as long.  The
+// last answer's are always taken.  Where the link names a step, only the
+// steps around it are, as many each side as a share of the store's
+// memory holds (judged by the size of the last picture), so that the
+// store lets none of them go and the link opens at that very step
+// however long the session.
 const replayStepsFor = 20;
 const replayStepPictures = 2000;
+const aroundStepShare = 0.2;
+const aroundStepMost = 1000;
+const aroundStepLeast = 50;
 
 // The texts of this many of the newest answers at least are kept, for the
 // code pane to say which answers started a call.
@@ -106,6 +113,9 @@ export class Controller extends EventTarget {
     this.frame = frame;
     this.session = new Session(name);
     this.steps = new Steps();
+    // The size of the last picture taken, and how many steps each side of
+    // the step a link names are taken.
+    this.pictureSize = 0;
     this.discarded = false;
     this.firstWait = true;
     this.replayDone = false;
@@ -226,15 +236,33 @@ export class Controller extends EventTarget {
   // The handshake with the program (see run.js and consoleDeviceWeb.cpp).
   // Which pictures the timeline takes, asked at each refill for its wait
   // and for the steps until the next: all while a person types; of a
-  // link's replay every wait, and the steps of its last answers, or all
-  // where the link names a step; of answers pasted ahead none, as
-  // describing each would take a long paste two or three times as long.
-  // Those not taken come as "passed", their number, or as a wait with no
-  // text, and are counted all the same: the steps keep their numbers
-  // whichever are kept, each tagged with the answers read before it.
+  // link's replay every wait, the steps of its last answers and those
+  // around the step it names; of answers pasted ahead none, as describing
+  // each would take a long paste two or three times as long.  Those not
+  // taken come as "passed", their number, or as a wait with no text, and
+  // are counted all the same: the steps keep their numbers whichever are
+  // kept, each tagged with the answers read before it.
   wants(kind) {
-    if (!this.replay.done) return kind === "wait" || this.step > 0 || this.replay.takesSteps();
-    return !this.discipline.hasInput();
+    if (this.replay.done) return !this.discipline.hasInput();
+    if (kind === "wait") return true;
+    if (this.step === 0) return this.replay.takesSteps();
+    // The wait just recorded is numbered count: the steps after it count
+    // on from there; those past the last kept are let go as they come.
+    const count = this.steps.count;
+    if (count >= this.step + this.aroundStep()) return false;
+    return Math.max(0, this.step - this.aroundStep() - count - 1);
+  }
+
+  aroundStep() {
+    const fit = Math.floor((bounds.maxCharacters * aroundStepShare) / Math.max(1, this.pictureSize));
+    return Math.max(aroundStepLeast, Math.min(aroundStepMost, fit));
+  }
+
+  // Whether a step's picture, coming as number, is past those kept around
+  // the step a link names: the rest of its answer is described all the
+  // same, as the program is asked once an answer.
+  pastStepNamed(number) {
+    return this.step > 0 && !this.replay.done && number > this.step + this.aroundStep();
   }
 
   // Recorded as it comes, drawn when the page is next brought up to date.
@@ -242,7 +270,11 @@ export class Controller extends EventTarget {
     if (this.discarded) return;
     if (kind === "passed") this.steps.pass(Number(text));
     else if (kind === "wait" && text === "") this.steps.pass(1);
-    else this.steps.record(kind, text, this.answersRead);
+    else if (kind === "step" && this.pastStepNamed(this.steps.count + 1)) this.steps.pass(1);
+    else {
+      this.steps.record(kind, text, this.answersRead);
+      this.pictureSize = text.length;
+    }
     if (kind === "wait") this.replay.waited(this.steps.count);
     this.refreshSoon();
   }

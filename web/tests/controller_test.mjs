@@ -1,6 +1,7 @@
 // A run's controller under node, with a program of its own that speaks
 // the page's handshake as the console's device does (a "passed" count of
-// the steps not wanted, an empty wait where the wait is not wanted): which
+// the steps passed, told before the next picture, an empty wait where the
+// wait is not wanted): which
 // pictures a link's replay takes, how the steps and answers are numbered
 // whichever are taken, what the terminal is written and when, a run
 // discarded, and the picture held for a prediction.
@@ -8,6 +9,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { Controller } from "../controller.js";
+import { descriptionOf } from "../steps.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -23,15 +25,22 @@ function program(log) {
       for (;;) {
         output(1, encoder.encode("Number of steps: "));
         picture("wait", wants("wait") ? description(answer, 0) : "");
-        const stepsWanted = wants("step");
+        // true: all, false: none, a number: those after that many.
+        const wanted = wants("step");
+        const toPass = wanted === true ? 0 : wanted === false ? Infinity : wanted;
         const bytes = await input.read(100);
         if (over) return;
         answer = Number(decoder.decode(bytes));
         if (bytes.length === 0 || answer === 0) break;
         let passed = 0;
         for (let step = 1; step <= answer; step++) {
-          if (stepsWanted) picture("step", description(answer, step));
-          else passed++;
+          if (step <= toPass) {
+            passed++;
+            continue;
+          }
+          if (passed > 0) picture("passed", String(passed));
+          passed = 0;
+          picture("step", description(answer, step));
         }
         if (passed > 0) picture("passed", String(passed));
       }
@@ -142,6 +151,26 @@ test("a link that names a step takes every step and shows that one once replayed
   ]);
   assert.equal(log.filter((l) => l === "show 2").length, 1);
   assert.ok(log.indexOf("show 2") < log.lastIndexOf("refresh"), "the step is shown before the picture is drawn");
+});
+
+test("a link naming a step deep in a long session opens exactly there, describing little but what is kept", async () => {
+  // 2,001 answers of 100 steps each: 202,102 pictures, twice the store's
+  // bound of step pictures; step 100,000 is answer 991's ninth.
+  const { controller, log, until } = start("100\n".repeat(2001), { step: 100000 });
+  await until;
+  const steps = controller.steps;
+  assert.equal(steps.count, 1 + 2001 * 101);
+  assert.deepEqual(
+    log.filter((l) => l.startsWith("show")),
+    ["show 100000"],
+  );
+  const entry = steps.entry(100000);
+  assert.deepEqual([entry?.answer, entry?.kind], [991, "step"]);
+  assert.deepEqual(descriptionOf(entry), { program: "steps", answer: 100, step: 9 });
+  assert.equal(steps.count - steps.entries.length, steps.passed, "the store let no picture go");
+  assert.ok(steps.steps < steps.count / 20, "few steps were described: " + steps.steps);
+  // The steps kept before it, and the rest of its answer.
+  assert.ok(steps.entry(99000) && steps.entry(100000 + 91), "the steps around it are kept");
 });
 
 test("the terminal is written in one batch at the wait after a replay, and the end line after the output", async () => {

@@ -2,7 +2,7 @@
 // the picture and its buttons walk the session's steps a step or an
 // answer at a time, the program stays live meanwhile, and a link with
 // step opens the replay at that step.
-// Usage: node timeline.mjs CHECK, one of walk, answers, live, link.
+// Usage: node timeline.mjs CHECK, one of walk, answers, live, link, long.
 import {
   check,
   same,
@@ -332,4 +332,52 @@ async function link() {
   for (const each of [page, replay, past]) await each.close();
 }
 
-await runChecks({ walk, answers, live, link });
+// A link of 2,001 answers (1,000 nodes added in order to sortchain, each
+// walking the whole list, then counted) naming a step 200,000 in: more
+// step pictures than the timeline keeps, yet it opens at that very step,
+// having described only the pictures it keeps; while it replays, a line
+// says how far it is and the controls wait.
+async function long() {
+  let answers = "";
+  for (let value = 1; value <= 1000; value++) answers += "3\n" + value + "\n";
+  answers += "7\n";
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(answers) + "&step=200000");
+  // Read at once, in the page, while the line shows.
+  const replaying = await (
+    await page.waitForFunction(
+      () =>
+        !document.querySelector("#timeline [data-control=progress]").hidden && {
+          said: document.querySelector("#timeline [data-control=progress]").textContent,
+          enabled: [...document.querySelectorAll("#timeline button, #timeline input")].filter((c) => !c.disabled)
+            .length,
+        },
+      null,
+      { timeout: 60000, polling: "raf" },
+    )
+  ).jsonValue();
+  check(
+    "while it replays, the progress line says how far it is",
+    /^ Replaying the link: answer [\d,]+ of 2,001$/.test(replaying.said),
+    replaying.said,
+  );
+  same("while it replays, the timeline's controls wait", "0", String(replaying.enabled));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 120000 });
+  const opened = await shown(page);
+  same("the link opens at its step exactly", "200000", String(opened.at));
+  check(
+    "there, a step of an answer adding a node",
+    /, answer \d+ \(`\d+`\): current moves to/.test(opened.text),
+    opened.text,
+  );
+  const cut = await page.textContent("#timeline [data-control=cut]");
+  check("no picture was described only to be let go", !cut.includes("let go"), cut);
+  check("the progress line is gone", await page.isHidden("#timeline [data-control=progress]"));
+  check("the controls are back", await page.isEnabled("#timeline [data-control=back]"));
+  await page.focus("#picture");
+  await page.keyboard.press("ArrowLeft");
+  same("the step before it is kept", "199999", String((await shown(page)).at));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ walk, answers, live, link, long });
