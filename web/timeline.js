@@ -267,18 +267,18 @@ export class Timeline extends EventTarget {
     root.dataset.answer = entry?.answer ?? 0;
     const answer = entry?.answer ?? 0;
     const start = this.placeOfAnswer(answer);
-    const answerSteps = this.placeOfAnswer(answer + 1) - start;
+    const end = this.placeOfAnswer(answer + 1);
     const slider = this.control("slider");
     slider.min = this.entries[0]?.answer ?? 0;
     slider.max = Math.max(Number(slider.min) + 1, this.newest()?.answer ?? 0);
     slider.value = answer;
     slider.disabled = (this.newest()?.answer ?? 0) === (this.entries[0]?.answer ?? 0);
-    const within = entry ? this.answerName(answer) + ": step " + (at - start + 1) + " of its " + answerSteps : "";
+    const within = entry ? this.answerName(answer) + ": step " + this.stepsOf(start, end, at) : "";
     slider.setAttribute("aria-valuetext", entry ? within : "no steps");
     this.control("within").textContent = within;
     const controls = { first: at <= 0, back: at <= 0, forward: at >= kept - 1, last: at >= kept - 1 };
     controls["previous-answer"] = start <= 0;
-    controls["next-answer"] = this.placeOfAnswer(answer + 1) >= kept;
+    controls["next-answer"] = end >= kept;
     controls.play = kept < 2;
     for (const [name, off] of Object.entries(controls)) this.control(name).disabled = off || this.replaying !== null;
     if (this.replaying) slider.disabled = true;
@@ -288,6 +288,14 @@ export class Timeline extends EventTarget {
     const cut = this.control("cut");
     cut.hidden = this.entries.length === this.count;
     if (!cut.hidden) cut.textContent = this.letGo();
+  }
+
+  // "2 of its 6": where the step at place stands among its answer's, kept
+  // from start to end; "2 of the 6 kept" where some of them were not.
+  stepsOf(start, end, place) {
+    const from = (this.entries[start - 1]?.number ?? 0) + 1;
+    const whole = this.entries[end - 1].number - from + 1 === end - start;
+    return place - start + 1 + (whole ? " of its " + (end - start) : " of the " + (end - start) + " kept");
   }
 
   // A link's replay, { typed, of } answers, or null once it is done: the
@@ -338,7 +346,7 @@ export class Timeline extends EventTarget {
     const thinned = this.count - this.entries.length - passed;
     const why = [];
     if (thinned > 0) why.push(number(thinned) + " of the oldest, let go to keep the page's memory bounded");
-    if (passed > 0) why.push(number(passed) + " of answers typed ahead, not taken");
+    if (passed > 0) why.push(number(passed) + " of answers typed ahead or replayed, not taken");
     return (
       "Kept: " +
       number(this.entries.length) +

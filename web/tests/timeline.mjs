@@ -193,7 +193,7 @@ async function walk() {
   check(
     "the timeline says it did not take the pasted answers' steps",
     (await pasted.isVisible("#timeline [data-control=cut]")) &&
-      /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead, not taken\.$/.test(cut),
+      /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead or replayed, not taken\.$/.test(cut),
     cut,
   );
   await pasted.close();
