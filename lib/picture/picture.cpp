@@ -113,9 +113,9 @@ std::vector<std::string> namesIn(const char* source)
 
 }  // namespace
 
-// The steps passed are told before the first taken after them.
 bool stepping()
 {
+    // The steps passed are told before the first taken after them.
     if (stepsToPass < 0 || stepsPassed < stepsToPass || !watchingNow || viewer == nullptr)
         return false;
     tellPassed();
