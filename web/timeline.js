@@ -9,8 +9,8 @@
 //
 // What others use (web/page.js): the pictures are recorded in a store
 // (steps.js's Steps, the run's) handed to clear(); an entry is { number,
-// answer, kind }: answer is the number of answers typed before it (0
-// before the first).
+// answer, kind }: answer is the number of answers the program had read
+// before it (0 before the first).
 //   timeline.addEventListener("show", (e) => ...)  a step was drawn;
 //       e.detail is { entry, previous, description, previousDescription,
 //       sinceDescription } (previous: the kept entry before it, or null;
