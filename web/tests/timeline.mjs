@@ -201,7 +201,8 @@ async function walk() {
 
 // Page Up and Page Down, and their buttons, go from answer to answer, each
 // time to its first step, and say which answer is shown; Play right after
-// an answer plays it from its first step.
+// an answer plays it from its first step; steps of answers pasted ahead
+// belong to the answer the program read.
 async function answers() {
   const page = await sortchainAfter(additions);
   const steps = await walkWithKeys(page);
@@ -267,6 +268,23 @@ async function answers() {
   check("Play elsewhere plays on from the step shown", from.at === 2, JSON.stringify(from));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
+
+  // Answers pasted at once: the steps the program takes for the first
+  // belong to it, not to the last typed.
+  const ahead = await sortchainAfter("3\n");
+  await pasteInto(ahead, "5\n3\n7\n");
+  await ahead.waitForFunction(
+    () =>
+      document.body.dataset.state === "waiting" && document.getElementById("transcript").textContent.includes("Node 7"),
+  );
+  const pasted = (await walkWithKeys(ahead)).filter((step) => step.text.includes("the new node holds 5"));
+  same(
+    "a pasted answer's steps name it, however far ahead the others were typed",
+    JSON.stringify([2]),
+    JSON.stringify(pasted.map((step) => step.answer)),
+  );
+  check("and their words name it as typed", pasted[0]?.text.includes("answer 2 (`5`)"), pasted[0]?.text);
+  await ahead.close();
 }
 
 // Looking back leaves the program as it was; the next answer shows the
