@@ -280,8 +280,13 @@ export class Timeline extends EventTarget {
     controls["previous-answer"] = start <= 0;
     controls["next-answer"] = end >= kept;
     controls.play = kept < 2;
-    for (const [name, off] of Object.entries(controls)) this.control(name).disabled = off || this.replaying !== null;
     if (this.replaying) slider.disabled = true;
+    for (const [name, off] of Object.entries(controls)) this.control(name).disabled = off || this.replaying !== null;
+    // A button that has just disabled itself (Last at the last step) would
+    // drop the focus to the page's start: it goes to the picture, where
+    // the same keys walk on.
+    if (root.contains(document.activeElement) && document.activeElement.disabled)
+      this.picture.focus({ preventScroll: true });
     this.control("play").textContent = this.timer ? "Pause" : "Play";
     this.control("play").setAttribute("aria-pressed", String(this.timer !== null));
     this.control("text").textContent = entry ? this.said(entry) : "";

@@ -245,6 +245,15 @@ async function answers() {
   same("the next answer's button goes as Page Down does", String(firsts[2].at), String((await shown(page)).at));
   await button("previous-answer");
   same("the previous answer's button goes as Page Up does", String(firsts[1].at), String((await shown(page)).at));
+  // By the keyboard alone: the button that disables itself at the last
+  // answer leaves the focus on the picture, not at the page's start.
+  await page.focus("#timeline [data-control=next-answer]");
+  for (let n = 0; n < firsts.length; n++) await page.keyboard.press("Enter");
+  check(
+    "at the last answer, Next answer leaves the focus on the picture",
+    (await page.evaluate(() => document.activeElement.id)) === "picture",
+    await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80)),
+  );
 
   // Right after the last answer, Play starts at its first step.
   await button("last");
