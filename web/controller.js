@@ -336,7 +336,8 @@ export class Controller extends EventTarget {
   // date, and the picture too, but while answers are typed ahead.
   refresh() {
     this.refreshedAt = performance.now();
-    if (!this.replay.done)
+    // A program that ended before a link's last answers reads no more.
+    if (!this.replay.done && !this.session.end)
       this.tell("progress", { typed: this.replay.total - this.replay.left, of: this.replay.total });
     if (this.typedAhead()) this.timeline.update();
     else this.timeline.refresh();

@@ -150,6 +150,8 @@ export function listen(controller, { body, picture, status, again, text, spoken,
   });
   on("ended", ({ name, end }) => {
     spoken.speak();
+    // A program that ends before a link's last answers leaves them untyped.
+    timeline.progress(null);
     status.textContent = name + " ended: " + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     again.hidden = false;
     body.dataset.state = "ended";

@@ -405,6 +405,16 @@ async function long() {
   same("the step before it is kept", "199999", String((await shown(page)).at));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
+
+  // A link whose program ends before its last answers: the controls do
+  // not wait for them.
+  const quits = await openPage(
+    "?program=sortchain&input=" + encodeURIComponent(answers.split("\n").slice(0, 1000).join("\n") + "\n9\n3\n5\n"),
+  );
+  await quits.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 60000 });
+  check("once the program ends, the progress line is gone", await quits.isHidden("#timeline [data-control=progress]"));
+  check("and the controls are back", await quits.isEnabled("#timeline [data-control=back]"));
+  await quits.close();
 }
 
 await runChecks({ walk, answers, live, link, long });
