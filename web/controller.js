@@ -113,8 +113,8 @@ export class Controller extends EventTarget {
     this.frame = frame;
     this.session = new Session(name);
     this.steps = new Steps();
-    // The size of the last picture taken, and how many steps each side of
-    // the step a link names are taken.
+    // The size of the last picture taken, which judges how many steps
+    // each side of the step a link names are taken.
     this.pictureSize = 0;
     this.discarded = false;
     this.firstWait = true;
