@@ -115,15 +115,15 @@ async function walk() {
       "waiting for answer 7",
     ].join("\n"),
     steps
-      .filter((step) => step.text.includes("answer 6 (`9`):"))
-      .map((step) => step.text.replace(/.*answer 6 \(`9`\): /, ""))
+      .filter((step) => step.answer === 6)
+      .map((step) => step.text.replace(/^[^:]*: /, ""))
       .join("\n"),
   );
   check(
     "each step's line names its step, the count and its answer as typed",
     steps.every((step) =>
       new RegExp(
-        `^step ${step.at} of ${newest.count}, (before any answer|(after )?answer ${step.answer} \\(\`\\d+\`\\)): .+`,
+        `^step ${step.at} of ${newest.count}, (before any answer|(after )?answer ${step.answer} \\((\`\\d+\`(, )?)+\\)(, in [^:]+)?): .+`,
       ).test(step.text),
     ),
     steps.map((step) => step.text).join("\n"),
@@ -292,7 +292,7 @@ async function answers() {
     JSON.stringify([2]),
     JSON.stringify(pasted.map((step) => step.answer)),
   );
-  check("and their words name it as typed", pasted[0]?.text.includes("answer 2 (`5`)"), pasted[0]?.text);
+  check("and their words name it as typed", /answer 2 \((`3`, )?`5`\)/.test(pasted[0]?.text), pasted[0]?.text);
   await ahead.close();
 }
 
@@ -393,7 +393,7 @@ async function long() {
   same("the link opens at its step exactly", "200000", String(opened.at));
   check(
     "there, a step of an answer adding a node",
-    /, answer \d+ \(`\d+`\): current moves to/.test(opened.text),
+    /, answer \d+ \((`3`, )?`\d+`\)(, in addNode\(\d+\))?: current moves to/.test(opened.text),
     opened.text,
   );
   const cut = await page.textContent("#timeline [data-control=cut]");
