@@ -14,14 +14,18 @@
 
 // The answers that led to the entry at place among entries: those typed
 // since the waits just before its run of steps began, as texts (texts[i]
-// is answer i + 1's, or undefined where it was let go).
+// is answer i + 1's, or undefined where it was let go).  Where pictures
+// were passed between (a paste, a link's replay), which answers took no
+// steps is not known: the step's own answer alone is said.
 export function answersOf(entries, place, texts) {
   const entry = entries[place];
   if (!entry || entry.kind !== "step") return [];
   let at = place;
   while (at >= 0 && entries[at].kind === "step") at--;
   if (at < 0) return [];
-  while (at > 0 && entries[at - 1].kind === "wait") at--;
+  const joined = (first) => entries[first].number + 1 === entries[first + 1].number;
+  if (!joined(at)) return entry.answer > 0 ? [{ number: entry.answer, text: texts(entry.answer) }] : [];
+  while (at > 0 && entries[at - 1].kind === "wait" && joined(at - 1)) at--;
   const answers = [];
   for (let answer = entries[at].answer + 1; answer <= entry.answer; answer++)
     answers.push({ number: answer, text: texts(answer) });

@@ -94,6 +94,7 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
     spoken: new Spoken(element("spoken")),
     link: shareLink,
     terminal,
+    timeline,
   });
   current.addEventListener("noStep", ({ detail }) => code.none(detail.file, detail.line));
   previous?.discard();
@@ -183,17 +184,8 @@ async function save() {
 listPrograms();
 terminal = new Terminal(element("terminal"), element("run"), (data) => current?.discipline.keys(data));
 timeline = new Timeline(element("timeline"), element("picture"));
-// What changed is said to a screen reader: at a step, what that step
-// changed; at a wait or the end, what the whole answer changed, since the
-// wait before it.  The link carries the step.
-function sinceBefore({ entry, previousDescription }) {
-  if (entry.kind === "step") return previousDescription;
-  // The entry shown stands at timeline.at among those kept.
-  for (let place = timeline.at - 1; place >= 0; place--) {
-    if (timeline.entries[place].kind !== "step") return descriptionOf(timeline.entries[place]);
-  }
-  return null;
-}
+// The timeline's words name each answer as it was typed.
+timeline.answerText = (number) => current?.answerText(number);
 // The code pane follows the timeline; a line chosen there takes the
 // timeline to the next step at it (or the one before).
 const code = new CodeView(element("code"), element("call"), element("code-said"));
@@ -215,9 +207,12 @@ timeline.addEventListener("show", ({ detail }) => {
     answersAt(detail.entry),
     changedLocals.map((marker) => marker.dataset.marker),
   );
-  // Answers typed ahead (a paste) are not announced one by one.
+  // What changed is said to a screen reader as the picture marks it: at
+  // a step, what that step changed; at a wait or the end, what the whole
+  // answer changed, since the wait before it.  Answers typed ahead (a
+  // paste) are not announced one by one.  The link carries the step.
   if (!current?.discipline.hasInput())
-    element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
+    element("changes").textContent = inBrief(changes(detail.sinceDescription, detail.description));
   shareLink?.show();
 });
 prediction = new Prediction({

@@ -100,9 +100,11 @@ async function packed(name) {
 // stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
 // input, "step" at a step mark, "end" at its end; wants(kind), asked at
 // each refill, whether the "wait" picture and the steps until the next
-// refill are wanted (all, unless given): a wait not wanted comes with an
-// empty text, and steps not wanted as one picture "passed", their number
-// the text; ended(end), once, end being { status } or { signal }.
+// refill are wanted (all, unless given), true or false, or for the steps
+// how many of them to pass before the rest are taken: a wait not wanted
+// comes with an empty text, and steps passed as one picture "passed",
+// their number the text; ended(end), once, end being { status } or
+// { signal }.
 // Returns stop(signal), which ends the program where it waits.
 export async function run(name, { input, output, picture, wants, ended }) {
   let over = false;

@@ -120,14 +120,16 @@ export class ShareLink {
   }
 }
 
-// The run's views, listening to its controller.  On the page's body, for
+// The run's views, listening to its controller (the timeline says how
+// far a link's replay is).  On the page's body, for
 // tests and the benchmark: data-state ("running", "waiting", "ended"),
 // data-replay ("done" once a link's answers are typed), data-exit (the
 // ending line) and data-first-prompt-ms; on the picture, data-redraw-ms
 // (from an answer's Enter to its picture drawn).
-export function listen(controller, { body, picture, status, again, text, spoken, link, terminal }) {
+export function listen(controller, { body, picture, status, again, text, spoken, link, terminal, timeline }) {
   const on = (kind, f) => controller.addEventListener(kind, (e) => f(e.detail));
   on("terminal", (bytes) => terminal.write(bytes));
+  on("progress", (replaying) => timeline.progress(replaying));
   on("text", ({ shown, dropped, answers }) => {
     text.add(shown, dropped);
     spoken.add(shown);
@@ -138,7 +140,10 @@ export function listen(controller, { body, picture, status, again, text, spoken,
   on("running", () => {
     if (body.dataset.state !== "running") body.dataset.state = "running";
   });
-  on("replayed", () => (body.dataset.replay = "done"));
+  on("replayed", () => {
+    body.dataset.replay = "done";
+    timeline.progress(null);
+  });
   on("drawn", ({ enterAt }) => {
     picture.getBoundingClientRect();
     if (enterAt !== null) picture.dataset.redrawMs = (performance.now() - enterAt).toFixed(2);
@@ -149,6 +154,8 @@ export function listen(controller, { body, picture, status, again, text, spoken,
   });
   on("ended", ({ name, end }) => {
     spoken.speak();
+    // A program that ends before a link's last answers leaves them untyped.
+    timeline.progress(null);
     status.textContent = name + " ended: " + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     again.hidden = false;
     body.dataset.state = "ended";

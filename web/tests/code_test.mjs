@@ -154,6 +154,19 @@ test("a step says the answers that started its call and the call it is in", () =
     ),
     "answer 2 (`60`), in addNode(60)",
   );
+  // Pictures passed between (a link's replay kept only the steps around
+  // the one it names): the waits before say nothing of the answers whose
+  // steps were passed, and only the step's own answer is said.
+  const passed = [
+    { number: 1, answer: 0, kind: "wait" },
+    { number: 5, answer: 1, kind: "wait" },
+    { number: 9, answer: 2, kind: "wait" },
+    { number: 12, answer: 3, kind: "step" },
+  ];
+  assert.deepEqual(
+    answersOf(passed, 3, (n) => String(n * 10)),
+    [{ number: 3, text: "30" }],
+  );
 });
 
 test("a line chosen goes to the next step at it, Shift to the one before, the other way where none is, or to none", () => {

@@ -1,6 +1,7 @@
 // A run's controller under node, with a program of its own that speaks
 // the page's handshake as the console's device does (a "passed" count of
-// the steps not wanted, an empty wait where the wait is not wanted): which
+// the steps passed, told before the next picture, an empty wait where the
+// wait is not wanted): which
 // pictures a link's replay takes, how the steps and answers are numbered
 // whichever are taken, what the terminal is written and when, a run
 // discarded, the picture held for a prediction, a link's line, and a
@@ -9,6 +10,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { Controller } from "../controller.js";
+import { descriptionOf } from "../steps.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -28,15 +30,22 @@ function program(log) {
       for (;;) {
         output(1, encoder.encode("Number of steps: "));
         picture("wait", wants("wait") ? description(answer, 0) : "");
-        const stepsWanted = wants("step");
+        // true: all, false: none, a number: those after that many.
+        const wanted = wants("step");
+        const toPass = wanted === true ? 0 : wanted === false ? Infinity : wanted;
         const bytes = await input.read(100);
         if (over) return;
         answer = Number(decoder.decode(bytes));
         if (bytes.length === 0 || answer === 0) break;
         let passed = 0;
         for (let step = 1; step <= answer; step++) {
-          if (stepsWanted) picture("step", description(answer, step));
-          else passed++;
+          if (step <= toPass) {
+            passed++;
+            continue;
+          }
+          if (passed > 0) picture("passed", String(passed));
+          passed = 0;
+          picture("step", description(answer, step));
         }
         if (passed > 0) picture("passed", String(passed));
       }
@@ -204,6 +213,27 @@ test("a program that reads nothing opens at its first step, unless a link names 
   assert.ok(named.log.includes("show 2") && !named.log.includes("showAt 0"), named.log.join(", "));
 });
 
+test("a link naming a step deep in a long session opens exactly there, describing little but what is kept", async () => {
+  // 2,001 answers of 100 steps each: 202,102 pictures, twice the store's
+  // bound of step pictures; step 100,000 is answer 991's ninth.
+  const { controller, log, until } = start("100\n".repeat(2001), { step: 100000 });
+  await until;
+  const steps = controller.steps;
+  assert.equal(steps.count, 1 + 2001 * 101);
+  assert.deepEqual(
+    log.filter((l) => l.startsWith("show")),
+    ["show 100000"],
+  );
+  const entry = steps.entry(100000);
+  assert.deepEqual([entry?.answer, entry?.kind], [991, "step"]);
+  const { program, answer, step } = descriptionOf(entry);
+  assert.deepEqual({ program, answer, step }, { program: "steps", answer: 100, step: 9 });
+  assert.equal(steps.count - steps.entries.length, steps.passed, "the store let no picture go");
+  assert.ok(steps.steps < steps.count / 20, "few steps were described: " + steps.steps);
+  // The steps kept before it, and the rest of its answer.
+  assert.ok(steps.entry(99000) && steps.entry(100000 + 91), "the steps around it are kept");
+});
+
 test("the terminal is written in one batch at the wait after a replay, and the end line after the output", async () => {
   const { controller, told, until, settled } = start("1\n1\n1\n");
   await until;
@@ -225,22 +255,23 @@ test("the terminal is written in one batch at the wait after a replay, and the e
   assert.deepEqual(after.at(-1), { kind: "ended", detail: { name: "steps", end: { status: 0 } } });
 });
 
-test("answers typed ahead take no pictures until the last is read, and keep the numbers", async () => {
+test("answers typed ahead take no pictures until the last is read, and their steps belong to the answer read", async () => {
   const { controller, until, settled } = start("");
   await until;
   const waited = settled();
-  controller.keys("2\n2\n2\n");
+  // All three are typed before the program reads the first: its steps
+  // are the first answer's, not the third's.
+  controller.keys("1\n2\n3\n");
   await waited;
   // The first answer's steps were asked for at the wait before the keys
   // came; at each refill after it with keys still unread nothing is
   // wanted; the wait after the last is.
   assert.deepEqual(numbered(controller.steps), [
     [1, 0, "wait"],
-    [2, 3, "step"],
-    [3, 3, "step"],
+    [2, 1, "step"],
     [10, 3, "wait"],
   ]);
-  assert.equal(controller.steps.passed, 6);
+  assert.equal(controller.steps.passed, 7);
 });
 
 test("a run discarded tells its views nothing more, and its program is stopped", async () => {

@@ -343,11 +343,17 @@ test("a window that moves along a long list is no change of the items it leaves 
         ),
         items: Array.from({ length: 50 }, (_, at) => node(String(first + at), first + at, "n" + (first + at))),
         links: Array.from({ length: 50 }, (_, at) => ({ from: first + at, to: first + at + 1, kind: "next" })),
-        markers: [{ name: "current", at: first + 25, local: true }],
+        markers: [
+          { name: "head", at: 0 },
+          { name: "current", at: first + 25, local: true },
+        ],
       },
     ],
   });
   assert.deepEqual(brief(window(100), window(101)), ["moved: current moves to 126"]);
+  // head stays at the first node, in the window or out of it.
+  assert.deepEqual(brief(window(0), window(100)), ["moved: current moves to 125"]);
+  assert.deepEqual(brief(window(100), window(0)), ["moved: current moves to 25"]);
   const html = markup(window(500), window(499));
   assert.deepEqual(
     elements(html, "hidden").map((hidden) => [hidden["data-side"], hidden["data-hidden"]]),
@@ -357,7 +363,7 @@ test("a window that moves along a long list is no change of the items it leaves 
     ],
   );
   assert.deepEqual(values(html).slice(0, 2), ["500", "501"]);
-  assert.deepEqual(markers(html), ["current@525"]);
+  assert.deepEqual(markers(html), ["current@525", "head@0"]);
 });
 
 test("the words of cells changed side by side stand clear of each other", () => {

@@ -256,13 +256,16 @@ async function picturesOf(program) {
   const page = await openPage();
   let names = { native: null, drawn: null };
   // The picture drawn, against the native program's picture numbered as
-  // the timeline numbers it; its changes are marked since the one before.
+  // the timeline numbers it; a step's changes are marked since the one
+  // before, a wait's and the end's since the wait before the answer.
+  const since = (at) => {
+    let before = at - 2;
+    if (native[at - 1]?.kind !== "step") while (before >= 0 && native[before].kind === "step") before--;
+    return native[before]?.description ?? null;
+  };
   const compare = async (when) => {
     const { at } = await timelineAt(page);
-    const ours = renamed(
-      expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null),
-      names.native,
-    );
+    const ours = renamed(expected(native[at - 1]?.description ?? null, since(at)), names.native);
     const theirs = renamed(await drawn(page), names.drawn);
     const [expectedLines, drawnLines] = [lines(ours.shown), lines(theirs.shown)];
     const first = expectedLines.findIndex((line, at) => line !== drawnLines[at]);
@@ -391,12 +394,23 @@ async function marks() {
       const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
       return {
         step: document.getElementById("timeline-text").textContent,
+        items: [...document.querySelectorAll("#picture g.item[data-change]")].map(
+          (item) => `${item.dataset.value} ${item.dataset.change}`,
+        ),
         links: [...document.querySelectorAll("#picture g.link[data-change]")].map(
           (link) =>
             `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`,
         ),
       };
     });
+  // The picture at the wait marks what the words say: against the wait
+  // before the answer, not the step before it.
+  const wait = await marked();
+  same(
+    "at the wait the new node is marked added and 3's link relinked",
+    JSON.stringify({ items: ["5 added"], links: ["3>5 relinked relinked"] }),
+    JSON.stringify({ items: wait.items, links: wait.links }),
+  );
   const seen = [];
   for (let back = 0; back < 8; back++) {
     seen.push(await marked());
