@@ -260,9 +260,9 @@ function route(link, place, lanes) {
   // stands under the gap, on the line of the boxes' words.
   const wordLine = from.y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16;
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order + 1)
-    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine] };
+    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine], between: true };
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order - 1)
-    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine] };
+    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine], between: true };
   const fromX = from.x + width * (back ? 0.35 : 0.65);
   const toX = to.x + width * 0.5;
   if (from.apart) {
@@ -316,7 +316,10 @@ function drawLink(link, place, lanes, marks) {
     const end = link.to === null || link.to === undefined ? "null" : "not shown";
     svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>${end}</text>`;
   }
-  svg += changeWord(change, ...way.wordAt);
+  // Under the gap beside a box that has a word of its own the two would
+  // run together: the thick arrow alone says the link changed.
+  const beside = way.between ? [place.boxAt(link.from), place.boxAt(link.to)] : [];
+  if (!beside.some((box) => box?.item && marks.items.has(box.item.id))) svg += changeWord(change, ...way.wordAt);
   return svg + "</g>";
 }
 

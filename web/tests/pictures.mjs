@@ -399,7 +399,7 @@ async function marks() {
         ),
         links: [...document.querySelectorAll("#picture g.link[data-change]")].map(
           (link) =>
-            `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`,
+            `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent ?? "-"}`,
         ),
       };
     });
@@ -407,8 +407,10 @@ async function marks() {
   // before the answer, not the step before it.
   const wait = await marked();
   same(
+    // The link's word would stand under the gap beside the new node's
+    // own: the thick arrow alone marks it.
     "at the wait the new node is marked added and 3's link relinked",
-    JSON.stringify({ items: ["5 added"], links: ["3>5 relinked relinked"] }),
+    JSON.stringify({ items: ["5 added"], links: ["3>5 relinked -"] }),
     JSON.stringify({ items: wait.items, links: wait.links }),
   );
   const seen = [];
