@@ -7,6 +7,7 @@
 #include "PtyChild.h"
 #include "TranscriptWriter.h"
 #include "lineDiff.h"
+#include "stopReason.h"
 
 namespace {
 
@@ -91,11 +92,9 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
             session.ending = {terminal.status(), terminal.signal()};
             return session;
         case PtyChild::State::timedOut:
-            throw Stalled("the program neither waited for input nor ended within " + std::to_string(wait.count()) +
-                          " ms");
+            throw Stalled(stopReason::stuck(wait));
         case PtyChild::State::flooded:
-            throw Stalled("the program wrote more than " + std::to_string(outputCap) +
-                          " bytes and was stopped; it writes without end");
+            throw Stalled(stopReason::flooded(outputCap));
         case PtyChild::State::waiting:
             break;
         }
@@ -241,11 +240,9 @@ Transcript Recorder::recordPiped(const std::string& answers, const std::string& 
         Outcome& outcome = runs[streams == PipeChild::Streams::merged ? 1 : 0];
         outcome = child.finish(wait);
         if (outcome.timedOut)
-            throw Stalled("the program did not end within " + std::to_string(wait.count()) +
-                          " ms of the end of its input");
+            throw Stalled(stopReason::unended(wait, "of the end of its input"));
         if (outcome.flooded)
-            throw Stalled("the program wrote more than " + std::to_string(outputCap) +
-                          " bytes and was stopped; it writes without end");
+            throw Stalled(stopReason::flooded(outputCap));
     }
     Transcript transcript;
     transcript.command = command;

@@ -5,6 +5,7 @@
 
 #include "PipeChild.h"
 #include "PtyChild.h"
+#include "stopReason.h"
 #include "visible.h"
 
 namespace {
@@ -140,12 +141,6 @@ Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Pl
     return end;
 }
 
-std::string Replay::seconds() const
-{
-    auto tenths = limits.wait.count() / 100;
-    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + " s";
-}
-
 std::string Replay::report(Place where, const std::string& what, const std::string& detail) const
 {
     std::string text =
@@ -237,11 +232,10 @@ std::string Replay::piped() const
                                                         : child.awaitEnd(limits.wait);
     stopped = got.flooded || got.timedOut;
     if (got.flooded)
-        return report(transcript.endingPlace, "piped: the program wrote more than " + std::to_string(limits.outputCap) +
-                                                  " bytes and was stopped; it writes without end");
+        return report(transcript.endingPlace, "piped: " + stopReason::flooded(limits.outputCap));
     if (got.timedOut)
         return report(transcript.endingPlace,
-                      "piped: the program did not end within " + seconds() + " of its input closing; it never ends");
+                      "piped: " + stopReason::unended(limits.wait, "of its input closing; it never ends"));
     Expected out{Expected::Of::output, {}, {}};
     Expected err{Expected::Of::error, {}, {}};
     out.reserve(transcript);
@@ -299,10 +293,9 @@ std::string Replay::stall(PtyChild::State state, Place where) const
 {
     stopped = state == PtyChild::State::flooded || state == PtyChild::State::timedOut;
     if (state == PtyChild::State::flooded)
-        return report(where, "at a terminal: the program wrote more than " + std::to_string(limits.outputCap) +
-                                 " bytes and was stopped; it writes without end");
+        return report(where, "at a terminal: " + stopReason::flooded(limits.outputCap));
     if (state == PtyChild::State::timedOut)
-        return report(where, "at a terminal: the program neither waited for input nor ended within " + seconds());
+        return report(where, "at a terminal: " + stopReason::stuck(limits.wait));
     return "";
 }
 
@@ -405,8 +398,7 @@ std::string Replay::awaitStop(PtyChild& terminal, Expected& screen) const
     if (waiting && state == PtyChild::State::ended)
         return endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal());
     if (!waiting && state == PtyChild::State::timedOut)
-        return report(transcript.endingPlace,
-                      "at a terminal: the program did not end within " + seconds() + " of Ctrl-C");
+        return report(transcript.endingPlace, "at a terminal: " + stopReason::unended(limits.wait, "of Ctrl-C"));
     if (waiting || state != PtyChild::State::ended)
         return stall(state, transcript.endingPlace);
     return endingReport("at a terminal", terminal.status(), terminal.signal());

@@ -12,8 +12,8 @@
 class Replay {
 public:
     struct Limits {
-        std::chrono::milliseconds wait{5000};  // for each prompt, and for the end
-        std::size_t outputCap = 4 << 20;       // bytes of output collected at most
+        std::chrono::milliseconds wait{5000};          // for each prompt, and for the end
+        std::size_t outputCap = std::size_t{4} << 20;  // bytes of output collected at most
     };
 
     // `name` is how reports call the transcript.
@@ -72,7 +72,6 @@ private:
     std::string awaitStop(PtyChild& terminal, Expected& screen) const;
     std::string endedEarly(const char* mode, Place where, int status, int signal) const;
     Place interruptPlace() const;
-    std::string seconds() const;
 
     const Transcript& transcript;
     std::string name;

@@ -7,10 +7,9 @@
 #include <utility>
 
 #include "TranscriptWriter.h"
+#include "hexDigits.h"
 
 namespace {
-
-const char digits[] = "0123456789abcdef";
 
 // The line, right after the command or first, of a transcript that is
 // replayed piped only; TranscriptWriter::header writes it.
@@ -47,8 +46,8 @@ enum class Mode { output, error, typed };
 
 int hexDigit(char c)
 {
-    const char* at = std::strchr(digits, c);
-    return c != '\0' && at != nullptr ? static_cast<int>(at - digits) : -1;
+    const char* at = std::strchr(console::hexDigits, c);
+    return c != '\0' && at != nullptr ? static_cast<int>(at - console::hexDigits) : -1;
 }
 
 Place placeAt(long number, std::size_t at)

@@ -5,17 +5,14 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "endsWith.h"
+
 namespace {
 
 bool isFolder(const std::string& path)
 {
     struct stat file {};
     return ::stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
-}
-
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace

@@ -1091,3 +1091,29 @@ TEST(Command, ARecordingOfAnswersNoTerminalTypesReplays)
     Outcome plain = transcriptCommand({"record", program}, "Ann\nyes\n");
     EXPECT_EQ("$ " + program + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", plain.out);
 }
+
+// A program stopped is said to have been in the words check uses, whether
+// it was recorded at a terminal or piped.
+TEST(Command, RecordSaysWhyItStoppedAProgramAsCheckDoes)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"record", "--timeout", "1", fixture("misbehaving_neverReads")},
+         "the program neither waited for input nor ended within 1 s\n"},
+        {{"record", "--timeout", "1.5", "--piped", fixture("misbehaving_neverReads")},
+         "the program did not end within 1.5 s of the end of its input\n"},
+        {{"record", "--max-output", "64K", fixture("misbehaving_writesForever")},
+         "the program wrote more than 65536 bytes and was stopped; it writes without end\n"},
+        {{"record", "--max-output", "64K", "--piped", fixture("misbehaving_writesForever")},
+         "the program wrote more than 65536 bytes and was stopped; it writes without end\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        Outcome recorded = transcriptCommand(c.arguments, "Ann\n");
+        EXPECT_EQ(1, recorded.status);
+        EXPECT_EQ("dsdemos-transcript: " + c.arguments.back() + ": " + c.message, recorded.err);
+    }
+}

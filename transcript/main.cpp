@@ -24,9 +24,11 @@
 #include "PipeChild.h"
 #include "ProgramLookup.h"
 #include "Recorder.h"
+#include "Replay.h"
 #include "Transcript.h"
 #include "TranscriptFiles.h"
 #include "Verdicts.h"
+#include "endsWith.h"
 #include "lineDiff.h"
 #include "textFile.h"
 
@@ -82,7 +84,6 @@ std::string usage()
     return text;
 }
 
-constexpr std::size_t defaultOutputCap = std::size_t{4} << 20;
 constexpr std::size_t largestOutputCap = std::size_t{1} << 30;
 constexpr double longestTimeout = 3600;
 constexpr long mostJobs = 1024;
@@ -95,9 +96,8 @@ int fail(const std::string& what, int status)
 }
 
 struct Options {
-    std::chrono::milliseconds wait{5000};
+    Replay::Limits limits;  // Replay's defaults unless given
     unsigned jobs = 0;
-    std::size_t outputCap = defaultOutputCap;
     std::string junit;
     bool tap = false;
     bool piped = false;
@@ -202,7 +202,7 @@ bool takeOption(int option, const char* value, Options& options, std::string& wh
         options.piped = true;
         return true;
     case timeoutOption:
-        if (parseTimeout(value, options.wait))
+        if (parseTimeout(value, options.limits.wait))
             return true;
         break;
     case 'j':
@@ -210,7 +210,7 @@ bool takeOption(int option, const char* value, Options& options, std::string& wh
             return true;
         break;
     case maxOutputOption:
-        if (parseSize(value, options.outputCap))
+        if (parseSize(value, options.limits.outputCap))
             return true;
         break;
     case junitOption:
@@ -262,11 +262,6 @@ bool parseOptions(const std::string& command, int argc, char** argv, Options& op
     return true;
 }
 
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string programPath(const ProgramLookup& lookup, const std::string& program, std::string& why)
 {
     std::string path = lookup.find(program);
@@ -282,7 +277,7 @@ int recordSession(const std::string& path, const std::string& command, const std
                   const Options& options, const std::string& stalledWho, std::string& text)
 {
     try {
-        Recorder recorder(path, options.wait, options.outputCap);
+        Recorder recorder(path, options.limits.wait, options.limits.outputCap);
         text = (piped ? recorder.recordPiped(answers, command) : recorder.record(answers, command)).write();
     } catch (const CannotRun& e) {
         return fail(e.what(), 2);
@@ -394,9 +389,8 @@ int check(const Options& options)
     std::string why;
     if (!options.junit.empty() && !reportWritable(options.junit, why))
         return fail(why, 2);
-    Replay::Limits limits{options.wait, options.outputCap};
     unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    Batch batch(limits, jobs);
+    Batch batch(options.limits, jobs);
     TranscriptFiles files;
     sortOperands(options.operands, batch, files);
     // Nothing can run: the first reason, and TAP's bail-out for a reader

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "hexDigits.h"
+
 inline std::string hexEscape(unsigned char byte)
 {
-    static const char digits[] = "0123456789abcdef";
-    return std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+    return std::string("\\x") + console::hexDigits[byte >> 4] + console::hexDigits[byte & 15];
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "hexDigits.h"
+
 namespace picture {
 namespace {
 
@@ -123,7 +125,6 @@ void Appender::quoted(const std::string& value)
         put('"');
         return;
     }
-    static const char hex[] = "0123456789abcdef";
     for (std::size_t at = 0; at < value.size();) {
         auto byte = static_cast<unsigned char>(value[at]);
         if (byte == '"' || byte == '\\') {
@@ -131,7 +132,7 @@ void Appender::quoted(const std::string& value)
             put(static_cast<char>(byte));
             ++at;
         } else if (byte < 0x20 || byte == 0x7F) {
-            const char escaped[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            const char escaped[] = {'\\', 'u', '0', '0', console::hexDigits[byte >> 4], console::hexDigits[byte & 0xF]};
             put(escaped, sizeof escaped);
             ++at;
         } else if (byte < 0x80) {

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Steps, textOf } from "../steps.js";
+import { bounds, Steps, textOf } from "../steps.js";
 
 // A list of n nodes as a program describes it, current at one of them.
 function picture(n, current, step) {
@@ -112,4 +112,17 @@ test("a picture passed is counted, not kept, and the next keeps its number", () 
   );
   assert.equal(textOf(after), picture(1, null));
   assert.equal(steps.passed, 2);
+});
+
+test("the bound on steps keeps 100,000 step pictures, and the next lets the oldest go", () => {
+  // The characters are not bounded here, so that only the step bound counts.
+  const steps = new Steps({ ...bounds, maxCharacters: Infinity });
+  steps.record("wait", picture(3, null), 0);
+  for (let at = 0; at < 100000; at++) steps.record("step", picture(3, at % 3, `step ${at}`), 0);
+  assert.equal(steps.steps, 100000);
+  assert.equal(steps.stepsFrom, 1);
+  steps.record("step", picture(3, 0, "one more"), 0);
+  assert.ok(steps.steps < 100000, `${steps.steps} step pictures kept`);
+  assert.ok(steps.stepsFrom > 1);
+  assert.equal(textOf(steps.newest()), picture(3, 0, "one more"));
 });

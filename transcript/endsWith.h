@@ -1,4 +1,4 @@
-// Whether a text ends with another.
+// Whether a text ends with another: the transcript tool's and the tests'.
 #pragma once
 
 #include <string>
