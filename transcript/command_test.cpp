@@ -1000,6 +1000,35 @@ TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
     }
 }
 
+// An exercise's lines and a learner's predictions change nothing of a
+// replay: the session checks as it does without them, piped and at a
+// terminal, and a difference is still found, at its own line.
+TEST(Command, AnExerciseAndItsPredictionsChangeNothingOfAReplay)
+{
+    const std::string exercise = "[exercise program] greeting\n[exercise title] Twice\n"
+                                 "[exercise instructions] Say \\`yes\\`.\n[exercise setup] Ann\n"
+                                 "[exercise does] both\n[exercise values] fixed\n[exercise attempts] 2\n";
+    const std::string predictions = "[predicted 1 wrong lost-link] 1 2\n[performed 2 right] [exit 0]\n";
+    const std::string session = "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n";
+    struct Case {
+        std::string program;
+        std::string first;  // the report begins so; "" where the program agrees
+    };
+    const std::vector<Case> cases = {
+        {"greeting_asTold", ""},
+        {"greeting_otherByte", ":10:11: piped, standard output: differs"},
+        {"greeting_exitsWith3", ":15:1: piped, exit status: expected [exit 0], got [exit 3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::string path = saved("exercise.t", "$ greeting\n" + exercise + session + predictions + "[exit 0]\n");
+        Outcome checked = transcriptCommand({"check", path, fixture(c.program)});
+        EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : path + c.first)) << checked.out;
+        EXPECT_EQ(std::string::npos, checked.out.find("not a transcript")) << checked.out;
+    }
+}
+
 // Saved while the program waits after more output than a pipe holds: the
 // replay goes on taking that output while it looks for the wait, so the
 // program can write it all and come to wait.
