@@ -247,7 +247,7 @@ class Writer {
 
   setExercise({ program, title, instructions, setup, does, fresh, attempts }) {
     this.exerciseSet = true;
-    this.withTexts([program, title, instructions, setup.join("\n"), does], (...texts) =>
+    this.withTexts([program, title, instructions, setup.map((answer) => answer + "\n").join(""), does], (...texts) =>
       this.module._transcriptExercise(this.session, ...texts, fresh ? 1 : 0, attempts),
     );
   }

@@ -76,21 +76,16 @@ EMSCRIPTEN_KEEPALIVE void transcriptAdd(Session* session, const unsigned char* e
     }
 }
 
-// The exercise the session came from: its set-up answers one a line;
-// does: "predict", "perform" or "both".
+// The exercise the session came from: its set-up answers each ended by
+// a line feed; does: "predict", "perform" or "both".
 EMSCRIPTEN_KEEPALIVE void transcriptExercise(Session* session, const char* program, const char* title,
                                              const char* instructions, const char* setup, const char* does, int fresh,
                                              int attempts)
 {
     Exercise exercise{program, title, instructions, {}, does, fresh != 0, attempts};
     std::string answers = setup;
-    for (std::size_t at = 0; at < answers.size();) {
-        std::size_t end = answers.find('\n', at);
-        if (end == std::string::npos)
-            end = answers.size();
+    for (std::size_t at = 0, end; (end = answers.find('\n', at)) != std::string::npos; at = end + 1)
         exercise.setup.push_back(answers.substr(at, end - at));
-        at = end + 1;
-    }
     session->transcript.setExercise(exercise);
 }
 

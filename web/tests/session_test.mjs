@@ -156,7 +156,7 @@ test("a session from an exercise is saved with the exercise's lines and each pre
     program: "sortchain",
     title: "Ins\u00e9rer `en` ordre",
     instructions: "Predict; then check \\ hand in.",
-    setup: ["3", "5", "x\x04"],
+    setup: ["3", "", "x\x04", ""],
     does: "both",
     fresh: false,
     attempts: 2,
@@ -174,7 +174,7 @@ test("a session from an exercise is saved with the exercise's lines and each pre
       "[exercise program] sortchain\n" +
       "[exercise title] Ins\\xc3\\xa9rer \\`en\\` ordre\n" +
       "[exercise instructions] Predict; then check \\\\ hand in.\n" +
-      "[exercise setup] 3\n[exercise setup] 5\n[exercise setup] x\\x04\n" +
+      "[exercise setup] 3\n[exercise setup] \n[exercise setup] x\\x04\n[exercise setup] \n" +
       "[exercise does] both\n[exercise values] fixed\n[exercise attempts] 2\n" +
       "Select choice: `3\nEnter data: `1\n" +
       "[predicted 1 wrong lost-link] list: 5; head=1\n[performed 2 right] list: 1 5; head=1\n[waiting]\n",
