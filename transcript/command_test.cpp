@@ -563,6 +563,25 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
     EXPECT_EQ("", again.out);
 }
 
+// update records the session again and keeps the exercise it came from
+// and the learner's predictions as they were.
+TEST(Command, UpdateKeepsAnExerciseAndItsPredictions)
+{
+    const std::string exercise = "[exercise program] greeting\n[exercise title] Twice\n[exercise instructions] \n"
+                                 "[exercise does] predict\n[exercise values] fixed\n[exercise attempts] 1\n";
+    const std::string predictions = "[predicted 1 wrong lost-link] 1 2\n";
+    const std::string command = "$ " + fixture("greeting_asTold") + "\n";
+    std::string session =
+        saved("update-exercise.t",
+              command + exercise + "Name: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n" + predictions + "[exit 0]\n");
+    Outcome updated = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
+    EXPECT_EQ(0, updated.status) << updated.err;
+    EXPECT_EQ(command + exercise + "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n" + predictions + "[exit 0]\n",
+              contentsOf(session));
+    EXPECT_NE(std::string::npos, updated.out.find("\n-Hullo, Ann!\n+Hello, Ann!\n")) << updated.out;
+    EXPECT_EQ(std::string::npos, updated.out.find("\n-[")) << updated.out;
+}
+
 // Answers no terminal types (a CR, a last one with no line end) given all
 // at once: each stands first, then both streams in the order one pipe for
 // both had them.  The transcript replays piped only, where it agrees, and
