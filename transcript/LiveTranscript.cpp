@@ -66,7 +66,8 @@ void LiveTranscript::answer(const std::string& bytes, bool ahead)
 
 std::string LiveTranscript::header() const
 {
-    return TranscriptWriter::header(command, piped || !TranscriptWriter::typable(handedOver));
+    return TranscriptWriter::header(command, piped || !TranscriptWriter::typable(handedOver)) +
+           TranscriptWriter::exerciseLines(exercise);
 }
 
 std::string LiveTranscript::take()
@@ -88,7 +89,7 @@ std::string LiveTranscript::ending(const Ending& ending) const
         Transcript::markAddresses(step);
         rest.add(step);
     }
-    return rest.take() + rest.ending(ending);
+    return rest.take() + rest.ending(ending, predictions);
 }
 
 // Every step but the last is whole; of the last, output or an error, the

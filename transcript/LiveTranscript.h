@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Transcript.h"
 #include "TranscriptWriter.h"
@@ -24,6 +26,11 @@ public:
     // Ctrl-C, with the text typed before it, which it drops.
     void addInterrupt(const std::string& dropped);
 
+    // The exercise the session came from, written after the header, and
+    // each prediction as it is checked, written before the status.
+    void setExercise(Exercise given) { exercise = std::move(given); }
+    void addPrediction(Prediction prediction) { predictions.push_back(std::move(prediction)); }
+
     // The command line, and [piped] where the session is replayed piped
     // only: answers typed ahead or untypable (TranscriptWriter::typable).
     std::string header() const;
@@ -38,6 +45,8 @@ private:
     void answer(const std::string& bytes, bool ahead);
 
     std::string command;
+    Exercise exercise;
+    std::vector<Prediction> predictions;
     Transcript pending;  // steps that more of the session can still join
     TranscriptWriter writer;
     bool inputEnded = false;

@@ -114,7 +114,7 @@ std::size_t unescape(const std::string& line, long number, std::size_t at, Mode 
 bool stopsAt(const std::string& line, long number, std::size_t at, Mode mode)
 {
     if (line[at] == '`' && mode == Mode::error)
-        throw malformedAt(number, at, "a backtick on an error line is written \\`");
+        throw malformedAt(number, at, "a backtick on an error line, or a mark's, is written \\`");
     return (line[at] == '`' && mode == Mode::output) ||
            (line[at] == '^' && mode == Mode::typed && at + 1 < line.size() &&
             (line[at + 1] == 'D' || line[at + 1] == 'C'));
@@ -182,10 +182,83 @@ Mode modeOf(Step::Kind kind)
     return kind == Step::Kind::error ? Mode::error : kind == Step::Kind::typed ? Mode::typed : Mode::output;
 }
 
+// A whole number from 1, with no sign or leading zero, of at most `most` digits.
+bool wholeNumber(const std::string& text, std::size_t most)
+{
+    return !text.empty() && text.size() <= most && text[0] != '0' &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // Reads a transcript line by line; the end of input, once read, stays.
 struct Reader {
     Transcript& t;
     bool inputEnded = false;
+    bool inSession = false;  // a line of the session has been read
+    bool predicted = false;  // a prediction's line has been read
+
+    // "[MARK WORDS] TEXT": the words inside the brackets, and TEXT unescaped.
+    static std::pair<std::string, std::string> marked(const std::string& line, long number, std::size_t words)
+    {
+        std::size_t close = line.find("] ", words);
+        if (close == std::string::npos)
+            throw malformedAt(number, 0, "a bracketed mark ends in \"] \" before its text");
+        Piece text = scan(line, number, close + 2, Mode::error);
+        if (text.noLineEnd)
+            throw malformedAt(number, line.size() - 2, "\\c stands only in the session");
+        return {line.substr(words, close - words), text.text};
+    }
+
+    void exerciseLine(const std::string& line, long number)
+    {
+        if (inSession || predicted)
+            throw malformedAt(number, 0, "an exercise's lines stand before the session");
+        auto [key, value] = marked(line, number, std::string("[exercise ").size());
+        Exercise& e = t.exercise;
+        if ((key == "program") != e.program.empty())
+            throw malformedAt(number, 1, "an exercise's first line, and only that, is its program");
+        if (key == "program") {
+            if (value.empty())
+                throw malformedAt(number, 1, "an exercise names its program");
+            e.program = value;
+        } else if (key == "title") {
+            e.title = value;
+        } else if (key == "instructions") {
+            e.instructions = value;
+        } else if (key == "setup") {
+            e.setup.push_back(value);
+        } else if (key == "does" && (value == "predict" || value == "perform" || value == "both")) {
+            e.does = value;
+        } else if (key == "values" && (value == "fresh" || value == "fixed")) {
+            e.fresh = value == "fresh";
+        } else if (key == "attempts" && wholeNumber(value, 2)) {
+            e.attempts = std::stoi(value);
+        } else {
+            throw malformedAt(number, 1,
+                              "an exercise's line is program, title, instructions, setup, does (predict, perform "
+                              "or both), values (fresh or fixed) or attempts (1 to 99)");
+        }
+    }
+
+    void predictionLine(const std::string& line, long number, bool performed)
+    {
+        auto [words, said] = marked(line, number, 1);
+        std::vector<std::string> word;
+        for (std::size_t at = 0; at <= words.size();) {
+            std::size_t blank = std::min(words.find(' ', at), words.size());
+            word.push_back(words.substr(at, blank - at));
+            at = blank + 1;
+        }
+        // word[0] is the mark itself.
+        bool right = word.size() > 2 && word[2] == "right";
+        bool named = word.size() == 4 && !right && TranscriptWriter::mistakeWord(word[3]) == word[3];
+        if (word.size() < 3 || word.size() > 4 || !wholeNumber(word[1], 9) || (!right && word[2] != "wrong") ||
+            (word.size() == 4 && !named))
+            throw malformedAt(number, 1,
+                              std::string("a prediction's line is [") + word[0] + " N right] or [" + word[0] +
+                                  " N wrong MISTAKE], then what was answered");
+        t.predictions.push_back({performed, std::stol(word[1]), right, named ? word[3] : "", said});
+        predicted = true;
+    }
 
     // A line of output, or of standard error, that goes on from a whole
     // line of the same joins its step: a long session costs a step an
@@ -275,6 +348,17 @@ struct Reader {
             t.piped = true;
             return;
         }
+        if (line.compare(0, 10, "[exercise ") == 0) {
+            exerciseLine(line, number);
+            return;
+        }
+        if (line.compare(0, 11, "[predicted ") == 0 || line.compare(0, 11, "[performed ") == 0) {
+            predictionLine(line, number, line[2] == 'e');
+            return;
+        }
+        if (predicted)
+            throw malformedAt(number, 0, "the predictions' lines stand after the session, right before its status");
+        inSession = true;
         if (line.compare(0, 2, "! ") == 0) {
             errorLine(line, number);
             return;
@@ -343,7 +427,8 @@ std::string Transcript::write() const
     TranscriptWriter writer;
     for (const Step& step : steps)
         writer.add(step);
-    return TranscriptWriter::header(command, piped) + writer.take() + writer.ending(ending);
+    return TranscriptWriter::header(command, piped) + TranscriptWriter::exerciseLines(exercise) + writer.take() +
+           writer.ending(ending, predictions);
 }
 
 void Transcript::add(Step::Kind kind, const std::string& bytes)

@@ -43,6 +43,38 @@ struct Ending {
     bool operator!=(const Ending& other) const { return !(*this == other); }
 };
 
+// The exercise a session came from, as the page's "Make an exercise" set
+// it: none where program is empty.  A replay ignores it.
+struct Exercise {
+    std::string program;
+    std::string title;
+    std::string instructions;
+    std::vector<std::string> setup;  // the answers that set the structure up, in order
+    std::string does = "predict";    // "predict", "perform" or "both"
+    bool fresh = false;              // fresh values at each opening, or the set-up's fixed ones
+    int attempts = 1;
+    bool operator==(const Exercise& other) const
+    {
+        return program == other.program && title == other.title && instructions == other.instructions &&
+               setup == other.setup && does == other.does && fresh == other.fresh && attempts == other.attempts;
+    }
+};
+
+// One prediction, or one performed step, of the learner's, with its
+// verdict.  A replay ignores it.
+struct Prediction {
+    bool performed = false;
+    long after = 0;  // the typed answer it followed, counted from 1
+    bool right = false;
+    std::string mistake;  // the mistake it was named, a word such as "lost-link"; may be empty
+    std::string said;     // what the learner answered, as the page writes it
+    bool operator==(const Prediction& other) const
+    {
+        return performed == other.performed && after == other.after && right == other.right &&
+               mistake == other.mistake && said == other.said;
+    }
+};
+
 class Transcript {
 public:
     class Malformed : public std::runtime_error {
@@ -91,6 +123,8 @@ public:
     bool piped = false;
     // A deque: one long session grows it without a copy of all it holds.
     std::deque<Step> steps;
+    Exercise exercise;
+    std::vector<Prediction> predictions;
     Ending ending;
     Place endingPlace;  // the status line
 

@@ -7,6 +7,52 @@ std::string TranscriptWriter::header(const std::string& command, bool piped)
     return (command.empty() ? "" : "$ " + command + "\n") + (piped ? "[piped]\n" : "");
 }
 
+std::string TranscriptWriter::exerciseLines(const Exercise& exercise)
+{
+    if (exercise.program.empty())
+        return "";
+    auto line = [](const char* key, const std::string& value) {
+        std::string text = std::string("[exercise ") + key + "] ";
+        for (char c : value)
+            escapeInto(text, c, false, false);
+        return text + "\n";
+    };
+    std::string lines =
+        line("program", exercise.program) + line("title", exercise.title) + line("instructions", exercise.instructions);
+    for (const std::string& answer : exercise.setup)
+        lines += line("setup", answer);
+    return lines + line("does", exercise.does) + line("values", exercise.fresh ? "fresh" : "fixed") +
+           line("attempts", std::to_string(exercise.attempts));
+}
+
+std::string TranscriptWriter::predictionLine(const Prediction& prediction)
+{
+    std::string mistake = mistakeWord(prediction.mistake);
+    std::string text = std::string(prediction.performed ? "[performed " : "[predicted ") +
+                       std::to_string(prediction.after) + (prediction.right ? " right" : " wrong") +
+                       (mistake.empty() ? "" : " " + mistake) + "] ";
+    for (char c : prediction.said)
+        escapeInto(text, c, false, false);
+    return text + "\n";
+}
+
+std::string TranscriptWriter::mistakeWord(const std::string& name)
+{
+    std::string word;
+    bool apart = false;
+    for (char c : name) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+            if (apart && !word.empty())
+                word += '-';
+            apart = false;
+            word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        } else {
+            apart = true;
+        }
+    }
+    return word;
+}
+
 void TranscriptWriter::add(const Step& step)
 {
     switch (step.kind) {
@@ -36,12 +82,14 @@ std::string TranscriptWriter::take()
     return taken;
 }
 
-std::string TranscriptWriter::ending(const Ending& ending) const
+std::string TranscriptWriter::ending(const Ending& ending, const std::vector<Prediction>& predictions) const
 {
     TranscriptWriter rest = *this;
     rest.text.clear();
     if (rest.open)
         rest.endLine("\\c");
+    for (const Prediction& prediction : predictions)
+        rest.text += predictionLine(prediction);
     return rest.text + Transcript::describe(ending) + "\n";
 }
 

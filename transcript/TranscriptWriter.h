@@ -12,6 +12,13 @@ class TranscriptWriter {
 public:
     // The lines before the steps: the command, and [piped] where it is.
     static std::string header(const std::string& command, bool piped);
+    // The exercise's lines, which follow the header; none for no exercise.
+    static std::string exerciseLines(const Exercise& exercise);
+    // A prediction's line; these stand right before the status.
+    static std::string predictionLine(const Prediction& prediction);
+    // A mistake's name as a prediction's line has it: a word of lower-case
+    // letters and digits joined by hyphens ("Lost link" is "lost-link").
+    static std::string mistakeWord(const std::string& name);
 
     void add(const Step& step);
 
@@ -20,7 +27,7 @@ public:
 
     // The lines that end the transcript, were the session to end now as
     // `ending` says: the line still open, and the status.
-    std::string ending(const Ending& ending) const;
+    std::string ending(const Ending& ending, const std::vector<Prediction>& predictions = {}) const;
 
     // Whether a terminal types `answer` (its line end, if it has one, last)
     // as it stands: no control key in it but a tab, which a terminal would

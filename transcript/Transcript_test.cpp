@@ -139,6 +139,28 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
         {"[waiting] \n", 1, 1},
         {"x\n[piped]\n[exit 0]\n", 2, 1},  // the mark stands first, or after the command
         {"$ g\nx\n[piped]\n[exit 0]\n", 3, 1},
+        // An exercise's lines: before the session, its program first, its
+        // values as the format has them.
+        {"x\n[exercise program] g\n[exit 0]\n", 2, 1},
+        {"[exercise title] T\n[exit 0]\n", 1, 2},
+        {"[exercise program] g\n[exercise program] h\n[exit 0]\n", 2, 2},
+        {"[exercise program] \n[exit 0]\n", 1, 2},
+        {"[exercise program]g\n[exit 0]\n", 1, 1},
+        {"[exercise program] g\n[exercise does] guess\n[exit 0]\n", 2, 2},
+        {"[exercise program] g\n[exercise attempts] 0\n[exit 0]\n", 2, 2},
+        {"[exercise program] g\n[exercise attempts] 100\n[exit 0]\n", 2, 2},
+        {"[exercise program] g\n[exercise colour] red\n[exit 0]\n", 2, 2},
+        {"[exercise program] g\n[exercise title] a ` b\n[exit 0]\n", 2, 20},
+        // A prediction's lines: after the session, a verdict and a word.
+        {"[predicted 1 right] x\nName: `Ann\n[exit 0]\n", 2, 1},
+        {"[predicted 0 right] x\n[exit 0]\n", 1, 2},
+        {"[predicted 1 maybe] x\n[exit 0]\n", 1, 2},
+        {"[predicted 1 right lost-link] x\n[exit 0]\n", 1, 2},
+        {"[performed 1 wrong Lost] x\n[exit 0]\n", 1, 2},
+        {"[performed 1 wrong a b] x\n[exit 0]\n", 1, 2},
+        {"[predicted 1 right]\n[exit 0]\n", 1, 1},
+        {"[predicted 1 right] x\\c\n[exit 0]\n", 1, 22},
+        {"Name: `Ann\n[predicted 1 right] x\n[exercise program] g\n[exit 0]\n", 3, 1},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.text);
@@ -150,6 +172,68 @@ TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
             EXPECT_EQ(refusal.column, malformed.place.column) << malformed.what();
         }
     }
+}
+
+// The exercise a session came from and the learner's predictions read
+// back as written, and change nothing of what a replay feeds or expects.
+TEST(Transcript, AnExerciseAndItsPredictionsReadBackAndLeaveTheSessionAsItIs)
+{
+    const std::string session = "Name: `Ann\nHello, Ann!\nAgain? \\c\n";
+    const std::string text = "$ greeting\n"
+                             "[exercise program] greeting\n"
+                             "[exercise title] Greet \\` twice\n"
+                             "[exercise instructions] Predict each answer \\\\ then check.\n"
+                             "[exercise setup] Ann\n"
+                             "[exercise setup] \n"
+                             "[exercise setup] 5 \\x04 ] x\n"
+                             "[exercise does] both\n"
+                             "[exercise values] fresh\n"
+                             "[exercise attempts] 12\n" +
+                             session +
+                             "[predicted 1 right] list: Ann\n"
+                             "[predicted 2 wrong off-by-one] list: Ann, Bob] x\n"
+                             "[performed 3 wrong] \n"
+                             "[waiting]\n";
+    Transcript transcript = Transcript::parse(text);
+    EXPECT_EQ(text, transcript.write());
+    Exercise exercise{
+        "greeting", "Greet ` twice", "Predict each answer \\ then check.", {"Ann", "", "5 \x04 ] x"}, "both", true, 12};
+    EXPECT_EQ(exercise, transcript.exercise);
+    const std::vector<Prediction> predictions = {{false, 1, true, "", "list: Ann"},
+                                                 {false, 2, false, "off-by-one", "list: Ann, Bob] x"},
+                                                 {true, 3, false, "", ""}};
+    EXPECT_EQ(predictions, transcript.predictions);
+    Transcript plain = Transcript::parse("$ greeting\n" + session + "[waiting]\n");
+    EXPECT_EQ(plain.input(), transcript.input());
+    EXPECT_EQ(plain.piped, transcript.piped);
+    EXPECT_EQ(plain.ending, transcript.ending);
+    ASSERT_EQ(plain.steps.size(), transcript.steps.size());
+    for (std::size_t i = 0; i < plain.steps.size(); ++i) {
+        EXPECT_EQ(plain.steps[i].text, transcript.steps[i].text);
+        EXPECT_EQ(plain.steps[i].place.line + 9, transcript.steps[i].place.line);
+    }
+
+    // Written as the session goes, the same lines in the same places.
+    LiveTranscript live("greeting");
+    live.setExercise(exercise);
+    live.addOutput("Name: ");
+    live.addTyped("Ann\n", false);
+    live.addOutput("Hello, Ann!\nAgain? ");
+    for (const Prediction& prediction : predictions)
+        live.addPrediction(prediction);
+    std::string taken = live.take();
+    EXPECT_EQ(text, live.header() + taken + live.ending({0, 0, true}));
+}
+
+// A mistake is named by one word, whatever the page calls it.
+TEST(Transcript, AMistakeIsNamedByOneWord)
+{
+    EXPECT_EQ("lost-the-link-2", TranscriptWriter::mistakeWord("  Lost the link (2)!"));
+    EXPECT_EQ("", TranscriptWriter::mistakeWord("--"));
+    Prediction prediction{true, 4, false, "Off by one", "x"};
+    EXPECT_EQ("[performed 4 wrong off-by-one] x\n", TranscriptWriter::predictionLine(prediction));
+    EXPECT_EQ("off-by-one",
+              Transcript::parse(TranscriptWriter::predictionLine(prediction) + "[exit 0]\n").predictions.at(0).mistake);
 }
 
 // A place past 2^31 (a line that long) is told as it is, not wrapped.

@@ -563,6 +563,25 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
     EXPECT_EQ("", again.out);
 }
 
+// update records the session again and keeps the exercise it came from
+// and the learner's predictions as they were.
+TEST(Command, UpdateKeepsAnExerciseAndItsPredictions)
+{
+    const std::string exercise = "[exercise program] greeting\n[exercise title] Twice\n[exercise instructions] \n"
+                                 "[exercise does] predict\n[exercise values] fixed\n[exercise attempts] 1\n";
+    const std::string predictions = "[predicted 1 wrong lost-link] 1 2\n";
+    const std::string command = "$ " + fixture("greeting_asTold") + "\n";
+    std::string session =
+        saved("update-exercise.t",
+              command + exercise + "Name: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n" + predictions + "[exit 0]\n");
+    Outcome updated = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
+    EXPECT_EQ(0, updated.status) << updated.err;
+    EXPECT_EQ(command + exercise + "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n" + predictions + "[exit 0]\n",
+              contentsOf(session));
+    EXPECT_NE(std::string::npos, updated.out.find("\n-Hullo, Ann!\n+Hello, Ann!\n")) << updated.out;
+    EXPECT_EQ(std::string::npos, updated.out.find("\n-[")) << updated.out;
+}
+
 // Answers no terminal types (a CR, a last one with no line end) given all
 // at once: each stands first, then both streams in the order one pipe for
 // both had them.  The transcript replays piped only, where it agrees, and
@@ -997,6 +1016,35 @@ TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
         Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_asTold")});
         EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
         EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : session + c.first)) << checked.out;
+    }
+}
+
+// An exercise's lines and a learner's predictions change nothing of a
+// replay: the session checks as it does without them, piped and at a
+// terminal, and a difference is still found, at its own line.
+TEST(Command, AnExerciseAndItsPredictionsChangeNothingOfAReplay)
+{
+    const std::string exercise = "[exercise program] greeting\n[exercise title] Twice\n"
+                                 "[exercise instructions] Say \\`yes\\`.\n[exercise setup] Ann\n"
+                                 "[exercise does] both\n[exercise values] fixed\n[exercise attempts] 2\n";
+    const std::string predictions = "[predicted 1 wrong lost-link] 1 2\n[performed 2 right] [exit 0]\n";
+    const std::string session = "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n";
+    struct Case {
+        std::string program;
+        std::string first;  // the report begins so; "" where the program agrees
+    };
+    const std::vector<Case> cases = {
+        {"greeting_asTold", ""},
+        {"greeting_otherByte", ":10:11: piped, standard output: differs"},
+        {"greeting_exitsWith3", ":15:1: piped, exit status: expected [exit 0], got [exit 3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::string path = saved("exercise.t", "$ greeting\n" + exercise + session + predictions + "[exit 0]\n");
+        Outcome checked = transcriptCommand({"check", path, fixture(c.program)});
+        EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : path + c.first)) << checked.out;
+        EXPECT_EQ(std::string::npos, checked.out.find("not a transcript")) << checked.out;
     }
 }
 

@@ -466,6 +466,14 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
     if (int status =
             recordSession(path, old.command, old.input(), old.piped, options, file + ": " + program + ": ", fresh))
         return status;
+    // The exercise the session came from, and the learner's predictions,
+    // are no part of what is recorded: they are kept as they were.
+    if (!old.exercise.program.empty() || !old.predictions.empty()) {
+        Transcript recorded = Transcript::parse(fresh);
+        recorded.exercise = old.exercise;
+        recorded.predictions = old.predictions;
+        fresh = recorded.write();
+    }
     std::cout << lineDiff(text, fresh, file, file + " (recorded again)") << std::flush;
     if (fresh != text && !writeTextFile(file, fresh, why))
         return fail(why, 2);

@@ -1,7 +1,7 @@
 // Builds the page from web/: index.html with the page's modules inlined
 // through an import map of data: addresses, since a page opened from
 // file:// may load no module file; the terminal emulator's script and
-// style, and its fit addon's script, beside it; and the programs linked in
+// style, its fit addon's script and the QR code encoder's, beside it; and the programs linked in
 // `built`, packed (pack.js) into a script each under programs/, the first
 // one's build shared; and under code/ the sources each program's code pane
 // shows.  Modules import each other by relative address ("./steps.js").
@@ -41,6 +41,7 @@ copyFileSync(join(source, "page.css"), join(page, "page.css"));
 copyFileSync(join(nodeModules, "@xterm/xterm/lib/xterm.js"), join(page, "xterm.js"));
 copyFileSync(join(nodeModules, "@xterm/xterm/css/xterm.css"), join(page, "xterm.css"));
 copyFileSync(join(nodeModules, "@xterm/addon-fit/lib/addon-fit.js"), join(page, "addon-fit.js"));
+copyFileSync(join(nodeModules, "qrcode-generator/dist/qrcode.js"), join(page, "qrcode.js"));
 
 // Each script hands its program's difference, deflated, to the page.
 const buildOf = (name) =>

@@ -4,8 +4,9 @@
 // index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
 // lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
 // it, and then shows step K of the timeline (&line=FILE:N instead: the
-// first step at line N of FILE, repository-relative); &predict=1 turns predicting
-// on (see prediction.js) for the answers typed after those.  Choosing a
+// first step at line N of FILE, repository-relative); &predict=1 turns
+// predicting on (see prediction.js) for the answers typed after those;
+// &exercise=TITLE makes the link an exercise (see exercise.js).  Choosing a
 // program puts it in the address, so that reload and Back work.
 //
 // While answers are typed ahead (a link's replay, a paste) the page only
@@ -23,6 +24,7 @@ import { textOf } from "./steps.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
+import { ExerciseMaker, exerciseOf, handInName, predictionText } from "./exercise.js";
 import { Terminal } from "./terminal.js";
 
 const element = (id) => document.getElementById(id);
@@ -41,6 +43,8 @@ let timeline = null;
 let current = null;
 let shareLink = null;
 let prediction = null;
+// The exercise the address names, while its program runs.
+let exercise = null;
 
 function listPrograms() {
   const list = element("programs");
@@ -99,6 +103,8 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
   current.addEventListener("noStep", ({ detail }) => code.none(detail.file, detail.line));
   previous?.discard();
   prediction.reset();
+  if (exercise && exercise.program !== name) showExercise(null);
+  if (exercise) current.session.cameFrom(exercise);
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
@@ -144,6 +150,7 @@ function landing(notice = "") {
 function fromAddress(started) {
   const query = new URLSearchParams(location.search);
   if (query.has("predict")) prediction.on = query.get("predict") === "1";
+  showExercise(exerciseOf(query));
   if (query.has("program"))
     start(
       query.get("program"),
@@ -170,13 +177,20 @@ function settled() {
   });
 }
 
-async function save() {
+// The exercise's title and instructions over the run, or none.
+function showExercise(shown) {
+  exercise = shown;
+  element("exercise-brief").hidden = !shown;
+  element("exercise-title").textContent = shown ? "Exercise: " + (shown.title || shown.program) : "";
+  element("exercise-instructions").textContent = shown?.instructions ?? "";
+}
+
+async function save(fileName = current?.name + ".t") {
   if (!current) return;
-  const name = current.name;
   const blob = new Blob([await current.session.transcript()], { type: "text/plain" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = name + ".t";
+  link.download = fileName;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
@@ -229,6 +243,13 @@ prediction = new Prediction({
     timeline.refresh();
   },
   leave: () => terminal.focus(),
+  checked: ({ predicted, found }) =>
+    current?.session.predicted({
+      performed: false,
+      right: found.length === 0,
+      mistake: found.find((difference) => difference.mistake)?.mistake ?? "",
+      said: predictionText(predicted),
+    }),
 });
 element("predict").addEventListener("change", () => current?.refreshText());
 element("again").addEventListener("click", () => {
@@ -242,6 +263,19 @@ element("save").addEventListener("click", () => {
   settled().then(save);
   terminal.focus();
 });
+// Hand in saves what Save does, named for the exercise.
+element("hand-in").addEventListener("click", () => {
+  const name = handInName(exercise);
+  settled().then(() => save(name));
+  terminal.focus();
+});
+const maker = new ExerciseMaker(element("exercise-maker"), {
+  programs,
+  current: () => ({ name: current?.name ?? "", input: current ? decodeURIComponent(shareLink.input ?? "") : "" }),
+  base: location.href.split(/[?#]/)[0],
+  qrcode: globalThis.qrcode,
+});
+element("make-exercise").addEventListener("click", () => maker.open());
 screenKeys(element("screen-keys"), {
   send: (keys) => {
     current?.discipline.keys(keys);

@@ -162,11 +162,13 @@ const order = {
 // The page hands it each picture an answer led to (offer), says when a
 // new answer is sent (answered) and when a run starts afresh (reset); it
 // has the page draw the picture it held back (draw) and give the keyboard
-// back to the terminal (leave).
+// back to the terminal (leave); checked({ predicted, found }) hears of each
+// prediction checked, for the session's transcript.
 export class Prediction {
-  constructor({ elements, draw, leave }) {
+  constructor({ elements, draw, leave, checked = () => {} }) {
     this.draw = draw;
     this.leave = leave;
+    this.checked = checked;
     // The #predict checkbox, the #prediction-panel with its #prediction
     // form, #verdict and #prediction-done, and the count #predictions.
     const { toggle, panel, form, verdict, done, count } = elements;
@@ -306,6 +308,7 @@ export class Prediction {
     const predicted = this.predicted();
     const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
     const found = differences(predicted, this.held);
+    this.checked({ predicted, found });
     this.release();
     this.made += 1;
     if (found.length === 0) this.right += 1;

@@ -75,6 +75,25 @@ export class Session {
     this.events = [];
     this.eventBytes = 0;
     this.kept = new Tail(transcriptLimit);
+    // The typed answers so far, as the transcript counts them; the
+    // exercise the session came from, if any, and the learner's
+    // predictions, for the transcript's lines of their own.
+    this.answers = 0;
+    this.exercise = null;
+    this.predictions = [];
+    this.predictionsWritten = 0;
+  }
+
+  // exercise: { program, title, instructions, setup (answers), does,
+  // fresh, attempts }, as exercise.js reads it from a link.
+  cameFrom(exercise) {
+    this.exercise = exercise;
+  }
+
+  // A prediction checked after the answers so far: { performed, right,
+  // mistake, said }.
+  predicted(prediction) {
+    this.predictions.push({ ...prediction, after: this.answers });
   }
 
   show(text) {
@@ -101,7 +120,10 @@ export class Session {
     const event = kind === "line" ? "l" : "d";
     this.record(ahead ? event.toUpperCase() : event, bytes);
     this.show(text);
-    if (kind === "line" || kind === "part") this.answered += decoder.decode(bytes);
+    if (kind === "line" || kind === "part") {
+      this.answered += decoder.decode(bytes);
+      this.answers += 1;
+    }
     if (kind === "part" || kind === "end") this.answered += "\x04";
   }
 
@@ -141,6 +163,9 @@ export class Session {
   async transcript() {
     await this.write();
     this.flush();
+    if (this.exercise && !this.writer.exerciseSet) this.writer.setExercise(this.exercise);
+    for (; this.predictionsWritten < this.predictions.length; this.predictionsWritten++)
+      this.writer.addPrediction(this.predictions[this.predictionsWritten]);
     let text = this.writer.header();
     if (this.kept.dropped > 0)
       text += "[the first " + this.kept.dropped + " characters of this session's transcript were let go]\n";
@@ -202,14 +227,35 @@ class Writer {
   }
 
   withText(text, use) {
-    const size = this.module.lengthBytesUTF8(text) + 1;
-    const at = this.module._malloc(size);
-    this.module.stringToUTF8(text, at, size);
+    return this.withTexts([text], use);
+  }
+
+  // Each text in the module's memory while use runs, given its addresses.
+  withTexts(texts, use) {
+    const places = texts.map((text) => {
+      const size = this.module.lengthBytesUTF8(text) + 1;
+      const at = this.module._malloc(size);
+      this.module.stringToUTF8(text, at, size);
+      return at;
+    });
     try {
-      return use(at);
+      return use(...places);
     } finally {
-      this.module._free(at);
+      for (const at of places) this.module._free(at);
     }
+  }
+
+  setExercise({ program, title, instructions, setup, does, fresh, attempts }) {
+    this.exerciseSet = true;
+    this.withTexts([program, title, instructions, setup.map((answer) => answer + "\n").join(""), does], (...texts) =>
+      this.module._transcriptExercise(this.session, ...texts, fresh ? 1 : 0, attempts),
+    );
+  }
+
+  addPrediction({ performed, after, right, mistake, said }) {
+    this.withTexts([mistake ?? "", said], (mistakeAt, saidAt) =>
+      this.module._transcriptPrediction(this.session, performed ? 1 : 0, after, right ? 1 : 0, mistakeAt, saidAt),
+    );
   }
 
   // events: [kind, bytes] each, laid out as transcriptAdd reads them.

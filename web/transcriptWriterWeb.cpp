@@ -76,6 +76,26 @@ EMSCRIPTEN_KEEPALIVE void transcriptAdd(Session* session, const unsigned char* e
     }
 }
 
+// The exercise the session came from: its set-up answers each ended by
+// a line feed; does: "predict", "perform" or "both".
+EMSCRIPTEN_KEEPALIVE void transcriptExercise(Session* session, const char* program, const char* title,
+                                             const char* instructions, const char* setup, const char* does, int fresh,
+                                             int attempts)
+{
+    Exercise exercise{program, title, instructions, {}, does, fresh != 0, attempts};
+    std::string answers = setup;
+    for (std::size_t at = 0, end; (end = answers.find('\n', at)) != std::string::npos; at = end + 1)
+        exercise.setup.push_back(answers.substr(at, end - at));
+    session->transcript.setExercise(exercise);
+}
+
+// A prediction checked, or a step performed, after typed answer `after`.
+EMSCRIPTEN_KEEPALIVE void transcriptPrediction(Session* session, int performed, long after, int right,
+                                               const char* mistake, const char* said)
+{
+    session->transcript.addPrediction({performed != 0, after, right != 0, mistake, said});
+}
+
 EMSCRIPTEN_KEEPALIVE const char* transcriptHeader(Session* session)
 {
     return given(session, session->transcript.header());

@@ -149,3 +149,35 @@ test("the writer is loaded when a session is saved or grows long, and the transc
   assert.equal(lines.at(-2), "[waiting]");
   assert.equal(loads, 1);
 });
+
+test("a session from an exercise is saved with the exercise's lines and each prediction, through the one writer", async () => {
+  const session = new Session("sortchain", writer);
+  session.cameFrom({
+    program: "sortchain",
+    title: "Ins\u00e9rer `en` ordre",
+    instructions: "Predict; then check \\ hand in.",
+    setup: ["3", "", "x\x04", ""],
+    does: "both",
+    fresh: false,
+    attempts: 2,
+  });
+  session.wrote(1, bytes("Select choice: "));
+  session.typed(bytes("3\n"), "line", "3\n");
+  session.predicted({ performed: false, right: false, mistake: "Lost link", said: "list: 5; head=1" });
+  session.wrote(1, bytes("Enter data: "));
+  session.typed(bytes("1\n"), "line", "1\n");
+  session.predicted({ performed: true, right: true, mistake: "", said: "list: 1 5; head=1" });
+  const text = await session.transcript();
+  assert.equal(
+    text,
+    "$ sortchain\n" +
+      "[exercise program] sortchain\n" +
+      "[exercise title] Ins\\xc3\\xa9rer \\`en\\` ordre\n" +
+      "[exercise instructions] Predict; then check \\\\ hand in.\n" +
+      "[exercise setup] 3\n[exercise setup] \n[exercise setup] x\\x04\n[exercise setup] \n" +
+      "[exercise does] both\n[exercise values] fixed\n[exercise attempts] 2\n" +
+      "Select choice: `3\nEnter data: `1\n" +
+      "[predicted 1 wrong lost-link] list: 5; head=1\n[performed 2 right] list: 1 5; head=1\n[waiting]\n",
+  );
+  assert.equal(await session.transcript(), text, "saved again, the same");
+});
