@@ -1038,9 +1038,10 @@ TEST(Command, AnExerciseAndItsPredictionsChangeNothingOfAReplay)
         {"greeting_otherByte", ":10:11: piped, standard output: differs"},
         {"greeting_exitsWith3", ":15:1: piped, exit status: expected [exit 0], got [exit 3]"},
     };
+    const std::string text = "$ greeting\n" + exercise + session + predictions + "[exit 0]\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        std::string path = saved("exercise.t", "$ greeting\n" + exercise + session + predictions + "[exit 0]\n");
+        std::string path = saved("exercise.t", text);
         Outcome checked = transcriptCommand({"check", path, fixture(c.program)});
         EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
         EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : path + c.first)) << checked.out;
