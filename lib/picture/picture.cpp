@@ -15,6 +15,13 @@ Viewer viewer = nullptr;
 Wanted wanted = nullptr;
 bool stepsShown = true;
 
+// A walk of a long list takes a step at every node: of the steps between
+// two waits, only the first this many pictures are taken and the rest
+// passed, so that one answer costs the page a bounded time however long
+// the list (the timeline could keep a hundred times as many).
+constexpr int stepsPerWait = 1000;
+int stepsTaken = 0;
+
 // Never destroyed: the page may ask for the last picture once the
 // program's statics are gone.
 std::string& last()
@@ -51,6 +58,7 @@ void showWait()
     tellPassed();
     show("wait", isWanted("wait") ? describe() : std::string());
     stepsShown = isWanted("step");
+    stepsTaken = 0;
 }
 
 void showEnd()
@@ -144,7 +152,7 @@ const Wait* innermostWait()
 
 bool stepping()
 {
-    return stepsShown && watchingNow && viewer != nullptr;
+    return stepsShown && stepsTaken < stepsPerWait && watchingNow && viewer != nullptr;
 }
 
 void passStep()
@@ -157,6 +165,7 @@ void passStep()
 // head, above the brace that opens it.
 void takeStep(const Mark& mark)
 {
+    ++stepsTaken;
     Mark shown = mark;
     const Call* call = innermostCall();
     if (call != nullptr && call->place().line == mark.at.line && std::strcmp(call->place().file, mark.at.file) == 0)
