@@ -18,8 +18,8 @@ bool stepsShown = true;
 // A walk of a long list takes a step at every node: of the steps between
 // two waits, only the first this many pictures are taken and the rest
 // passed, so that one answer costs the page a bounded time however long
-// the list (the timeline could keep a hundred times as many).
-constexpr int stepsPerWait = 1000;
+// the list: the page records as many in some 70 ms.
+constexpr int stepsPerWait = 500;
 int stepsTaken = 0;
 
 // Never destroyed: the page may ask for the last picture once the

@@ -44,7 +44,8 @@ using Viewer = void (*)(const char* kind, const std::string& text);
 // more than the question; so that it counts them all the same, it is told
 // of a wait not wanted with an empty text, and before the next picture of
 // the steps not wanted with kind "passed", their number the text.  Null:
-// all are wanted.
+// all are wanted.  Of the steps between two waits, the first 500 at most
+// are taken, the rest passed: a walk of a long list steps at every node.
 using Wanted = bool (*)(const char* kind);
 void view(Viewer shown, Wanted asked = nullptr);
 

@@ -1,13 +1,12 @@
 // How far a step's picture walks a long chain: to its locals and a window
 // past them, never to the end because a local is null or not yet linked.
-#include "picturePart.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "picture.h"
+#include "picturePart.h"
 
 // No program is watched here: the parts are made by the test.
 struct Watched {};
