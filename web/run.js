@@ -4,9 +4,10 @@
 import { parts, undo } from "./pack.js";
 
 // A long run of answers typed ahead (or typed by a link's replay at each
-// wait, at once) yields to the page this often, so that it keeps
-// answering while the program works through them.  A message, not a
-// timer: a timer set from a timer waits 4 ms at least.
+// wait, at once), or one long answer (a walk of a long list, its output
+// and its steps), yields to the page this often, so that it keeps
+// answering while the program works.  A message, not a timer: a timer set
+// from a timer waits 4 ms at least.
 const sliceMs = 8;
 
 const yieldToPage = () =>
@@ -100,22 +101,30 @@ export async function run(name, { input, output, picture, wants, ended }) {
     ended(end);
   };
   let sliceStart = performance.now();
+  const due = () => performance.now() - sliceStart > sliceMs;
+  const giveTurn = async () => {
+    await yieldToPage();
+    sliceStart = performance.now();
+  };
   const read = async (size) => {
-    if (performance.now() - sliceStart > sliceMs) {
-      await yieldToPage();
-      sliceStart = performance.now();
-    }
+    if (due()) await giveTurn();
     const asked = performance.now();
     const bytes = await input.read(size);
     // A read that waited this long gave the page its turn.
     if (performance.now() - asked > sliceMs) sliceStart = performance.now();
     return bytes;
   };
+  // What a read would get at once (answers typed ahead), or null: the
+  // read waits, or the page's turn has come.
+  const take = (size) => (!over && input.hasInput() && !due() ? input.take(size) : null);
   const factory = await factoryOf(name);
   const instance = await factory({
     noInitialRun: true,
     dsdemos: {
       read,
+      take,
+      due,
+      yield: giveTurn,
       write: (stream, bytes) => {
         if (!over) output(stream, bytes);
       },
