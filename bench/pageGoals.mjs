@@ -166,10 +166,10 @@ const watchTasks = (page) =>
     }).observe({ type: "longtask" });
   });
 
-// A list of `nodes` nodes, 1 to nodes, pasted at the head; then a value
-// typed that goes to the middle (a walk past half the list, a step at
-// each node), and "is the list empty?": from each Enter to the redrawn
-// picture, and the longest task from the value's Enter on.
+// A list of `nodes` nodes, 1 to nodes, pasted at the head; then three
+// values typed that go to the middle (a walk past half the list, a step
+// at each node), and "is the list empty?": from each value's Enter to the
+// redrawn picture, and the page's longest task meanwhile.
 async function typed() {
   for (const nodes of nodeCounts) {
     const page = await openPage("?program=sortchain");
@@ -189,16 +189,26 @@ async function typed() {
       });
       return Number(await page.getAttribute("#picture", "data-redraw-ms"));
     };
-    await answer("3");
+    // Three values added, each its own time; the longest task of all.
+    const adds = [];
     await watchTasks(page);
-    const added = await answer(String(Math.floor(nodes / 2)));
+    for (let k = 0; k < 3; k++) {
+      await answer("3");
+      adds.push(await answer(String(Math.floor(nodes / 2) + k)));
+    }
+    const added = median(adds);
     const addLongest = await page.evaluate(() => window.longestTask);
     await watchTasks(page);
     const empty = await answer("6");
     const emptyLongest = await page.evaluate(() => window.longestTask);
     await page.close();
     const at = nodes.toLocaleString("en");
-    row(`a value added in the middle of ${at} nodes, typed`, `${added.toFixed(1)} ms`, "100 ms", added <= 100);
+    row(
+      `a value added in the middle of ${at} nodes, typed`,
+      `median ${added.toFixed(1)} ms, slowest ${Math.max(...adds).toFixed(1)} ms of 3`,
+      "100 ms",
+      added <= 100,
+    );
     row(`  the longest task meanwhile`, `${addLongest.toFixed(0)} ms`, "200 ms", addLongest <= 200);
     row(`"is the list empty?" at ${at} nodes`, `${empty.toFixed(1)} ms`, "100 ms", empty <= 100);
     row(`  the longest task meanwhile`, `${emptyLongest.toFixed(0)} ms`, "200 ms", emptyLongest <= 200);

@@ -33,8 +33,8 @@ EM_JS(int, pageTake, (char* into, int size), {
     return bytes.length;
 });
 
-// Whether the program has run as long as the page lets it in one go, and
-// the page's turn, inside a long answer as at a read.
+// Whether a long answer has run as long as the page lets it in one go,
+// and the page's turn, at its steps as at a read.
 EM_JS(bool, pageDue, (), {
     return Module.dsdemos.due();
 });

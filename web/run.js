@@ -4,11 +4,16 @@
 import { parts, undo } from "./pack.js";
 
 // A long run of answers typed ahead (or typed by a link's replay at each
-// wait, at once), or one long answer (a walk of a long list, its output
-// and its steps), yields to the page this often, so that it keeps
-// answering while the program works.  A message, not a timer: a timer set
-// from a timer waits 4 ms at least.
+// wait, at once) yields to the page this often, so that it keeps
+// answering while the program works through them.  A message, not a
+// timer: a timer set from a timer waits 4 ms at least.
 const sliceMs = 8;
+
+// One long answer (a walk of a long list, a step at each node) yields at
+// its steps this often: no task takes 200 ms, and yet the page, which
+// draws the newest picture at each frame it is given while a person
+// waits, does not draw the walk's pictures one after another.
+const answerSliceMs = 100;
 
 const yieldToPage = () =>
   new Promise((resolve) => {
@@ -101,7 +106,7 @@ export async function run(name, { input, output, picture, wants, ended }) {
     ended(end);
   };
   let sliceStart = performance.now();
-  const due = () => performance.now() - sliceStart > sliceMs;
+  const due = (ms = sliceMs) => performance.now() - sliceStart > ms;
   const giveTurn = async () => {
     await yieldToPage();
     sliceStart = performance.now();
@@ -123,7 +128,7 @@ export async function run(name, { input, output, picture, wants, ended }) {
     dsdemos: {
       read,
       take,
-      due,
+      due: () => due(answerSliceMs),
       yield: giveTurn,
       write: (stream, bytes) => {
         if (!over) output(stream, bytes);
