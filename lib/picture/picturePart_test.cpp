@@ -34,6 +34,8 @@ struct CountedLink {
 
 struct CountedNode {
     int data;
+    // Read by the walk, in the library's templates.
+    // cppcheck-suppress unusedStructMember
     CountedLink link;
 };
 
