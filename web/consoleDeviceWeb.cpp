@@ -34,7 +34,7 @@ EM_JS(int, pageTake, (char* into, int size), {
 });
 
 // Whether a long answer has run as long as the page lets it in one go,
-// and the page's turn, at its steps as at a read.
+// and the page's turn, at its steps and its output as at a read.
 EM_JS(bool, pageDue, (), {
     return Module.dsdemos.due();
 });
@@ -115,6 +115,7 @@ ssize_t read(char* into, std::size_t size)
 ssize_t write(const char* from, std::size_t size)
 {
     pageWrite(standardOutput, from, static_cast<int>(size));
+    giveTurnWhenDue();
     return static_cast<ssize_t>(size);
 }
 

@@ -122,13 +122,16 @@ export async function run(name, { input, output, picture, wants, ended }) {
   // What a read would get at once (answers typed ahead), or null: the
   // read waits, or the page's turn has come.
   const take = (size) => (!over && input.hasInput() && !due() ? input.take(size) : null);
+  const main = { running: true };
   const factory = await factoryOf(name);
   const instance = await factory({
     noInitialRun: true,
     dsdemos: {
       read,
       take,
-      due: () => due(answerSliceMs),
+      // Not once main is over: the exit handlers, which write the last
+      // output, are run from here, where the program cannot be unwound.
+      due: () => main.running && due(answerSliceMs),
       yield: giveTurn,
       write: (stream, bytes) => {
         if (!over) output(stream, bytes);
@@ -143,16 +146,18 @@ export async function run(name, { input, output, picture, wants, ended }) {
     onExit: (status) => finish({ status }),
     onAbort: () => finish({ signal: "SIGABRT" }),
   });
-  runMain(instance, finish);
+  runMain(instance, finish, main);
   return (signal) => finish({ signal });
 }
 
 // Emscripten ends a program by throwing its ExitStatus.
-async function runMain(instance, finish) {
+async function runMain(instance, finish, main) {
   try {
     const status = await instance.ccall("main", "number", [], [], { async: true });
+    main.running = false;
     instance._exit(status);
   } catch (error) {
+    main.running = false;
     if (error?.name !== "ExitStatus") return finish({ signal: "SIGABRT" });
     // An exit called during a wait's run leaves the runtime alive and
     // its exit handlers, which write the last output, not run.
