@@ -168,8 +168,9 @@ const watchTasks = (page) =>
 
 // A list of `nodes` nodes, 1 to nodes, pasted at the head; then three
 // values typed that go to the middle (a walk past half the list, a step
-// at each node), and "is the list empty?": from each value's Enter to the
-// redrawn picture, and the page's longest task meanwhile.
+// at each node), "is the list empty?" and "display all nodes" (a step and
+// a line at each node): from each Enter to the redrawn picture, and the
+// page's longest task meanwhile.
 async function typed() {
   for (const nodes of nodeCounts) {
     const page = await openPage("?program=sortchain");
@@ -201,6 +202,9 @@ async function typed() {
     await watchTasks(page);
     const empty = await answer("6");
     const emptyLongest = await page.evaluate(() => window.longestTask);
+    await watchTasks(page);
+    const shown = await answer("8");
+    const shownLongest = await page.evaluate(() => window.longestTask);
     await page.close();
     const at = nodes.toLocaleString("en");
     row(
@@ -212,6 +216,8 @@ async function typed() {
     row(`  the longest task meanwhile`, `${addLongest.toFixed(0)} ms`, "200 ms", addLongest <= 200);
     row(`"is the list empty?" at ${at} nodes`, `${empty.toFixed(1)} ms`, "100 ms", empty <= 100);
     row(`  the longest task meanwhile`, `${emptyLongest.toFixed(0)} ms`, "200 ms", emptyLongest <= 200);
+    row(`every node displayed, ${at} nodes`, `${shown.toFixed(1)} ms`, "100 ms", shown <= 100);
+    row(`  the longest task meanwhile`, `${shownLongest.toFixed(0)} ms`, "200 ms", shownLongest <= 200);
   }
 }
 
