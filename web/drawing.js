@@ -62,19 +62,27 @@
 // Chains and rings are drawn as boxes in rows with arrows between them;
 // cells and tables as boxes side by side; apart nodes in a row below.
 // Colours follow the page's text colour, so the picture reads in a dark
-// theme and in print.  Text stays 14 px (notes 12 px): a long value is
-// cut with an ellipsis and given whole in its title, and the rows are as
-// wide as the container allows.
+// theme and in print.  Text is 14 px (notes 12 px): a long value is cut
+// with an ellipsis and given whole in its title, and the rows are as wide
+// as the container allows.  A picture taller than its container is drawn
+// smaller, down to 70% (data-scale on the picture), before the container
+// scrolls.  From one picture to the next in a container, what stands in
+// both (an item by its id, a marker by its name, an arrow by the item it
+// leaves) slides to its new place, unless reduced motion is asked for.
 
 import { changes, itemsOf, linkKey, markerKey } from "./changes.js";
-import { partInWords, shownName } from "./pictureText.js";
+import { notShown, partInWords, shownName } from "./pictureText.js";
 
 const NS = "http://www.w3.org/2000/svg";
 const BOX_HEIGHT = 32;
 const CHAR_WIDTH = 8.6;
+// A change's word is 12 px to the values' 14.
+const WORD_SCALE = 12 / 14;
 const MARKER_LINE = 16;
 const NOTE_LINE = 18;
 const MARGIN = 60;
+// Where a marker's stem stands, from its box's left edge.
+const STEM = 8;
 // The longest value written whole in its box, in characters.
 const LONGEST = 12;
 
@@ -112,7 +120,7 @@ function fitted(text) {
 // How the boxes of one part stand: a slot for each item shown, and one
 // for each run of items left out, before and after, where arrows into
 // them end.  Apart items stand in a row of their own below.
-function layout(part, items, width, worded, markersWorded) {
+function layout(part, items, width, scale, worded, markersWorded) {
   const linked = part.shape === "chain" || part.shape === "ring";
   const inside = items.filter((item) => !item.apart).sort((a, b) => a.index - b.index);
   const apart = items.filter((item) => item.apart);
@@ -124,26 +132,42 @@ function layout(part, items, width, worded, markersWorded) {
   const widest = Math.max(2, ...items.map((item) => textWidth(fitted(item.value ?? ""))));
   const noted = items.some((item) => item.note);
   const noteWidest = Math.max(0, ...items.map((item) => textWidth(fitted(item.note ?? ""))));
-  const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0));
   const gap = linked ? 40 : 0;
+  // Cells stand side by side: each is as wide as a change's word under
+  // it, so that the words of two cells changed together do not run into
+  // each other.
+  const wordWidest = linked ? 0 : textWidth(CHANGE_WORDS.value) * WORD_SCALE + 4;
+  const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0, wordWidest));
   // Links want room at the sides for null and the way round.
   const margin = linked ? MARGIN : 16;
   const fits = Math.max(1, Math.floor((width - 2 * margin) / (boxWidth + gap)));
-  const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, linked ? 8 : 10);
+  // At most 8 nodes or 10 cells a row as drawn at full size, more in a
+  // picture drawn smaller.
+  const most = Math.floor((linked ? 8 : 10) / scale);
+  const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, most);
 
   const shown = new Map(items.map((item) => [item.index, item]));
   const markersAt = new Map();
   for (const marker of part.markers) {
     if (shown.has(marker.at)) markersAt.set(marker.at, (markersAt.get(marker.at) || 0) + 1);
   }
+  // A step's picture (one with the step's locals) keeps its boxes where the
+  // step before had them, whichever of its markers move, stack or turn
+  // null: room for every marker stacked, each with its word, for the null
+  // ones' line and for the words under the boxes.  A wait's picture takes
+  // only the room its markers need.
+  const stepping = part.markers.some((marker) => marker.local);
   // A marker that moved has its word on a line of its own above its name:
   // beside it, the two would run into the next box's marker.
-  const markerLine = MARKER_LINE * (markersWorded ? 2 : 1);
-  const markerSpace = markerLine * Math.max(0, ...markersAt.values()) + (markersAt.size ? 10 : 0);
-  const nullMarkers = part.markers.filter((marker) => marker.at === null).length;
-  const top = 8 + MARKER_LINE * nullMarkers + (nullMarkers ? 8 : 0) + markerSpace;
-  // Under each box: its note, then the word of its change.
-  const under = (noted ? NOTE_LINE : 0) + (worded ? NOTE_LINE : 0);
+  const markerLine = MARKER_LINE * (markersWorded || stepping ? 2 : 1);
+  const levels = stepping ? part.markers.length : Math.max(0, ...markersAt.values());
+  const markerSpace = markerLine * levels + (levels ? 10 : 0);
+  const nullLine = stepping || part.markers.some((marker) => marker.at === null || marker.at === undefined);
+  const top = 8 + (nullLine ? MARKER_LINE + 8 : 0) + markerSpace;
+  // Under each box: its note, then the word of its change; the words of
+  // the runs left out stand there too, clear of the arrows below.
+  const hidden = low > 0 || part.count - high - 1 > 0;
+  const under = (noted ? NOTE_LINE : 0) + (worded || stepping || hidden ? NOTE_LINE : 0);
   const rowHeight = markerSpace + BOX_HEIGHT + under + (linked ? 30 : 6);
 
   // The slots in order: [before], the items inside, [after].
@@ -190,14 +214,27 @@ function layout(part, items, width, worded, markersWorded) {
       Math.max(
         margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
         ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
+        margin * 2 + nullMarkersWidth(part),
         ...part.markers
-          .filter((marker) => marker.at === null || marker.at === undefined)
-          .map((marker) => margin * 2 + textWidth(shownName(marker) + " = null (moved)")),
+          .filter((marker) => boxOf.has(marker.at))
+          .map((marker) => boxOf.get(marker.at).x + STEM + 10 + textWidth(shownName(marker) + " (moved)")),
       ),
     ),
     svgHeight: bottom + 12,
     bottom,
   };
+}
+
+// The null markers stand on one line over the boxes, each as wide as its
+// text with the word of a change.
+const NULL_GAP = 16;
+const nullText = (marker) => (marker.label ? shownName(marker) : `${shownName(marker)} = null`);
+const nullWidth = (marker) => textWidth(nullText(marker) + " (moved)");
+
+function nullMarkersWidth(part) {
+  return part.markers
+    .filter((marker) => marker.at === null || marker.at === undefined)
+    .reduce((sum, marker, order) => sum + (order ? NULL_GAP : 0) + nullWidth(marker), 0);
 }
 
 // The arrow's path, where a null end's label stands, and where a word
@@ -219,10 +256,13 @@ function route(link, place, lanes) {
     };
   }
   const to = place.boxAt(link.to);
+  // Between two boxes side by side the word is wider than the gap: it
+  // stands under the gap, on the line of the boxes' words.
+  const wordLine = from.y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16;
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order + 1)
-    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, y - 6] };
+    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine], between: true };
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order - 1)
-    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, y - 6] };
+    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine], between: true };
   const fromX = from.x + width * (back ? 0.35 : 0.65);
   const toX = to.x + width * 0.5;
   if (from.apart) {
@@ -276,7 +316,10 @@ function drawLink(link, place, lanes, marks) {
     const end = link.to === null || link.to === undefined ? "null" : "not shown";
     svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>${end}</text>`;
   }
-  svg += changeWord(change, ...way.wordAt);
+  // Under the gap beside a box that has a word of its own the two would
+  // run together: the thick arrow alone says the link changed.
+  const beside = way.between ? [place.boxAt(link.from), place.boxAt(link.to)] : [];
+  if (!beside.some((box) => box?.item && marks.items.has(box.item.id))) svg += changeWord(change, ...way.wordAt);
   return svg + "</g>";
 }
 
@@ -322,7 +365,7 @@ function markerAttributes(marker, change) {
 function drawMarkers(part, place, marks) {
   let svg = "";
   const stacked = new Map();
-  let nulls = 0;
+  let nullX = place.margin;
   for (const marker of part.markers) {
     const change = marks.markers.get(markerKey(marker));
     const name = escape(shownName(marker));
@@ -331,27 +374,26 @@ function drawMarkers(part, place, marks) {
       ? ` <tspan font-size="12" font-style="italic" font-weight="normal">(${CHANGE_WORDS[change.kind]})</tspan>`
       : "";
     if (marker.at === null || marker.at === undefined) {
-      const y = 8 + MARKER_LINE * nulls + 12;
-      nulls += 1;
-      const text = marker.label ? name : `${name} = null`;
-      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${place.margin}" y="${y}">${text}${word}</text></g>`;
+      const text = escape(nullText(marker));
+      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${nullX}" y="20">${text}${word}</text></g>`;
+      nullX += nullWidth(marker) + NULL_GAP;
       continue;
     }
     const box = place.boxAt(marker.at);
     if (!box?.item) continue;
     const level = stacked.get(marker.at) || 0;
     stacked.set(marker.at, level + 1);
-    const x = box.x + place.width / 2;
-    const y = box.y - 10 - place.markerLine * level;
-    // A name wider than the room beside its box keeps inside the drawing.
-    const half = textWidth(shownName(marker)) / 2;
-    const [textX, anchor] =
-      x - half < 2 ? [2, "start"] : x + half > place.svgWidth - 2 ? [place.svgWidth - 2, "end"] : [x, "middle"];
+    // Each name stands right of a stem down to its box, with a tick of its
+    // own into it, so that names stacked over one box each show theirs.
+    const stem = box.x + STEM;
+    const middle = (at) => box.y - 18 - place.markerLine * at;
+    const down = level === 0 ? box.y - 2 : middle(level - 1);
+    const textX = stem + 6;
+    const y = box.y - 14 - place.markerLine * level;
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
-    svg += `<text x="${textX}" y="${y - 4}" text-anchor="${anchor}">${name}</text>`;
-    if (change) svg += `<text x="${textX}" y="${y - 4 - MARKER_LINE}" text-anchor="${anchor}">${word.trim()}</text>`;
-    if (level === 0)
-      svg += `<path d="M${x} ${y} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
+    svg += `<text x="${textX}" y="${y}">${name}</text>`;
+    if (change) svg += `<text x="${textX}" y="${y - MARKER_LINE}">${word.trim()}</text>`;
+    svg += `<path d="M${stem + 4} ${middle(level)} H${stem} V${down}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     svg += "</g>";
   }
   return svg;
@@ -389,7 +431,7 @@ function drawList(part, shown, marks) {
       const change = marks.markers.get(markerKey(marker));
       entries.push(
         `<li ${markerAttributes(marker, change)} data-at="${marker.at}">` +
-          `${escape(shownName(marker))} at item ${marker.at}, not shown</li>`,
+          `${escape(shownName(marker))} at ${escape(notShown(part, marker.at))}</li>`,
       );
     }
   }
@@ -413,20 +455,24 @@ function drawLegend(part) {
   const words = { next: "solid: a next link", back: "dashed: a back link" };
   const keys = kinds.map((kind) => `<span>${sample(kind)} ${escape(words[kind] ?? kind)}</span>`);
   if (part.markers.some((marker) => marker.local))
-    keys.push("<span><i>italic</i>: a local variable of the step, <b>bold</b>: the structure's own</span>");
+    keys.push(
+      "<span><i>italic</i>: a local variable of the step</span>",
+      "<span><b>bold</b>: the structure's own</span>",
+    );
   return keys.length ? `<p class="picture-legend">${keys.join(" ")}</p>` : "";
 }
 
 // Each picture's arrowhead has an id of its own in the page.
 let pictures = 0;
 
-function drawPart(part, found, width) {
+function drawPart(part, found, width, scale) {
   const items = itemsOf(part);
   const place = layout(
     part,
     items,
     width,
-    found.some((change) => change.kind !== "removed" && change.id !== undefined && change.link === undefined),
+    scale,
+    found.some((change) => change.kind !== "removed" && change.id !== undefined),
     found.some((change) => change.kind !== "removed" && change.marker !== undefined),
   );
   pictures += 1;
@@ -450,8 +496,8 @@ function drawPart(part, found, width) {
   body += part.links.map((link) => drawLink(link, place, lanes, marks)).join("");
   body += drawMarkers(part, place, marks);
   const svg =
-    `<svg xmlns="${NS}" viewBox="0 0 ${place.svgWidth} ${place.svgHeight}" width="${place.svgWidth}" ` +
-    `height="${place.svgHeight}" role="img" aria-label="${escape(partInWords(part))}" ` +
+    `<svg xmlns="${NS}" viewBox="0 0 ${place.svgWidth} ${place.svgHeight}" width="${Math.ceil(place.svgWidth * scale)}" ` +
+    `height="${Math.ceil(place.svgHeight * scale)}" role="img" aria-label="${escape(partInWords(part))}" ` +
     `fill="currentColor" font-family="monospace" font-size="14">${body}</svg>`;
   return (
     `<figure class="picture-part" data-part="${escape(part.title)}" data-shape="${escape(part.shape)}" data-count="${part.count}">` +
@@ -472,29 +518,144 @@ function wellFormed(part) {
 }
 
 // The markup of a picture: one figure for each part, its changes since
-// previous (a description, or none) marked.  width: how wide it may be.
-export function markup(description, previous = null, width = 900) {
+// previous (a description, or none) marked.  width: how wide it may be;
+// scale: how much smaller than its 14 px text it is drawn.
+export function markup(description, previous = null, width = 900, scale = 1) {
   if (!description || !Array.isArray(description.parts)) return '<p class="picture-none">Nothing to draw yet.</p>';
   const parts = description.parts.filter(wellFormed);
   const found = previous
     ? changes({ ...previous, parts: (previous.parts ?? []).filter(wellFormed) }, { ...description, parts })
     : [];
   return (
-    `<div class="picture" data-program="${escape(description.program ?? "")}">` +
+    `<div class="picture" data-program="${escape(description.program ?? "")}" data-scale="${scale}">` +
     `${parts
       .map((part) =>
         drawPart(
           part,
           found.filter((change) => change.part === part.title),
-          width,
+          width / scale,
+          scale,
         ),
       )
       .join("")}</div>`
   );
 }
 
+// A structure taller than its box is drawn smaller, down to this, in rows
+// as much wider, before the box scrolls.
+const SMALLEST = 0.7;
+const SHRINK = 0.1;
+
+// How long an item takes to slide to its new place, in ms.
+const SLIDE_MS = 250;
+
 // Fills container with the picture of description, or a short note when
-// there is none (null), marking what changed since previous.
+// there is none (null), marking what changed since previous.  What stands
+// in both the picture before and this one slides from where it stood.
+// From a step to the next the picture grows no larger: its boxes stay put
+// while a node apart joins the others; a wait's picture is fitted anew.
 export function draw(container, description, previous = null) {
-  container.innerHTML = markup(description, previous, container.clientWidth || 900);
+  const drawn = drawnIn.get(container);
+  const stepAfterStep = description?.step !== undefined && drawn?.description?.step !== undefined;
+  drawIn(container, description, previous, stepAfterStep ? drawn.scale : 1);
+  if (!drawn && typeof ResizeObserver === "function") new ResizeObserver(() => refit(container)).observe(container);
+}
+
+// What each box was last given, at what scale and for what room: a box
+// that changes its size (a window turned, resized) has its picture drawn
+// again for its new room, fitted anew.
+const drawnIn = new WeakMap();
+
+function refit(container) {
+  const drawn = drawnIn.get(container);
+  if (container.clientWidth === 0 || drawn.room === `${container.clientWidth} ${container.clientHeight}`) return;
+  drawIn(container, drawn.description, drawn.previous, 1);
+}
+
+function drawIn(container, description, previous, startScale) {
+  const from = sliding() ? places(container) : null;
+  const width = container.clientWidth || 900;
+  const height = container.clientHeight;
+  let scale = startScale;
+  container.innerHTML = markup(description, previous, width, scale);
+  // Smaller by as much as it is too tall, to a tenth, and a tenth more
+  // while it still is.
+  while (height > 0 && container.scrollHeight > height && scale > SMALLEST) {
+    const guess = Math.floor((scale * height * 10) / container.scrollHeight) / 10;
+    scale = Math.max(SMALLEST, Math.min(guess, Math.round((scale - SHRINK) * 10) / 10));
+    container.innerHTML = markup(description, previous, width, scale);
+  }
+  drawnIn.set(container, { description, previous, scale, room: `${container.clientWidth} ${height}` });
+  if (from) slide(container, from);
+}
+
+function sliding() {
+  return typeof matchMedia === "function" && !matchMedia("(prefers-reduced-motion: reduce)").matches;
+}
+
+// What can slide, by a key that names it from picture to picture: an item
+// by its identity, a marker by its name, an arrow by the item it leaves
+// and its kind, each within its part.
+function movable(container) {
+  const found = new Map();
+  for (const figure of container.querySelectorAll(".picture-part")) {
+    const part = figure.dataset.part;
+    const svg = figure.querySelector("svg");
+    if (!svg) continue;
+    const ids = new Map([...svg.querySelectorAll(".item")].map((item) => [item.dataset.index, item.dataset.id]));
+    for (const item of svg.querySelectorAll(".item")) found.set(`${part} item ${item.dataset.id}`, item);
+    for (const marker of svg.querySelectorAll(".marker[data-at]"))
+      found.set(`${part} marker ${marker.dataset.marker} ${"local" in marker.dataset}`, marker);
+    for (const link of svg.querySelectorAll(".link")) {
+      const id = ids.get(link.dataset.from);
+      if (id !== undefined) found.set(`${part} link ${id} ${link.dataset.kind}`, link);
+    }
+  }
+  return found;
+}
+
+// Where each movable element stands on the screen, and an arrow's path.
+function places(container) {
+  const at = new Map();
+  for (const [key, element] of movable(container)) {
+    const box = element.getBoundingClientRect();
+    at.set(key, { x: box.x, y: box.y, d: element.querySelector("path")?.getAttribute("d") });
+  }
+  return at;
+}
+
+// Each element starts where it stood and slides to its place; an arrow's
+// path swings from its old course to its new.
+function slide(container, from) {
+  const moved = [];
+  for (const [key, element] of movable(container)) {
+    const was = from.get(key);
+    if (!was) continue;
+    const svg = element.ownerSVGElement;
+    const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width || 1;
+    if (key.includes(" link ")) {
+      const path = element.querySelector("path");
+      const d = path?.getAttribute("d");
+      if (!was.d || !d || was.d === d) continue;
+      path.style.d = `path("${was.d}")`;
+      moved.push(() => {
+        path.style.transition = `d ${SLIDE_MS}ms ease-in-out`;
+        path.style.d = "";
+      });
+      continue;
+    }
+    const box = element.getBoundingClientRect();
+    const dx = (was.x - box.x) / scale;
+    const dy = (was.y - box.y) / scale;
+    if (Math.abs(dx) < 0.5 && Math.abs(dy) < 0.5) continue;
+    element.style.transform = `translate(${dx}px, ${dy}px)`;
+    moved.push(() => {
+      element.style.transition = `transform ${SLIDE_MS}ms ease-in-out`;
+      element.style.transform = "";
+    });
+  }
+  if (moved.length === 0) return;
+  // The start is laid out before the slide begins.
+  container.getBoundingClientRect();
+  requestAnimationFrame(() => moved.forEach((start) => start()));
 }

@@ -13,11 +13,13 @@ namespace {
 bool watchingNow = false;
 Viewer viewer = nullptr;
 Wanted wanted = nullptr;
-bool stepsShown = true;
+// Of the steps until the next wait, how many are passed before the rest
+// are taken; -1: all are.
+int stepsToPass = 0;
 
 // A walk of a long list takes a step at every node: of the steps between
-// two waits, only the first this many pictures are taken and the rest
-// passed, so that one answer costs the page a bounded time however long
+// two waits, only this many pictures are taken (the first, or the first
+// after those passed) and the rest passed, so that one answer costs the page a bounded time however long
 // the list: the page records as many in some 70 ms.
 constexpr int stepsPerWait = 500;
 int stepsTaken = 0;
@@ -36,9 +38,12 @@ void show(const char* kind, const std::string& text)
         viewer(kind, text);
 }
 
-bool isWanted(const char* kind)
+// How many of kind are passed before the rest are taken (-1: all).
+int toPass(const char* kind)
 {
-    return viewer != nullptr && (wanted == nullptr || wanted(kind));
+    if (viewer == nullptr)
+        return -1;
+    return wanted == nullptr ? 0 : wanted(kind);
 }
 
 // Pictures not wanted are still told, so that the viewer counts the
@@ -56,8 +61,8 @@ void tellPassed()
 void showWait()
 {
     tellPassed();
-    show("wait", isWanted("wait") ? describe() : std::string());
-    stepsShown = isWanted("step");
+    show("wait", toPass("wait") == 0 ? describe() : std::string());
+    stepsToPass = toPass("step");
     stepsTaken = 0;
 }
 
@@ -152,7 +157,15 @@ const Wait* innermostWait()
 
 bool stepping()
 {
-    return stepsShown && stepsTaken < stepsPerWait && watchingNow && viewer != nullptr;
+    // Past the steps taken between two waits, the rest are passed.
+    if (stepsTaken >= stepsPerWait)
+        stepsToPass = -1;
+    // The steps passed are told before the first taken after them.
+    if (stepsToPass < 0 || stepsPassed < stepsToPass || !watchingNow || viewer == nullptr)
+        return false;
+    tellPassed();
+    stepsToPass = 0;
+    return true;
 }
 
 void passStep()
