@@ -102,7 +102,8 @@ async function packed(name) {
   });
 }
 
-// Starts the program.  input: the line discipline; output(stream, bytes),
+// Starts the program.  input: the line discipline (read, close, and
+// take: what a read gets at once, or null); output(stream, bytes),
 // stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
 // input, "step" at a step mark, "end" at its end; wants(kind), asked at
 // each refill, whether the "wait" picture and the steps until the next
@@ -136,7 +137,7 @@ export async function run(name, { input, output, picture, wants, ended }) {
   };
   // What a read would get at once (answers typed ahead), or null: the
   // read waits, or the page's turn has come.
-  const take = (size) => (!over && input.hasInput() && !due() ? input.take(size) : null);
+  const take = (size) => (!over && !due() && input.take ? input.take(size) : null);
   const main = { running: true };
   const factory = await factoryOf(name);
   const instance = await factory({
