@@ -1,11 +1,14 @@
 // What the page's three benchmarks share, and nothing that runs when
 // imported: their arguments, read one way; Chromium launched through the
 // browser driver; a page opened and waited on; a paste; the small measures.
-import { readdirSync, statSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
+import { inflateRawSync } from "node:zlib";
+
+import { parts, undo } from "../web/pack.js";
 
 const here = new URL("..", import.meta.url).pathname;
 
@@ -131,4 +134,16 @@ export function sizeOf(path) {
 
 export function kilobytes(bytes) {
   return (bytes / 1024).toFixed(0) + " KB";
+}
+
+// A program's build as the page holds it: its script, and its WebAssembly
+// inside that script or packed beside it.
+export function buildOf(folder, name) {
+  const read = (file) => {
+    const text = readFileSync(join(folder, "programs", file + ".js"), "utf8");
+    return inflateRawSync(Buffer.from(text.slice(text.indexOf('= "') + 3, text.lastIndexOf('"')), "base64"));
+  };
+  if (!existsSync(join(folder, "programs/shared.js")))
+    return { script: readFileSync(join(folder, "programs", name + ".js"), "utf8") };
+  return parts(undo(read(name), undo(read("shared"), new Uint8Array())));
 }

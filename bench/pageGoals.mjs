@@ -1,18 +1,25 @@
 // The page's figures against their goals, in headless Chromium: from
 // opening the page to each program's first prompt, from Enter to the
-// redrawn picture of 1,000 nodes, a 100 KB paste into sortchain with the
-// page's longest task meanwhile, and the files' sizes.  Each is printed
-// beside its goal; none fails the run, which exits 1 only when a session
-// does not go as it should.
+// redrawn picture of 1,000 nodes, a typed answer into lists of 1,000 to
+// 100,000 nodes with the page's longest task, a 100 KB paste into
+// sortchain with the page's longest task meanwhile, a paste of 10^5
+// answers against the program's WebAssembly given them alone, and the
+// files' sizes.  Each is printed beside its goal; none fails the run,
+// which exits 1 only when a session does not go as it should.
 //
-//   node bench/pageGoals.mjs [--node-modules DIR] [--chromium PATH] [--runs N] [--redraws N] [PAGE]
+//   node bench/pageGoals.mjs [--node-modules DIR] [--chromium PATH] [--runs N] [--redraws N]
+//                            [--only NAME,...] [--nodes N,...] [PAGE]
 //
-// --runs: openings of each program (5); --redraws: redraws timed (10).
+// --runs: openings of each program (5); --redraws: redraws timed (10);
+// --only: the figures taken (prompts, redraw, typed, paste, alone, sizes;
+// all by default); --nodes: the lists' sizes for a typed answer
+// (1000,10000,100000).
 import { join } from "node:path";
 
 import {
   additions,
   benchArguments,
+  buildOf,
   kilobytes,
   launchChromium,
   median,
@@ -25,11 +32,18 @@ import {
 
 const { values, pages } = benchArguments(
   "pageGoals.mjs",
-  { runs: { type: "number", default: 5 }, redraws: { type: "number", default: 10 } },
-  "[--runs N] [--redraws N] [PAGE]",
+  {
+    runs: { type: "number", default: 5 },
+    redraws: { type: "number", default: 10 },
+    only: { type: "string", default: "prompts,redraw,typed,paste,alone,sizes" },
+    nodes: { type: "string", default: "1000,10000,100000" },
+  },
+  "[--runs N] [--redraws N] [--only NAME,...] [--nodes N,...] [PAGE]",
   1,
 );
 const { runs, redraws } = values;
+const only = new Set(values.only.split(","));
+const nodeCounts = values.nodes.split(",").map(Number);
 const [folder] = pages;
 const programs = programsOf(folder);
 const browser = await launchChromium(values["node-modules"], values.chromium);
@@ -142,6 +156,157 @@ async function paste() {
   row("the page's longest task meanwhile", `${longest.toFixed(0)} ms`, "500 ms", longest <= 500);
 }
 
+// Watches the page's long tasks from now on: the longest is how long the
+// page answered nothing.
+const watchTasks = (page) =>
+  page.evaluate(() => {
+    window.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) window.longestTask = Math.max(window.longestTask, task.duration);
+    }).observe({ type: "longtask" });
+  });
+
+// A list of `nodes` nodes, 1 to nodes, pasted at the head; then three
+// values typed that go to the middle (a walk past half the list, a step
+// at each node), "is the list empty?" and "display all nodes" (a step and
+// a line at each node): from each Enter to the redrawn picture, and the
+// page's longest task meanwhile.
+async function typed() {
+  for (const nodes of nodeCounts) {
+    const page = await openPage("?program=sortchain");
+    await settle(page);
+    let answers = "";
+    for (let value = nodes; value >= 1; value--) answers += `1\n${value}\n`;
+    // The paste's first answer is taken as it is pasted: the page runs.
+    await pasteInto(page, answers);
+    await settle(page, 600000);
+    const answer = async (keys) => {
+      await page.evaluate(() => delete document.getElementById("picture").dataset.redrawMs);
+      await page.keyboard.type(keys);
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => document.getElementById("picture").dataset.redrawMs !== undefined, null, {
+        timeout: 600000,
+        polling: 50,
+      });
+      return Number(await page.getAttribute("#picture", "data-redraw-ms"));
+    };
+    // Three values added, each its own time; the longest task of all.
+    const adds = [];
+    await watchTasks(page);
+    for (let k = 0; k < 3; k++) {
+      await answer("3");
+      adds.push(await answer(String(Math.floor(nodes / 2) + k)));
+    }
+    const added = median(adds);
+    const addLongest = await page.evaluate(() => window.longestTask);
+    await watchTasks(page);
+    const empty = await answer("6");
+    const emptyLongest = await page.evaluate(() => window.longestTask);
+    await watchTasks(page);
+    const shown = await answer("8");
+    const shownLongest = await page.evaluate(() => window.longestTask);
+    await page.close();
+    const at = nodes.toLocaleString("en");
+    row(
+      `a value added in the middle of ${at} nodes, typed`,
+      `median ${added.toFixed(1)} ms, slowest ${Math.max(...adds).toFixed(1)} ms of 3`,
+      "100 ms",
+      added <= 100,
+    );
+    row(`  the longest task meanwhile`, `${addLongest.toFixed(0)} ms`, "200 ms", addLongest <= 200);
+    row(`"is the list empty?" at ${at} nodes`, `${empty.toFixed(1)} ms`, "100 ms", empty <= 100);
+    row(`  the longest task meanwhile`, `${emptyLongest.toFixed(0)} ms`, "200 ms", emptyLongest <= 200);
+    row(`every node displayed, ${at} nodes`, `${shown.toFixed(1)} ms`, "100 ms", shown <= 100);
+    row(`  the longest task meanwhile`, `${shownLongest.toFixed(0)} ms`, "200 ms", shownLongest <= 200);
+  }
+}
+
+// 10^5 answers (additions at the head) pasted into sortchain, to its
+// wait after them, against the same answers given to its WebAssembly
+// alone in the same browser, its output and its pictures dropped: a line
+// a read, as a terminal gives them (and as the page does), or as much as
+// it asks for, as a pipe does.
+async function alone() {
+  const answers = additions(50000, "1");
+  const page = await openPage("?program=sortchain");
+  await settle(page);
+  const pasted = [];
+  for (let run = 0; run < 3; run++) {
+    const began = await pasteInto(page, answers);
+    await page.waitForFunction(() => document.body.dataset.state === "waiting", null, {
+      timeout: 600000,
+      polling: 20,
+    });
+    pasted.push((await page.evaluate(() => performance.now())) - began);
+  }
+  const { script, wasm } = buildOf(folder, "sortchain");
+  const moduleAlone = (byLine) =>
+    page.evaluate(
+      async ([script, wasm, text, byLine]) => {
+        const bytes = Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0));
+        const factory = new Function(`${script}\nreturn dsdemos_sortchain;`)();
+        const input = new TextEncoder().encode(text);
+        let at = 0;
+        let written = 0;
+        const give = (size) => {
+          const end = byLine ? input.indexOf(10, at) + 1 || input.length : input.length;
+          const given = input.subarray(at, Math.min(end, at + size));
+          at += given.length;
+          return given;
+        };
+        const instance = await factory({
+          noInitialRun: true,
+          wasmBinary: bytes,
+          print: () => {},
+          printErr: () => {},
+          dsdemos: {
+            read: async (size) => give(size),
+            take: (size) => give(size),
+            due: () => false,
+            yield: async () => {},
+            write: (stream, bytes) => (written += bytes.length),
+            picture: () => {},
+            wants: () => false,
+          },
+        });
+        const began = performance.now();
+        try {
+          await instance.ccall("main", "number", [], [], { async: true });
+        } catch (error) {
+          if (error?.name !== "ExitStatus") throw error;
+        }
+        return { ms: performance.now() - began, written };
+      },
+      [script, Buffer.from(wasm).toString("base64"), answers + "9\n", byLine],
+    );
+  const ways = [];
+  for (const [how, byLine] of [
+    ["a line a read", true],
+    ["as a pipe", false],
+  ]) {
+    const times = [];
+    for (let run = 0; run < 3; run++) {
+      const { ms, written } = await moduleAlone(byLine);
+      if (written < answers.length) {
+        console.error(`sortchain alone (${how}) wrote ${written} bytes: it did not take every answer`);
+        failed = true;
+      }
+      times.push(ms);
+    }
+    ways.push([how, median(times)]);
+  }
+  await page.close();
+  for (const [how, ms] of ways) {
+    const ratio = median(pasted) / ms;
+    row(
+      `10^5 answers pasted, against the module alone, ${how}`,
+      `${median(pasted).toFixed(0)} ms against ${ms.toFixed(0)} ms: ${ratio.toFixed(2)} x`,
+      "3 x",
+      ratio <= 3,
+    );
+  }
+}
+
 function sizes() {
   const [largest, bytes] = programs
     .map((p) => [p, sizeOf(join(folder, "programs", p + ".js"))])
@@ -152,11 +317,15 @@ function sizes() {
 
 try {
   console.log(`Chromium ${browser.version()}, headless`);
-  await firstPrompts();
-  console.log();
-  await redraw();
-  await paste();
-  sizes();
+  if (only.has("prompts")) {
+    await firstPrompts();
+    console.log();
+  }
+  if (only.has("redraw")) await redraw();
+  if (only.has("typed")) await typed();
+  if (only.has("paste")) await paste();
+  if (only.has("alone")) await alone();
+  if (only.has("sizes")) sizes();
 } finally {
   await browser.close();
 }

@@ -13,12 +13,10 @@
 // whose first prompt is timed (all that read).  --describe-only: only the
 // picture's description, with no browser, in N runs (--loads), the pages
 // taking turns.
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { inflateRawSync } from "node:zlib";
 
-import { parts, undo } from "../web/pack.js";
-import { benchArguments, launchChromium, pageAddress, programsOf, sizeOf } from "./browser.mjs";
+import { benchArguments, buildOf, launchChromium, pageAddress, programsOf, sizeOf } from "./browser.mjs";
 
 const { values, pages } = benchArguments(
   "pageLoad.mjs",
@@ -181,18 +179,6 @@ table("Pasted into sortchain, 128,000 characters", [
     ),
   ],
 ]);
-
-// sortchain's build as the page holds it: its script, and its WebAssembly
-// inside that script or packed beside it.
-function buildOf(folder, name) {
-  const read = (file) => {
-    const text = readFileSync(join(folder, "programs", file + ".js"), "utf8");
-    return inflateRawSync(Buffer.from(text.slice(text.indexOf('= "') + 3, text.lastIndexOf('"')), "base64"));
-  };
-  if (!existsSync(join(folder, "programs/shared.js")))
-    return { script: readFileSync(join(folder, "programs", name + ".js"), "utf8") };
-  return parts(undo(read(name), undo(read("shared"), new Uint8Array())));
-}
 
 // Each wait's picture, timed from the program's last call of the page
 // before it (its output's flush, or asking whether input waits) to the

@@ -73,3 +73,27 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
     const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[101]: 1 ";
     EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
 }
+
+// A walk past more nodes than a wait's steps take: the first 500 steps
+// are drawn, the rest passed with their number, and the wait after is
+// drawn.
+TEST(SortchainPicture, AWalkPastMoreNodesThanAWaitsStepsDrawsItsFirstSteps)
+{
+    StepFile session;
+    for (int value = 1500; value >= 1; --value)
+        session.before.insert(session.before.end(), {"1", std::to_string(value)});
+    session.pinned = {"3", "2000"};
+    std::vector<std::string> lines = pinnedLines(PROGRAM_PATH, session);
+    const auto starts = [&](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.compare(0, text.size(), text) == 0; });
+    };
+    // The new node's step, then 499 of the 1,500 moves; 1,001 moves and
+    // the two links passed.
+    EXPECT_EQ(starts("step \"the new node holds 2000"), 1);
+    EXPECT_EQ(starts("step \"current moves to "), 499);
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[lines.size() - 2], "passed 1003");
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501]: 1 ";
+    EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
+}

@@ -21,6 +21,28 @@ EM_ASYNC_JS(int, pageRead, (char* into, int size), {
     return bytes.length;
 });
 
+// An answer typed ahead, taken without leaving the program: a read that
+// waits unwinds the whole stack and winds it again, which for a paste
+// cost as much as the rest of the answer.  -1 where the read would wait
+// or the page's turn has come.
+EM_JS(int, pageTake, (char* into, int size), {
+    const bytes = Module.dsdemos.take(size);
+    if (bytes === null)
+        return -1;
+    HEAPU8.set(bytes, into);
+    return bytes.length;
+});
+
+// Whether a long answer has run as long as the page lets it in one go,
+// and the page's turn, at its steps and its output as at a read.
+EM_JS(bool, pageDue, (), {
+    return Module.dsdemos.due();
+});
+
+EM_ASYNC_JS(void, pageYield, (), {
+    await Module.dsdemos.yield();
+});
+
 EM_JS(void, pageWrite, (int stream, const char* from, int size), {
     Module.dsdemos.write(stream, HEAPU8.slice(from, from + size));
 });
@@ -61,9 +83,16 @@ protected:
     }
 };
 
+void giveTurnWhenDue()
+{
+    if (pageDue())
+        pageYield();
+}
+
 void showPicture(const char* kind, const std::string& description)
 {
     pagePicture(kind, description.data(), static_cast<int>(description.size()));
+    giveTurnWhenDue();
 }
 
 }  // namespace
@@ -81,12 +110,14 @@ void start()
 
 ssize_t read(char* into, std::size_t size)
 {
-    return pageRead(into, static_cast<int>(size));
+    int taken = pageTake(into, static_cast<int>(size));
+    return taken >= 0 ? taken : pageRead(into, static_cast<int>(size));
 }
 
 ssize_t write(const char* from, std::size_t size)
 {
     pageWrite(standardOutput, from, static_cast<int>(size));
+    giveTurnWhenDue();
     return static_cast<ssize_t>(size);
 }
 

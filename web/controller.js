@@ -202,7 +202,11 @@ export class Controller extends EventTarget {
   async begin() {
     try {
       this.stop = await this.runProgram(this.name, {
-        input: { read: (size) => this.read(size), close: () => this.discipline.close() },
+        input: {
+          read: (size) => this.read(size),
+          take: (size) => this.take(size),
+          close: () => this.discipline.close(),
+        },
         output: (stream, bytes) => this.wrote(stream, bytes),
         wants: (kind) => this.wants(kind),
         picture: (kind, text) => this.pictured(kind, text),
@@ -221,7 +225,16 @@ export class Controller extends EventTarget {
   // takes from one answer at most (see lineDiscipline.js); an answer that
   // ends the input has no bytes, and its read none.
   async read(size) {
-    const bytes = await this.discipline.read(size);
+    return this.counted(await this.discipline.read(size));
+  }
+
+  // What a read gets at once, an answer typed ahead, or null where it
+  // would wait: the program takes it without unwinding (see run.js).
+  take(size) {
+    return this.discipline.hasInput() ? this.counted(this.discipline.take(size)) : null;
+  }
+
+  counted(bytes) {
     if (this.unreadFrom >= this.unread.length) return bytes;
     if (!this.readStarted) {
       this.answersRead++;

@@ -9,6 +9,12 @@ import { fromBase64, parts, undo } from "./pack.js";
 // timer: a timer set from a timer waits 4 ms at least.
 const sliceMs = 8;
 
+// One long answer (a walk of a long list, a step at each node) yields at
+// its steps this often: no task takes 200 ms, and yet the page, which
+// draws the newest picture at each frame it is given while a person
+// waits, does not draw the walk's pictures one after another.
+const answerSliceMs = 100;
+
 const yieldToPage = () =>
   new Promise((resolve) => {
     const channel = new MessageChannel();
@@ -96,7 +102,8 @@ async function packed(name) {
   });
 }
 
-// Starts the program.  input: the line discipline; output(stream, bytes),
+// Starts the program.  input: the line discipline (read, close, and
+// take: what a read gets at once, or null); output(stream, bytes),
 // stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
 // input, "step" at a step mark, "end" at its end; wants(kind), asked at
 // each refill, whether the "wait" picture and the steps until the next
@@ -115,22 +122,33 @@ export async function run(name, { input, output, picture, wants, ended }) {
     ended(end);
   };
   let sliceStart = performance.now();
+  const due = (ms = sliceMs) => performance.now() - sliceStart > ms;
+  const giveTurn = async () => {
+    await yieldToPage();
+    sliceStart = performance.now();
+  };
   const read = async (size) => {
-    if (performance.now() - sliceStart > sliceMs) {
-      await yieldToPage();
-      sliceStart = performance.now();
-    }
+    if (due()) await giveTurn();
     const asked = performance.now();
     const bytes = await input.read(size);
     // A read that waited this long gave the page its turn.
     if (performance.now() - asked > sliceMs) sliceStart = performance.now();
     return bytes;
   };
+  // What a read would get at once (answers typed ahead), or null: the
+  // read waits, or the page's turn has come.
+  const take = (size) => (!over && !due() && input.take ? input.take(size) : null);
+  const main = { running: true };
   const factory = await factoryOf(name);
   const instance = await factory({
     noInitialRun: true,
     dsdemos: {
       read,
+      take,
+      // Not once main is over: the exit handlers, which write the last
+      // output, are run from here, where the program cannot be unwound.
+      due: () => main.running && due(answerSliceMs),
+      yield: giveTurn,
       write: (stream, bytes) => {
         if (!over) output(stream, bytes);
       },
@@ -144,16 +162,18 @@ export async function run(name, { input, output, picture, wants, ended }) {
     onExit: (status) => finish({ status }),
     onAbort: () => finish({ signal: "SIGABRT" }),
   });
-  runMain(instance, finish);
+  runMain(instance, finish, main);
   return (signal) => finish({ signal });
 }
 
 // Emscripten ends a program by throwing its ExitStatus.
-async function runMain(instance, finish) {
+async function runMain(instance, finish, main) {
   try {
     const status = await instance.ccall("main", "number", [], [], { async: true });
+    main.running = false;
     instance._exit(status);
   } catch (error) {
+    main.running = false;
     if (error?.name !== "ExitStatus") return finish({ signal: "SIGABRT" });
     // An exit called during a wait's run leaves the runtime alive and
     // its exit handlers, which write the last output, not run.

@@ -17,6 +17,13 @@ Wanted wanted = nullptr;
 // are taken; -1: all are.
 int stepsToPass = 0;
 
+// A walk of a long list takes a step at every node: of the steps between
+// two waits, only this many pictures are taken (the first, or the first
+// after those passed) and the rest passed, so that one answer costs the page a bounded time however long
+// the list: the page records as many in some 70 ms.
+constexpr int stepsPerWait = 500;
+int stepsTaken = 0;
+
 // Never destroyed: the page may ask for the last picture once the
 // program's statics are gone.
 std::string& last()
@@ -56,6 +63,7 @@ void showWait()
     tellPassed();
     show("wait", toPass("wait") == 0 ? describe() : std::string());
     stepsToPass = toPass("step");
+    stepsTaken = 0;
 }
 
 void showEnd()
@@ -149,6 +157,9 @@ const Wait* innermostWait()
 
 bool stepping()
 {
+    // Past the steps taken between two waits, the rest are passed.
+    if (stepsTaken >= stepsPerWait)
+        stepsToPass = -1;
     // The steps passed are told before the first taken after them.
     if (stepsToPass < 0 || stepsPassed < stepsToPass || !watchingNow || viewer == nullptr)
         return false;
@@ -167,6 +178,7 @@ void passStep()
 // head, above the brace that opens it.
 void takeStep(const Mark& mark)
 {
+    ++stepsTaken;
     Mark shown = mark;
     const Call* call = innermostCall();
     if (call != nullptr && call->place().line == mark.at.line && std::strcmp(call->place().file, mark.at.file) == 0)

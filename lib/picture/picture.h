@@ -46,7 +46,9 @@ using Viewer = void (*)(const char* kind, const std::string& text);
 // in a long answer passes those before it; so that it counts them all the
 // same, it is told of a wait not wanted with an empty text, and before
 // the next picture of the steps passed with kind "passed", their number
-// the text.  Null: all are wanted.
+// the text.  Null: all are wanted.  Of the steps between two waits, 500
+// at most are taken, the rest passed: a walk of a long list steps at
+// every node.
 using Wanted = int (*)(const char* kind);
 void view(Viewer shown, Wanted asked = nullptr);
 

@@ -135,9 +135,13 @@ int windowAround(const std::vector<int>& at, int total);
 // wherever it leads.  The step's locals that point at nodes are its
 // markers, and the window stands around them; nodes they reach that the
 // chain does not are drawn apart.  With the count known (-1: not), the
-// walk ends at the deepest local or the window's end, whichever is
-// further; without it, it runs to the end to count.  Returns the index
-// of last: in the ring, or drawn apart, or -1.
+// walk ends at the window's end or once every local is met, whichever is
+// further, and a window past the deepest local met at most: a local not
+// met by then (a new node not yet linked, most often) is drawn apart, as
+// it could stand in no window drawn around the others.  So a step costs
+// the walk to its locals and a window, however long the list.  Without
+// the count the walk runs to the end to count.  Returns the index of
+// last: in the ring, or drawn apart, or -1.
 template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known = -1, const Node* last = nullptr);
 
@@ -226,45 +230,69 @@ bool endsRing(const Node* node, const Node* first, const Node* last)
 
 // What a walk of a chain found: each local's index (-1: not met), the
 // length walked, whether that is the whole chain, and last's index.
-// The last window's nodes walked are kept, so that a window standing
+// The last two windows' nodes walked are kept, so that a window standing
 // among them is not walked to again from the first.
 template <typename Node>
 struct ChainWalk {
+    static constexpr int kept = 2 * Part::window;
+
     std::vector<int> at;
     int length = 0;
     bool whole = false;
     int lastAt = -1;
-    std::array<const Node*, Part::window> recent{};
+    std::array<const Node*, kept> recent{};
 
     // The node at this index where it is among the recent ones, else null.
     const Node* recentAt(int index) const
     {
-        bool kept = index < length && index >= length - Part::window && index >= 0;
-        return kept ? recent[static_cast<std::size_t>(index % Part::window)] : nullptr;
+        bool isKept = index < length && index >= length - kept && index >= 0;
+        return isKept ? recent[static_cast<std::size_t>(index % kept)] : nullptr;
     }
 };
 
-// With counted, the walk may stop once every local is met and a window
-// walked: the chain's length is known without it.
+// With counted, the walk may stop once every local is settled and a
+// window walked, or a window past the deepest local met: the chain's
+// length is known without it.  A local is settled where it is met, at
+// once where it is null, and, in a chain that is no ring, where its link
+// leads to a node walked before it is met: as each node has one node
+// before it at most, it stands outside the chain.
 template <typename Node>
 ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
                           bool counted)
 {
     ChainWalk<Node> walk;
     walk.at.assign(locals.size(), -1);
+    std::vector<bool> settled(locals.size(), false);
     std::size_t found = 0;
+    for (std::size_t k = 0; k < locals.size(); ++k)
+        if (locals[k].value == nullptr) {
+            settled[k] = true;
+            ++found;
+        }
+    int deepest = -1;
     const Node* node = first;
     for (; node != nullptr; node = node->link) {
         if (node == last)
             walk.lastAt = walk.length;
-        for (std::size_t k = 0; k < locals.size(); ++k)
-            if (walk.at[k] < 0 && locals[k].value == node) {
+        for (std::size_t k = 0; k < locals.size(); ++k) {
+            if (settled[k])
+                continue;
+            if (locals[k].value == node) {
                 walk.at[k] = walk.length;
-                ++found;
+                deepest = walk.length;
+            } else if (last != nullptr || locals[k].value->link != node) {
+                continue;
             }
-        walk.recent[static_cast<std::size_t>(walk.length % Part::window)] = node;
+            settled[k] = true;
+            ++found;
+        }
+        walk.recent[static_cast<std::size_t>(walk.length % ChainWalk<Node>::kept)] = node;
         ++walk.length;
-        if (endsRing(node, first, last) || (counted && found == locals.size() && walk.length >= Part::window))
+        if (endsRing(node, first, last))
+            break;
+        bool allSettled = found == locals.size() && walk.length >= Part::window;
+        bool pastDeepest = deepest >= 0 && walk.length > deepest + Part::window;
+        if (counted && (allSettled || pastDeepest))
             break;
     }
     walk.whole = node == nullptr || node->link == nullptr || endsRing(node, first, last);

@@ -132,11 +132,14 @@ std::vector<Picture> picturesOver(const std::string& program, const std::string&
     if (!wrong.empty())
         ADD_FAILURE() << wrong;
     std::vector<Picture> pictures;
-    if (wrong.empty())
+    // Steps passed (past the most a wait's steps take) are only counted.
+    if (wrong.empty()) {
         for (const Shown& each : shown)
-            pictures.push_back(readPicture(each.text));
-    else
+            if (each.kind != "passed")
+                pictures.push_back(readPicture(each.text));
+    } else {
         pictures.emplace_back();
+    }
     pictures.back().outcome = outcome;
     return pictures;
 }

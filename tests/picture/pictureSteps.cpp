@@ -160,6 +160,8 @@ bool shownWaits(PipeChild& child, WaitCount& waits, std::size_t count)
 
 std::string pictureLine(const Shown& shown, Renaming& ids)
 {
+    if (shown.kind == "passed")
+        return "passed " + shown.text;
     if (shown.text.empty())
         return shown.kind + " (none)";
     json description = json::parse(shown.text);
