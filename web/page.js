@@ -73,7 +73,11 @@ function openTerminal() {
     fontFamily: "ui-monospace, monospace",
   });
   terminal.open(element("terminal"));
-  terminal.onData((data) => current?.discipline.keys(data));
+  terminal.onData((data) => {
+    // A key typed at the terminal passes an open question over.
+    prediction.answered();
+    current?.discipline.keys(data);
+  });
   leaveOnEscape();
   const fitting = new ResizeObserver(fitTerminal);
   fitting.observe(element("run"));
@@ -111,7 +115,9 @@ function leaveOnEscape() {
   });
 }
 
+// An open question is where Escape leads first.
 function leaveTerminal() {
+  if (prediction.enter()) return;
   terminal.textarea.tabIndex = -1;
   element("terminal").focus();
 }
@@ -271,7 +277,20 @@ timeline.addEventListener("show", ({ detail }) => {
   if (!current?.discipline.hasInput())
     element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
   shareLink?.show();
+  prediction.seen(detail.entry.number);
 });
+// What the answer just run did: the answer's text, and the outermost call
+// of its first step drawn after the step shown, which the program ran.
+function justDone() {
+  const answer = current?.answerText(current.answers);
+  const entries = timeline.entries;
+  for (let place = timeline.at + 1; place < entries.length; place++) {
+    if (entries[place].kind !== "step") continue;
+    const calls = descriptionOf(entries[place])?.calls ?? [];
+    if (calls.length > 0) return { answer, call: calls[0] };
+  }
+  return { answer, call: undefined };
+}
 prediction = new Prediction({
   elements: {
     toggle: element("predict"),
@@ -286,6 +305,8 @@ prediction = new Prediction({
     timeline.refresh();
   },
   leave: () => terminal.focus(),
+  said: justDone,
+  shown: () => timeline.shown()?.number ?? 0,
 });
 element("predict").addEventListener("change", () => current?.refreshText());
 element("again").addEventListener("click", () => {
