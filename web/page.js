@@ -17,6 +17,7 @@ import { CodeView, answersOf, stepAt, whereSaid } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction } from "./prediction.js";
+import { StepExercise } from "./stepExercise.js";
 import { programs } from "./programs.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
@@ -38,6 +39,21 @@ let timeline = null;
 let current = null;
 let shareLink = null;
 let prediction = null;
+let exercise = null;
+// What the run asks after an answer: each step done by the learner where
+// that is on, else the prediction.
+const asking = {
+  get on() {
+    return exercise.on || prediction.on;
+  },
+  answered() {
+    exercise.answered();
+    prediction.answered();
+  },
+  offer(previous, description) {
+    return exercise.on ? exercise.offer() : prediction.offer(previous, description);
+  },
+};
 
 function listPrograms() {
   const list = element("programs");
@@ -75,7 +91,7 @@ function openTerminal() {
   terminal.open(element("terminal"));
   terminal.onData((data) => {
     // A key typed at the terminal passes an open question over.
-    prediction.answered();
+    asking.answered();
     current?.discipline.keys(data);
   });
   leaveOnEscape();
@@ -117,7 +133,7 @@ function leaveOnEscape() {
 
 // An open question is where Escape leads first.
 function leaveTerminal() {
-  if (prediction.enter()) return;
+  if (prediction.enter() || exercise.enter()) return;
   terminal.textarea.tabIndex = -1;
   element("terminal").focus();
 }
@@ -157,13 +173,14 @@ function start(name, input, started = performance.now(), step = 0) {
     step,
     started,
     timeline,
-    prediction,
+    prediction: asking,
     run,
     frame: (f) => requestAnimationFrame(f),
   });
   shareLink = new ShareLink(element("share"), name, {
     stepNamed: () => timeline.stepNamed(),
     predicting: () => prediction.on,
+    performing: () => exercise.on,
   });
   listen(current, {
     body: document.body,
@@ -177,6 +194,7 @@ function start(name, input, started = performance.now(), step = 0) {
   });
   previous?.discard();
   prediction.reset();
+  exercise.reset();
   for (const link of document.querySelectorAll("#programs a"))
     link.toggleAttribute("aria-current", link.dataset.program === name);
   element("run").hidden = false;
@@ -186,7 +204,7 @@ function start(name, input, started = performance.now(), step = 0) {
   timeline.clear(current.steps);
   code.open(name);
   element("changes").textContent = "";
-  if (prediction.on) current.hold(null);
+  if (asking.on) current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
@@ -217,6 +235,7 @@ function landing(notice = "") {
 function fromAddress(started) {
   const query = new URLSearchParams(location.search);
   if (query.has("predict")) prediction.on = query.get("predict") === "1";
+  if (query.has("perform")) exercise.on = query.get("perform") === "1";
   if (query.has("program")) start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
   else landing();
 }
@@ -278,6 +297,7 @@ timeline.addEventListener("show", ({ detail }) => {
     element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
   shareLink?.show();
   prediction.seen(detail.entry.number);
+  exercise.seen(detail.entry.number);
 });
 // What the answer just run did: the answer's text, and the outermost call
 // of its first step drawn after the step shown, which the program ran.
@@ -308,7 +328,19 @@ prediction = new Prediction({
   said: justDone,
   shown: () => timeline.shown()?.number ?? 0,
 });
-element("predict").addEventListener("change", () => current?.refreshText());
+exercise = new StepExercise({
+  elements: {
+    toggle: element("perform"),
+    panel: element("step-panel"),
+    form: element("step-exercise"),
+    verdict: element("step-verdict"),
+    count: element("step-counts"),
+  },
+  timeline,
+  describe: descriptionOf,
+  leave: () => terminal.focus(),
+});
+for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());
 element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");

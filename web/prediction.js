@@ -173,24 +173,12 @@ export function questionText(done, parts) {
 // undefined where unknown) and tell the number of the step drawn (shown).
 // The question never takes the focus: Escape at the terminal moves to it
 // (enter), and typing there passes it over.
-export class Prediction {
-  constructor({ elements, draw, leave, said = () => null, shown = () => 0 }) {
-    this.draw = draw;
-    this.leave = leave;
-    this.said = said;
-    this.shownNumber = shown;
-    // The #predict checkbox, the #prediction-panel with its #prediction
-    // form, #verdict and #prediction-done, and the count #predictions.
-    const { toggle, panel, form, verdict, done, count } = elements;
-    this.toggle = toggle;
-    this.panel = panel;
-    this.form = form;
-    this.parts = form.querySelector(".prediction-parts");
-    this.verdict = verdict;
-    this.doneButton = done;
-    this.heading = panel.querySelector("h3");
-    this.count = count;
-    this.held = null;
+// What a question's form does, whichever asks: its switch (toggle), the
+// form's Check (check()), its Skip and Escape (dismiss()); turned off, an
+// open question is closed.  A subclass also has close() and showCount().
+export class AskingForm {
+  constructor({ toggle, panel, form }) {
+    Object.assign(this, { toggle, panel, form });
     this.toggle.addEventListener("change", () => {
       if (!this.toggle.checked) this.close();
       this.showCount();
@@ -200,14 +188,12 @@ export class Prediction {
       this.check();
     });
     this.form.querySelector("[data-action=skip]").addEventListener("click", () => this.dismiss());
-    this.doneButton.addEventListener("click", () => this.dismiss());
     this.panel.addEventListener("keydown", (event) => {
       if (event.key === "Escape") {
         event.preventDefault();
         this.dismiss();
       }
     });
-    this.reset();
   }
 
   get on() {
@@ -217,6 +203,27 @@ export class Prediction {
   set on(value) {
     this.toggle.checked = value;
     this.showCount();
+  }
+}
+
+export class Prediction extends AskingForm {
+  constructor({ elements, draw, leave, said = () => null, shown = () => 0 }) {
+    super(elements);
+    this.draw = draw;
+    this.leave = leave;
+    this.said = said;
+    this.shownNumber = shown;
+    // The #predict checkbox, the #prediction-panel with its #prediction
+    // form, #verdict and #prediction-done, and the count #predictions.
+    const { form, verdict, done, count, panel } = elements;
+    this.parts = form.querySelector(".prediction-parts");
+    this.verdict = verdict;
+    this.doneButton = done;
+    this.heading = panel.querySelector("h3");
+    this.count = count;
+    this.held = null;
+    this.doneButton.addEventListener("click", () => this.dismiss());
+    this.reset();
   }
 
   // A new session: nothing asked, nothing counted, and a picture held

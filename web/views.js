@@ -81,10 +81,11 @@ const linkLimit = 2000000;
 // it names the step the timeline shows (stepNamed(): 0 for the newest)
 // and whether predicting is on (predicting()).
 export class ShareLink {
-  constructor(element, name, { stepNamed, predicting }) {
+  constructor(element, name, { stepNamed, predicting, performing = () => false }) {
     this.element = element;
     this.stepNamed = stepNamed;
     this.predicting = predicting;
+    this.performing = performing;
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
@@ -104,7 +105,8 @@ export class ShareLink {
     const element = this.element;
     const step = this.stepNamed();
     const predicting = this.predicting();
-    const as = this.input === null ? "too long" : this.input.length + " " + step + " " + predicting;
+    const performing = this.performing();
+    const as = this.input === null ? "too long" : [this.input.length, step, predicting, performing].join(" ");
     if (as === this.shownAs) return;
     this.shownAs = as;
     if (this.input === null) {
@@ -112,7 +114,12 @@ export class ShareLink {
       element.textContent = "The session is too long for a link";
       return;
     }
-    element.href = this.base + this.input + (step > 0 ? "&step=" + step : "") + (predicting ? "&predict=1" : "");
+    element.href =
+      this.base +
+      this.input +
+      (step > 0 ? "&step=" + step : "") +
+      (predicting ? "&predict=1" : "") +
+      (performing ? "&perform=1" : "");
   }
 }
 

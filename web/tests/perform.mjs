@@ -1,0 +1,209 @@
+// Doing each step in a real browser: a link's answers replay with the
+// switch on, the learner types the next answer and does each of its
+// steps in #step-exercise, checked against the program's own steps.
+// Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard.
+import {
+  check,
+  same,
+  openReplayed,
+  typeLines,
+  settle,
+  nativePictures,
+  transcriptAnswers,
+  accessibilityViolations,
+  runChecks,
+} from "./harness.mjs";
+import { stepAsked } from "../stepExercise.js";
+
+// The answers of a transcript, split where the learner starts typing.
+function session(program, name, replays, types) {
+  const lines = transcriptAnswers(program, name).split(/(?<=\n)/);
+  return { replayed: lines.slice(0, replays).join(""), typed: lines.slice(replays, replays + types).join("") };
+}
+
+// The steps the native program takes for the typed answers that ask
+// something, each as the fields the program's step changes: its own
+// pictures, from another run than the page's.
+async function nativeSteps(program, { replayed, typed }) {
+  const pictures = await nativePictures(program, replayed + typed);
+  // From the wait at which the learner's first answer is typed to the one
+  // after the last (the native program then meets the end of its input,
+  // where the page waits for more), or its end.
+  const waitsAt = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
+  const count = (text) => text.split("\n").length - 1;
+  const from = waitsAt[count(replayed)];
+  const to = waitsAt[count(replayed) + count(typed)] ?? pictures.length - 1;
+  const asked = [];
+  for (let k = from + 1; k <= to; k++) {
+    const fields = stepAsked(pictures[k - 1].description, pictures[k].description);
+    if (fields) asked.push(fields.filter((field) => field.was !== field.is));
+  }
+  return { asked, last: pictures[to].description };
+}
+
+const drawnValues = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("#picture svg [data-index]")]
+      .filter((item) => !item.hasAttribute("data-apart"))
+      .sort((a, b) => a.dataset.index - b.dataset.index)
+      .map((item) => item.dataset.value)
+      .join(" ")
+      .trim(),
+  );
+
+const valuesOf = (description) =>
+  description.parts[0].items
+    .filter((item) => !item.apart)
+    .map((item) => item.value ?? "")
+    .join(" ")
+    .trim();
+
+// Sets the fields of the form (name → value) and checks the step.
+async function doStep(page, answer) {
+  for (const [name, value] of Object.entries(answer)) {
+    const field = `#step-exercise [name="${name}"]`;
+    if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, value);
+    else await page.fill(field, value);
+  }
+  const before = await page.$eval("#step-counts", (count) => count.dataset.done);
+  await page.click("#step-exercise [type=submit]");
+  await page.waitForFunction((done) => document.getElementById("step-counts").dataset.done !== done, before);
+  return page.evaluate(() => {
+    const verdict = document.getElementById("step-verdict");
+    return { right: verdict.dataset.right, misconception: verdict.dataset.misconception ?? null };
+  });
+}
+
+const panelOpen = (page) =>
+  page.evaluate(
+    () => !document.getElementById("step-panel").hidden && !document.getElementById("step-exercise").hidden,
+  );
+
+// Opens the session with the switch on and types the learner's answers,
+// up to the first step asked.
+async function asked(program, parts) {
+  const page = await openReplayed(program, parts.replayed, "&perform=1");
+  await page.click("#terminal");
+  await typeLines(page, parts.typed);
+  await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+  return page;
+}
+
+// For each program, one operation done right from start to end: an
+// insert in the middle of a list, a push and a pop at a queue's two ends,
+// and a shift up into an array.
+const operations = [
+  ["sortchain", "5-added-between-3-and-7", 8, 2],
+  ["twoends", "one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+  ["slotput", "position-2", 3, 1],
+];
+
+async function programsCheck() {
+  for (const [program, name, replays, types] of operations) {
+    const parts = session(program, name, replays, types);
+    const { asked: steps, last } = await nativeSteps(program, parts);
+    check(`${program}: the operation asks at least one step`, steps.length > 0);
+    const page = await asked(program, parts);
+    let verdicts = [];
+    for (const fields of steps) {
+      if (!(await panelOpen(page))) break;
+      const result = await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])));
+      verdicts.push(result.right);
+    }
+    same(`${program}: every step right`, steps.map(() => "yes").join(" "), verdicts.join(" "));
+    check(`${program}: nothing more is asked`, !(await panelOpen(page)));
+    await settle(page);
+    same(`${program}: the structure is the program's after the operation`, valuesOf(last), await drawnValues(page));
+    same(
+      `${program}: the counts`,
+      `Steps: ${steps.length} done, ${steps.length} right; mistakes met: none`,
+      await page.textContent("#step-counts"),
+    );
+    check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
+// Each named mistake, made at the step of a session it belongs to: the
+// session, how many steps are done right before it, and the learner's
+// wrong step.
+const mistakes = [
+  // 5 between 3 and 7: 3's next pointed at the new node before the new
+  // node's next saved 7.
+  ["link-overwritten-first", "sortchain", ["5-added-between-3-and-7", 8, 2], 2, { "link:1": "4" }],
+  // twoends' push of 4 at the rear of 2 3, its last step: front moved to
+  // the new node, rear left.
+  [
+    "pointer-not-moved",
+    "twoends",
+    ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+    1,
+    { "marker:front": "2" },
+  ],
+  // twoends' push of 4 at the rear of 2 3: rear moved to the new node
+  // before the old rear's next reaches it.
+  [
+    "pointer-moved-early",
+    "twoends",
+    ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+    0,
+    { "marker:rear": "2" },
+  ],
+  // The shift up into the array started from the wrong end: 2 moved into
+  // cell 2 over the 3 not yet moved.
+  ["shift-wrong-way", "slotput", ["position-2", 3, 1], 0, { "cell:2": "2", "marker:i": "2" }],
+  // The new value put one cell off.
+  ["index-one-off", "slotput", ["position-2", 3, 1], 2, { "cell:2": "9", "marker:k": "2" }],
+];
+
+async function mistakesCheck() {
+  for (const [name, program, [transcript, replays, types], rightFirst, wrong] of mistakes) {
+    const parts = session(program, transcript, replays, types);
+    const { asked: steps } = await nativeSteps(program, parts);
+    const page = await asked(program, parts);
+    for (const fields of steps.slice(0, rightFirst))
+      await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])));
+    const result = await doStep(page, wrong);
+    same(`${name}: the step is judged wrong, with its name`, `no ${name}`, `${result.right} ${result.misconception}`);
+    check(`${name}: the program's step is drawn, its line lit`, (await page.$("#code [aria-current=step]")) !== null);
+    check(`${name}: the count names it`, (await page.textContent("#step-counts")).endsWith("mistakes met: " + name));
+    await page.close();
+  }
+}
+
+// Keyboard alone: sortchain's first node added.  The exercise leaves the
+// focus at the terminal; Escape moves to its first field, the arrow keys
+// choose, Tab and Enter check; axe-core finds nothing wrong with it open.
+async function keyboardCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 0, 2);
+  const page = await asked("sortchain", parts);
+  const focused = () => page.evaluate(() => document.activeElement.name || document.activeElement.id);
+  check(
+    "the focus stays at the terminal",
+    await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
+  );
+  // The code pane is the code pane's tests' to check (web.code.*).
+  const found = await accessibilityViolations(page, { exclude: [["#code-pane"]] });
+  check("axe-core finds no violation with the exercise open", found.length === 0, found.join("\n"));
+  await page.keyboard.press("Escape");
+  same("Escape moves to the exercise's first field", "marker:head", await focused());
+  await page.keyboard.press("ArrowDown");
+  for (let tab = 0; tab < 8 && (await focused()) !== ""; tab++) {
+    await page.keyboard.press("Tab");
+    if (await page.evaluate(() => document.activeElement.type === "submit")) break;
+  }
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#step-verdict[data-right]");
+  same("the step done by keyboard is right", "yes", await page.getAttribute("#step-verdict", "data-right"));
+  same("the list is the program's", "1", await drawnValues(page));
+  check(
+    "the focus goes back to the terminal",
+    await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
+  );
+  const link = new URL(await page.getAttribute("#share", "href"));
+  same("the link carries perform=1", "1", link.searchParams.get("perform"));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ programs: programsCheck, mistakes: mistakesCheck, keyboard: keyboardCheck });
