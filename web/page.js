@@ -339,6 +339,7 @@ exercise = new StepExercise({
   timeline,
   describe: descriptionOf,
   leave: () => terminal.focus(),
+  picture: element("picture"),
 });
 for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());
 element("again").addEventListener("click", () => {

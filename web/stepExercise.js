@@ -212,7 +212,7 @@ export function wrongInWords(fields, answer) {
 // prediction, it never takes the focus from the terminal: Escape there
 // moves to it (enter), and typing there passes it over.
 export class StepExercise extends AskingForm {
-  constructor({ elements, timeline, describe, leave }) {
+  constructor({ elements, timeline, describe, leave, picture = null }) {
     // The #perform checkbox, the #step-panel with its #step-exercise
     // form, #step-verdict and the counts #step-counts.
     super(elements);
@@ -222,6 +222,11 @@ export class StepExercise extends AskingForm {
     this.heading = panel.querySelector("h3");
     this.asked = null;
     this.moving = false;
+    // By pointer or touch: the item or marker tapped first, then where it
+    // goes (see tapped).
+    this.tap = panel.querySelector("#step-tap");
+    this.chosen = null;
+    picture?.addEventListener("click", (event) => this.tapped(event));
     this.reset();
   }
 
@@ -274,6 +279,7 @@ export class StepExercise extends AskingForm {
 
   ask(fields, entry) {
     this.asked = { fields, entry };
+    this.choose(null);
     const focused = this.panel.contains(document.activeElement);
     this.heading.textContent = "Do the next step: what does the program do now?";
     this.fields.replaceChildren(...fields.map((field) => this.fieldFor(field)));
@@ -321,6 +327,37 @@ export class StepExercise extends AskingForm {
         `item ${item.index}: ${item.value ?? "holds none"}${item.apart ? " (apart)" : ""}`,
         String(item.index),
       );
+  }
+
+  // On the picture: a marker tapped chooses where it stands, a node its
+  // next link, a cell its value's field; then an item tapped is where the
+  // marker or the link goes, and the picture's empty room is null.
+  tapped(event) {
+    if (!this.asked) return;
+    const field = (name) => this.form.elements.namedItem(name);
+    const item = event.target.closest("[data-index]");
+    if (this.chosen) {
+      const value = item ? item.dataset.index : "";
+      if ([...this.chosen.options].some((option) => option.value === value)) this.chosen.value = value;
+      this.choose(null);
+      return;
+    }
+    const marker = event.target.closest("[data-marker]");
+    if (marker) return this.choose(field("marker:" + marker.dataset.marker));
+    if (!item) return;
+    const cell = field("cell:" + item.dataset.index);
+    if (cell) cell.focus();
+    else this.choose(field("link:" + item.dataset.index));
+  }
+
+  choose(select) {
+    this.chosen?.removeAttribute("data-chosen");
+    this.chosen = select instanceof HTMLSelectElement ? select : null;
+    this.chosen?.setAttribute("data-chosen", "");
+    if (this.tap)
+      this.tap.textContent = this.chosen
+        ? `${this.chosen.labels[0]?.firstChild.textContent}: tap the item it goes to, or empty room for null.`
+        : "";
   }
 
   answer() {

@@ -1,7 +1,7 @@
 // Doing each step in a real browser: a link's answers replay with the
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
-// Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard.
+// Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch.
 import {
   check,
   same,
@@ -12,6 +12,8 @@ import {
   transcriptAnswers,
   accessibilityViolations,
   runChecks,
+  browser,
+  pageUrl,
 } from "./harness.mjs";
 import { stepAsked } from "../stepExercise.js";
 
@@ -206,4 +208,38 @@ async function keyboardCheck() {
   await page.close();
 }
 
-await runChecks({ programs: programsCheck, mistakes: mistakesCheck, keyboard: keyboardCheck });
+// By touch alone: sortchain's 5 added between 3 and 7, each step done by
+// tapping a marker or a node, then where it goes.
+async function touchCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const { asked: steps, last } = await nativeSteps("sortchain", parts);
+  const page = await browser.newPage({ hasTouch: true, viewport: { width: 390, height: 844 } });
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(`${pageUrl}?program=sortchain&input=${encodeURIComponent(parts.replayed)}&perform=1`);
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.click("#terminal");
+  await typeLines(page, parts.typed);
+  const item = (index) => page.locator(`#picture svg [data-index="${index}"]`).first().tap();
+  const verdicts = [];
+  for (const fields of steps) {
+    await page.waitForSelector("#step-exercise:not([hidden])");
+    for (const field of fields) {
+      const [kind, name] = field.name.split(":");
+      if (kind === "marker") await page.locator(`#picture svg [data-marker="${name}"]`).first().tap();
+      else await item(name);
+      if (field.is === "") await page.locator("#picture").tap({ position: { x: 4, y: 4 } });
+      else await item(field.is);
+    }
+    const done = await page.$eval("#step-counts", (count) => count.dataset.done);
+    await page.locator("#step-exercise [type=submit]").tap();
+    await page.waitForFunction((before) => document.getElementById("step-counts").dataset.done !== before, done);
+    verdicts.push(await page.getAttribute("#step-verdict", "data-right"));
+  }
+  same("every step tapped is right", steps.map(() => "yes").join(" "), verdicts.join(" "));
+  same("the list is the program's", valuesOf(last), await drawnValues(page));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({ programs: programsCheck, mistakes: mistakesCheck, keyboard: keyboardCheck, touch: touchCheck });
