@@ -17,7 +17,7 @@ import { CodeView, answersOf, stepAt, whereSaid } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction } from "./prediction.js";
-import { StepExercise } from "./stepExercise.js";
+import { StepExercise, freshAnswers } from "./stepExercise.js";
 import { programs } from "./programs.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
@@ -204,6 +204,8 @@ function start(name, input, started = performance.now(), step = 0) {
   timeline.clear(current.steps);
   code.open(name);
   element("changes").textContent = "";
+  current.addEventListener("running", showFresh);
+  showFresh();
   if (asking.on) current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
@@ -342,6 +344,27 @@ exercise = new StepExercise({
   picture: element("picture"),
 });
 for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());
+// Try another: the session run afresh with new values, through the real
+// program, its last answer typed once the rest are, as the learner's.
+const showFresh = () => (element("fresh").hidden = !(exercise.on && current?.answers > 0));
+element("perform").addEventListener("change", showFresh);
+element("fresh").addEventListener("click", () => {
+  if (!current) return;
+  const waiting = new Map();
+  for (const entry of timeline.entries)
+    if (entry.kind === "wait") waiting.set(entry.answer, descriptionOf(entry)?.waiting);
+  const answers = Array.from({ length: current.answers }, (_, at) => ({
+    text: current.answerText(at + 1),
+    waiting: waiting.get(at),
+  }));
+  if (answers.length === 0 || answers.some(({ text }) => text === undefined)) return;
+  const fresh = freshAnswers(answers);
+  const last = fresh.pop();
+  start(current.name, fresh.map((text) => text + "\n").join(""));
+  const run = current;
+  run.addEventListener("waiting", () => setTimeout(() => run === current && run.keys(last + "\n")), { once: true });
+  terminal.focus();
+});
 element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");

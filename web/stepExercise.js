@@ -204,6 +204,29 @@ export function wrongInWords(fields, answer) {
   );
 }
 
+// What a wait asks for, in its own words ("the node's value", "element 1
+// of 3", "the menu choice"): an answer given for a value is one a learner
+// may be given afresh; a choice, a length or a position shapes the run.
+const forValue = /value|element|data/i;
+const forShape = /choice|length|position|how many|number of/i;
+
+// The answers of a session ({ text, waiting }: what the wait it was given
+// at asked for), with each whole number given for a value drawn afresh
+// (random() as Math.random), no two the same and none as it was.
+export function freshAnswers(answers, random = Math.random) {
+  const drawn = new Set();
+  return answers.map(({ text, waiting }) => {
+    if (!waiting || !forValue.test(waiting) || forShape.test(waiting)) return text;
+    return text.replace(/-?\d+/g, (number) => {
+      let fresh;
+      do fresh = String(1 + Math.floor(random() * 99));
+      while (drawn.has(fresh) || fresh === number);
+      drawn.add(fresh);
+      return fresh;
+    });
+  });
+}
+
 // The form, its verdict and the session's counts.  The page hands it the
 // timeline (its entries, the step drawn, showAt) when an answer's run is
 // done (offer), says when a key or an answer is sent (answered), when the

@@ -1,7 +1,8 @@
 // Doing each step in a real browser: a link's answers replay with the
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
-// Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch.
+// Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
+// fresh.
 import {
   check,
   same,
@@ -76,6 +77,16 @@ async function doStep(page, answer) {
   });
 }
 
+// Each step done as the program does it, while one is asked: the verdicts.
+async function doRight(page, steps) {
+  const verdicts = [];
+  for (const fields of steps) {
+    if (!(await panelOpen(page))) break;
+    verdicts.push((await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])))).right);
+  }
+  return verdicts;
+}
+
 const panelOpen = (page) =>
   page.evaluate(
     () => !document.getElementById("step-panel").hidden && !document.getElementById("step-exercise").hidden,
@@ -106,12 +117,7 @@ async function programsCheck() {
     const { asked: steps, last } = await nativeSteps(program, parts);
     check(`${program}: the operation asks at least one step`, steps.length > 0);
     const page = await asked(program, parts);
-    let verdicts = [];
-    for (const fields of steps) {
-      if (!(await panelOpen(page))) break;
-      const result = await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])));
-      verdicts.push(result.right);
-    }
+    const verdicts = await doRight(page, steps);
     same(`${program}: every step right`, steps.map(() => "yes").join(" "), verdicts.join(" "));
     check(`${program}: nothing more is asked`, !(await panelOpen(page)));
     await settle(page);
@@ -163,8 +169,7 @@ async function mistakesCheck() {
     const parts = session(program, transcript, replays, types);
     const { asked: steps } = await nativeSteps(program, parts);
     const page = await asked(program, parts);
-    for (const fields of steps.slice(0, rightFirst))
-      await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])));
+    await doRight(page, steps.slice(0, rightFirst));
     const result = await doStep(page, wrong);
     same(`${name}: the step is judged wrong, with its name`, `no ${name}`, `${result.right} ${result.misconception}`);
     check(`${name}: the program's step is drawn, its line lit`, (await page.$("#code [aria-current=step]")) !== null);
@@ -242,4 +247,48 @@ async function touchCheck() {
   await page.close();
 }
 
-await runChecks({ programs: programsCheck, mistakes: mistakesCheck, keyboard: keyboardCheck, touch: touchCheck });
+// Try another: sortchain's session run afresh, the menu choices kept and
+// the values drawn anew, its last answer's steps asked again and judged
+// against the real program's steps for the new values.
+async function freshCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const page = await asked("sortchain", parts);
+  await page.click("#step-exercise [data-action=skip]");
+  await page.click("#fresh");
+  await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+  const input = new URL(await page.getAttribute("#share", "href")).searchParams.get("input");
+  const before = (parts.replayed + parts.typed).split("\n");
+  const after = input.split("\n");
+  same(
+    "the menu choices are kept",
+    before.filter((_, at) => at % 2 === 0).join(" "),
+    after.filter((_, at) => at % 2 === 0).join(" "),
+  );
+  check(
+    "every value is drawn anew",
+    after.every((line, at) => at % 2 === 0 || line !== before[at]),
+    after.join(" "),
+  );
+  const lines = input.split(/(?<=\n)/);
+  const { asked: steps, last } = await nativeSteps("sortchain", {
+    replayed: lines.slice(0, -1).join(""),
+    typed: lines[lines.length - 1],
+  });
+  const verdicts = await doRight(page, steps);
+  same(
+    "the new values' steps, the real program's, are each right",
+    steps.map(() => "yes").join(" "),
+    verdicts.join(" "),
+  );
+  same("the list is the program's for the new values", valuesOf(last), await drawnValues(page));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({
+  programs: programsCheck,
+  mistakes: mistakesCheck,
+  keyboard: keyboardCheck,
+  touch: touchCheck,
+  fresh: freshCheck,
+});

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { stepAsked, misconception, wrongFields, misconceptions } from "../stepExercise.js";
+import { stepAsked, misconception, wrongFields, misconceptions, freshAnswers } from "../stepExercise.js";
 
 // A chain or ring picture: values by id, links [from, to] by index,
 // markers { name: index or null }, locals likewise.
@@ -216,3 +216,19 @@ function headMove() {
     ),
   ];
 }
+
+test("fresh answers change the values only, each drawn anew", () => {
+  const answers = [
+    { text: "3", waiting: "the menu choice" },
+    { text: "5", waiting: "the node's value" },
+    { text: "3", waiting: "the length of the array" },
+    { text: "1 2 3", waiting: "element 1 of 3" },
+    { text: "2", waiting: "the position" },
+    { text: "Ann", waiting: "the name" },
+    { text: "7", waiting: undefined },
+  ];
+  // random() draws 5 again for the 5, and 50 again for the 1: both drawn anew.
+  const draws = [0.045, 0.5, 0.5, 0.1, 0.2, 0.3];
+  const fresh = freshAnswers(answers, () => draws.shift() ?? 0.9);
+  assert.deepEqual(fresh, ["3", "50", "3", "10 20 30", "2", "Ann", "7"]);
+});
