@@ -6,7 +6,6 @@
 import {
   check,
   same,
-  openReplayed,
   typeLines,
   settle,
   nativePictures,
@@ -15,7 +14,10 @@ import {
   runChecks,
   browser,
   pageUrl,
+  env,
+  openPage,
 } from "./harness.mjs";
+import { pathToFileURL } from "node:url";
 import { stepAsked } from "../stepExercise.js";
 
 // The answers of a transcript, split where the learner starts typing.
@@ -34,19 +36,22 @@ async function nativeSteps(program, { replayed, typed }) {
   // where the page waits for more), or its end.
   const waitsAt = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
   const count = (text) => text.split("\n").length - 1;
-  const from = waitsAt[count(replayed)];
+  // A program that reads nothing: its whole run, from before its first picture.
+  const from = waitsAt[count(replayed)] ?? -1;
   const to = waitsAt[count(replayed) + count(typed)] ?? pictures.length - 1;
   const asked = [];
   for (let k = from + 1; k <= to; k++) {
-    const fields = stepAsked(pictures[k - 1].description, pictures[k].description);
+    const fields = stepAsked(pictures[k - 1]?.description, pictures[k].description);
     if (fields) asked.push(fields.filter((field) => field.was !== field.is));
   }
   return { asked, last: pictures[to].description };
 }
 
+// The values drawn in the picture's first structure, as valuesOf reads a
+// description's.
 const drawnValues = (page) =>
   page.evaluate(() =>
-    [...document.querySelectorAll("#picture svg [data-index]")]
+    [...(document.querySelector("#picture .picture-part")?.querySelectorAll("[data-index]") ?? [])]
       .filter((item) => !item.hasAttribute("data-apart"))
       .sort((a, b) => a.dataset.index - b.dataset.index)
       .map((item) => item.dataset.value)
@@ -93,22 +98,38 @@ const panelOpen = (page) =>
   );
 
 // Opens the session with the switch on and types the learner's answers,
-// up to the first step asked.
-async function asked(program, parts) {
-  const page = await openReplayed(program, parts.replayed, "&perform=1");
+// up to the first step asked; at: another build of the page.
+async function asked(program, parts, at = pageUrl) {
+  const page = await openPage(`?program=${program}&input=${encodeURIComponent(parts.replayed)}&perform=1`, at);
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
   await page.click("#terminal");
   await typeLines(page, parts.typed);
   await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
   return page;
 }
 
-// For each program, one operation done right from start to end: an
-// insert in the middle of a list, a push and a pop at a queue's two ends,
-// and a shift up into an array.
+// For each program, one operation done right from start to end (a
+// transcript of the program's, the answers replayed and then typed):
+// inserts into the lists, the ring and the queues, both stacks' push,
+// rpneval's evaluation, the arrays' shifts and reads, and the whole run
+// of the two programs that read nothing.
 const operations = [
   ["sortchain", "5-added-between-3-and-7", 8, 2],
   ["twoends", "one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
   ["slotput", "position-2", 3, 1],
+  ["namering", "at-the-beginning-then-at-the-end", 2, 2],
+  ["rankline", "2-inserted-into-5-and-8-goes-in-front", 4, 2],
+  ["pilefixed", "a-removed-value-is-no-longer-listed-the-next-push-takes-its", 6, 1],
+  ["pilechain", "the-listing-goes-from-the-top-down-kept-from-pass-to-pass", 3, 2],
+  ["rpneval", "the-sum-of-2-and-3", 2, 1],
+  ["slotadd", "the-value-goes-after-the-last-element", 2, 1],
+  ["slotcut", "position-2", 2, 1],
+  ["slottrim", "the-last-element-goes", 1, 1],
+  ["gridecho", "1-to-9-on-one-line", 0, 1],
+  ["sumfive", "negative-elements-are-added-with-their-sign", 0, 1],
+  ["tenecho", "1-to-10-on-one-line", 0, 1],
+  ["addrwalk", "six-elements-each-at-its-address", 0, 0],
+  ["greeter", "the-three-texts-run-together-with-no-line-end", 0, 0],
 ];
 
 async function programsCheck() {
@@ -285,7 +306,25 @@ async function freshCheck() {
   await page.close();
 }
 
+// The real sortchain's first step of adding 5 to 1 3 7 9, done on a
+// sortchain whose addNode has a fault planted, is wrong there: the check
+// reads the program, not a model of it.
+async function plantedCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7-of-a-list-built-at-the-head", 8, 2);
+  const { asked: steps } = await nativeSteps("sortchain", parts);
+  for (const [where, at, expected] of [
+    ["the real sortchain", pageUrl, "yes"],
+    ["the planted sortchain", pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href, "no"],
+  ]) {
+    const page = await asked("sortchain", parts, at);
+    const [first] = await doRight(page, steps.slice(0, 1));
+    same(`${where}: the real program's first step is judged`, expected, first);
+    await page.close();
+  }
+}
+
 await runChecks({
+  planted: plantedCheck,
   programs: programsCheck,
   mistakes: mistakesCheck,
   keyboard: keyboardCheck,
