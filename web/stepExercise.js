@@ -151,7 +151,9 @@ export function misconception(fields, answer, shape) {
     if (field.was !== "" && !reached(field.was, field)) return "link-overwritten-first";
   }
   for (const field of wrong) {
-    if (shape === "ring" && field.from && field.is !== "" && field.is === firstOf(fields)) return "ring-not-closed";
+    // A ring has no null link.
+    if (shape === "ring" && field.from && (value(field) === "" || field.is === firstOf(fields)))
+      return "ring-not-closed";
   }
   const own = wrong.filter((field) => field.marker && !field.local);
   if (own.some((field) => field.is !== field.was && value(field) === field.was)) return "pointer-not-moved";
@@ -390,18 +392,14 @@ export class StepExercise extends AskingForm {
   }
 
   // The learner's step beside the program's: right or wrong, the program's
-  // step is drawn and the next asked.
+  // step is drawn and the next asked.  Unlike a prediction, a form checked
+  // as it stands is an answer, that the step changes nothing: every step
+  // asked changes something, and leaving it undone is a known mistake
+  // (a node never freed, a head never moved).
   check() {
     if (!this.asked) return;
     const { fields, entry } = this.asked;
     const answer = this.answer();
-    const untouched = fields.every((field) => (answer[field.name] ?? field.was) === field.was);
-    if (untouched) {
-      delete this.verdict.dataset.right;
-      delete this.verdict.dataset.misconception;
-      this.verdict.replaceChildren(paragraph("The picture is as it was: do the step on it first, or Skip."));
-      return;
-    }
     const wrong = wrongInWords(fields, answer);
     const part = (this.describe(entry)?.parts ?? [])[0];
     const name = wrong.length > 0 ? misconception(fields, answer, part?.shape) : null;

@@ -155,7 +155,7 @@ async function programsCheck() {
 
 // Each named mistake, made at the step of a session it belongs to: the
 // session, how many steps are done right before it, and the learner's
-// wrong step.
+// wrong step (none changed: the step left undone).
 const mistakes = [
   // 5 between 3 and 7: 3's next pointed at the new node before the new
   // node's next saved 7.
@@ -181,6 +181,19 @@ const mistakes = [
   // The shift up into the array started from the wrong end: 2 moved into
   // cell 2 over the 3 not yet moved.
   ["shift-wrong-way", "slotput", ["position-2", 3, 1], 0, { "cell:2": "2", "marker:i": "2" }],
+  // 9 removed from the head of 9 5 1: once head is past it, 9 left
+  // unfreed, or 5, still the head, freed in its place.
+  ["never-freed", "sortchain", ["add-remove-delete-and-display-then-quit-with-three-held", 6, 1], 1, {}],
+  [
+    "freed-while-linked",
+    "sortchain",
+    ["add-remove-delete-and-display-then-quit-with-three-held", 6, 1],
+    1,
+    { free: "0" },
+  ],
+  // Dan put at the beginning of the ring Ann Bob Cy: Cy, the last, pointed
+  // at null rather than at the new first.
+  ["ring-not-closed", "namering", ["at-the-beginning-then-at-the-end", 2, 2], 0, { "link:2": "" }],
   // The new value put one cell off.
   ["index-one-off", "slotput", ["position-2", 3, 1], 2, { "cell:2": "9", "marker:k": "2" }],
 ];
