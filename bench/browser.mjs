@@ -75,11 +75,12 @@ export function launchChromium(nodeModules, executablePath) {
 // The address of a page folder's index.html, with a query.
 export const pageAddress = (folder, query = "") => pathToFileURL(join(folder, "index.html")).href + query;
 
-// The programs a page holds, by its files: every one but the shared build.
+// The programs a page holds, by its files: every one but the shared build
+// and the transcript writer, packed beside them.
 export const programsOf = (folder) =>
   readdirSync(join(folder, "programs"))
     .map((file) => file.replace(/\.js$/, ""))
-    .filter((name) => name !== "shared")
+    .filter((name) => !["shared", "transcriptWriter"].includes(name))
     .sort();
 
 // A tab of the page at the query, its scripts loaded; each of `before`

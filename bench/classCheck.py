@@ -103,6 +103,25 @@ def typed(text):
     return "".join(answers)
 
 
+def giant_check(command, build, folder):
+    """Peak memory (KiB) of `check` over a 10 MB transcript of 300,000
+    answers, and the file's size: the most answers a byte, the most memory."""
+    path = os.path.join(folder, "giant.t")
+    with open(path, "w") as giant:
+        giant.write("$ pilefixed\n")
+        for number in range(300000):
+            giant.write("Select choice: `%d\nNode %d added\n" % (number % 9, number))
+        giant.write("[exit 0]\n")
+    pid = os.fork()
+    if pid == 0:
+        devnull = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(devnull, 1)
+        os.dup2(devnull, 2)
+        os.execv(command, [command, "check", "--timeout", "2", path, os.path.join(build, "pilefixed", "pilefixed")])
+    _, _, usage = os.wait4(pid, 0)
+    return usage.ru_maxrss, os.path.getsize(path)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -157,6 +176,10 @@ def main():
     print("  planted faults: %d builds; failing pairs: %d, expected %d, the same: %s"
           % (len(PLANTED), len(failed), len(expected), failed == expected))
     print("record of 2,500 answers (pilefixed): %.2f s, exit status %d" % (recording, recorded.returncode))
+    with tempfile.TemporaryDirectory() as folder:
+        peak, size = giant_check(command, options.build, folder)
+    print("check of a %.1f MB transcript of 300,000 answers: peak memory %.1f MB, %.1f times the file"
+          % (size / 1e6, peak * 1024 / 1e6, peak * 1024 / size))
     if failed != expected:
         for pair in sorted(failed - expected):
             print("  failed, not planted: %s %s" % pair)

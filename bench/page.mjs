@@ -1,22 +1,25 @@
 // The page's figures, in headless Chromium: a link's replay against a
 // paste of the same answers, a link of 1 MB of answers while keys are
-// pressed, one step of the timeline drawn with 1,000 nodes, and the JS
-// heap as a session grows.  Each figure is taken of the page built here
+// pressed, one step of the timeline drawn with 1,000 nodes, each of the
+// last two with the code pane and without it, and the JS heap as a
+// session grows.  Each figure is taken of the page built here
 // and, side by side in the same run, of an earlier build of it (BEFORE:
 // the folder of its index.html), where one is given.
 //
-//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [PAGE [BEFORE]]
+//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [PAGE [BEFORE]]
 //
-// --smoke: the smallest sizes, once each.
+// --smoke: the smallest sizes, once each; --only WORDS: the figures whose
+// title holds WORDS, alone.
 import { additions, benchArguments, launchChromium, median, openTab, pasteInto, settle } from "./browser.mjs";
 
 const { values, pages } = benchArguments(
   "page.mjs",
-  { smoke: { type: "boolean", default: false } },
-  "[--smoke] [PAGE [BEFORE]]",
+  { smoke: { type: "boolean", default: false }, only: { type: "string", default: "" } },
+  "[--smoke] [--only WORDS] [PAGE [BEFORE]]",
   2,
 );
 
+const only = values.only;
 const sizes = values.smoke
   ? { additions: 100, runs: 1, link: 20000, linkSeconds: 60, heap: [1000, 10000], steps: 1000, draws: 5 }
   : { additions: 3000, runs: 5, link: 1 << 20, linkSeconds: 120, heap: [1000, 10000, 100000], steps: 1000, draws: 21 };
@@ -64,7 +67,16 @@ function withoutSteps() {
   };
 }
 
-const open = (page, query = "", steps = true) => openTab(browser, page, query, steps ? [watch] : [watch, withoutSteps]);
+// The code pane given no sources, for every program: the page as it
+// would be without the pane, which then shows nothing and lights nothing.
+function withoutCode() {
+  Object.defineProperty(window, "dsdemos_code", {
+    value: new Proxy({}, { has: () => true, get: () => null, set: () => true }),
+  });
+}
+
+const open = (page, query = "", { steps = true, pane = true } = {}) =>
+  openTab(browser, page, query, [watch, ...(steps ? [] : [withoutSteps]), ...(pane ? [] : [withoutCode])]);
 
 const waitsFor = (tab) => settle(tab, 600000);
 
@@ -91,8 +103,8 @@ const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(
 
 // A link's replay, from the program's first prompt to the last answer
 // typed; null when not done in time.
-async function replay(page, answers, seconds, { step = "", steps = true } = {}) {
-  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, steps);
+async function replay(page, answers, seconds, { step = "", steps = true, pane = true } = {}) {
+  const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, { steps, pane });
   try {
     await tab.waitForFunction(() => document.body.dataset.replay === "done", null, {
       timeout: seconds * 1000,
@@ -230,8 +242,8 @@ async function hasTimeline(page) {
 
 // One step of the timeline drawn (the key Left on the picture, to the
 // layout done), sortchain holding 1,000 nodes.
-async function timelineStep(page) {
-  const tab = await open(page, "?program=sortchain");
+async function timelineStep(page, pane = true, draws = sizes.draws) {
+  const tab = await open(page, "?program=sortchain", { pane });
   await waitsFor(tab);
   // A wait more, so that the two newest steps hold the 1,000 nodes.
   await paste(tab, additions(sizes.steps, "1") + "7\n");
@@ -249,7 +261,7 @@ async function timelineStep(page) {
       taken.push(performance.now() - started);
     }
     return taken;
-  }, sizes.draws);
+  }, draws);
   await tab.close();
   return `median ${ms(median(times))}, slowest ${ms(Math.max(...times))} of ${times.length}`;
 }
@@ -275,7 +287,32 @@ async function link(page, count) {
   );
 }
 
+// The same with the code pane and without it: a link's replay (its last
+// answers' steps) and one step of the timeline drawn at 1,000 nodes.
+async function pane(page) {
+  const answers = additions(500);
+  // More runs than the other figures: the two differ by little, and a
+  // loaded machine's noise by more.
+  const runs = sizes.runs * 2 + 1;
+  const draws = sizes.draws * 5;
+  // Taken in turn, so that both meet the same load.
+  const times = { with: [], without: [] };
+  for (let run = 0; run < runs; run++) {
+    times.with.push(await replay(page, answers, 600, { pane: true }));
+    times.without.push(await replay(page, answers, 600, { pane: false }));
+  }
+  const [withPane, without] = [median(times.with), median(times.without)];
+  const drawn = (text) => Number(/median ([\d.]+)/.exec(text)?.[1]);
+  const [stepWith, stepWithout] = [await timelineStep(page, true, draws), await timelineStep(page, false, draws)];
+  return (
+    `a link of 1,000 answers ${ms(withPane)} with, ${ms(without)} without: ${(withPane / without).toFixed(2)} x` +
+    ` (medians of ${runs}); a step at 1,000 nodes ${stepWith} with, ${stepWithout} without:` +
+    ` ${(drawn(stepWith) / drawn(stepWithout)).toFixed(2)} x`
+  );
+}
+
 const figures = [
+  ["the code pane: with it against without it", pane],
   ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
   [
     `a link of ${sizes.additions.toLocaleString("en")} additions into sortchain against a paste of its answers`,
@@ -287,7 +324,7 @@ const figures = [
   ["one step of the timeline drawn, 1,000 nodes", timelineStep],
 ];
 const names = ["now", "before"];
-for (const [what, measure] of figures) {
+for (const [what, measure] of figures.filter(([what]) => what.includes(only))) {
   console.log(what + ":");
   for (const [at, page] of pages.entries()) console.log(`  ${names[at]}: ${await measure(page)}`);
 }

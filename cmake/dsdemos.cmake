@@ -170,6 +170,19 @@ endfunction()
 
 # --- The page --------------------------------------------------------------------
 
+# page_module(<target> <name> <folder> [<link option>...]): the target
+# linked as a factory of the page's, dsdemos_<name>, into <folder>/<name>.js
+# and .wasm, to be packed.  The optimizer step of every link runs node,
+# which may not look in the folder of the system's own modules by itself.
+function(page_module target name folder)
+    target_link_options(${target} PRIVATE -sMODULARIZE -sEXPORT_NAME=dsdemos_${name} -sALLOW_MEMORY_GROWTH
+                        -sENVIRONMENT=web ${ARGN})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${name}
+        RUNTIME_OUTPUT_DIRECTORY ${folder}
+        CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${DSDEMOS_NODE_PATH}")
+endfunction()
+
 # page_program(<target> <program> <folder>): the target linked as the
 # page's <program>, <folder>/<program>.js and .wasm, to be packed.
 function(page_program target program folder)
@@ -179,14 +192,7 @@ function(page_program target program folder)
     # main that has waited does not reach on its own; and where the program
     # calls exit while a wait is still under way, which leaves the runtime
     # alive, the page runs the exit handlers.
-    target_link_options(${target} PRIVATE
-        -sASYNCIFY -sMODULARIZE -sEXPORT_NAME=dsdemos_${program}
-        -sEXIT_RUNTIME -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
+    page_module(${target} ${program} ${folder}
+        -sASYNCIFY -sEXIT_RUNTIME
         -sEXPORTED_FUNCTIONS=_main,_exit,___funcs_on_exit -sEXPORTED_RUNTIME_METHODS=ccall)
-    # The optimizer step of every link runs node, which may not look in the
-    # folder of the system's own modules by itself.
-    set_target_properties(${target} PROPERTIES
-        OUTPUT_NAME ${program}
-        RUNTIME_OUTPUT_DIRECTORY ${folder}
-        CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${DSDEMOS_NODE_PATH}")
 endfunction()

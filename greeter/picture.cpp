@@ -12,7 +12,7 @@
 std::string picture::describeWatched(const Watched& seen, const Moment& now)
 {
     const auto& [texts] = seen;
-    picture::Part part = picture::arrayCells("texts", texts, 3, false);
+    picture::Part part = picture::arrayCells("texts", texts, 3);
     if (std::optional<const char*> text = now.local(picture::locals::text))
         for (int k = 0; k < 3; ++k)
             if (texts[k] == *text)

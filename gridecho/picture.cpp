@@ -1,7 +1,10 @@
-// The picture of the grid: its nine cells row by row, each with its value
-// once it is read, and the cell read next while the reading goes on.
+// The picture of the grid: its nine cells row by row, each labelled with
+// its row and column as the code indexes it, with its value once it is
+// read, and the cell read next while the reading goes on.
 
 #include "picture.h"
+
+#include <string>
 
 #include "Watched.h"
 #include "elementReading.h"
@@ -16,12 +19,13 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     int filled = now.finished() ? 9 : read.filled;
     picture::Part part("table", "grid");
     part.setColumns(3);
-    for (const auto& row : grid) {
-        for (int value : row) {
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            std::string label = "[" + std::to_string(row) + "][" + std::to_string(column) + "]";
             if (part.count() < filled)
-                part.item(value);
+                part.item(grid[row][column], label);
             else
-                part.freeCell();
+                part.freeCell(label);
         }
     }
     if (reading)

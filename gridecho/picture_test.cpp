@@ -10,6 +10,8 @@ TEST(GridechoPicture, NineCellsRowByRow)
     EXPECT_EQ(grid.shape, "table");
     EXPECT_EQ(grid.columns, 3);
     EXPECT_EQ(grid.values, (Texts{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(grid.notes,
+              (Texts{"[0][0]", "[0][1]", "[0][2]", "[1][0]", "[1][1]", "[1][2]", "[2][0]", "[2][1]", "[2][2]"}));
 }
 
 TEST(GridechoPicture, OnlyTheValuesReadWhenTheProgramEndsBeforeReadingThemAll)

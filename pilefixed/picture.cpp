@@ -18,12 +18,12 @@ public:
 // Only the cells up to top are read: the others were never set.
 picture::Part Picture::cells(const stack& s, const picture::Moment& now)
 {
-    picture::Part part = picture::arrayCells("stack", s.items, s.top + 1, false);
+    picture::Part part = picture::arrayCells("stack", s.items, s.top + 1);
     // The program holds -1 for an empty stack: the page says so.
     if (s.top >= 0)
         part.marker("top", s.top);
     else
-        part.nullMarker("top", "top: -1 (empty)");
+        part.nullMarker("top", "top is -1 (empty)");
     // The index a step walks with, at its cell.
     if (std::optional<int> i = now.local(picture::locals::i))
         part.local("i", *i);

@@ -20,3 +20,10 @@ TEST(PilefixedPicture, TheCellsInUseAndTop)
                         {"capacity: 10"}},
                    });
 }
+
+// The pushes' and the walk's words name the cells by the labels they are
+// drawn with: stack[1] is the box labelled 1.
+TEST(PilefixedPicture, TheStepsNameTheCellsAsTheyAreLabelled)
+{
+    expectWordsNameCellsAsLabelled(PROGRAM_PATH, "1\n5\nY\n1\n7\nY\n3\nN\n");
+}

@@ -23,7 +23,7 @@ void stack::push()
         return;
     ++top;
     items[top] = value;
-    SHOW_STEP("{value} goes into cell {top}, the new top", value, top);
+    SHOW_STEP("{value} goes into stack[{top}], the new top", value, top);
 }
 
 int stack::pop()
@@ -48,7 +48,7 @@ void stack::traverse() const
     }
     std::cout << "Traverse the element";
     for (int i = top; i >= 0; --i) {
-        SHOW_STEP("i is at cell {i}", i);
+        SHOW_STEP("i is at stack[{i}]", i);
         std::cout << '\n' << items[i];
     }
 }

@@ -64,9 +64,11 @@ float example::eval(const char* expression, const float* values)
             SHOW_STEP("{c} pushes {values[i]}", i, c, values[i]);
         } else if (isOperator(c)) {
             float right = pop();
+            SHOW_STEP("{c} pops {right}, its right operand", i, c, right);
             float left = pop();
+            SHOW_STEP("{c} pops {left}, its left operand", i, c, left);
             push(apply(c, left, right));
-            SHOW_STEP("{c} pops {right} and {left}, pushes {cells[top]}", i, c, right, left, cells[top]);
+            SHOW_STEP("{c} pushes {left} {c} {right} = {cells[top]}", i, c, left, right, cells[top]);
         }
     }
     float result = pop();

@@ -18,21 +18,18 @@ public:
     static picture::Part stack(const example& stack, const picture::Moment& now);
 };
 
-// Before eval the stack is empty.  After it, eval has taken its result
-// off the top, so the stack is shown as it stood just before: the cells
-// from the bottom to top + 1, all of which eval set.  During eval it
-// stands as it is.
+// The cells from the bottom to top, all of which eval set.  Once eval
+// has returned, its last pop has left the result in the cell above top:
+// that is said as a fact, and the stack drawn as it stands, empty.
 picture::Part Picture::stack(const example& stack, const picture::Moment& now)
 {
-    const bool evaluated = now.finished();
-    int top = evaluated ? stack.top + 1 : stack.top;
-    picture::Part part = picture::arrayCells("stack", stack.cells, top + 1, false);
-    if (top >= 0)
-        part.marker("top", top);
+    picture::Part part = picture::arrayCells("stack", stack.cells, stack.top + 1);
+    if (stack.top >= 0)
+        part.marker("top", stack.top);
     else
-        part.nullMarker("top", "top: -1 (empty)");
-    if (evaluated)
-        part.fact("result", picture::printed(stack.cells[top]));
+        part.nullMarker("top", "top is -1 (empty)");
+    if (now.finished())
+        part.fact("result", picture::printed(stack.cells[stack.top + 1]));
     else if (std::optional<float> result = now.local(picture::locals::result))
         part.fact("result", picture::printed(*result));
     return part;

@@ -1,4 +1,4 @@
-// The picture of the array: its ten cells with their positions, the
+// The picture of the array: its ten cells with their indexes, the
 // elements as they are read, and, once insert has stored it, the new last
 // element.
 
@@ -25,7 +25,7 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     bool added = now.finished() || into;
     int used = added ? n + 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, added ? n : -1};
-    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    picture::Part part = picture::arrayCells("array", array, used, around);
     part.fact("capacity", std::to_string(std::size(array)));
     if (reading)
         part.local("number", read.filled);

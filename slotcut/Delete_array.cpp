@@ -13,11 +13,11 @@ void Delete_array::delete_array(int* array, int n, int k)
     if (k < 0 || k >= n) {
         std::cout << "Deletion outside the array ";
     } else {
-        SHOW_STEP("{array[k]} in cell {k} is deleted", k, array[k]);
+        SHOW_STEP("{array[k]} in array[{k}] is deleted", k, array[k]);
         // Upwards, so that each element moves down before the one above it.
         for (i = k; i < n - 1; i++) {
             array[i] = array[i + 1];
-            SHOW_STEP("{array[i]} moves down into cell {i}", i, array[i]);
+            SHOW_STEP("{array[i]} moves down into array[{i}]", i, array[i]);
         }
         count = n - 1;
     }

@@ -1,5 +1,5 @@
-// The picture of the array: its hundred cells with the positions a user
-// types, the elements as they are read, the element deleted and the cells
+// The picture of the array: its hundred cells with their indexes, the
+// elements as they are read, the element deleted and the cells
 // the shift moves, and, once main has deleted, where the deleted element
 // stood.
 
@@ -30,7 +30,7 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     // Until the listing, the last cell still holds the element it held.
     int used = deleted ? n - 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, from.value_or(-1), moved.value_or(-1), deleted ? k : -1};
-    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    picture::Part part = picture::arrayCells("array", array, used, around);
     part.fact("capacity", std::to_string(std::size(array)));
     if (reading)
         part.local("number", read.filled);
@@ -39,7 +39,8 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     if (moved)
         part.local("i", *moved);
     if (deleted)
-        part.marker("deleted", k, "deleted here");
+        // The position the user typed, counted from 1, beside the index.
+        part.marker("deleted", k, "position " + std::to_string(k + 1) + ", deleted");
     else if (now.finished())
         part.fact("position", "outside 1 to " + std::to_string(n));
     return picture::description(now, "slotcut", part);

@@ -48,3 +48,14 @@ TEST(SlotcutPicture, AFullArrayIsDrawnAroundTheDeletion)
     EXPECT_EQ(array.values.back(), "");
     EXPECT_EQ(array.markers, (Texts{"deleted@89"}));
 }
+
+// Position 2, typed, is array[1]: the deletion's and the shifts' words
+// name the cells by the labels they are drawn with, in a window too.
+TEST(SlotcutPicture, TheStepsNameTheCellsAsTheyAreLabelled)
+{
+    expectWordsNameCellsAsLabelled(PROGRAM_PATH, "4\n5 6 7 8\n2\n");
+    std::string input = "100\n";
+    for (int element = 1; element <= 100; ++element)
+        input += std::to_string(element) + "\n";
+    expectWordsNameCellsAsLabelled(PROGRAM_PATH, input + "97\n");
+}

@@ -17,10 +17,10 @@ void Insert_array::insert(int* array, int n, int k, int value)
         // has moved.
         for (i = n; i > k; i--) {
             array[i] = array[i - 1];
-            SHOW_STEP("{array[i]} moves up into cell {i}", i, array[i]);
+            SHOW_STEP("{array[i]} moves up into array[{i}]", i, array[i]);
         }
         array[k] = value;
-        SHOW_STEP("{value} goes into cell {k}", k, value);
+        SHOW_STEP("{value} goes into array[{k}]", k, value);
         count = n + 1;
     }
     std::cout << "New array\n";

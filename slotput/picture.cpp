@@ -1,5 +1,5 @@
-// The picture of the array: its ten cells with the positions a user types,
-// the elements as they are read, the cells a shift moves, and, once main
+// The picture of the array: its ten cells with their indexes, the
+// elements as they are read, the cells a shift moves, and, once main
 // has inserted, where the new one went.
 
 #include "picture.h"
@@ -29,7 +29,7 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     // From the first shift on, cell n holds the last element.
     int used = inserted || moved ? n + 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, moved.value_or(-1), into.value_or(-1)};
-    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    picture::Part part = picture::arrayCells("array", array, used, around);
     part.fact("capacity", std::to_string(std::size(array)));
     if (reading)
         part.local("number", read.filled);
@@ -38,7 +38,8 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     if (into)
         part.local("k", *into);
     else if (inserted)
-        part.marker("inserted", k);
+        // The position the user typed, counted from 1, beside the index.
+        part.marker("inserted", k, "position " + std::to_string(k + 1) + ", inserted");
     else if (now.finished())
         part.fact("position", "outside 1 to " + std::to_string(n + 1));
     return picture::description(now, "slotput", part);

@@ -1,5 +1,5 @@
 // The picture of the array, as sessions leave it: the cells with their
-// positions, the capacity, and where the new element went.
+// indexes, the capacity, and where the new element went.
 #include <gtest/gtest.h>
 
 #include "pictureReading.h"
@@ -32,8 +32,15 @@ TEST(SlotputPicture, TheCellsAndWhereTheNewElementWent)
         });
 }
 
-TEST(SlotputPicture, EveryCellShowsThePositionAUserTypes)
+TEST(SlotputPicture, EveryCellIsLabelledWithItsIndex)
 {
     Picture picture = pictureAfter(PROGRAM_PATH, "1\n5\n6\n1\n");
-    EXPECT_EQ(picture.part("array").notes, (Texts{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(picture.part("array").notes, (Texts{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+// Position 2, typed, is array[1]: the shifts' and the insertion's words
+// name the cells by the labels they are drawn with.
+TEST(SlotputPicture, TheStepsNameTheCellsAsTheyAreLabelled)
+{
+    expectWordsNameCellsAsLabelled(PROGRAM_PATH, "3\n1 2 3\n9\n2\n");
 }

@@ -14,6 +14,6 @@ void Delete_array::delete_array(int* array, int n)
     std::cout << "New array\n";
     for (i = 0; i < n - 1; i++) {
         std::cout << array[i] << '\n';
-        SHOW_STEP("{array[i]} in cell {i} stays in the new array", i, array[i]);
+        SHOW_STEP("{array[i]} in array[{i}] stays in the new array", i, array[i]);
     }
 }

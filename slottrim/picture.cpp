@@ -1,4 +1,4 @@
-// The picture of the array: its hundred cells with their positions, the
+// The picture of the array: its hundred cells with their indexes, the
 // elements as they are read, the cells listed as the new array, and, once
 // main has deleted it, where the last stood.
 
@@ -25,7 +25,7 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     bool deleted = now.finished() && n > 0;
     int used = deleted ? n - 1 : (reading ? read.filled : n);
     std::vector<int> around{reading ? read.filled : -1, listed.value_or(-1), n - 1};
-    picture::Part part = picture::arrayCells("array", array, used, true, around);
+    picture::Part part = picture::arrayCells("array", array, used, around);
     part.fact("capacity", std::to_string(std::size(array)));
     if (reading)
         part.local("number", read.filled);

@@ -19,7 +19,7 @@ std::string picture::describeWatched(const Watched& seen, const Moment& now)
     // Once funarray adds, all five are read.
     picture::Reading read = picture::readingNow(now);
     bool reading = !now.finished() && !sum && read.count > 0;
-    picture::Part part = picture::arrayCells("array", a, now.finished() || sum ? 5 : read.filled, false);
+    picture::Part part = picture::arrayCells("array", a, now.finished() || sum ? 5 : read.filled);
     if (reading)
         part.local("number", read.filled);
     if (sum) {

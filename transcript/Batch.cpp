@@ -4,24 +4,54 @@
 #include <chrono>
 #include <exception>
 #include <thread>
+#include <utility>
 
+#include "ProgramLookup.h"
 #include "Transcript.h"
 #include "textFile.h"
 
 namespace {
 
-std::string fileName(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 // The program a transcript's first line names, read from the text itself
-// so that a malformed transcript still finds its program.
+// so that a malformed transcript still finds its program, and its parse
+// error is reported against it: a byte order mark before it and a CR
+// after it, as an editor may save them, do not hide the name.
 std::string namedProgram(const std::string& text)
 {
-    if (text.compare(0, 2, "$ ") != 0)
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
+    if (text.compare(start, 2, "$ ") != 0)
         return "";
-    return fileName(text.substr(2, text.find('\n') - 2));
+    std::string line = text.substr(start + 2, text.find('\n') - start - 2);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return ProgramLookup::fileName(line);
+}
+
+// The place a report begins with: "FILE:LINE:COL".
+std::string placeOf(const std::string& report)
+{
+    std::size_t colon = report.find(": ");
+    return colon == std::string::npos ? report : report.substr(0, colon);
+}
+
+// The terminal's report goes with the piped one only where it tells
+// something more: a difference of its own, at another place.
+std::string onlyWhereItDiffers(const std::string& piped, const std::string& atTerminal)
+{
+    if (piped.empty() || atTerminal.empty() || placeOf(piped) != placeOf(atTerminal))
+        return atTerminal;
+    return "";
+}
+
+Verdict unusableVerdict(const std::string& transcript, const std::string& program, const std::string& why)
+{
+    Verdict verdict;
+    verdict.transcript = transcript;
+    verdict.program = program;
+    verdict.kind = Verdict::Kind::unusable;
+    verdict.report = why + "\n";
+    return verdict;
 }
 
 }  // namespace
@@ -33,8 +63,10 @@ void Batch::addTranscript(const std::string& path)
     std::string text;
     std::string why;
     transcripts.push_back(path);
+    // Only the name is kept: each pair reads the file again, so that a
+    // class's transcripts are not all held at once.
     readFailures.push_back(readTextFile(path, text, why) ? "" : why);
-    texts.push_back(text);
+    names.push_back(namedProgram(text));
 }
 
 void Batch::addProgram(const Program& program)
@@ -42,14 +74,20 @@ void Batch::addProgram(const Program& program)
     programs.push_back(program);
 }
 
+void Batch::addUnusable(const std::string& argument, const std::string& why)
+{
+    unusableArguments.push_back(unusableVerdict(argument, argument, why));
+}
+
 void Batch::pairUp()
 {
     pairs.clear();
     std::vector<bool> paired(transcripts.size(), false);
+    std::vector<std::string> lonelyPrograms;
     for (std::size_t p = 0; p < programs.size(); ++p) {
         bool any = false;
         for (std::size_t t = 0; t < transcripts.size(); ++t)
-            if (namedProgram(texts[t]) == fileName(programs[p].name)) {
+            if (names[t] == ProgramLookup::fileName(programs[p].name)) {
                 pairs.push_back({t, p});
                 paired[t] = any = true;
             }
@@ -63,9 +101,16 @@ void Batch::pairUp()
             paired[t] = true;
         }
     }
-    for (std::size_t t = 0; t < transcripts.size(); ++t)
-        if (!paired[t])
+    for (const std::string& program : lonelyPrograms)
+        unusableArguments.push_back(unusableVerdict(program, program, program + ": no transcript names it"));
+    for (std::size_t t = 0; t < transcripts.size(); ++t) {
+        if (paired[t])
+            continue;
+        if (readFailures[t].empty())
             lonelyTranscripts.push_back(transcripts[t]);
+        else
+            unusableArguments.push_back(unusableVerdict(transcripts[t], transcripts[t], readFailures[t]));
+    }
 }
 
 Verdict Batch::check(const Pair& pair) const
@@ -75,9 +120,11 @@ Verdict Batch::check(const Pair& pair) const
     verdict.program = programs[pair.program].name;
     auto start = std::chrono::steady_clock::now();
     try {
-        if (!readFailures[pair.transcript].empty())
-            throw std::runtime_error(readFailures[pair.transcript]);
-        Transcript transcript = Transcript::parse(texts[pair.transcript]);
+        std::string text;
+        std::string why;
+        if (!readTextFile(verdict.transcript, text, why))
+            throw std::runtime_error(why);
+        Transcript transcript = Transcript::parse(std::move(text));
         Replay replay(transcript, verdict.transcript, programs[pair.program].path, limits);
         // Where the piped replay differs, the one at a terminal is reported
         // too: the screen shows where a stream's extra bytes came.  A
@@ -85,11 +132,15 @@ Verdict Batch::check(const Pair& pair) const
         // limit.  A piped transcript is replayed piped alone.
         verdict.report = replay.piped();
         if (!replay.stalled() && !transcript.piped)
-            verdict.report += replay.atTerminal();
+            verdict.report += onlyWhereItDiffers(verdict.report, replay.atTerminal());
         verdict.kind = verdict.report.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
     } catch (const Transcript::Malformed& malformed) {
         verdict.kind = Verdict::Kind::unusable;
         verdict.report = malformed.in(verdict.transcript) + "\n";
+    } catch (const CannotRun& e) {
+        // Many pairs may fail so: each says which transcript it is.
+        verdict.kind = Verdict::Kind::unusable;
+        verdict.report = verdict.transcript + ": " + e.what() + "\n";
     } catch (const std::exception& e) {
         verdict.kind = Verdict::Kind::unusable;
         verdict.report = std::string(e.what()) + "\n";
@@ -104,13 +155,17 @@ std::vector<Verdict> Batch::run()
     std::vector<Verdict> verdicts(pairs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < pairs.size(); i = next++)
+        for (std::size_t i = next++; i < pairs.size(); i = next++) {
             verdicts[i] = check(pairs[i]);
+            endOrphans();
+        }
     };
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs && j < pairs.size(); ++j)
         workers.emplace_back(work);
     for (std::thread& worker : workers)
         worker.join();
+    if (!pairs.empty())
+        verdicts.insert(verdicts.end(), unusableArguments.begin(), unusableArguments.end());
     return verdicts;
 }

@@ -2,7 +2,9 @@
 // every program whose file name its "$ PROGRAM" line gives, the pairs run
 // in parallel.  Where no transcript names any program given and there is
 // one program, every transcript is checked against it, as a learner's
-// ./a.out is against the suite's sessions.
+// ./a.out is against the suite's sessions.  What cannot be checked (an
+// argument that cannot be used, a program no transcript names, a
+// transcript that cannot be read) is an error of its own, never skipped.
 #pragma once
 
 #include <string>
@@ -22,14 +24,20 @@ public:
 
     void addTranscript(const std::string& path);
     void addProgram(const Program& program);
+    // An argument that cannot be used, and why.
+    void addUnusable(const std::string& argument, const std::string& why);
+
+    const std::vector<Verdict>& unusable() const { return unusableArguments; }
+    std::size_t programCount() const { return programs.size(); }
 
     // One verdict a pair, programs in the order given and for each its
-    // transcripts in theirs.
+    // transcripts in theirs; then one an error of the arguments, the
+    // programs paired with nothing and the transcripts that could not be
+    // read.  Empty when no pair can be made.
     std::vector<Verdict> run();
 
-    // What run() paired with nothing.
+    // The transcripts, read, that name none of the programs given.
     const std::vector<std::string>& unpairedTranscripts() const { return lonelyTranscripts; }
-    const std::vector<std::string>& unpairedPrograms() const { return lonelyPrograms; }
 
 private:
     struct Pair {
@@ -43,10 +51,10 @@ private:
     Replay::Limits limits;
     unsigned jobs;
     std::vector<std::string> transcripts;
-    std::vector<std::string> texts;
+    std::vector<std::string> names;         // the program each names, or ""
     std::vector<std::string> readFailures;  // why a transcript cannot be read, or ""
     std::vector<Program> programs;
     std::vector<Pair> pairs;
     std::vector<std::string> lonelyTranscripts;
-    std::vector<std::string> lonelyPrograms;
+    std::vector<Verdict> unusableArguments;  // and, once paired, the programs and transcripts left over
 };

@@ -16,6 +16,9 @@ public:
     std::string why(const std::string& program) const;
 
     static bool isSuiteProgram(const std::string& name);
+    // The last part of a path: the name a transcript's "$ PROGRAM" line
+    // pairs with a program by.
+    static std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
     // A regular file this user may run.
     static bool runnable(const std::string& path);
 

@@ -5,6 +5,7 @@
 
 #include "PipeChild.h"
 #include "PtyChild.h"
+#include "TranscriptWriter.h"
 #include "lineDiff.h"
 
 namespace {
@@ -144,14 +145,18 @@ std::size_t Recorder::errorsAt(const Stretch& stretch, const std::string& merged
 
 Transcript Recorder::record(const std::string& answers, const std::string& command) const
 {
-    Session session = run(linesOf(answers), true);
+    // A terminal would act on such an answer, or echo it otherwise.
+    std::vector<std::string> lines = linesOf(answers);
+    if (!std::all_of(lines.begin(), lines.end(), TranscriptWriter::typable))
+        return recordPiped(answers, command);
+    Session session = run(lines, true);
     // Where standard error came among the output the screen alone shows:
     // the same answers again, with both streams on the screen.
     bool errors = std::any_of(session.stretches.begin(), session.stretches.end(),
                               [](const Stretch& stretch) { return !stretch.errors.empty(); });
     Session onScreen;
     if (errors)
-        onScreen = run(linesOf(answers), false);
+        onScreen = run(lines, false);
     Transcript transcript;
     transcript.command = command;
     bool lineStart = true;

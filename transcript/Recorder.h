@@ -22,7 +22,8 @@ public:
     Recorder(std::string program, std::chrono::milliseconds wait, std::size_t outputCap);
 
     // `answers` holds one answer a line; a last line with no line end is
-    // typed with no Enter, and input ends right after it.
+    // typed with no Enter, and input ends right after it.  Answers no
+    // terminal types as they stand are recorded piped (recordPiped).
     Transcript record(const std::string& answers, const std::string& command) const;
 
     // The same answers piped all at once, for a session no terminal can

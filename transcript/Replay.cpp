@@ -11,18 +11,17 @@ namespace {
 
 constexpr std::size_t shownBefore = 30;
 constexpr std::size_t shownAfter = 50;
-constexpr int contextLines = 3;
+constexpr long contextLines = 3;
 // A transcript line shown as context is cut to this many bytes around
 // the place, so that a long line cannot make a long report.
 constexpr std::size_t widestContext = 200;
 
-// Where want and got part: both walked on, a marked address in want
-// matching any address in got.
+// Where want and got part: both walked on from i and j, where they were
+// last seen to agree, a marked address in want matching any address in
+// got.
 std::pair<std::size_t, std::size_t> parted(const std::string& want, const std::vector<bool>& address,
-                                           const std::string& got)
+                                           const std::string& got, std::size_t i, std::size_t j)
 {
-    std::size_t i = 0;
-    std::size_t j = 0;
     while (i < want.size() && j < got.size()) {
         if (address[i]) {
             std::size_t length = Transcript::addressAt(got, j);
@@ -41,6 +40,20 @@ std::pair<std::size_t, std::size_t> parted(const std::string& want, const std::v
     return {i, j};
 }
 
+// As visible shows them; on the screen each line end is CR LF, shown as
+// the \n it stands for.
+std::string shownAround(const std::string& bytes, std::size_t from, std::size_t to, bool screen)
+{
+    if (!screen)
+        return visible(bytes, from, to);
+    std::string window = bytes.substr(from, to - from);
+    std::string lines;
+    for (std::size_t i = 0; i < window.size(); ++i)
+        if (!(window[i] == '\r' && i + 1 < window.size() && window[i + 1] == '\n'))
+            lines += window[i];
+    return (from > 0 ? "..." : "") + visible(lines, 0, lines.size()) + (to < bytes.size() ? "..." : "");
+}
+
 }  // namespace
 
 Replay::Replay(const Transcript& transcript, std::string name, std::string program, Limits limits)
@@ -48,22 +61,83 @@ Replay::Replay(const Transcript& transcript, std::string name, std::string progr
 {
 }
 
-void Replay::Expected::add(const Step& step, bool onScreen)
+bool Replay::Expected::takes(const Step& step) const
 {
+    switch (of) {
+    case Of::output:
+        return step.kind == Step::Kind::output && !step.terminalOnly;
+    case Of::error:
+        return step.kind == Step::Kind::error;
+    case Of::screen:
+        break;
+    }
+    return true;
+}
+
+std::size_t Replay::Expected::sizeOf(const Step& step) const
+{
+    if (!takes(step))
+        return 0;
+    if (of != Of::screen)
+        return step.text.size();
+    if (step.kind == Step::Kind::interrupt)
+        return 2;
+    return step.text.size() + static_cast<std::size_t>(std::count(step.text.begin(), step.text.end(), '\n'));
+}
+
+void Replay::Expected::reserve(const Transcript& transcript)
+{
+    std::size_t size = 0;
+    for (const Step& step : transcript.steps)
+        size += sizeOf(step);
+    bytes.reserve(size);
+    address.reserve(size);
+}
+
+void Replay::Expected::add(const Step& step)
+{
+    if (!takes(step))
+        return;
     // The terminal echoes Ctrl-C as ^C.
-    const std::string& text = step.kind == Step::Kind::interrupt && onScreen ? "^C" : step.text;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        Place place = i < step.places.size() ? step.places[i] : step.place;
+    if (of == Of::screen && step.kind == Step::Kind::interrupt) {
+        bytes += "^C";
+        address.insert(address.end(), 2, false);
+        return;
+    }
+    for (std::size_t i = 0; i < step.text.size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
-        if (onScreen && text[i] == '\n') {
+        if (of == Of::screen && step.text[i] == '\n') {
             bytes += '\r';
-            places.push_back(place);
             address.push_back(false);
         }
-        bytes += text[i];
-        places.push_back(place);
+        bytes += step.text[i];
         address.push_back(i < step.address.size() && step.address[i]);
     }
+}
+
+Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Place end) const
+{
+    if (at >= bytes.size())
+        return end;
+    for (const Step& step : transcript.steps) {
+        std::size_t size = sizeOf(step);
+        if (at >= size) {
+            at -= size;
+            continue;
+        }
+        if (of != Of::screen)
+            return transcript.placeOf(step, at);
+        if (step.kind == Step::Kind::interrupt)
+            return step.place;
+        // A CR the screen adds stands where its line end does.
+        std::size_t byte = 0;
+        for (std::size_t shown = 0;; ++byte) {
+            shown += step.text[byte] == '\n' ? 2 : 1;
+            if (shown > at)
+                return transcript.placeOf(step, byte);
+        }
+    }
+    return end;
 }
 
 std::string Replay::seconds() const
@@ -77,11 +151,11 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
     std::string text =
         name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
     text += detail;
-    auto column = static_cast<std::size_t>(std::max(0, where.column - 1));
+    auto column = static_cast<std::size_t>(std::max(0L, where.column - 1));
     // The window of each line: the same for all, so the caret stays under
     // its place.
     std::size_t from = column > widestContext / 2 ? column - widestContext / 2 : 0;
-    for (int line = std::max(1, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
+    for (long line = std::max(1L, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
          ++line) {
         std::string number = std::to_string(line);
         std::string shown = transcript.line(line);
@@ -95,28 +169,35 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
     return text;
 }
 
-std::string Replay::compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
-                            Place end) const
+std::string Replay::compare(const char* mode, const char* stream, Expected& expected, const std::string& got, Place end,
+                            const std::string& seen) const
 {
     const std::string& want = expected.bytes;
-    std::vector<bool> address = expected.address;
-    for (std::size_t i = 0; addressesVary && i < want.size(); ++i) {
+    std::vector<bool>& address = expected.address;
+    // Only what came since the last agreement is walked: a screen
+    // compared after each of many answers costs its length once.
+    for (std::size_t i = expected.agreed; addressesVary && i < want.size(); ++i) {
         std::size_t length = Transcript::addressAt(want, i);
         std::fill(address.begin() + static_cast<std::ptrdiff_t>(i),
                   address.begin() + static_cast<std::ptrdiff_t>(i + length), true);
         i += length > 0 ? length - 1 : 0;
     }
-    auto [at, gotAt] = parted(want, address, got);
-    if (at == want.size() && gotAt == got.size())
+    auto [at, gotAt] = parted(want, address, got, expected.agreed, std::min(expected.gotAgreed, got.size()));
+    if (at == want.size() && gotAt == got.size()) {
+        expected.agreed = at;
+        expected.gotAgreed = gotAt;
         return "";
+    }
     std::string how = at >= want.size()     ? "more came than the transcript has"
                       : gotAt >= got.size() ? "less came than the transcript has"
                                             : "differs";
     std::size_t from = at > shownBefore ? at - shownBefore : 0;
     std::size_t gotFrom = gotAt > shownBefore ? gotAt - shownBefore : 0;
-    std::string detail = "  expected: " + visible(want, from, at + shownAfter) + "\n" +
-                         "  got:      " + visible(got, gotFrom, gotAt + shownAfter) + "\n";
-    Place where = at < expected.places.size() ? expected.places[at] : end;
+    bool screen = expected.of == Expected::Of::screen;
+    std::string detail =
+        "  expected: " + shownAround(want, from, std::min(want.size(), at + shownAfter), screen) + "\n" +
+        "  got:      " + shownAround(got, gotFrom, std::min(got.size(), gotAt + shownAfter), screen) + "\n";
+    Place where = expected.placeOf(transcript, at, end);
     // A changed answer shows only in what follows it: the answer is named.
     const Step* answer = nullptr;
     for (const Step& step : transcript.steps)
@@ -125,6 +206,7 @@ std::string Replay::compare(const char* mode, const char* stream, const Expected
     if (answer != nullptr)
         detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
                   visible(answer->text, 0, shownAfter) + "\n";
+    detail += seen;
     return report(where, std::string(mode) + ", " + stream + ": " + how, detail);
 }
 
@@ -160,16 +242,27 @@ std::string Replay::piped() const
     if (got.timedOut)
         return report(transcript.endingPlace,
                       "piped: the program did not end within " + seconds() + " of its input closing; it never ends");
-    Expected out;
-    Expected err;
+    Expected out{Expected::Of::output, {}, {}};
+    Expected err{Expected::Of::error, {}, {}};
+    out.reserve(transcript);
+    err.reserve(transcript);
     for (const Step& step : transcript.steps) {
-        if (step.kind == Step::Kind::output && !step.terminalOnly)
-            out.add(step, false);
-        else if (step.kind == Step::Kind::error)
-            err.add(step, false);
+        out.add(step);
+        err.add(step);
     }
-    std::string outDifference = compare("piped", "standard output", out, got.out, transcript.endingPlace);
-    std::string errDifference = compare("piped", "standard error", err, got.err, transcript.endingPlace);
+    // How the program ended, and what else it wrote, go with a difference
+    // in a stream: a crash often explains output that stops short.
+    Ending ended{got.signal != 0 ? 128 + got.signal : got.status, got.signal};
+    std::string ending = "  ended:    " + Transcript::describe(ended) +
+                         (ended == transcript.ending || transcript.ending.waiting || stops
+                              ? "\n"
+                              : " (the transcript has " + Transcript::describe(transcript.ending) + ")\n");
+    std::string errors =
+        got.err.empty() ? ""
+                        : "  standard error: " + visible(got.err, 0, std::min(got.err.size(), shownAfter * 4)) + "\n";
+    std::string outDifference =
+        compare("piped", "standard output", out, got.out, transcript.endingPlace, ending + errors);
+    std::string errDifference = compare("piped", "standard error", err, got.err, transcript.endingPlace, ending);
     // The first difference in the transcript's order is reported.
     auto lineOf = [](const std::string& report, const std::string& name) {
         return std::stoi(report.substr(name.size() + 1));
@@ -213,7 +306,7 @@ std::string Replay::stall(PtyChild::State state, Place where) const
     return "";
 }
 
-std::string Replay::awaitPrompt(PtyChild& terminal, const Expected& screen, const Step& answer) const
+std::string Replay::awaitPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const
 {
     PtyChild::State state = terminal.waitForInput(limits.wait);
     std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
@@ -229,7 +322,7 @@ std::string Replay::awaitPrompt(PtyChild& terminal, const Expected& screen, cons
     return stall(state, answer.place);
 }
 
-std::string Replay::awaitEnd(PtyChild& terminal, const Expected& screen, bool inputEnded, bool handedOver) const
+std::string Replay::awaitEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const
 {
     PtyChild::State state = terminal.waitForInput(limits.wait);
     if (state == PtyChild::State::waiting && handedOver) {
@@ -257,7 +350,8 @@ std::string Replay::atTerminal() const
     if (!terminal.started())
         return report(transcript.endingPlace, "at a terminal: cannot run " + program);
     stopped = false;
-    Expected screen;
+    Expected screen{Expected::Of::screen, {}, {}};
+    screen.reserve(transcript);
     bool inputEnded = false;
     bool typing = false;      // an answer is typed with no Enter yet
     bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
@@ -274,7 +368,7 @@ std::string Replay::atTerminal() const
             terminal.type("\x03");
             inputEnded = true;
             typing = false;
-            screen.add(step, true);
+            screen.add(step);
             continue;
         }
         if (step.kind == Step::Kind::endOfInput && typing) {
@@ -291,7 +385,7 @@ std::string Replay::atTerminal() const
             inputEnded = step.kind == Step::Kind::endOfInput;
             typing = step.kind == Step::Kind::typed && step.text.back() != '\n';
         }
-        screen.add(step, true);
+        screen.add(step);
     }
     if (transcript.ending.waiting || transcript.interrupted())
         return awaitStop(terminal, screen);
@@ -301,7 +395,7 @@ std::string Replay::atTerminal() const
 // Saved while the program waited, it must wait there, and is ended then;
 // after Ctrl-C it is to end, though the interrupt that woke it may leave
 // it looking as if it waited.
-std::string Replay::awaitStop(PtyChild& terminal, const Expected& screen) const
+std::string Replay::awaitStop(PtyChild& terminal, Expected& screen) const
 {
     bool waiting = transcript.ending.waiting;
     PtyChild::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);

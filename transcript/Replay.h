@@ -35,25 +35,41 @@ public:
     void anyAddress() { addressesVary = true; }
 
 private:
-    // Expected bytes, each with its place in the transcript and whether
-    // it is part of an address.
+    // Expected bytes, and whether each is part of an address: of one
+    // stream piped, or of the screen.  The place of a byte in the
+    // transcript is found again from the steps, at no cost a byte.
     struct Expected {
+        enum class Of { output, error, screen };
+        Of of;
         std::string bytes;
-        std::vector<Place> places;
         std::vector<bool> address;
-        void add(const Step& step, bool onScreen);
+        // How far bytes and what came were last seen to agree.
+        std::size_t agreed = 0;
+        std::size_t gotAgreed = 0;
+        // Room for all the transcript's bytes that belong here.
+        void reserve(const Transcript& transcript);
+        // Adds the step's bytes where they belong here.
+        void add(const Step& step);
+        // Where byte `at` stands in the transcript; `end` past the last.
+        Place placeOf(const Transcript& transcript, std::size_t at, Place end) const;
+
+    private:
+        bool takes(const Step& step) const;
+        // How many bytes the step adds here.
+        std::size_t sizeOf(const Step& step) const;
     };
 
-    std::string compare(const char* mode, const char* stream, const Expected& expected, const std::string& got,
-                        Place end) const;
+    // `seen`: more of what the program did, for the report's detail.
+    std::string compare(const char* mode, const char* stream, Expected& expected, const std::string& got, Place end,
+                        const std::string& seen = "") const;
     std::string report(Place where, const std::string& what, const std::string& detail = "") const;
     std::string endingReport(const char* mode, int status, int signal) const;
     // At a terminal: what a program that did not wait or end did instead;
     // the screen up to an answer, once the program waits for it; the end.
     std::string stall(PtyChild::State state, Place where) const;
-    std::string awaitPrompt(PtyChild& terminal, const Expected& screen, const Step& answer) const;
-    std::string awaitEnd(PtyChild& terminal, const Expected& screen, bool inputEnded, bool handedOver) const;
-    std::string awaitStop(PtyChild& terminal, const Expected& screen) const;
+    std::string awaitPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const;
+    std::string awaitEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const;
+    std::string awaitStop(PtyChild& terminal, Expected& screen) const;
     std::string endedEarly(const char* mode, Place where, int status, int signal) const;
     Place interruptPlace() const;
     std::string seconds() const;

@@ -4,24 +4,39 @@
 #include <cctype>
 #include <csignal>
 #include <cstring>
+#include <utility>
 
-#include <string.h>
-
-#include "hexEscape.h"
+#include "TranscriptWriter.h"
 
 namespace {
 
 const char digits[] = "0123456789abcdef";
 
 // The line, right after the command or first, of a transcript that is
-// replayed piped only.
+// replayed piped only; TranscriptWriter::header writes it.
 const std::string pipedMark = "[piped]";
+
+// The signals a status line names, by their numbers on Linux, which the
+// page's build has too.
+const struct {
+    int number;
+    const char* name;
+} signalNames[] = {
+    {SIGHUP, "SIGHUP"},       {SIGINT, "SIGINT"},   {SIGQUIT, "SIGQUIT"},   {SIGILL, "SIGILL"},   {SIGTRAP, "SIGTRAP"},
+    {SIGABRT, "SIGABRT"},     {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},     {SIGKILL, "SIGKILL"}, {SIGUSR1, "SIGUSR1"},
+    {SIGSEGV, "SIGSEGV"},     {SIGUSR2, "SIGUSR2"}, {SIGPIPE, "SIGPIPE"},   {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"},
+    {SIGSTKFLT, "SIGSTKFLT"}, {SIGCHLD, "SIGCHLD"}, {SIGCONT, "SIGCONT"},   {SIGSTOP, "SIGSTOP"}, {SIGTSTP, "SIGTSTP"},
+    {SIGTTIN, "SIGTTIN"},     {SIGTTOU, "SIGTTOU"}, {SIGURG, "SIGURG"},     {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
+    {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGWINCH, "SIGWINCH"}, {SIGPOLL, "SIGPOLL"}, {SIGPWR, "SIGPWR"},
+    {SIGSYS, "SIGSYS"},
+};
 
 // A piece of a transcript line read up to where its kind changes.
 struct Piece {
     std::string text;
-    std::vector<Place> places;
-    std::vector<bool> address;  // each byte of text: whether it is in \{ \}
+    std::size_t wanted = std::string::npos;  // the byte whose place is looked for
+    Place found;                             // its place, once text holds it
+    std::vector<bool> address;               // each byte of text: whether it is in \{ \}
     bool inAddress = false;
     std::size_t addressStart = 0;
     std::size_t stop = 0;  // where reading stopped: a mark, or the end of the line
@@ -36,13 +51,18 @@ int hexDigit(char c)
     return c != '\0' && at != nullptr ? static_cast<int>(at - digits) : -1;
 }
 
-Transcript::Malformed malformedAt(int number, std::size_t at, const std::string& what)
+Place placeAt(long number, std::size_t at)
 {
-    return Transcript::Malformed({number, static_cast<int>(at) + 1}, what);
+    return {number, static_cast<long>(at) + 1};
+}
+
+Transcript::Malformed malformedAt(long number, std::size_t at, const std::string& what)
+{
+    return Transcript::Malformed(placeAt(number, at), what);
 }
 
 // The escape at line[at], the backslash, into piece; returns where it ends.
-std::size_t unescape(const std::string& line, int number, std::size_t at, Mode mode, Piece& piece)
+std::size_t unescape(const std::string& line, long number, std::size_t at, Mode mode, Piece& piece)
 {
     if (at + 1 >= line.size())
         throw malformedAt(number, at, "a backslash ends the line; a backslash is written \\\\");
@@ -92,7 +112,7 @@ std::size_t unescape(const std::string& line, int number, std::size_t at, Mode m
 
 // Whether reading in this mode stops at line[at]: output at a backtick,
 // typed text at ^D or ^C.
-bool stopsAt(const std::string& line, int number, std::size_t at, Mode mode)
+bool stopsAt(const std::string& line, long number, std::size_t at, Mode mode)
 {
     if (line[at] == '`' && mode == Mode::error)
         throw malformedAt(number, at, "a backtick on an error line is written \\`");
@@ -103,19 +123,22 @@ bool stopsAt(const std::string& line, int number, std::size_t at, Mode mode)
 
 // Reads line from `from` on, undoing the escapes: in output up to a
 // backtick, in typed text up to ^D, to the end of the line otherwise.
-Piece scan(const std::string& line, int number, std::size_t from, Mode mode)
+// Where byte `wanted` of the piece stands is kept in its `found`.
+Piece scan(const std::string& line, long number, std::size_t from, Mode mode, std::size_t wanted = std::string::npos)
 {
     Piece piece;
+    piece.wanted = wanted;
     std::size_t i = from;
     for (; i < line.size() && !stopsAt(line, number, i, mode); ++i) {
-        Place here{number, static_cast<int>(i) + 1};
+        Place here = placeAt(number, i);
         std::size_t before = piece.text.size();
         if (line[i] == '\\')
             i = unescape(line, number, i, mode, piece);
         else
             piece.text += line[i];
         if (piece.text.size() > before) {
-            piece.places.push_back(here);
+            if (before == piece.wanted)
+                piece.found = here;
             piece.address.push_back(piece.inAddress);
         }
     }
@@ -146,30 +169,18 @@ bool parseEnding(const std::string& line, Ending& ending)
     }
     if (line.size() > signalMark.size() + 1 && line.compare(0, signalMark.size(), signalMark) == 0 &&
         line.back() == ']') {
-        std::string name = line.substr(signalMark.size(), line.size() - signalMark.size() - 1);
-        for (int number = 1; number < NSIG; ++number) {
-            const char* abbreviation = ::sigabbrev_np(number);
-            if (abbreviation != nullptr && name == std::string("SIG") + abbreviation) {
-                ending = {128 + number, number};
-                return true;
-            }
+        int number = Transcript::signalNumber(line.substr(signalMark.size(), line.size() - signalMark.size() - 1));
+        if (number != 0) {
+            ending = {128 + number, number};
+            return true;
         }
     }
     return false;
 }
 
-void escapeInto(std::string& line, char c, bool typed, bool lineStart)
+Mode modeOf(Step::Kind kind)
 {
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '`' || (typed && c == '^') || (!typed && lineStart && (c == '!' || c == '$' || c == '[')))
-        line += '\\';
-    if (c == '\r') {
-        line += "\\r";
-    } else if (c != '\t' && (byte < 0x20 || byte > 0x7e)) {
-        line += hexEscape(byte);
-    } else {
-        line += c;
-    }
+    return kind == Step::Kind::error ? Mode::error : kind == Step::Kind::typed ? Mode::typed : Mode::output;
 }
 
 // Reads a transcript line by line; the end of input, once read, stays.
@@ -177,62 +188,72 @@ struct Reader {
     Transcript& t;
     bool inputEnded = false;
 
-    void step(Step::Kind kind, Piece& piece, Place where, bool lineEnd, int number, std::size_t length)
+    // A line of output, or of standard error, that goes on from a whole
+    // line of the same joins its step: a long session costs a step an
+    // answer, not a step a line.
+    void step(Step::Kind kind, Piece& piece, Place where, bool lineEnd)
     {
         if (lineEnd) {
             piece.text += '\n';
-            piece.places.push_back({number, static_cast<int>(length) + 1});
             if (!piece.address.empty())
                 piece.address.push_back(false);
         }
-        if (!piece.text.empty())
-            t.steps.push_back({kind, piece.text, piece.places, where, false, piece.address});
+        if (piece.text.empty())
+            return;
+        Step* last = t.steps.empty() ? nullptr : &t.steps.back();
+        bool goesOn = last != nullptr && last->kind == kind && kind != Step::Kind::typed && !last->terminalOnly &&
+                      !last->text.empty() && last->text.back() == '\n' && where.column == continuesAt(kind);
+        if (!goesOn) {
+            t.steps.push_back({kind, piece.text, where, false, piece.address});
+            return;
+        }
+        if (!piece.address.empty() || !last->address.empty()) {
+            last->address.resize(last->text.size(), false);
+            if (piece.address.empty())
+                piece.address.resize(piece.text.size(), false);
+            last->address.insert(last->address.end(), piece.address.begin(), piece.address.end());
+        }
+        last->text += piece.text;
     }
 
-    void errorLine(const std::string& line, int number)
+    // The column where a line of the kind starts its text.
+    static long continuesAt(Step::Kind kind) { return kind == Step::Kind::error ? 3 : 1; }
+
+    void errorLine(const std::string& line, long number)
     {
         Piece error = scan(line, number, 2, Mode::error);
-        step(Step::Kind::error, error, {number, 3}, !error.noLineEnd, number, line.size());
+        step(Step::Kind::error, error, {number, 3}, !error.noLineEnd);
     }
 
     // What follows ^D: output again, or the terminal's line end alone.
-    void afterEnd(const std::string& line, int number, std::size_t from)
+    void afterEnd(const std::string& line, long number, std::size_t from)
     {
         Piece rest = scan(line, number, from, Mode::output);
         if (rest.stop != line.size())
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
-            t.steps.push_back({Step::Kind::output,
-                               "\n",
-                               {{number, static_cast<int>(line.size()) + 1}},
-                               {number, static_cast<int>(from) + 1},
-                               true,
-                               {}});
+            t.steps.push_back({Step::Kind::output, "\n", placeAt(number, from), true, {}});
         else
-            step(Step::Kind::output, rest, {number, static_cast<int>(from) + 1}, !rest.noLineEnd, number, line.size());
+            step(Step::Kind::output, rest, placeAt(number, from), !rest.noLineEnd);
     }
 
-    void outputLine(const std::string& line, int number)
+    void outputLine(const std::string& line, long number)
     {
         Piece output = scan(line, number, 0, Mode::output);
         bool answered = output.stop < line.size();
-        step(Step::Kind::output, output, {number, 1}, !answered && !output.noLineEnd, number, line.size());
+        step(Step::Kind::output, output, {number, 1}, !answered && !output.noLineEnd);
         if (!answered)
             return;
         if (inputEnded)
             throw malformedAt(number, output.stop, "an answer typed after the end of input (^D) or Ctrl-C (^C)");
         Piece typed = scan(line, number, output.stop + 1, Mode::typed);
         bool ended = typed.stop < line.size();
-        step(Step::Kind::typed, typed, {number, static_cast<int>(output.stop) + 2}, !ended, number, line.size());
+        step(Step::Kind::typed, typed, placeAt(number, output.stop + 1), !ended);
         if (!ended)
             return;
         bool interrupt = line[typed.stop + 1] == 'C';
-        t.steps.push_back({interrupt ? Step::Kind::interrupt : Step::Kind::endOfInput,
-                           "",
-                           {},
-                           {number, static_cast<int>(typed.stop) + 1},
-                           false,
-                           {}});
+        t.steps.push_back(
+            {interrupt ? Step::Kind::interrupt : Step::Kind::endOfInput, "", placeAt(number, typed.stop), false, {}});
         inputEnded = true;
         if (!interrupt)
             afterEnd(line, number, typed.stop + 2);
@@ -240,7 +261,7 @@ struct Reader {
             throw malformedAt(number, typed.stop + 2, "the line ends after Ctrl-C (^C)");
     }
 
-    void line(const std::string& line, int number)
+    void line(const std::string& line, long number)
     {
         for (std::size_t at = 0; at < line.size(); ++at) {
             auto byte = static_cast<unsigned char>(line[at]);
@@ -274,169 +295,70 @@ std::string Transcript::Malformed::in(const std::string& file) const
            ": not a transcript: " + what();
 }
 
-Transcript Transcript::parse(const std::string& text)
+Transcript Transcript::parse(std::string text)
 {
     Transcript t;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+    t.source = std::move(text);
+    const std::string& source = t.source;
+    for (std::size_t start = 0; start < source.size();) {
+        std::size_t end = source.find('\n', start);
         if (end == std::string::npos)
-            throw Malformed({static_cast<int>(t.lines.size()) + 1, static_cast<int>(text.size() - start) + 1},
-                            "the last line has no line end");
-        t.lines.push_back(text.substr(start, end - start));
+            throw Malformed(placeAt(t.lineCount() + 1, source.size() - start), "the last line has no line end");
+        t.lineStarts.push_back(start);
         start = end + 1;
     }
-    if (t.lines.empty())
+    if (t.lineStarts.empty())
         throw Malformed({1, 1}, "the transcript is empty; it ends with its status, such as [exit 0]");
     Reader reader{t};
-    for (std::size_t i = 0; i + 1 < t.lines.size(); ++i)
-        reader.line(t.lines[i], static_cast<int>(i) + 1);
+    for (long number = 1; number < t.lineCount(); ++number)
+        reader.line(t.line(number), number);
     t.endingPlace = {t.lineCount(), 1};
-    if (!parseEnding(t.lines.back(), t.ending))
+    if (!parseEnding(t.line(t.lineCount()), t.ending))
         throw Malformed(t.endingPlace, "the last line is the status: [exit N], [signal NAME] or [waiting]");
     return t;
 }
 
-namespace {
-
-// Writes a session's steps as transcript lines.
-struct Writer {
-    std::string text;
-    std::string line;
-    bool open = false;      // the line holds something and has not ended
-    bool afterEnd = false;  // the line holds the end of input and nothing after it
-    bool typing = false;    // the line ends in an answer with no Enter yet
-
-    void endLine(const char* mark)
-    {
-        text += line + mark + "\n";
-        line.clear();
-        open = false;
-        afterEnd = false;
+Place Transcript::placeOf(const Step& step, std::size_t at) const
+{
+    if (step.place.line < 1 || step.place.line > lineCount())
+        return step.place;
+    // The step's lines read again as they were, each from where its text
+    // starts, till the byte's line.
+    std::size_t from = static_cast<std::size_t>(step.place.column) - 1;
+    for (long number = step.place.line; number < lineCount(); ++number) {
+        std::string text = line(number);
+        Piece piece = scan(text, number, from, modeOf(step.kind), at);
+        if (at < piece.text.size())
+            return piece.found;
+        at -= piece.text.size();
+        if (at == 0 || piece.stop < text.size() || piece.noLineEnd)
+            return placeAt(number, text.size());  // the line end
+        --at;
+        from = static_cast<std::size_t>(Reader::continuesAt(step.kind)) - 1;
     }
-
-    void output(const Step& step)
-    {
-        if (step.terminalOnly && afterEnd) {
-            endLine("");
-            return;
-        }
-        // A line end of the program's own right after ^D must not read as
-        // the terminal's: the ^D line ends without one.
-        if (afterEnd && !step.text.empty() && step.text[0] == '\n')
-            endLine("\\c");
-        afterEnd = false;
-        for (std::size_t i = 0; i < step.text.size(); ++i) {
-            char c = step.text[i];
-            if (c == '\n') {
-                endLine("");
-                continue;
-            }
-            bool address = i < step.address.size() && step.address[i];
-            if (address && (i == 0 || !step.address[i - 1]))
-                line += "\\{";
-            escapeInto(line, c, false, !open && !address);
-            open = true;
-            if (address && (i + 1 == step.text.size() || !step.address[i + 1]))
-                line += "\\}";
-        }
-    }
-
-    void error(const Step& step)
-    {
-        if (open)
-            endLine("\\c");
-        for (char c : step.text) {
-            if (!open)
-                line = "! ";
-            open = true;
-            if (c == '\n')
-                endLine("");
-            else
-                escapeInto(line, c, false, false);
-        }
-        if (open)
-            endLine("\\c");
-    }
-
-    void typed(const Step& step)
-    {
-        bool enter = !step.text.empty() && step.text.back() == '\n';
-        line += '`';
-        for (std::size_t i = 0; i + (enter ? 1 : 0) < step.text.size(); ++i)
-            escapeInto(line, step.text[i], true, false);
-        open = true;
-        if (enter)
-            endLine("");
-    }
-
-    void endOfInput()
-    {
-        // Text typed before ^D stands on the same line, right before it.
-        if (!typing)
-            line += '`';
-        line += "^D";
-        open = true;
-        afterEnd = true;
-    }
-
-    void interrupt()
-    {
-        if (!typing)
-            line += '`';
-        endLine("^C");
-    }
-
-    void add(const Step& step)
-    {
-        switch (step.kind) {
-        case Step::Kind::output:
-            output(step);
-            break;
-        case Step::Kind::error:
-            error(step);
-            break;
-        case Step::Kind::typed:
-            typed(step);
-            break;
-        case Step::Kind::endOfInput:
-            endOfInput();
-            break;
-        case Step::Kind::interrupt:
-            interrupt();
-            break;
-        }
-        typing = step.kind == Step::Kind::typed && open;
-    }
-};
-
-}  // namespace
+    return step.place;
+}
 
 std::string Transcript::write() const
 {
-    Writer writer;
-    if (!command.empty())
-        writer.text += "$ " + command + "\n";
-    if (piped)
-        writer.text += pipedMark + "\n";
+    TranscriptWriter writer;
     for (const Step& step : steps)
         writer.add(step);
-    if (writer.open)
-        writer.endLine("\\c");
-    return writer.text + describe(ending) + "\n";
+    return TranscriptWriter::header(command, piped) + writer.take() + writer.ending(ending);
 }
 
 void Transcript::add(Step::Kind kind, const std::string& bytes)
 {
-    if (bytes.empty() && kind != Step::Kind::endOfInput)
+    if (bytes.empty() && kind != Step::Kind::endOfInput && kind != Step::Kind::interrupt)
         return;
-    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput && !steps.back().terminalOnly) {
+    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput &&
+        kind != Step::Kind::interrupt && !steps.back().terminalOnly) {
         Step& last = steps.back();
         if (!last.address.empty())
             last.address.resize(last.text.size() + bytes.size(), false);
         last.text += bytes;
     } else {
-        steps.push_back({kind, bytes, {}, {}, false, {}});
+        steps.push_back({kind, bytes, {}, false, {}});
     }
 }
 
@@ -445,7 +367,7 @@ void Transcript::addOutput(const std::string& bytes)
     // The line end right after the end of input is the one a program
     // writes to the terminal there.
     if (!steps.empty() && steps.back().kind == Step::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
-        steps.push_back({Step::Kind::output, "\n", {}, {}, true, {}});
+        steps.push_back({Step::Kind::output, "\n", {}, true, {}});
         add(Step::Kind::output, bytes.substr(1));
         return;
     }
@@ -459,7 +381,7 @@ void Transcript::addError(const std::string& bytes)
 
 void Transcript::addTyped(const std::string& bytes)
 {
-    steps.push_back({Step::Kind::typed, bytes, {}, {}, false, {}});
+    steps.push_back({Step::Kind::typed, bytes, {}, false, {}});
 }
 
 void Transcript::addEndOfInput()
@@ -467,22 +389,31 @@ void Transcript::addEndOfInput()
     add(Step::Kind::endOfInput, "");
 }
 
+void Transcript::addInterrupt()
+{
+    add(Step::Kind::interrupt, "");
+}
+
 void Transcript::markAddresses()
 {
-    for (Step& step : steps) {
-        if (step.kind != Step::Kind::output)
+    for (Step& step : steps)
+        markAddresses(step);
+}
+
+void Transcript::markAddresses(Step& step)
+{
+    if (step.kind != Step::Kind::output)
+        return;
+    for (std::size_t at = 0; at < step.text.size(); ++at) {
+        // An address stands alone: not the tail of a word or a number.
+        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(step.text[at - 1])) == 0;
+        std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
+        if (length == 0)
             continue;
-        for (std::size_t at = 0; at < step.text.size(); ++at) {
-            // An address stands alone: not the tail of a word or a number.
-            bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(step.text[at - 1])) == 0;
-            std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
-            if (length == 0)
-                continue;
-            step.address.resize(step.text.size(), false);
-            std::fill(step.address.begin() + static_cast<std::ptrdiff_t>(at),
-                      step.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
-            at += length - 1;
-        }
+        step.address.resize(step.text.size(), false);
+        std::fill(step.address.begin() + static_cast<std::ptrdiff_t>(at),
+                  step.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
+        at += length - 1;
     }
 }
 
@@ -500,9 +431,12 @@ bool Transcript::interrupted() const
     return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.kind == Step::Kind::interrupt; });
 }
 
-std::string Transcript::line(int number) const
+std::string Transcript::line(long number) const
 {
-    return number >= 1 && number <= lineCount() ? lines[static_cast<std::size_t>(number) - 1] : "";
+    if (number < 1 || number > lineCount())
+        return "";
+    std::size_t start = lineStarts[static_cast<std::size_t>(number) - 1];
+    return source.substr(start, source.find('\n', start) - start);
 }
 
 std::string Transcript::describe(const Ending& ending)
@@ -511,9 +445,18 @@ std::string Transcript::describe(const Ending& ending)
         return "[waiting]";
     if (ending.signal == 0)
         return "[exit " + std::to_string(ending.status) + "]";
-    const char* abbreviation = ::sigabbrev_np(ending.signal);
-    return "[signal " + (abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(ending.signal)) +
-           "]";
+    for (const auto& signal : signalNames)
+        if (signal.number == ending.signal)
+            return std::string("[signal ") + signal.name + "]";
+    return "[signal " + std::to_string(ending.signal) + "]";
+}
+
+int Transcript::signalNumber(const std::string& name)
+{
+    for (const auto& signal : signalNames)
+        if (name == signal.name)
+            return signal.number;
+    return 0;
 }
 
 std::size_t Transcript::addressAt(const std::string& bytes, std::size_t at)
@@ -530,6 +473,6 @@ std::string Transcript::escaped(const std::string& bytes, bool typed)
 {
     std::string text;
     for (char c : bytes)
-        escapeInto(text, c, typed, text.empty());
+        TranscriptWriter::escapeInto(text, c, typed, text.empty());
     return text;
 }

@@ -4,24 +4,24 @@
 // to it; dsdemos-transcript(5) describes the text.
 #pragma once
 
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // A place in the transcript text, both counted from 1.
 struct Place {
-    int line = 0;
-    int column = 0;
+    long line = 0;
+    long column = 0;
 };
 
 struct Step {
     // endOfInput is ^D; interrupt is ^C, pressed after the typed text
     // before it, which it throws away.
-    enum class Kind { output, typed, endOfInput, error, interrupt };
+    enum class Kind : unsigned char { output, typed, endOfInput, error, interrupt };
     Kind kind = Kind::output;
-    std::string text;           // the bytes written or typed; empty at ^D and ^C
-    std::vector<Place> places;  // where each byte of text stands
-    Place place;                // where the step begins
+    std::string text;  // the bytes written or typed; empty at ^D and ^C
+    Place place;       // where the step begins; Transcript::placeOf finds each byte
     // The line end a program writes to a terminal when its input ends
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
@@ -54,7 +54,9 @@ public:
     };
 
     // Throws Malformed at the first place the text breaks the format.
-    static Transcript parse(const std::string& text);
+    // The text is kept, for the lines a report shows: given by value, it
+    // can be moved in rather than copied.
+    static Transcript parse(std::string text);
 
     // The transcript text: parse(write()) gives the same session back.
     std::string write() const;
@@ -64,8 +66,11 @@ public:
     void addError(const std::string& bytes);
     void addTyped(const std::string& bytes);
     void addEndOfInput();
+    // Ctrl-C, after the text typed before it (addTyped), which it drops.
+    void addInterrupt();
     // Marks every address (0x and hex digits) in the output as one.
     void markAddresses();
+    static void markAddresses(Step& step);
 
     // What a piped replay feeds the program: every answer with its line
     // end, up to the end of input; not the text that ^C throws away.
@@ -73,19 +78,26 @@ public:
     bool interrupted() const;
 
     // The transcript's own line (counted from 1), for showing context.
-    std::string line(int number) const;
-    int lineCount() const { return static_cast<int>(lines.size()); }
+    std::string line(long number) const;
+    long lineCount() const { return static_cast<long>(lineStarts.size()); }
+    // Where byte `at` of a step parsed from the text stands; the step's
+    // own place for one recorded.  It is found again from the text, so
+    // that a transcript costs no place a byte.
+    Place placeOf(const Step& step, std::size_t at) const;
 
     std::string command;  // the program named on the first line, if it is
     // Replayed piped only: its input is none a terminal could type, or
     // answers typed ahead that a terminal would show elsewhere.
     bool piped = false;
-    std::vector<Step> steps;
+    // A deque: one long session grows it without a copy of all it holds.
+    std::deque<Step> steps;
     Ending ending;
     Place endingPlace;  // the status line
 
     // "[exit 0]", "[signal SIGSEGV]", "[waiting]"
     static std::string describe(const Ending& ending);
+    // The number of the signal a status line names ("SIGINT"); 0 for none.
+    static int signalNumber(const std::string& name);
 
     // The length of the address (0x and lower-case hex digits) at
     // bytes[at], or 0 where none starts.
@@ -98,5 +110,6 @@ public:
 private:
     void add(Step::Kind kind, const std::string& bytes);
 
-    std::vector<std::string> lines;
+    std::string source;                   // the text parsed, whole
+    std::vector<std::size_t> lineStarts;  // where each of its lines starts
 };

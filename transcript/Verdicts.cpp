@@ -41,13 +41,18 @@ std::string xmlText(const std::string& bytes)
     return text;
 }
 
-// A name on one TAP line: a line end or other control byte in a file's
-// name would end the line early.
+// A name in a TAP description: a line end or other control byte in a
+// file's name would end the line early, and a # would start a directive
+// (a folder named "s41 # TODO" would make a failure a TODO); TAP escapes
+// it, and the backslash, with a backslash.
 std::string oneLine(const std::string& bytes)
 {
     std::string text;
-    for (char c : bytes)
+    for (char c : bytes) {
+        if (c == '#' || c == '\\')
+            text += '\\';
         text += static_cast<unsigned char>(c) < 0x20 ? hexEscape(static_cast<unsigned char>(c)) : std::string(1, c);
+    }
     return text;
 }
 
@@ -66,7 +71,7 @@ std::string plural(int count, const char* one, const char* many)
 
 }  // namespace
 
-Verdicts::Verdicts(std::vector<Verdict> all) : all(std::move(all)) {}
+Verdicts::Verdicts(std::vector<Verdict> all, double seconds) : all(std::move(all)), wallSeconds(seconds) {}
 
 std::vector<Verdicts::Group> Verdicts::groups() const
 {
@@ -107,12 +112,10 @@ std::string Verdicts::junit() const
 {
     int failures = 0;
     int errors = 0;
-    double total = 0;
     std::string suites;
     for (const Group& group : groups()) {
         failures += group.failures;
         errors += group.errors;
-        total += group.seconds;
         suites += "  <testsuite name=\"" + xmlText(group.program) + "\" tests=\"" +
                   std::to_string(group.verdicts.size()) + "\" failures=\"" + std::to_string(group.failures) +
                   "\" errors=\"" + std::to_string(group.errors) + "\" time=\"" + seconds(group.seconds) + "\">\n";
@@ -131,7 +134,7 @@ std::string Verdicts::junit() const
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"dsdemos-transcript check\" tests=\"" +
            std::to_string(all.size()) + "\" failures=\"" + std::to_string(failures) + "\" errors=\"" +
-           std::to_string(errors) + "\" time=\"" + seconds(total) + "\">\n" + suites + "</testsuites>\n";
+           std::to_string(errors) + "\" time=\"" + seconds(wallSeconds) + "\">\n" + suites + "</testsuites>\n";
 }
 
 std::string Verdicts::tap() const

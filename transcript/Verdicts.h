@@ -9,7 +9,8 @@
 
 class Verdicts {
 public:
-    explicit Verdicts(std::vector<Verdict> all);
+    // `seconds`: the run's wall time, which pairs run side by side share.
+    Verdicts(std::vector<Verdict> all, double seconds);
 
     // Each program: sessions passed of all, then each failure's first line.
     std::string summary() const;
@@ -32,4 +33,5 @@ private:
     std::vector<Group> groups() const;
 
     std::vector<Verdict> all;
+    double wallSeconds;
 };

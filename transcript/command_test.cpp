@@ -3,6 +3,7 @@
 // from a transcript or misbehave.
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,11 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "PipeChild.h"
+#include "PtyChild.h"
 #include "Transcript.h"
 
 namespace {
@@ -57,173 +60,13 @@ std::string saved(const std::string& name, const std::string& text)
     return path;
 }
 
-// Where the piped replay's bytes come from, for each kind of line.
-struct Reading {
-    std::string name;
-    std::string text;
-    std::string input;
-    std::string out;
-    std::string err;
-    Ending ending;
-};
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 }  // namespace
-
-TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
-{
-    const std::vector<Reading> readings = {
-        {"answers and their prompts",
-         "$ greeting\nName: `Ann\nHello, Ann!\n[exit 0]\n",
-         "Ann\n",
-         "Name: Hello, Ann!\n",
-         "",
-         {0, 0}},
-        {"an error line, one with no line end, and a signal",
-         "Name: `x\n! no\n! half\\c\n[signal SIGABRT]\n",
-         "x\n",
-         "Name: ",
-         "no\nhalf",
-         {134, 6}},
-        {"the end of input, with the terminal's line end after it",
-         "Name: `^D\nBye\n[exit 1]\n",
-         "",
-         "Name: Bye\n",
-         "",
-         {1, 0}},
-        {"an answer with no line end, then output on the same line",
-         "N: `42^DEND\\c\n[exit 0]\n",
-         "42",
-         "N: END",
-         "",
-         {0, 0}},
-        {"escapes in output and answers",
-         "\\! $ [ \\\\ \\` \\r\\x01\t`\\^D \\` \\x7f\n[exit 0]\n",
-         "^D ` \x7f\n",
-         "! $ [ \\ ` \r\x01\t",
-         "",
-         {0, 0}},
-        {"output that never ends its line", "The result= 20\\c\n[exit 255]\n", "", "The result= 20", "", {255, 0}},
-        {"a line end of the program's own right after the end of input",
-         "Name: `^D\\c\n\nBye\n[exit 0]\n",
-         "",
-         "Name: \nBye\n",
-         "",
-         {0, 0}},
-        {"saved while the program waited",
-         "Name: `Ann\nAgain? \\c\n[waiting]\n",
-         "Ann\n",
-         "Name: Again? ",
-         "",
-         {0, 0, true}},
-        {"Ctrl-C throws away the text typed before it",
-         "Name: `Ann\nAgain? `ye^C\n[signal SIGINT]\n",
-         "Ann\n",
-         "Name: Again? ",
-         "",
-         {130, 2}},
-        {"addresses",
-         "ADDRESS= \\{0x7ffe10\\}\tnext \\{0xa\\}\n[exit 0]\n",
-         "",
-         "ADDRESS= 0x7ffe10\tnext 0xa\n",
-         "",
-         {0, 0}},
-    };
-    for (const Reading& reading : readings) {
-        SCOPED_TRACE(reading.name);
-        Transcript transcript = Transcript::parse(reading.text);
-        EXPECT_EQ(reading.text, transcript.write());
-        EXPECT_EQ(reading.input, transcript.input());
-        std::string out;
-        std::string err;
-        for (const Step& step : transcript.steps) {
-            if (step.kind == Step::Kind::output && !step.terminalOnly)
-                out += step.text;
-            if (step.kind == Step::Kind::error)
-                err += step.text;
-        }
-        EXPECT_EQ(reading.out, out);
-        EXPECT_EQ(reading.err, err);
-        EXPECT_EQ(reading.ending, transcript.ending);
-    }
-}
-
-TEST(Transcript, AMalformedTranscriptIsRefusedAtItsPlace)
-{
-    struct Refusal {
-        std::string text;
-        int line;
-        int column;
-    };
-    const std::vector<Refusal> refusals = {
-        {"", 1, 1},
-        {"Name: `Ann\n", 1, 1},     // no status line
-        {"Name:\n[exit 0]", 2, 9},  // no line end at the end
-        {"Name:\n[exit 256]\n", 2, 1},
-        {"Name:\n[exit 00]\n", 2, 1},  // one way to write a status
-        {"[signal SIGNONE]\n", 1, 1},
-        {"a\\qb\n[exit 0]\n", 1, 2},  // unknown escape
-        {"a\\xZ0\n[exit 0]\n", 1, 2},
-        {"a\\cb\n[exit 0]\n", 1, 2},      // \c not at the end
-        {"a `b\\c\n[exit 0]\n", 1, 5},    // an answer with no Enter and no ^D
-        {"a\x01\n[exit 0]\n", 1, 2},      // a raw control byte
-        {"x\n$ late\n[exit 0]\n", 2, 1},  // $ after the first line
-        {"[exit 0]\n[exit 0]\n", 1, 1},   // status before the last line
-        {"!x\n[exit 0]\n", 1, 1},
-        {"! a ` b\n[exit 0]\n", 1, 5},    // a backtick on an error line
-        {"`^D\nx `y\n[exit 0]\n", 2, 3},  // typed after the end of input
-        {"`a^D `b\n[exit 0]\n", 1, 6},
-        {"`a^C\nx `b\n[exit 0]\n", 2, 3},    // typed after Ctrl-C
-        {"`a^C b\n[exit 0]\n", 1, 5},        // the line ends after ^C
-        {"at \\{0xz\\}\n[exit 0]\n", 1, 9},  // an address is 0x and hex digits
-        {"at \\{0x1\n[exit 0]\n", 1, 9},     // and ends on its line
-        {"at 0x1\\}\n[exit 0]\n", 1, 7},
-        {"at \\{\\{0x1\\}\n[exit 0]\n", 1, 6},
-        {"x `\\{0x1\\}\n[exit 0]\n", 1, 4},  // only in output
-        {"[waiting] \n", 1, 1},
-        {"x\n[piped]\n[exit 0]\n", 2, 1},  // the mark stands first, or after the command
-        {"$ g\nx\n[piped]\n[exit 0]\n", 3, 1},
-    };
-    for (const Refusal& refusal : refusals) {
-        SCOPED_TRACE(refusal.text);
-        try {
-            Transcript::parse(refusal.text);
-            ADD_FAILURE() << "read as a transcript";
-        } catch (const Transcript::Malformed& malformed) {
-            EXPECT_EQ(refusal.line, malformed.place.line) << malformed.what();
-            EXPECT_EQ(refusal.column, malformed.place.column) << malformed.what();
-        }
-    }
-}
-
-TEST(Transcript, WrittenFromARecordingItReadsBack)
-{
-    Transcript recorded;
-    recorded.addOutput("Enter: ");
-    recorded.addTyped("1\n");
-    recorded.addError("oops\n");
-    recorded.addOutput("! at the start\nEnter: ");
-    recorded.addTyped("7");
-    recorded.addEndOfInput();
-    recorded.addOutput("\nEND");
-    recorded.ending = {0, 0};
-    std::string text = recorded.write();
-    EXPECT_EQ("Enter: `1\n! oops\n\\! at the start\nEnter: `7^D\nEND\\c\n[exit 0]\n", text);
-    EXPECT_EQ(text, Transcript::parse(text).write());
-}
-
-TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
-{
-    for (const std::string text :
-         {"$ g\n[piped]\n`a\\r\nName: \\c\n[exit 0]\n", "[piped]\n`a\\r\nName: \\c\n[exit 0]\n"}) {
-        SCOPED_TRACE(text);
-        Transcript transcript = Transcript::parse(text);
-        EXPECT_TRUE(transcript.piped);
-        EXPECT_EQ("a\r\n", transcript.input());
-        EXPECT_EQ(text, transcript.write());
-    }
-    EXPECT_FALSE(Transcript::parse("$ g\nName: `a\n[exit 0]\n").piped);
-}
-
 // record, then check the recording against the program and against three
 // that each differ from it in one thing.  A line on standard error that the
 // transcript lacks has its place on the screen.
@@ -238,11 +81,11 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
     struct Difference {
         std::string program;
         std::string first;  // the report's first line begins so
-        std::string then;   // a later report's
+        std::string then;   // a later report's: the terminal's, only where it differs elsewhere
     };
     const std::vector<Difference> differences = {
         {"greeting_asTold", "", ""},
-        {"greeting_otherByte", session + ":3:11: piped, standard output: differs", session + ":3:11: at a terminal"},
+        {"greeting_otherByte", session + ":3:11: piped, standard output: differs", ""},
         {"greeting_exitsWith3", session + ":6:1: piped, exit status: expected [exit 0], got [exit 3]", ""},
         // The warning alone on standard error: piped, that stream differs.
         {"greeting_warns", session + ":6:1: piped, standard error: more came than the transcript has",
@@ -254,7 +97,43 @@ TEST(Command, CheckNamesThePlaceWhereAProgramDiffers)
         EXPECT_EQ(difference.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
         EXPECT_EQ(0u, checked.out.find(difference.first)) << checked.out;
         EXPECT_NE(std::string::npos, checked.out.find(difference.then)) << checked.out;
+        EXPECT_EQ(difference.then.empty(), checked.out.find("at a terminal") == std::string::npos) << checked.out;
         EXPECT_EQ("", checked.err);
+    }
+}
+
+// A report shows how the program ended and what it wrote on standard
+// error along with the difference, as a test runner does; the screen's
+// line ends show as the \n they are.
+TEST(Command, AReportShowsTheEndingAndStandardError)
+{
+    struct Case {
+        std::string text;
+        std::string program;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n",
+         "misbehaving_aborts",
+         {":3:1: piped, standard output: less came than the transcript has\n",
+          "\n  ended:    [signal SIGABRT] (the transcript has [exit 0])\n"}},
+        {"Name: `Ann\nHullo, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n",
+         "greeting_warns",
+         {":2:2: piped, standard output: differs\n", "\n  ended:    [exit 0]\n",
+          "\n  standard error: \"greeting: a warning\\n\"\n"}},
+        {"Name: `Ann\nHello, Ann!\nAgain? `yes\n! greeting: a warning\nBye\n[exit 0]\n",
+         "greeting_warns",
+         {":3:1: at a terminal, the screen: differs\n", "  got:      \"Name: Ann\\nHello, Ann!\\ngreeting: a warning"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string session = saved("shown.t", c.text);
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture(c.program)});
+        EXPECT_EQ(1, checked.status) << checked.err;
+        EXPECT_EQ(0u, checked.out.find(session + c.shown[0])) << checked.out;
+        for (const std::string& part : c.shown)
+            EXPECT_NE(std::string::npos, checked.out.find(part)) << part << "\n" << checked.out;
+        EXPECT_EQ(std::string::npos, checked.out.find("\\r\\n")) << checked.out;
     }
 }
 
@@ -423,7 +302,9 @@ std::string sessionsFolder()
 // What Python's JUnit reader makes of the file: each suite and each case.
 const char* const junitReader = R"(
 import sys, xml.etree.ElementTree as tree
-for suite in tree.parse(sys.argv[1]).getroot():
+root = tree.parse(sys.argv[1]).getroot()
+print('all', root.get('tests'), root.get('failures'), root.get('errors'))
+for suite in root:
     print(suite.get('name'), suite.get('tests'), suite.get('failures'), suite.get('errors'))
     for case in suite:
         verdict = [part.tag + ': ' + part.get('message') for part in case] or ['passed']
@@ -457,7 +338,7 @@ TEST(Command, CheckTakesAClassOfBuildsAtOnce)
     setup.arguments = {"-c", junitReader, report};
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
-    EXPECT_EQ(builds + "ann/greeting 2 0 0\n" + "  " + sessions + "hello.t passed\n" + "  " + sessions +
+    EXPECT_EQ("all 6 4 0\n" + builds + "ann/greeting 2 0 0\n" + "  " + sessions + "hello.t passed\n" + "  " + sessions +
                   "more/again.t passed\n" + builds + "bob/greeting 2 2 0\n" + "  " + sessions +
                   "hello.t failure: " + sessions + "hello.t:3:11: piped, standard output: differs\n" + "  " + sessions +
                   "more/again.t failure: " + sessions + "more/again.t:3:10: piped, standard output: differs\n" +
@@ -487,17 +368,177 @@ TEST(Command, ABuildThatCannotRunIsAnError)
     std::ofstream(builds + "d<&\"'>/greeting") << "#!/no/such/interpreter\n";
     std::filesystem::permissions(builds + "d<&\"'>/greeting", std::filesystem::perms::owner_all);
     std::string report = scratch() + "errors.xml";
-    Outcome checked = transcriptCommand({"check", sessionsFolder() + "hello.t", builds + "ann/greeting",
-                                         builds + "d<&\"'>/greeting", "--junit", report});
+    std::string hello = sessionsFolder() + "hello.t";
+    Outcome checked =
+        transcriptCommand({"check", hello, builds + "ann/greeting", builds + "d<&\"'>/greeting", "--junit", report});
     EXPECT_EQ(2, checked.status) << checked.out << checked.err;
-    EXPECT_NE(std::string::npos, checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  cannot run " + builds +
-                                                  "d<&\"'>/greeting: its interpreter is missing\n"))
+    EXPECT_NE(std::string::npos,
+              checked.out.find("d<&\"'>/greeting: 0 of 1 session passed\n  " + hello + ": cannot run " + builds +
+                               "d<&\"'>/greeting: its interpreter is missing\n"))
         << checked.out;
     PipeChild::Setup setup;
     setup.arguments = {"-c", junitReader, report};
     Outcome read = run(PYTHON, "", setup);
     EXPECT_EQ(0, read.status) << read.err;
     EXPECT_NE(std::string::npos, read.out.find("d<&\"'>/greeting 1 0 1\n")) << read.out;
+    EXPECT_EQ(0u, read.out.find("all 2 0 1\n")) << read.out;
+}
+
+// Nothing handed in vanishes: a build that is not executable, one that is
+// a folder or is missing, a transcript saved with CR LF or a byte order
+// mark, one that is not there: each is an error of its own in TAP and
+// JUnit, and the rest of the class is still checked.
+TEST(Command, NoSubmissionVanishesAndTheRestStillRun)
+{
+    std::string builds = classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_asTold"}});
+    std::filesystem::permissions(builds + "bob/greeting", std::filesystem::perms::owner_read);
+    std::filesystem::create_directories(builds + "cy/greeting");
+    std::string sessions = sessionsFolder();
+    std::string crlf = saved("crlf.t", "$ greeting\r\nName: `Ann\r\nHello, Ann!\r\n[exit 0]\r\n");
+    std::string bom = saved("bom.t", "\xEF\xBB\xBF$ greeting\nName: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string missing = scratch() + "missing.t";
+    std::string report = scratch() + "vanish.xml";
+    Outcome checked =
+        transcriptCommand({"check", "--tap", "--junit", report, sessions, crlf, bom, missing, builds + "ann/greeting",
+                           builds + "bob/greeting", builds + "cy/greeting", builds + "dan/greeting"});
+    EXPECT_EQ(2, checked.status) << checked.err;
+    EXPECT_EQ(0u, checked.out.find("TAP version 13\n1..11\n")) << checked.out;
+    const std::vector<std::string> notOk = {
+        builds + "ann/greeting " + crlf,
+        builds + "ann/greeting " + bom,
+        builds + "bob/greeting " + sessions + "hello.t",
+        builds + "bob/greeting " + crlf,
+        builds + "cy/greeting",
+        builds + "dan/greeting",
+        missing,
+    };
+    for (const std::string& name : notOk)
+        EXPECT_NE(std::string::npos, checked.out.find(" - " + name)) << name << "\n" << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("ok 1 - " + builds + "ann/greeting " + sessions + "hello.t\n"));
+    std::size_t failures = 0;
+    for (std::size_t at = checked.out.find("\nnot ok "); at != std::string::npos;
+         at = checked.out.find("\nnot ok ", at + 1))
+        ++failures;
+    EXPECT_EQ(9u, failures) << checked.out;
+    EXPECT_NE(std::string::npos,
+              checked.out.find("# " + sessions + "hello.t: cannot run " + builds + "bob/greeting: Permission denied"))
+        << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# no transcript (.t) in " + builds + "cy/greeting")) << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# " + builds + "dan/greeting: no such file or folder"))
+        << checked.out;
+    EXPECT_NE(std::string::npos, checked.out.find("# cannot read " + missing)) << checked.out;
+    PipeChild::Setup setup;
+    setup.arguments = {"-c", junitReader, report};
+    Outcome read = run(PYTHON, "", setup);
+    EXPECT_EQ(0, read.status) << read.err;
+    EXPECT_EQ(0u, read.out.find("all 11 0 9\n")) << read.out;
+
+    // When nothing at all can run, TAP bails out.
+    Outcome bailed = transcriptCommand({"check", "--tap", builds + "cy/greeting", builds + "ann/greeting"});
+    EXPECT_EQ(2, bailed.status);
+    EXPECT_EQ("TAP version 13\n1..0\nBail out! no transcript (.t) in " + builds + "cy/greeting\n", bailed.out);
+}
+
+// The report's file is looked at before anything runs: a forgotten name
+// that takes the next operand overwrites no transcript or program, and a
+// place that cannot be written is found at once.
+TEST(Command, TheReportsFileIsRefusedBeforeAnythingRuns)
+{
+    std::string mark = scratch() + "report-ran";
+    std::string builds = classOf({});
+    std::filesystem::create_directories(builds + "ann");
+    std::ofstream(builds + "ann/greeting") << "#!/bin/sh\necho ran > " + mark + "\n";
+    std::filesystem::permissions(builds + "ann/greeting", std::filesystem::perms::owner_all);
+    std::string hello = sessionsFolder() + "hello.t";
+    std::string text = contentsOf(hello);
+    struct Refusal {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Refusal> refusals = {
+        {{"check", "--junit", hello, builds + "ann/greeting"},
+         "--junit takes the report's file; " + hello + " is a transcript"},
+        {{"check", hello, "--junit", builds + "ann/greeting"},
+         "--junit takes the report's file; " + builds + "ann/greeting is a program"},
+        {{"check", "--junit", scratch() + "no/such/folder/report.xml", hello, builds + "ann/greeting"},
+         "cannot write " + scratch() + "no/such/folder/report.xml.new: No such file or directory"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(::testing::PrintToString(refusal.arguments));
+        Outcome refused = transcriptCommand(refusal.arguments);
+        EXPECT_EQ(2, refused.status);
+        EXPECT_EQ("dsdemos-transcript: " + refusal.message + "\n", refused.err);
+        EXPECT_FALSE(std::filesystem::exists(mark));
+        EXPECT_EQ(text, contentsOf(hello));
+    }
+}
+
+// A # in a name is escaped in TAP, so that a folder's name cannot make a
+// failure a TODO or a skip; the JUnit root's time is the run's, not the
+// sum of pairs that ran side by side.
+TEST(Command, TapEscapesItsDirectivesAndJUnitTakesTheWallTime)
+{
+    std::string folder = scratch() + "s41 # TODO/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "hello.t") << "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    Outcome tap = transcriptCommand({"check", "--tap", folder, fixture("greeting_otherByte")});
+    EXPECT_EQ(1, tap.status);
+    EXPECT_NE(std::string::npos, tap.out.find("\nnot ok 1 - " + fixture("greeting_otherByte") + " " + scratch() +
+                                              "s41 \\# TODO/hello.t\n"))
+        << tap.out;
+
+    std::string report = scratch() + "wall.xml";
+    std::string first = saved("wall-1.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string second = saved("wall-2.t", "Name: `Bob\nHello, Bob!\n[exit 0]\n");
+    Outcome checked = transcriptCommand(
+        {"check", "-j", "2", "--timeout", "1", "--junit", report, first, second, fixture("misbehaving_neverReads")});
+    EXPECT_EQ(1, checked.status) << checked.out << checked.err;
+    PipeChild::Setup setup;
+    setup.arguments = {"-c", R"(
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+cases = [float(case.get('time')) for suite in root for case in suite]
+print(len(cases), float(root.get('time')) < sum(cases), float(root.get('time')) >= max(cases))
+)",
+                       report};
+    Outcome read = run(PYTHON, "", setup);
+    EXPECT_EQ("2 True True\n", read.out) << read.err;
+}
+
+// A pair that cannot be checked makes the status 2, whether it comes
+// before a difference or after one.
+TEST(Command, AnUnusablePairWinsOverADifferenceInEitherOrder)
+{
+    std::string builds = classOf({{"bob", "greeting_otherByte"}});
+    std::filesystem::create_directories(builds + "broken");
+    std::ofstream(builds + "broken/greeting") << "#!/no/such/interpreter\n";
+    std::filesystem::permissions(builds + "broken/greeting", std::filesystem::perms::owner_all);
+    std::string hello = sessionsFolder() + "hello.t";
+    for (const auto& programs : {std::vector<std::string>{builds + "broken/greeting", builds + "bob/greeting"},
+                                 std::vector<std::string>{builds + "bob/greeting", builds + "broken/greeting"}}) {
+        SCOPED_TRACE(programs[0]);
+        for (const char* jobs : {"1", "2"}) {
+            Outcome checked = transcriptCommand({"check", "-j", jobs, hello, programs[0], programs[1]});
+            EXPECT_EQ(2, checked.status) << checked.out << checked.err;
+        }
+    }
+}
+
+// With more than one program, a transcript is checked only against those
+// it names: none named is nothing to check, never a guess.
+TEST(Command, SeveralProgramsThatNoTranscriptNamesAreNotGuessed)
+{
+    std::string builds = classOf({{"ann", "greeting_asTold"}, {"bob", "greeting_otherByte"}});
+    std::string other = saved("other.t", "$ other\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    std::string unnamed = saved("unnamed.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    Outcome checked = transcriptCommand({"check", other, unnamed, builds + "ann/greeting", builds + "bob/greeting"});
+    EXPECT_EQ(2, checked.status);
+    EXPECT_EQ("", checked.out);
+    EXPECT_EQ("dsdemos-transcript: nothing to check: no transcript names any of the programs given\n", checked.err);
+    // One program alone is checked against every transcript.
+    Outcome alone = transcriptCommand({"check", "--tap", other, unnamed, builds + "bob/greeting"});
+    EXPECT_EQ(1, alone.status);
+    EXPECT_EQ(0u, alone.out.find("TAP version 13\n1..2\nnot ok 1 - ")) << alone.out;
 }
 
 // update records each transcript again from its answers and writes it
@@ -506,7 +547,7 @@ TEST(Command, UpdateBringsATranscriptBackToItsProgram)
 {
     std::string session = saved("update.t", "$ " + fixture("greeting_asTold") +
                                                 "\nName: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
-    Outcome updated = transcriptCommand({"update", session});
+    Outcome updated = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
     EXPECT_EQ(0, updated.status) << updated.err;
     EXPECT_EQ("--- " + session + "\n+++ " + session + " (recorded again)\n@@ -1,6 +1,6 @@\n $ " +
                   fixture("greeting_asTold") +
@@ -542,11 +583,117 @@ TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
     EXPECT_NE(0, transcriptCommand({"check", session, fixture("greeting_otherByte")}).status);
 
     std::ofstream(session, std::ios::binary) << std::string(expected).replace(expected.find("Hello"), 5, "Hullo");
-    Outcome updated = transcriptCommand({"update", session});
+    Outcome updated = transcriptCommand({"update", session, "--program", program});
     EXPECT_EQ(0, updated.status) << updated.err;
     EXPECT_NE(std::string::npos, updated.out.find("+`yes^DName: Hello, Ann\\r!")) << updated.out;
     std::ifstream in(session, std::ios::binary);
     EXPECT_EQ(expected, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+// A transcript names its program; what its "$" line holds never chooses a
+// file to run: a shell, or a planted copy under a suite program's name.
+TEST(Command, UpdateRunsNoPathThatATranscriptNames)
+{
+    std::string mark = scratch() + "planted-ran";
+    std::string planted = scratch() + "planted/pilefixed";
+    std::filesystem::create_directories(scratch() + "planted");
+    std::ofstream(planted) << "#!/bin/sh\necho ran > " + mark + "\n";
+    std::filesystem::permissions(planted, std::filesystem::perms::owner_all);
+    struct Case {
+        std::string command;
+        int status;
+    };
+    for (const Case& c : {Case{"/bin/sh", 2}, Case{planted, 0}}) {
+        SCOPED_TRACE(c.command);
+        std::string text = "$ " + c.command + "\nName: `echo ran > " + mark + "\n[exit 0]\n";
+        std::string session = saved("named.t", text);
+        Outcome updated = transcriptCommand({"update", "--timeout", "2", session});
+        EXPECT_EQ(c.status, updated.status) << updated.out << updated.err;
+        if (c.status == 2) {
+            EXPECT_EQ("dsdemos-transcript: " + session +
+                          ": names sh, not one of the suite's programs; give its path with --program\n",
+                      updated.err);
+            EXPECT_EQ(text, contentsOf(session));
+        }
+        EXPECT_FALSE(std::filesystem::exists(mark));
+    }
+}
+
+// The new transcript is a file update makes itself: a link planted where
+// it goes is neither followed nor written through.
+TEST(Command, UpdateWritesNothingThroughAPlantedLink)
+{
+    std::string text = "$ greeting\nName: `Ann\nHullo, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::string session = saved("linked.t", text);
+    std::string victim = saved("victim", "keep\n");
+    std::filesystem::remove(session + ".new");
+    std::filesystem::create_symlink(victim, session + ".new");
+    Outcome updated = transcriptCommand({"update", session, "--program", fixture("greeting_asTold")});
+    EXPECT_EQ(2, updated.status) << updated.err;
+    EXPECT_NE(std::string::npos, updated.err.find("cannot write " + session + ".new: File exists")) << updated.err;
+    EXPECT_EQ("keep\n", contentsOf(victim));
+    EXPECT_EQ(text, contentsOf(session));
+}
+
+// Only a regular file of bounded size is read as a transcript: anything
+// else is refused at once with why, never waited on or read into memory.
+TEST(Command, OnlyARegularFileOfBoundedSizeIsATranscript)
+{
+    std::string fifo = scratch() + "fifo.t";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    std::string huge = saved("huge.t", "");
+    std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);  // sparse: no disk is used
+    struct Refusal {
+        std::string file;
+        std::string why;
+    };
+    const std::vector<Refusal> refusals = {
+        {fifo, "it is a FIFO, not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {huge, "larger than 256 MiB"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const std::string verb : {"check", "update"}) {
+            SCOPED_TRACE(verb + " " + refusal.file);
+            std::vector<std::string> arguments = {verb, refusal.file};
+            arguments.push_back(verb == "check" ? fixture("greeting_asTold") : "--program");
+            if (verb == "update")
+                arguments.push_back(fixture("greeting_asTold"));
+            Outcome refused = transcriptCommand(arguments);
+            EXPECT_FALSE(refused.timedOut);
+            EXPECT_EQ(2, refused.status);
+            EXPECT_EQ("dsdemos-transcript: cannot read " + refusal.file + ": " + refusal.why + "\n", refused.err);
+        }
+    }
+    // In a folder, the FIFO is its own pair's error; the others still run.
+    std::string folder = scratch() + "with-fifo/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "hello.t") << "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::filesystem::remove(folder + "pipe.t");
+    ASSERT_EQ(0, ::mkfifo((folder + "pipe.t").c_str(), 0600));
+    Outcome checked = transcriptCommand({"check", folder, fixture("greeting_asTold")});
+    EXPECT_FALSE(checked.timedOut);
+    EXPECT_EQ(2, checked.status);
+    EXPECT_EQ(fixture("greeting_asTold") + ": 1 of 2 sessions passed\n  cannot read " + folder +
+                  "pipe.t: it is a FIFO, not a regular file\n",
+              checked.out);
+}
+
+// A folder given twice, a file given again by another name, and a link
+// that leads back up the folder: each transcript is checked once.
+TEST(Command, EachTranscriptIsCheckedOnce)
+{
+    std::string folder = scratch() + "looped/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "inner");
+    std::ofstream(folder + "inner/hello.t") << "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n";
+    std::filesystem::create_directory_symlink("..", folder + "inner/up");
+    std::filesystem::create_symlink("inner/hello.t", folder + "again.t");
+    Outcome checked = transcriptCommand(
+        {"check", "--tap", folder, folder, folder + "inner/hello.t", folder + "inner", fixture("greeting_asTold")});
+    EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+    EXPECT_EQ("TAP version 13\n1..1\nok 1 - " + fixture("greeting_asTold") + " " + folder + "again.t\n", checked.out);
 }
 
 TEST(Command, HelpForEachCommand)
@@ -562,6 +709,49 @@ TEST(Command, HelpForEachCommand)
         EXPECT_EQ("", help.err);
     }
     EXPECT_EQ(2, transcriptCommand({"help", "play"}).status);
+}
+
+// Options as getopt_long(3) reads them, where every Unix tool does: a
+// value joined or apart, a long option with = or a space, -h, and --
+// to end the options.
+TEST(Command, OptionsAreReadAsEveryUnixToolReadsThem)
+{
+    std::string session = saved("options.t", "Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n");
+    std::string program = fixture("greeting_asTold");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;  // what standard output begins with
+        std::string err;  // what standard error begins with
+    };
+    const std::vector<Case> cases = {
+        {{"check", "-j4", session, program}, 0, "", ""},
+        {{"check", "-j", "4", session, program}, 0, "", ""},
+        {{"check", "--jobs", "4", session, program}, 0, "", ""},
+        {{"check", "--jobs=4", "--timeout=2", session, program}, 0, "", ""},
+        {{"check", session, program, "--tap"}, 0, "TAP version 13\n", ""},
+        {{"check", "-h"}, 0, "usage: dsdemos-transcript check ", ""},
+        {{"update", "--help"}, 0, "usage: dsdemos-transcript update ", ""},
+        {{"-h"}, 0, "usage: dsdemos-transcript record ", ""},
+        {{"check", "--", "--tap", session, program},
+         2,
+         program + ": 1 of 1 session passed\n--tap: 0 of 1 session passed\n  --tap is not one of the suite's programs",
+         ""},
+        {{"check", "-j"}, 2, "", "dsdemos-transcript: -j (--jobs) takes a number of pairs at a time from 1 to 1024\n"},
+        {{"check", "--jobs=0", session, program}, 2, "", "dsdemos-transcript: -j (--jobs) takes a number"},
+        {{"record", "-j4", program}, 2, "", "dsdemos-transcript: record takes no option -j\n"},
+        {{"check", "--tap=yes", session, program}, 2, "", "dsdemos-transcript: --tap takes no value\n"},
+        {{"update", "--no-such", session}, 2, "", "dsdemos-transcript: update takes no option --no-such\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        Outcome outcome = transcriptCommand(c.arguments);
+        EXPECT_EQ(c.status, outcome.status) << outcome.out << outcome.err;
+        EXPECT_EQ(0u, outcome.out.find(c.out)) << outcome.out;
+        EXPECT_EQ(c.out.empty(), outcome.out.empty()) << outcome.out;
+        EXPECT_EQ(0u, outcome.err.find(c.err)) << outcome.err;
+        EXPECT_EQ(c.err.empty(), outcome.err.empty()) << outcome.err;
+    }
 }
 
 // A name of the suite's that is found nowhere says where it was looked for.
@@ -592,13 +782,26 @@ TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
 namespace {
 
 // Processes still running whose environment holds the mark.
-int processesMarked(const std::string& mark)
+int processesMarkedNow(const std::string& mark)
 {
     int found = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream environment(entry.path() / "environ", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
         found += text.find(mark) != std::string::npos ? 1 : 0;
+    }
+    return found;
+}
+
+// The same, once a SIGKILL sent has had time to land: a killed process
+// is gone only once the kernel has torn it down.
+int processesMarked(const std::string& mark)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int found = processesMarkedNow(mark);
+    while (found > 0 && std::chrono::steady_clock::now() < deadline) {
+        ::usleep(10000);
+        found = processesMarkedNow(mark);
     }
     return found;
 }
@@ -625,6 +828,118 @@ TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
     ::unsetenv("DSDEMOS_LEFTOVER_MARK");
 }
 
+// The driver ends what a program forked with the program, whichever way
+// it runs the program; this test is no subreaper, so nothing but the
+// driver's end of the group can end them.
+TEST(Driver, AProgramsOwnChildrenEndWithIt)
+{
+    std::string mark = "DSDEMOS_DRIVER_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_DRIVER_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    const std::string program = fixture("misbehaving_leavesChildren");
+    {
+        PipeChild child(program, PipeChild::Setup{});
+        child.send("Ann\n");
+        Outcome outcome = child.finish(std::chrono::seconds(5));
+        EXPECT_EQ(0, outcome.status) << outcome.err;
+    }
+    EXPECT_EQ(0, processesMarked(mark));
+    {
+        PtyChild terminal(program);
+        ASSERT_TRUE(terminal.started());
+        terminal.waitForInput(std::chrono::seconds(5));
+        terminal.type("Ann\n");
+        EXPECT_EQ(PtyChild::State::ended, terminal.awaitEnd(std::chrono::seconds(5)));
+    }
+    EXPECT_EQ(0, processesMarked(mark));
+    ::unsetenv("DSDEMOS_DRIVER_MARK");
+}
+
+namespace {
+
+// The command's own process among those marked: it runs in a session of
+// its own, so the test signals it by its number.
+pid_t commandMarked(const std::string& mark)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream environment(entry.path() / "environ", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
+        std::error_code error;
+        std::string exe = std::filesystem::read_symlink(entry.path() / "exe", error).string();
+        if (text.find(mark) != std::string::npos && exe == command)
+            return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Stopping the command ends the programs it runs, and it ends by the same
+// signal, as a grader that is stopped must.
+TEST(Command, StoppingTheCommandEndsItsPrograms)
+{
+    std::string mark = "DSDEMOS_STOP_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_STOP_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string session = saved("stopped.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string again = saved("stopped-again.t", "Name: `Bob\nHello, Bob!\n[exit 0]\n");
+    for (int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(stop);
+        PipeChild::Setup setup;
+        setup.arguments = {"check", "-j", "2", "--timeout", "60", session, again, fixture("misbehaving_neverReads")};
+        PipeChild child(command, setup);
+        // Both programs started, and the command waiting on them.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (processesMarkedNow(mark) < 3 && std::chrono::steady_clock::now() < deadline)
+            ::usleep(10000);
+        ASSERT_EQ(3, processesMarkedNow(mark));
+        pid_t running = commandMarked(mark);
+        ASSERT_GT(running, 0);
+        ASSERT_EQ(0, ::kill(running, stop));
+        Outcome stopped = child.finish(std::chrono::seconds(20));
+        EXPECT_FALSE(stopped.timedOut);
+        EXPECT_EQ(stop, stopped.signal);
+        EXPECT_EQ(0, processesMarked(mark));
+    }
+    ::unsetenv("DSDEMOS_STOP_MARK");
+}
+
+// A daemon one pair leaves is ended once that pair is done, not at the end
+// of the whole run, where it would slow every pair after it.
+TEST(Command, ADaemonEndsWithItsPairNotWithTheRun)
+{
+    std::string mark = "DSDEMOS_DAEMON_MARK=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_DAEMON_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string daemon = fixture("misbehaving_leavesADaemon");
+    std::string waiting = fixture("misbehaving_neverReads");
+    std::string first = saved("daemon.t", "$ misbehaving_leavesADaemon\nName: `Ann\nHello, Ann!\n[exit 0]\n");
+    std::string second = saved("after.t", "$ misbehaving_neverReads\nName: `Ann\nHello, Ann!\n[exit 0]\n");
+    PipeChild::Setup setup;
+    setup.arguments = {"check", "-j", "1", "--timeout", "3", first, second, daemon, waiting};
+    PipeChild child(command, setup);
+    // Once the second pair runs, the first pair's daemon is gone.
+    auto runs = [&](const std::string& program) {
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream environment(entry.path() / "environ", std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
+            std::error_code error;
+            found += text.find(mark) != std::string::npos &&
+                             std::filesystem::read_symlink(entry.path() / "exe", error).string() == program
+                         ? 1
+                         : 0;
+        }
+        return found;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (runs(waiting) == 0 && std::chrono::steady_clock::now() < deadline)
+        ::usleep(10000);
+    EXPECT_EQ(1, runs(waiting));
+    EXPECT_EQ(0, runs(daemon));
+    Outcome checked = child.finish(std::chrono::seconds(30));
+    EXPECT_EQ(1, checked.status) << checked.out << checked.err;
+    EXPECT_EQ(0, processesMarked(mark));
+    ::unsetenv("DSDEMOS_DAEMON_MARK");
+}
+
 // What exec refuses is no session: exit status 2, and why.
 TEST(Command, AProgramThatCannotRunIsRefused)
 {
@@ -641,7 +956,7 @@ TEST(Command, AProgramThatCannotRunIsRefused)
     const std::vector<Refusal> refusals = {
         {{"record", folder}, "cannot run " + folder + ": it is a directory"},
         {{"record", script}, "cannot run " + script + ": its interpreter is missing"},
-        {{"check", session, script}, "cannot run " + script + ": its interpreter is missing"},
+        {{"check", session, script}, session + ": cannot run " + script + ": its interpreter is missing"},
         {{"record", fixture("greeting_asTold"), folder}, "cannot read " + folder + ": it is a directory"},
         {{"check", folder, fixture("greeting_asTold")}, "no transcript (.t) in " + folder},
         {{"check", "--timeout", "0.0001", session, fixture("greeting_asTold")},
@@ -699,6 +1014,36 @@ TEST(Command, ASessionSavedWhileWaitingAfterMoreOutputThanAPipeHoldsReplays)
     EXPECT_EQ(0, checked.status) << checked.out << checked.err;
 }
 
+// The cap on a program's output is the user's to move: a long session
+// passes under a cap above its output, and is stopped under one below.
+TEST(Command, TheOutputCapCanBeMoved)
+{
+    std::string text = "Name: `Ann\n";
+    for (int i = 0; i < 8000; ++i)
+        text += "Hello, Ann!\n";
+    text += "Again? `yes\nBye\n[exit 0]\n";
+    std::string session = saved("capped.t", text);
+    struct Case {
+        std::string cap;
+        int status;
+        std::string message;
+    };
+    for (const Case& c : {Case{"64K", 1, "piped: the program wrote more than 65536 bytes and was stopped"},
+                          Case{"200000", 0, ""}, Case{"1M", 0, ""}}) {
+        SCOPED_TRACE(c.cap);
+        Outcome checked = transcriptCommand(
+            {"check", "--timeout", "5", "--max-output", c.cap, session, fixture("greeting_overAPipe")});
+        EXPECT_EQ(c.status, checked.status) << checked.out << checked.err;
+        EXPECT_NE(std::string::npos, checked.out.find(c.message)) << checked.out;
+    }
+    for (const char* bad : {"0", "2G", "1T", "-1", "K"}) {
+        SCOPED_TRACE(bad);
+        Outcome refused = transcriptCommand({"check", "--max-output", bad, session, fixture("greeting_overAPipe")});
+        EXPECT_EQ(2, refused.status);
+        EXPECT_EQ(0u, refused.err.find("dsdemos-transcript: --max-output takes a number of bytes")) << refused.err;
+    }
+}
+
 // record marks each address it sees; any address matches a marked one, and
 // only the same address matches one written plainly, as it always did.
 TEST(Command, AMarkedAddressMatchesAnyAddress)
@@ -718,4 +1063,31 @@ TEST(Command, AMarkedAddressMatchesAnyAddress)
     Outcome literal = transcriptCommand({"check", saved("plain.t", plain), fixture("greeting_showsAddress")});
     EXPECT_EQ(1, literal.status);
     EXPECT_NE(std::string::npos, literal.out.find(":4:11: piped, standard output: differs")) << literal.out;
+}
+
+// Answers a terminal would act on or echo otherwise are recorded piped,
+// and the recording replays.
+TEST(Command, ARecordingOfAnswersNoTerminalTypesReplays)
+{
+    const std::string program = fixture("greeting_asTold");
+    const std::vector<std::string> hostile = {std::string("A\0n\n", 4),
+                                              "A\x01n\n",
+                                              "A\x04n\n",
+                                              "A\x1b[31mn\n",
+                                              "A\x7fn\n",
+                                              "A\x1an\n",
+                                              "A\x1cn\n",
+                                              "A\x15n\n",
+                                              "Ann\r\n",
+                                              std::string(5000, 'A') + "\n"};
+    for (const std::string& name : hostile) {
+        SCOPED_TRACE(name.substr(0, 20));
+        Outcome recorded = transcriptCommand({"record", program}, name + "yes\n");
+        ASSERT_EQ(0, recorded.status) << recorded.err;
+        EXPECT_EQ(0u, recorded.out.find("$ " + program + "\n[piped]\n")) << recorded.out;
+        Outcome checked = transcriptCommand({"check", saved("hostile.t", recorded.out), program});
+        EXPECT_EQ(0, checked.status) << checked.out << checked.err;
+    }
+    Outcome plain = transcriptCommand({"record", program}, "Ann\nyes\n");
+    EXPECT_EQ("$ " + program + "\nName: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[exit 0]\n", plain.out);
 }

@@ -3,61 +3,87 @@
 // transcripts again from their own answers.
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <dirent.h>
+#include <fcntl.h>
+#include <getopt.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Batch.h"
 #include "PipeChild.h"
 #include "ProgramLookup.h"
 #include "Recorder.h"
 #include "Transcript.h"
+#include "TranscriptFiles.h"
 #include "Verdicts.h"
 #include "lineDiff.h"
 #include "textFile.h"
 
 namespace {
 
-const std::map<std::string, std::string> helps = {
-    {"record", "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
-               "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
-               "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
-               "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
-               "writes a [piped] transcript.\n"},
-    {"check", "usage: dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap]\n"
-              "                                TRANSCRIPT... PROGRAM...\n"
-              "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
-              "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
-              "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
-              "at a time (the machine's cores by default).  One pair: its first difference,\n"
-              "if any.  More: a summary.\n"
-              "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
-              "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
-    {"update", "usage: dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
-               "Records each transcript again from its own answers, against PROGRAM or the\n"
-               "program its \"$ PROGRAM\" line names, shows the difference, and writes it back;\n"
-               "a [piped] transcript is recorded piped.\n"},
-    {"help", "usage: dsdemos-transcript help [COMMAND]\n"},
+// Each command: how it is called, and what it does.
+struct Command {
+    const char* name;
+    const char* synopsis;
+    const char* description;
 };
 
-const char* const usage =
-    "usage: dsdemos-transcript record [--timeout SECONDS] [--piped] PROGRAM [ANSWERS]\n"
-    "       dsdemos-transcript check [--timeout SECONDS] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...\n"
-    "       dsdemos-transcript update [--timeout SECONDS] [--program PROGRAM] TRANSCRIPT...\n"
-    "       dsdemos-transcript help [COMMAND]\n";
+const Command commands[] = {
+    {"record", "record [--timeout SECONDS] [--max-output SIZE] [--piped] PROGRAM [ANSWERS]",
+     "Runs PROGRAM at a pseudo-terminal, types each line of ANSWERS (or of standard\n"
+     "input) once it waits for input, then Ctrl-D, and writes the transcript to\n"
+     "standard output.  --piped: gives it ANSWERS all at once through a pipe, and\n"
+     "writes a [piped] transcript.\n"},
+    {"check", "check [--timeout SECONDS] [--max-output SIZE] [-j N] [--junit FILE] [--tap] TRANSCRIPT... PROGRAM...",
+     "Replays each transcript (a .t file, or every .t in a folder and below) into\n"
+     "each program (an executable file, or a name of the suite's) that its \"$ PROGRAM\"\n"
+     "line names, piped and at a pseudo-terminal (a [piped] one piped only), N pairs\n"
+     "at a time (-j N or --jobs N; the machine's cores by default).  One pair: its\n"
+     "first difference, if any.  More: a summary.\n"
+     "--junit FILE writes JUnit XML, --tap writes TAP to standard output.\n"
+     "Exit status 0 all agree, 1 a difference, 2 something that could not be used.\n"},
+    {"update", "update [--timeout SECONDS] [--max-output SIZE] [--program PROGRAM] TRANSCRIPT...",
+     "Records each transcript again from its own answers, against PROGRAM or the\n"
+     "suite's program its \"$ PROGRAM\" line names, shows the difference, and writes\n"
+     "it back; a [piped] transcript is recorded piped.\n"},
+    {"help", "help [COMMAND]", ""},
+};
 
-constexpr std::size_t outputCap = 4 << 20;
+const Command* commandNamed(const std::string& name)
+{
+    for (const Command& command : commands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+std::string helpOf(const Command& command)
+{
+    return std::string("usage: dsdemos-transcript ") + command.synopsis + "\n" + command.description;
+}
+
+// Every command's synopsis.
+std::string usage()
+{
+    std::string text;
+    for (const Command& command : commands)
+        text += std::string(text.empty() ? "usage: " : "       ") + "dsdemos-transcript " + command.synopsis + "\n";
+    return text;
+}
+
+constexpr std::size_t defaultOutputCap = std::size_t{4} << 20;
+constexpr std::size_t largestOutputCap = std::size_t{1} << 30;
 constexpr double longestTimeout = 3600;
 constexpr long mostJobs = 1024;
 
@@ -71,6 +97,7 @@ int fail(const std::string& what, int status)
 struct Options {
     std::chrono::milliseconds wait{5000};
     unsigned jobs = 0;
+    std::size_t outputCap = defaultOutputCap;
     std::string junit;
     bool tap = false;
     bool piped = false;
@@ -91,6 +118,22 @@ bool parseTimeout(const std::string& text, std::chrono::milliseconds& wait)
     return wait.count() > 0;
 }
 
+// A size in bytes, with K, M or G for 1024, 1024^2 or 1024^3 of them.
+bool parseSize(const std::string& text, std::size_t& size)
+{
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long count = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || std::isdigit(static_cast<unsigned char>(text[0])) == 0)
+        return false;
+    std::string unit = end;
+    int shift = unit.empty() ? 0 : unit == "K" ? 10 : unit == "M" ? 20 : unit == "G" ? 30 : -1;
+    if (shift < 0 || count < 1 || count > (largestOutputCap >> shift))
+        return false;
+    size = static_cast<std::size_t>(count) << shift;
+    return true;
+}
+
 bool parseJobs(const std::string& text, unsigned& jobs)
 {
     char* end = nullptr;
@@ -102,115 +145,126 @@ bool parseJobs(const std::string& text, unsigned& jobs)
     return true;
 }
 
-// Whether `option` of `command` takes a value: the argument after it.
-bool takesValue(const std::string& command, const std::string& option)
-{
-    return option == "--timeout" || (command == "check" && (option == "-j" || option == "--junit")) ||
-           (command == "update" && option == "--program");
-}
+// The long options; those with no short form have a value past any char.
+enum LongOnly { timeoutOption = 256, junitOption, tapOption, pipedOption, programOption, maxOutputOption };
 
-// Stores the value of an option that takes one; false when it is bad.
-bool parseValue(const std::string& option, const std::string& value, Options& options)
+// The options a command takes: getopt_long's table, and its short ones.
+std::vector<option> optionsOf(const std::string& command, std::string& shortOptions)
 {
-    if (option == "--timeout")
-        return parseTimeout(value, options.wait);
-    if (option == "-j")
-        return parseJobs(value, options.jobs);
-    if (option == "--junit")
-        options.junit = value;
-    else
-        options.program = value;
-    return true;
+    std::vector<option> table = {{"timeout", required_argument, nullptr, timeoutOption},
+                                 {"max-output", required_argument, nullptr, maxOutputOption},
+                                 {"help", no_argument, nullptr, 'h'}};
+    // A leading ':' tells a missing value from an unknown option.
+    shortOptions = ":h";
+    if (command == "record")
+        table.push_back({"piped", no_argument, nullptr, pipedOption});
+    if (command == "check") {
+        table.push_back({"jobs", required_argument, nullptr, 'j'});
+        table.push_back({"junit", required_argument, nullptr, junitOption});
+        table.push_back({"tap", no_argument, nullptr, tapOption});
+        shortOptions += "j:";
+    }
+    if (command == "update")
+        table.push_back({"program", required_argument, nullptr, programOption});
+    table.push_back({nullptr, 0, nullptr, 0});
+    return table;
 }
 
 // What an option that takes a value wants, for when its value is missing
 // or bad.
-std::string valueWanted(const std::string& option)
+std::string valueWanted(int option)
 {
-    if (option == "--timeout")
+    switch (option) {
+    case timeoutOption:
         return "--timeout takes a number of seconds from 0.001 to 3600";
-    if (option == "-j")
-        return "-j takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
-    if (option == "--junit")
+    case 'j':
+        return "-j (--jobs) takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
+    case junitOption:
         return "--junit takes a file to write";
-    return "--program takes a program";
-}
-
-// The options a command takes, anywhere among its operands; false with
-// `why` on one it does not take or a bad value.
-bool parseOptions(const std::string& command, std::vector<std::string> args, Options& options, std::string& why)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help") {
-            options.help = true;
-        } else if (arg == "--tap" && command == "check") {
-            options.tap = true;
-        } else if (arg == "--piped" && command == "record") {
-            options.piped = true;
-        } else if (takesValue(command, arg)) {
-            bool hasValue = i + 1 < args.size();
-            if (!hasValue || !parseValue(arg, args[++i], options)) {
-                why = valueWanted(arg);
-                return false;
-            }
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            why = command + " takes no option ";
-            why += arg;
-            return false;
-        } else {
-            options.operands.push_back(arg);
-        }
+    case maxOutputOption:
+        return "--max-output takes a number of bytes, with K, M or G for KiB, MiB or GiB, up to 1G";
+    default:
+        return "--program takes a program";
     }
-    return true;
 }
 
-bool isFolder(const std::string& path)
+// Stores the option; false with `why` when its value is bad.
+bool takeOption(int option, const char* value, Options& options, std::string& why)
 {
-    struct stat file {};
-    return ::stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
+    switch (option) {
+    case 'h':
+        options.help = true;
+        return true;
+    case tapOption:
+        options.tap = true;
+        return true;
+    case pipedOption:
+        options.piped = true;
+        return true;
+    case timeoutOption:
+        if (parseTimeout(value, options.wait))
+            return true;
+        break;
+    case 'j':
+        if (parseJobs(value, options.jobs))
+            return true;
+        break;
+    case maxOutputOption:
+        if (parseSize(value, options.outputCap))
+            return true;
+        break;
+    case junitOption:
+        options.junit = value;
+        return true;
+    case programOption:
+        options.program = value;
+        return true;
+    default:
+        break;
+    }
+    why = valueWanted(option);
+    return false;
+}
+
+// The options of `command` (argv[0] here), anywhere among its operands up
+// to a "--", as getopt_long(3) reads them; false with `why` on one it
+// does not take or a bad value.
+bool parseOptions(const std::string& command, int argc, char** argv, Options& options, std::string& why)
+{
+    std::string shortOptions;
+    std::vector<option> table = optionsOf(command, shortOptions);
+    opterr = 0;  // the messages are this command's own
+    for (;;) {
+        int found = getopt_long(argc, argv, shortOptions.c_str(), table.data(), nullptr);
+        if (found == -1)
+            break;
+        if (found == '?') {
+            // A short option by its letter; a long one as it was given.
+            std::string given = argv[optind - 1];
+            given = optopt > 0 && optopt < 256 ? std::string("-") + static_cast<char>(optopt)
+                                               : given.substr(0, given.find('='));
+            if (optopt == 'h' || optopt >= 256) {
+                why = given + " takes no value";
+            } else {
+                why = command + " takes no option ";
+                why += given;
+            }
+            return false;
+        }
+        if (found == ':') {
+            why = valueWanted(optopt);
+            return false;
+        }
+        if (!takeOption(found, optarg, options, why))
+            return false;
+    }
+    options.operands.assign(argv + optind, argv + argc);
+    return true;
 }
 
 bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Every .t in a folder and below, in name order.
-void transcriptsBelow(const std::string& folder, std::vector<std::string>& found)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    std::string prefix = endsWith(folder, "/") ? folder : folder + "/";
-    for (const std::string& name : names) {
-        std::string path = prefix + name;
-        if (isFolder(path))
-            transcriptsBelow(path, found);
-        else if (endsWith(name, ".t"))
-            found.push_back(path);
-    }
-}
-
-// A folder names the transcripts below it; a file stands for itself.  The
-// folder that holds none is refused: it was given for a reason.
-bool transcriptsOf(const std::string& operand, std::vector<std::string>& found, std::string& why)
-{
-    if (!isFolder(operand)) {
-        found.push_back(operand);
-        return true;
-    }
-    std::size_t before = found.size();
-    transcriptsBelow(operand, found);
-    why = "no transcript (.t) in " + operand;
-    return found.size() > before;
 }
 
 std::string programPath(const ProgramLookup& lookup, const std::string& program, std::string& why)
@@ -228,7 +282,7 @@ int recordSession(const std::string& path, const std::string& command, const std
                   const Options& options, const std::string& stalledWho, std::string& text)
 {
     try {
-        Recorder recorder(path, options.wait, outputCap);
+        Recorder recorder(path, options.wait, options.outputCap);
         text = (piped ? recorder.recordPiped(answers, command) : recorder.record(answers, command)).write();
     } catch (const CannotRun& e) {
         return fail(e.what(), 2);
@@ -241,7 +295,7 @@ int recordSession(const std::string& path, const std::string& command, const std
 int record(const Options& options)
 {
     if (options.operands.size() != 1 && options.operands.size() != 2)
-        return fail(std::string("wrong arguments\n") + helps.at("record"), 2);
+        return fail(std::string("wrong arguments\n") + helpOf(*commandNamed("record")), 2);
     ProgramLookup lookup;
     std::string why;
     const std::string& program = options.operands[0];
@@ -258,73 +312,114 @@ int record(const Options& options)
     return std::cout ? 0 : fail("cannot write the transcript", 1);
 }
 
-bool isProgram(const std::string& operand)
+bool isFolder(const std::string& path)
 {
-    if (operand.find('/') == std::string::npos && ProgramLookup::isSuiteProgram(operand))
-        return true;
-    return !endsWith(operand, ".t") && ProgramLookup::runnable(operand);
+    struct stat file {};
+    return ::stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
 }
 
-// The operands of check told apart: programs, and transcripts (a folder's
-// every one below it); false with `why` on one that cannot be used.
-bool sortOperands(const std::vector<std::string>& operands, std::vector<Batch::Program>& programs,
-                  std::vector<std::string>& transcripts, std::string& why)
+// The operands of check told apart: a folder stands for the transcripts
+// below it, a .t file is a transcript, anything else a program.  One that
+// cannot be used (a folder with no transcript, a path that is not there,
+// a name found nowhere) goes to the batch as an error of its own, and the
+// rest still run.
+void sortOperands(const std::vector<std::string>& operands, Batch& batch, TranscriptFiles& transcripts)
 {
     ProgramLookup lookup;
+    std::string why;
     for (const std::string& operand : operands) {
-        if (isProgram(operand)) {
-            std::string path = programPath(lookup, operand, why);
-            if (path.empty())
-                return false;
-            programs.push_back({operand, path});
+        if (isFolder(operand) || endsWith(operand, ".t")) {
+            if (!transcripts.add(operand, why))
+                batch.addUnusable(operand, why);
             continue;
         }
         struct stat file {};
-        if (!endsWith(operand, ".t") && ::stat(operand.c_str(), &file) != 0) {
-            why = operand + ": no such file or folder";
-            return false;
+        bool there = ::stat(operand.c_str(), &file) == 0;
+        if (operand.find('/') != std::string::npos && !there) {
+            batch.addUnusable(operand, operand + ": no such file or folder");
+            continue;
         }
-        if (!transcriptsOf(operand, transcripts, why))
-            return false;
+        // A FIFO or a device is neither run nor waited on: the reading
+        // side says what it is.
+        std::string ignored;
+        if (there && !S_ISREG(file.st_mode) && !readTextFile(operand, ignored, why)) {
+            batch.addUnusable(operand, why);
+            continue;
+        }
+        std::string path = programPath(lookup, operand, why);
+        if (path.empty())
+            batch.addUnusable(operand, why);
+        else
+            batch.addProgram({operand, path});
     }
-    return true;
+    for (const std::string& transcript : transcripts.found())
+        batch.addTranscript(transcript);
 }
 
-// The summary, then what was paired with nothing.
+// The summary, then the transcripts that named none of the programs.
 void showSummary(const Verdicts& verdicts, const Batch& batch)
 {
     std::cout << verdicts.summary();
-    for (const std::string& program : batch.unpairedPrograms())
-        std::cout << program << ": no transcript names it\n";
     for (const std::string& transcript : batch.unpairedTranscripts())
         std::cout << transcript << ": names none of the programs given\n";
 }
 
+// Whether the report can go to `path`, before any pair runs: it is
+// neither a transcript nor a program (an option's value forgotten takes
+// the next operand), and a file can be made beside it.
+bool reportWritable(const std::string& path, std::string& why)
+{
+    struct stat file {};
+    bool there = ::stat(path.c_str(), &file) == 0;
+    if (there && (S_ISDIR(file.st_mode) || endsWith(path, ".t") || ProgramLookup::runnable(path))) {
+        why = "--junit takes the report's file; " + path + " is " +
+              (S_ISDIR(file.st_mode)  ? "a folder"
+               : endsWith(path, ".t") ? "a transcript"
+                                      : "a program");
+        return false;
+    }
+    std::string fresh = path + ".new";
+    int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = "cannot write " + fresh + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(fresh.c_str());
+    return true;
+}
+
 int check(const Options& options)
 {
-    std::vector<Batch::Program> programs;
-    std::vector<std::string> transcripts;
     std::string why;
-    if (!sortOperands(options.operands, programs, transcripts, why))
+    if (!options.junit.empty() && !reportWritable(options.junit, why))
         return fail(why, 2);
-    if (transcripts.empty() || programs.empty())
-        return fail(std::string(transcripts.empty() ? "no transcript given" : "no program given") + "\n" +
-                        helps.at("check"),
-                    2);
-    Replay::Limits limits{options.wait, outputCap};
+    Replay::Limits limits{options.wait, options.outputCap};
     unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     Batch batch(limits, jobs);
-    for (const Batch::Program& program : programs)
-        batch.addProgram(program);
-    for (const std::string& transcript : transcripts)
-        batch.addTranscript(transcript);
+    TranscriptFiles files;
+    sortOperands(options.operands, batch, files);
+    // Nothing can run: the first reason, and TAP's bail-out for a reader
+    // that waits for a plan.
+    auto nothingRuns = [&](const std::string& why) {
+        if (options.tap)
+            std::cout << "TAP version 13\n1..0\nBail out! " << why.substr(0, why.find('\n')) << "\n";
+        return fail(why, 2);
+    };
+    if (!batch.unusable().empty() && (files.found().empty() || batch.programCount() == 0))
+        return nothingRuns(batch.unusable().front().report.substr(0, batch.unusable().front().report.size() - 1));
+    if (files.found().empty() || batch.programCount() == 0)
+        return nothingRuns(std::string(files.found().empty() ? "no transcript given" : "no program given") + "\n" +
+                           helpOf(*commandNamed("check")));
+    auto start = std::chrono::steady_clock::now();
     std::vector<Verdict> all = batch.run();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (all.empty())
-        return fail("nothing to check: no transcript names any of the programs given", 2);
-    Verdicts verdicts(all);
+        return nothingRuns("nothing to check: no transcript names any of the programs given");
+    Verdicts verdicts(all, seconds);
     if (!options.junit.empty() && !writeTextFile(options.junit, verdicts.junit(), why))
         return fail(why, 2);
-    bool single = all.size() == 1 && batch.unpairedTranscripts().empty() && batch.unpairedPrograms().empty();
+    bool single = all.size() == 1 && batch.unpairedTranscripts().empty();
     if (options.tap) {
         std::cout << verdicts.tap();
     } else if (single && all[0].kind == Verdict::Kind::unusable) {
@@ -359,9 +454,14 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
         return fail(file + ": update records no session saved while the program waited "
                            "([waiting]) or ended with Ctrl-C (^C)",
                     2);
-    std::string program = !options.program.empty() ? options.program : old.command;
+    // A transcript names a program by its name alone, as check pairs it:
+    // what a file holds never picks a path to run.  A path runs only when
+    // the command line gives it.
+    std::string program = !options.program.empty() ? options.program : ProgramLookup::fileName(old.command);
     if (program.empty())
         return fail(file + ": names no program; give one with --program", 2);
+    if (options.program.empty() && !ProgramLookup::isSuiteProgram(program))
+        return fail(file + ": names " + program + ", not one of the suite's programs; give its path with --program", 2);
     std::string path = programPath(lookup, program, why);
     if (path.empty())
         return fail(why, 2);
@@ -381,15 +481,15 @@ int updateOne(const std::string& file, const Options& options, const ProgramLook
 int update(const Options& options)
 {
     if (options.operands.empty())
-        return fail(std::string("no transcript given\n") + helps.at("update"), 2);
-    std::vector<std::string> files;
+        return fail(std::string("no transcript given\n") + helpOf(*commandNamed("update")), 2);
+    TranscriptFiles files;
     std::string why;
     for (const std::string& operand : options.operands)
-        if (!transcriptsOf(operand, files, why))
+        if (!files.add(operand, why))
             return fail(why, 2);
     ProgramLookup lookup;
     int status = 0;
-    for (const std::string& file : files)
+    for (const std::string& file : files.found())
         status = std::max(status, updateOne(file, options, lookup));
     return status;
 }
@@ -397,13 +497,13 @@ int update(const Options& options)
 int help(const std::vector<std::string>& operands)
 {
     if (operands.empty()) {
-        std::cout << usage << "Run 'dsdemos-transcript help COMMAND' for one command.\n";
+        std::cout << usage() << "Run 'dsdemos-transcript help COMMAND' for one command.\n";
         return 0;
     }
-    auto found = helps.find(operands[0]);
-    if (operands.size() > 1 || found == helps.end())
-        return fail("no command " + operands[0] + "\n" + usage, 2);
-    std::cout << found->second;
+    const Command* command = commandNamed(operands[0]);
+    if (operands.size() > 1 || command == nullptr)
+        return fail("no command " + operands[0] + "\n" + usage(), 2);
+    std::cout << helpOf(*command);
     return 0;
 }
 
@@ -411,24 +511,23 @@ int help(const std::vector<std::string>& operands)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return fail(std::string("no command\n") + usage, 2);
-    std::string command = args[0];
-    args.erase(args.begin());
-    if (command == "--help" || command == "help")
-        return help(args);
-    if (helps.find(command) == helps.end())
-        return fail("no command " + command + "\n" + usage, 2);
+    if (argc < 2)
+        return fail("no command\n" + usage(), 2);
+    std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help")
+        return help(std::vector<std::string>(argv + 2, argv + argc));
+    if (commandNamed(command) == nullptr)
+        return fail("no command " + command + "\n" + usage(), 2);
     Options options;
     std::string why;
-    if (!parseOptions(command, args, options, why))
-        return fail(why + "\n" + helps.at(command), 2);
+    if (!parseOptions(command, argc - 1, argv + 1, options, why))
+        return fail(why + "\n" + helpOf(*commandNamed(command)), 2);
     if (options.help)
         return help({command});
     // What a program forks, even a daemon that leaves its session, is
     // ended before this command is.
     adoptOrphans();
+    endAllWhenStopped();
     // Each pair in flight holds a few descriptors: as many as may be.
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {

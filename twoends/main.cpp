@@ -39,9 +39,9 @@ int main()
     picture::Watch watch(Watched{queue});
     int choice = 0;
     while (readChoice(choice) && choice != leave) {
-        int value = 0;
         switch (choice) {
         case 1: {
+            int value = 0;
             SHOW_WAIT("the value to add");
             if (console::askInt("enter element", value))
                 queue.push(value);

@@ -1,11 +1,11 @@
 // Builds the page from web/: index.html with the page's modules inlined
 // through an import map of data: addresses, since a page opened from
 // file:// may load no module file; the terminal emulator's script and
-// style beside it; and the programs linked in `built`, packed (pack.js)
-// into a script each under programs/, the first one's build shared; and
-// under code/ the sources each program's code pane shows.
-// Modules import each other by relative address ("./steps.js").
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+// style, and its fit addon's script, beside it; and the programs linked in
+// `built`, packed (pack.js) into a script each under programs/, the first
+// one's build shared; and under code/ the sources each program's code pane
+// shows.  Modules import each other by relative address ("./steps.js").
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 
@@ -40,6 +40,7 @@ writeFileSync(
 copyFileSync(join(source, "page.css"), join(page, "page.css"));
 copyFileSync(join(nodeModules, "@xterm/xterm/lib/xterm.js"), join(page, "xterm.js"));
 copyFileSync(join(nodeModules, "@xterm/xterm/css/xterm.css"), join(page, "xterm.css"));
+copyFileSync(join(nodeModules, "@xterm/addon-fit/lib/addon-fit.js"), join(page, "addon-fit.js"));
 
 // Each script hands its program's difference, deflated, to the page.
 const buildOf = (name) =>
@@ -55,8 +56,9 @@ for (const name of programs) store(name, difference(buildOf(name), shared));
 
 // Each program's sources, coloured, for the code pane (code.js), in a
 // script of their own that the page loads as it loads the program.
+// The transcript writer, packed as a program is, has no dialogue to show.
 const highlight = await highlighter(nodeModules);
-for (const name of programs)
+for (const name of programs.filter((name) => existsSync(join(source, "..", name, "main.cpp"))))
   writeFileSync(
     join(page, "code", name + ".js"),
     `(self.dsdemos_code ??= {})[${JSON.stringify(name)}] = ${JSON.stringify(shownSources(join(source, ".."), name, highlight))};\n`,

@@ -24,7 +24,8 @@
 // with its step is no change.
 //
 // A window of a long structure shows only part of it: an item that leaves
-// the window, or enters it, is not a change.  An item is added or removed
+// the window, or enters it, is not a change, nor is a marker that stays
+// at its place as the window moves.  An item is added or removed
 // only where the other picture shows the place it stands at, or it is
 // apart (drawn beside the structure) in one of them.
 
@@ -75,7 +76,9 @@ function indexOf(part) {
     const from = byIndex.get(link.from);
     if (from) links.set(linkKey(from.id, link.kind), { from, kind: link.kind ?? "next", to: target(link.to) });
   }
-  const markers = new Map((part.markers ?? []).map((marker) => [markerKey(marker), { marker, at: target(marker.at) }]));
+  const markers = new Map(
+    (part.markers ?? []).map((marker) => [markerKey(marker), { marker, at: target(marker.at), index: marker.at }]),
+  );
   const facts = new Map((part.facts ?? []).map((fact) => [fact.name, fact]));
   const inside = items.filter((item) => !item.apart).map((item) => item.index);
   const low = inside.length ? Math.min(...inside) : 0;
@@ -176,22 +179,26 @@ function partChanges(before, after) {
 
   for (const [key, { marker, at }] of after.markers) {
     const old = before.markers.get(key);
+    // At null, a label says what null means to the program ("top is -1").
+    const atNull = at === null && marker.label ? marker.label : null;
     if (!old) {
       add({
         kind: "added",
         marker: marker.name,
         ...localOf(marker),
         to: at,
-        text: `${marker.name} at ${nameOf(after, at)}`,
+        text: atNull ?? `${marker.name} at ${nameOf(after, at)}`,
       });
-    } else if (old.at !== at) {
+    } else if (old.at !== at && !((unknown(old.at) || unknown(at)) && old.index === marker.at)) {
+      // A marker at the same place, drawn in one window and not in the
+      // other, stays where it was.
       add({
         kind: "moved",
         marker: marker.name,
         ...localOf(marker),
         from: old.at,
         to: at,
-        text: `${marker.name} moves to ${nameOf(after, at)}`,
+        text: atNull ?? `${marker.name} moves to ${nameOf(after, at)}`,
       });
     }
   }

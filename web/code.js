@@ -14,14 +14,18 @@
 
 // The answers that led to the entry at place among entries: those typed
 // since the waits just before its run of steps began, as texts (texts[i]
-// is answer i + 1's, or undefined where it was let go).
+// is answer i + 1's, or undefined where it was let go).  Where pictures
+// were passed between (a paste, a link's replay), which answers took no
+// steps is not known: the step's own answer alone is said.
 export function answersOf(entries, place, texts) {
   const entry = entries[place];
   if (!entry || entry.kind !== "step") return [];
   let at = place;
   while (at >= 0 && entries[at].kind === "step") at--;
   if (at < 0) return [];
-  while (at > 0 && entries[at - 1].kind === "wait") at--;
+  const joined = (first) => entries[first].number + 1 === entries[first + 1].number;
+  if (!joined(at)) return entry.answer > 0 ? [{ number: entry.answer, text: texts(entry.answer) }] : [];
+  while (at > 0 && entries[at - 1].kind === "wait" && joined(at - 1)) at--;
   const answers = [];
   for (let answer = entries[at].answer + 1; answer <= entry.answer; answer++)
     answers.push({ number: answer, text: texts(answer) });
@@ -39,15 +43,33 @@ export function whereSaid(entry, description, answers) {
   return said;
 }
 
-// The place of the next entry after from (the previous, backwards) whose
-// step stands at file:line, or -1.
-export function stepAt(entries, from, file, line, backwards, describe) {
+// Where an entry stands, { file, line }, read from its text without
+// parsing the whole picture: "at" is an object only at the top level, and
+// no text in a string can hold its unescaped quotes.
+export function placeOf(entry, text) {
+  const found = entry ? /"at":\{"file":"((?:[^"\\]|\\.)*)","line":(\d+)\}/.exec(text(entry)) : null;
+  return found ? { file: JSON.parse('"' + found[1] + '"'), line: Number(found[2]) } : null;
+}
+
+// The place of the next entry after from (the previous, backwards) that
+// stands at file:line, or -1; place(entry) says where an entry stands.
+export function stepAt(entries, from, file, line, backwards, place) {
   const by = backwards ? -1 : 1;
-  for (let place = from + by; place >= 0 && place < entries.length; place += by) {
-    const at = describe(entries[place])?.at;
-    if (at && at.file === file && at.line === line) return place;
+  for (let at = from + by; at >= 0 && at < entries.length; at += by) {
+    if (sameAt(place(entries[at]), { file, line })) return at;
   }
   return -1;
+}
+
+// The step a line chosen goes to: the next at it (backwards, the one
+// before), or where there is none that way the nearest the other, or the
+// one shown if it alone stands there; -1 where none kept does.
+export function chosenStep(entries, from, file, line, backwards, place) {
+  for (const way of [backwards, !backwards]) {
+    const found = stepAt(entries, from, file, line, way, place);
+    if (found >= 0) return found;
+  }
+  return sameAt(place(entries[from]), { file, line }) ? from : -1;
 }
 
 const sameAt = (a, b) => a && b && a.file === b.file && a.line === b.line;
@@ -71,13 +93,16 @@ export class CodeView extends EventTarget {
   }
 
   // The program's sources, as the page's build left them in code/NAME.js.
+  // A step shown while they load is shown once they are there; a program
+  // chosen while another's load is left to the last chosen.
   async open(name) {
     this.files.clear();
-    this.lit = this.before = this.cursor = null;
+    this.lit = this.before = this.cursor = this.shown = this.fileShown = null;
     this.call.textContent = "";
     this.root.replaceChildren();
+    const opening = (this.opening = {});
     const sources = await loaded(name);
-    if (!sources) return;
+    if (!sources || opening !== this.opening) return;
     const tabs = document.createElement("p");
     tabs.className = "code-files";
     for (const { path, lines } of sources) {
@@ -96,9 +121,12 @@ export class CodeView extends EventTarget {
     }
     this.root.append(tabs, ...[...this.files.values()].map(({ file }) => file));
     this.showFile(sources[0]?.path);
+    if (this.shown) this.show(...this.shown);
   }
 
   showFile(path) {
+    if (path === this.fileShown) return;
+    this.fileShown = path;
     for (const [name, shown] of this.files) {
       if (name === path) rendered(shown);
       shown.file.hidden = name !== path;
@@ -112,8 +140,10 @@ export class CodeView extends EventTarget {
   }
 
   // The step drawn: its line lit, the one before faintly marked, the
-  // step's locals marked in it, and its calls above.
-  show(entry, description, previousDescription, answers) {
+  // step's locals marked in it (those the picture marks as changed, moved
+  // say, as changed here too: changed, their names), and its calls above.
+  show(entry, description, previousDescription, answers, changed = []) {
+    this.shown = [entry, description, previousDescription, answers, changed];
     const at = description?.at ?? null;
     const before = previousDescription?.at ?? null;
     this.lit?.removeAttribute("aria-current");
@@ -124,20 +154,41 @@ export class CodeView extends EventTarget {
     this.before?.classList.add("before");
     const calls = description?.calls ?? [];
     const started = answers.filter(({ text }) => text !== undefined);
-    this.call.textContent =
-      calls.join(" \u2192 ") +
+    // The innermost call in bold: the one the lit line is in.
+    const named = calls.map((call, at) => {
+      if (at < calls.length - 1) return call + " \u2192 ";
+      const innermost = document.createElement("strong");
+      innermost.textContent = call;
+      return innermost;
+    });
+    this.call.replaceChildren(
+      ...named,
       (calls.length > 0 && started.length > 0
-        ? " \u2014 answer " + started[0].number + ": " + started.map(({ text }) => text).join(" then ")
-        : "") +
-      (description?.waiting ? (calls.length > 0 ? "; " : "") + "waiting for " + description.waiting : "");
+        ? " \u2014 answer " + entry.answer + ": " + started.map(({ text }) => text).join(" then ")
+        : "") + (description?.waiting ? (calls.length > 0 ? "; " : "") + "waiting for " + description.waiting : ""),
+    );
     if (!this.lit) return;
     this.showFile(at.file);
     this.lit.setAttribute("aria-current", "step");
-    markLocals(this.lit, localsOf(description));
+    markLocals(this.lit, localsOf(description), new Set(changed));
     this.cursor = this.lit;
-    this.lit.scrollIntoView({ block: "nearest" });
-    const code = this.lit.querySelector("code").textContent.trim();
-    this.said.textContent = "line " + at.line + ", " + code + (description.step ? ": " + description.step : "");
+    this.scrollTo(this.lit);
+    // "line 48, current = current->link: current moves to 70".
+    const code = this.lit.querySelector("code").textContent.trim().replace(/;$/, "");
+    const what = description.step ?? (description.waiting ? "waiting for " + description.waiting : "");
+    this.said.textContent = "line " + at.line + ", " + code + (what ? ": " + what : "");
+  }
+
+  // Scrolled once a frame at most, where the page is laid out anyway: a
+  // step drawn does not lay the page out a second time for the pane.
+  scrollTo(line) {
+    const due = this.scrollDue;
+    this.scrollDue = line;
+    if (due === undefined || due === null)
+      requestAnimationFrame(() => {
+        if (this.scrollDue?.isConnected) scrollWithin(this.root, this.scrollDue);
+        this.scrollDue = null;
+      });
   }
 
   choose(line, backwards) {
@@ -166,15 +217,24 @@ export class CodeView extends EventTarget {
     this.cursor?.classList.remove("cursor");
     this.cursor = line;
     line.classList.add("cursor");
-    line.scrollIntoView({ block: "nearest" });
+    this.scrollTo(line);
     this.said.textContent = "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim();
   }
 
-  // Said where a line chosen has no step to go to.
-  none(file, line, backwards) {
-    this.said.textContent =
-      "No step " + (backwards ? "before this one" : "after this one") + " stands at line " + line + " of " + file + ".";
+  // Said where no step of the timeline stands at a line chosen.
+  none(file, line) {
+    this.said.textContent = "No step of the timeline stands at line " + line + " of " + file + ".";
   }
+}
+
+// The line brought into the pane's view, below its row of files, by
+// scrolling the pane alone: the page stays where it is under the pointer.
+// A line out of view comes to the middle, with the code around it.
+function scrollWithin(pane, line) {
+  const box = pane.getBoundingClientRect();
+  const at = line.getBoundingClientRect();
+  const top = box.top + (pane.querySelector(".code-files")?.offsetHeight ?? 0);
+  if (at.top < top || at.bottom > box.bottom) pane.scrollTop += at.top - (top + box.bottom - at.height) / 2;
 }
 
 // A file's lines are laid out the first time it is shown.
@@ -202,8 +262,8 @@ function localsOf(description) {
 }
 
 // Each name in the line's code, outside its comments and strings, marked
-// as the picture marks a local.
-function markLocals(line, names) {
+// as the picture marks a local, and as changed where it is.
+function markLocals(line, names, changed) {
   if (names.size === 0) return;
   const pattern = new RegExp("\\b(" + [...names].map((n) => n.replace(/\W/g, "\\$&")).join("|") + ")\\b", "g");
   const walker = document.createTreeWalker(line.querySelector("code"), NodeFilter.SHOW_TEXT);
@@ -219,6 +279,7 @@ function markLocals(line, names) {
         if (i % 2 === 0) return part;
         const mark = document.createElement("mark");
         mark.className = "local";
+        if (changed.has(part)) mark.dataset.change = "";
         mark.textContent = part;
         return mark;
       }),

@@ -2,9 +2,11 @@
 // the page's build (assemble.mjs): its classes' headers and sources, its
 // main.cpp and the shared dialogue files they include, each coloured as
 // C++ by highlight.js, line by line with the file's own numbers.  The
-// picture's seam is left out: step marks, the includes of the picture's
-// headers, the watch line and the friend line with the comments just
-// above them; the numbers of the rest stay the file's.
+// picture's seam is left out: its files (picture.cpp, Watched.h, the
+// step locals' declarations in StepLocals.h), the step, call and wait
+// marks, the includes of the picture's headers, the watch line and the
+// friend line with the comments just above them; the numbers of the rest
+// stay the file's.
 import { existsSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -17,9 +19,11 @@ export async function highlighter(nodeModules) {
   return (text) => hljs.highlight(text, { language: "cpp" }).value;
 }
 
-// The picture's own files beside a program's classes.
-const seamFiles = new Set(["picture.cpp", "Watched.h"]);
-const seamIncludes = /^\s*#include "(picture|pictureStep|Watched)\.h"/;
+// The picture's own headers, beside a program's classes and among the
+// shared dialogues (the element reading's step locals), and its source.
+const seamHeaders = ["picture", "pictureStep", "Watched", "StepLocals", "elementReading"];
+const seamFiles = new Set(["picture.cpp", ...seamHeaders.map((name) => name + ".h")]);
+const seamIncludes = new RegExp('^\\s*#include "(' + seamHeaders.join("|") + ')\\.h"');
 // A mark is a macro of the picture's, SHOW_ and capitals, as a statement.
 const markStart = /^\s*SHOW_[A-Z_]+\(/;
 const seamLine = /^\s*(friend class Picture;|picture::Watch\b)/;
@@ -69,7 +73,7 @@ export function markupLines(html) {
 
 // The files the pane shows of the program in folder, repository-relative:
 // each class's header then its source, main.cpp, then the shared
-// dialogue files (lib/dialogue/) any of them includes.
+// dialogue files (lib/dialogue/) any of them includes, but the seam's.
 export function shownFiles(root, program) {
   const own = readdirSync(join(root, program))
     .filter((name) => /\.(h|cpp)$/.test(name) && !seamFiles.has(name) && !name.endsWith("_test.cpp"))
@@ -79,14 +83,15 @@ export function shownFiles(root, program) {
       return x[0] - y[0] || x[1].localeCompare(y[1]) || x[2] - y[2];
     })
     .map((name) => program + "/" + name);
-  const shared = [];
-  for (const path of own) {
-    for (const [, header] of readFileSync(join(root, path), "utf8").matchAll(/^#include "([\w]+)\.h"/gm)) {
+  // A shared file may include another (arrayEntry.cpp, elementRead.h).
+  const shown = [...own];
+  for (let at = 0; at < shown.length; at++) {
+    for (const [, header] of readFileSync(join(root, shown[at]), "utf8").matchAll(/^#include "(\w+)\.h"/gm)) {
       for (const file of ["lib/dialogue/" + header + ".h", "lib/dialogue/" + header + ".cpp"])
-        if (existsSync(join(root, file)) && !shared.includes(file)) shared.push(file);
+        if (!seamFiles.has(header + ".h") && existsSync(join(root, file)) && !shown.includes(file)) shown.push(file);
     }
   }
-  return [...own, ...shared];
+  return shown;
 }
 
 // What the pane is handed for one program: [{ path, lines: [[number,

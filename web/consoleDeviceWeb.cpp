@@ -32,8 +32,10 @@ EM_JS(void, pagePicture, (const char* kind, const char* description, int size), 
     Module.dsdemos.picture(UTF8ToString(kind), Module.pictureDecoder.decode(HEAPU8.subarray(description, description + size)));
 });
 
-EM_JS(bool, pageWants, (const char* kind), {
-    return Module.dsdemos.wants(UTF8ToString(kind));
+// The page answers true (all wanted), false (none) or how many to pass.
+EM_JS(int, pageWants, (const char* kind), {
+    const wanted = Module.dsdemos.wants(UTF8ToString(kind));
+    return wanted === true ? 0 : wanted === false ? -1 : wanted;
 });
 // clang-format on
 

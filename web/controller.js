@@ -8,18 +8,22 @@
 //   "drawn"     detail: { enterAt }, the picture was drawn at a wait or the
 //               end (enterAt: when the answer's Enter was typed, or null)
 //   "waiting"   the program waits for a person
+//   "progress"  detail: { typed, of }, a link's answers typed so far and
+//               in all, while it replays
 //   "replayed"  a link's answers are all typed
 //   "running"   an answer went to the program
 //   "first"     detail: the milliseconds to the first wait
 //   "ended"     detail: { name, end }
 //   "failed"    detail: the message of a program that could not start
+//   "noStep"    detail: { file, line }, a link's line no step stands at
 // It is handed the timeline it records into (timeline.js's Timeline) and
 // the prediction it asks (prediction.js's Prediction), or anything that
 // answers as they do, and run: run.js's.
 
 import { LineDiscipline } from "./lineDiscipline.js";
 import { Session, endLine } from "./session.js";
-import { Steps, descriptionOf } from "./steps.js";
+import { placeOf, stepAt } from "./code.js";
+import { Steps, bounds, descriptionOf, textOf } from "./steps.js";
 
 const encoder = new TextEncoder();
 
@@ -30,14 +34,21 @@ const encoder = new TextEncoder();
 // far more.
 const aheadRefreshMs = 100;
 
-// A link's replay keeps the steps of this many of its last answers (all,
-// where the link names a step), as long as they come to no more than
-// about replayStepPictures pictures, judged by the most steps one answer
-// before them took: the timeline keeps a few thousand whole pictures,
-// and describing the rest, only for it to let them go, would take the
-// replay several times as long.  The last answer's are always taken.
+// A link's replay keeps the steps of this many of its last answers, as
+// long as they come to no more than about replayStepPictures pictures,
+// judged by the most steps one answer before them took: the timeline
+// keeps a few thousand whole pictures, and describing the rest, only for
+// it to let them go, would take the replay several times as long.  The
+// last answer's are always taken.  Where the link names a step, only the
+// steps around it are, as many each side as a share of the store's
+// memory holds (judged by the size of the last picture), so that the
+// store lets none of them go and the link opens at that very step
+// however long the session.
 const replayStepsFor = 20;
 const replayStepPictures = 2000;
+const aroundStepShare = 0.2;
+const aroundStepMost = 1000;
+const aroundStepLeast = 50;
 
 // The texts of this many of the newest answers at least are kept, for the
 // code pane to say which answers started a call.
@@ -50,6 +61,7 @@ export class Replay {
     this.at = 0;
     // The answers still to type.
     this.left = (text.match(/[\n\x04]/g)?.length ?? 0) + (/[^\n\x04]$/.test(text) ? 1 : 0);
+    this.total = this.left;
     // The steps each of the last answers typed took, the newest last, and
     // the number of the picture at the last wait.
     this.stepsTaken = [];
@@ -88,14 +100,28 @@ export class Replay {
 
 export class Controller extends EventTarget {
   // name: the program; input: a link's answers; step: the timeline's step
-  // to show once they are typed (0: the newest); started: when the run was
+  // to show once they are typed (0: the newest); line: { file, line }, or
+  // null, the line whose first step is shown then instead; started: when the run was
   // asked for, on the clock of performance.now; frame(f): calls f before
   // the next frame is drawn.
-  constructor({ name, input = "", step = 0, started = performance.now(), timeline, prediction, run, frame }) {
+  constructor({
+    name,
+    input = "",
+    step = 0,
+    line = null,
+    started = performance.now(),
+    timeline,
+    prediction,
+    run,
+    frame,
+  }) {
     super();
     this.name = name;
     this.replay = new Replay(input);
     this.step = step;
+    this.line = line;
+    // Whether the link's step or line was shown.
+    this.named = false;
     this.started = started;
     this.timeline = timeline;
     this.prediction = prediction;
@@ -103,6 +129,9 @@ export class Controller extends EventTarget {
     this.frame = frame;
     this.session = new Session(name);
     this.steps = new Steps();
+    // The size of the last picture taken, which judges how many steps
+    // each side of the step a link names are taken.
+    this.pictureSize = 0;
     this.discarded = false;
     this.firstWait = true;
     this.replayDone = false;
@@ -112,7 +141,14 @@ export class Controller extends EventTarget {
     this.atLineStart = true;
     this.forTerminal = [];
     this.forTerminalSize = 0;
+    // Answers typed, and answers the program has begun to read: a step
+    // belongs to the answer read last, however far ahead others were
+    // typed.  unread holds what is left to read of each answer typed.
     this.answers = 0;
+    this.answersRead = 0;
+    this.unread = [];
+    this.unreadFrom = 0;
+    this.readStarted = false;
     // The texts of the newest answers, answer n's at n - 1 - answersDropped.
     this.answerTexts = [];
     this.answersDropped = 0;
@@ -129,10 +165,11 @@ export class Controller extends EventTarget {
         this.interrupted = true;
         this.stop?.("SIGINT");
       },
-      typed: (bytes, kind, text) => {
+      typed: (bytes, kind, text, ahead) => {
         if (kind === "line") this.enterAt = performance.now();
-        this.session.typed(bytes, kind, text);
+        this.session.typed(bytes, kind, text, ahead);
         this.answers++;
+        this.unread.push(bytes.length);
         this.answerTexts.push(text.replace(/\n$/, ""));
         if (this.answerTexts.length > keptAnswers * 2) {
           this.answerTexts = this.answerTexts.slice(-keptAnswers);
@@ -165,7 +202,7 @@ export class Controller extends EventTarget {
   async begin() {
     try {
       this.stop = await this.runProgram(this.name, {
-        input: this.discipline,
+        input: { read: (size) => this.read(size), close: () => this.discipline.close() },
         output: (stream, bytes) => this.wrote(stream, bytes),
         wants: (kind) => this.wants(kind),
         picture: (kind, text) => this.pictured(kind, text),
@@ -178,6 +215,27 @@ export class Controller extends EventTarget {
       if (this.discarded) return;
       this.tell("failed", String(error.message ?? error));
     }
+  }
+
+  // The program's read: the first bytes of an answer begin it.  A read
+  // takes from one answer at most (see lineDiscipline.js); an answer that
+  // ends the input has no bytes, and its read none.
+  async read(size) {
+    const bytes = await this.discipline.read(size);
+    if (this.unreadFrom >= this.unread.length) return bytes;
+    if (!this.readStarted) {
+      this.answersRead++;
+      this.readStarted = true;
+    }
+    this.unread[this.unreadFrom] -= bytes.length;
+    if (this.unread[this.unreadFrom] <= 0) {
+      this.readStarted = false;
+      if (++this.unreadFrom > 1024) {
+        this.unread = this.unread.slice(this.unreadFrom);
+        this.unreadFrom = 0;
+      }
+    }
+    return bytes;
   }
 
   // Keys typed at the terminal.
@@ -194,15 +252,35 @@ export class Controller extends EventTarget {
   // The handshake with the program (see run.js and consoleDeviceWeb.cpp).
   // Which pictures the timeline takes, asked at each refill for its wait
   // and for the steps until the next: all while a person types; of a
-  // link's replay every wait, and the steps of its last answers, or all
-  // where the link names a step; of answers pasted ahead none, as
-  // describing each would take a long paste two or three times as long.
-  // Those not taken come as "passed", their number, or as a wait with no
-  // text, and are counted all the same: the steps keep their numbers
-  // whichever are kept, each tagged with the answers typed before it.
+  // link's replay every wait, the steps of its last answers and those
+  // around the step it names; of answers pasted ahead none, as describing
+  // each would take a long paste two or three times as long.  Those not
+  // taken come as "passed", their number, or as a wait with no text, and
+  // are counted all the same: the steps keep their numbers whichever are
+  // kept, each tagged with the answers read before it.
   wants(kind) {
-    if (!this.replay.done) return kind === "wait" || this.step > 0 || this.replay.takesSteps();
-    return !this.discipline.hasInput();
+    if (this.replay.done) return !this.discipline.hasInput();
+    if (kind === "wait") return true;
+    // A link naming a line keeps every step, to find the first at it.
+    if (this.line !== null) return true;
+    if (this.step === 0) return this.replay.takesSteps();
+    // The wait just recorded is numbered count: the steps after it count
+    // on from there; those past the last kept are let go as they come.
+    const count = this.steps.count;
+    if (count >= this.step + this.aroundStep()) return false;
+    return Math.max(0, this.step - this.aroundStep() - count - 1);
+  }
+
+  aroundStep() {
+    const fit = Math.floor((bounds.maxCharacters * aroundStepShare) / Math.max(1, this.pictureSize));
+    return Math.max(aroundStepLeast, Math.min(aroundStepMost, fit));
+  }
+
+  // Whether a step's picture, coming as number, is past those kept around
+  // the step a link names: the rest of its answer is described all the
+  // same, as the program is asked once an answer.
+  pastStepNamed(number) {
+    return this.step > 0 && !this.replay.done && number > this.step + this.aroundStep();
   }
 
   // Recorded as it comes, drawn when the page is next brought up to date.
@@ -210,7 +288,11 @@ export class Controller extends EventTarget {
     if (this.discarded) return;
     if (kind === "passed") this.steps.pass(Number(text));
     else if (kind === "wait" && text === "") this.steps.pass(1);
-    else this.steps.record(kind, text, this.answers);
+    else if (kind === "step" && this.pastStepNamed(this.steps.count + 1)) this.steps.pass(1);
+    else {
+      this.steps.record(kind, text, this.answersRead);
+      this.pictureSize = text.length;
+    }
     if (kind === "wait") this.replay.waited(this.steps.count);
     this.refreshSoon();
   }
@@ -272,6 +354,9 @@ export class Controller extends EventTarget {
   // date, and the picture too, but while answers are typed ahead.
   refresh() {
     this.refreshedAt = performance.now();
+    // A program that ended before a link's last answers reads no more.
+    if (!this.replay.done && !this.session.end)
+      this.tell("progress", { typed: this.replay.total - this.replay.left, of: this.replay.total });
     if (this.typedAhead()) this.timeline.update();
     else this.timeline.refresh();
     this.refreshText();
@@ -296,22 +381,38 @@ export class Controller extends EventTarget {
     this.fromLink = !this.replay.done;
     if (!this.replay.done) {
       this.discipline.keys(this.replay.next());
-      return;
+      // A link's last answer without a line end stays typed on the line,
+      // as at a terminal, and the learner ends it.
+      if (!this.replay.done || !this.discipline.waits()) return;
+      this.fromLink = false;
     }
     this.replayed();
     this.drawNow();
     this.tell("waiting");
   }
 
-  // Once a link's answers are all typed, the step it names is shown.
+  // Once a link's answers are all typed, the step it names is shown, or
+  // the first at the line it names ("noStep" where none stands there).
   replayed() {
     if (this.replayDone) return;
     this.replayDone = true;
     this.tell("replayed");
     if (this.step > 0) {
       this.timeline.show(this.step);
-      this.step = 0;
+      this.named = true;
+    } else if (this.line) {
+      const { file, line } = this.line;
+      const place = stepAt(this.timeline.entries, -1, file, line, false, (entry) => placeOf(entry, textOf));
+      if (place >= 0) this.timeline.showAt(place);
+      else {
+        // Drawn now, so that what is said of the line is not said over.
+        this.timeline.last();
+        this.tell("noStep", this.line);
+      }
+      this.named = place >= 0;
     }
+    this.step = 0;
+    this.line = null;
   }
 
   // The picture stays at the step before the learner's answer until the
@@ -348,6 +449,11 @@ export class Controller extends EventTarget {
     if (this.replay.done) this.replayed();
     this.ask(true);
     this.drawNow();
+    // A program that read nothing opens at its first step, not its end.
+    if (this.firstWait && !this.named && this.timeline.following) {
+      const first = this.timeline.entries.findIndex((entry) => entry.kind === "step");
+      if (first >= 0) this.timeline.showAt(first);
+    }
     this.tell("ended", { name: this.name, end });
   }
 }

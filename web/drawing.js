@@ -71,11 +71,13 @@
 // leaves) slides to its new place, unless reduced motion is asked for.
 
 import { changes, itemsOf, linkKey, markerKey } from "./changes.js";
-import { partInWords, shownName } from "./pictureText.js";
+import { notShown, partInWords, shownName } from "./pictureText.js";
 
 const NS = "http://www.w3.org/2000/svg";
 const BOX_HEIGHT = 32;
 const CHAR_WIDTH = 8.6;
+// A change's word is 12 px to the values' 14.
+const WORD_SCALE = 12 / 14;
 const MARKER_LINE = 16;
 const NOTE_LINE = 18;
 const MARGIN = 60;
@@ -130,8 +132,12 @@ function layout(part, items, width, scale, worded, markersWorded) {
   const widest = Math.max(2, ...items.map((item) => textWidth(fitted(item.value ?? ""))));
   const noted = items.some((item) => item.note);
   const noteWidest = Math.max(0, ...items.map((item) => textWidth(fitted(item.note ?? ""))));
-  const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0));
   const gap = linked ? 40 : 0;
+  // Cells stand side by side: each is as wide as a change's word under
+  // it, so that the words of two cells changed together do not run into
+  // each other.
+  const wordWidest = linked ? 0 : textWidth(CHANGE_WORDS.value) * WORD_SCALE + 4;
+  const boxWidth = Math.ceil(Math.max(40, widest + 16, noted ? noteWidest + 8 : 0, wordWidest));
   // Links want room at the sides for null and the way round.
   const margin = linked ? MARGIN : 16;
   const fits = Math.max(1, Math.floor((width - 2 * margin) / (boxWidth + gap)));
@@ -254,9 +260,9 @@ function route(link, place, lanes) {
   // stands under the gap, on the line of the boxes' words.
   const wordLine = from.y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16;
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order + 1)
-    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine] };
+    return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine], between: true };
   if (!from.apart && !to.apart && to.row === from.row && to.order === from.order - 1)
-    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine] };
+    return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine], between: true };
   const fromX = from.x + width * (back ? 0.35 : 0.65);
   const toX = to.x + width * 0.5;
   if (from.apart) {
@@ -310,7 +316,10 @@ function drawLink(link, place, lanes, marks) {
     const end = link.to === null || link.to === undefined ? "null" : "not shown";
     svg += `<text class="null" x="${x}" y="${y + 4}" text-anchor="${anchor}" ${SMALL}>${end}</text>`;
   }
-  svg += changeWord(change, ...way.wordAt);
+  // Under the gap beside a box that has a word of its own the two would
+  // run together: the thick arrow alone says the link changed.
+  const beside = way.between ? [place.boxAt(link.from), place.boxAt(link.to)] : [];
+  if (!beside.some((box) => box?.item && marks.items.has(box.item.id))) svg += changeWord(change, ...way.wordAt);
   return svg + "</g>";
 }
 
@@ -422,7 +431,7 @@ function drawList(part, shown, marks) {
       const change = marks.markers.get(markerKey(marker));
       entries.push(
         `<li ${markerAttributes(marker, change)} data-at="${marker.at}">` +
-          `${escape(shownName(marker))} at item ${marker.at}, not shown</li>`,
+          `${escape(shownName(marker))} at ${escape(notShown(part, marker.at))}</li>`,
       );
     }
   }

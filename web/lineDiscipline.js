@@ -2,7 +2,9 @@
 // person types (or pastes) and the program's reads: echo, Backspace, Enter
 // sends the line with its line feed, Ctrl-D at the start of a line ends
 // input and elsewhere sends what is typed so far, Ctrl-U erases the line
-// and Ctrl-W its last word, Ctrl-C ends the program.
+// and Ctrl-W its last word, Ctrl-C ends the program.  Control characters
+// echo in a visible form (^X; <U+009B> for the C1 ones), so that what a
+// person types never acts on the terminal.
 
 const encoder = new TextEncoder();
 
@@ -24,9 +26,10 @@ export class LineDiscipline {
   // echo(text): shows text on the terminal.
   // interrupt(dropped): Ctrl-C was typed, and the line typed so far,
   // never sent, is dropped.
-  // typed(bytes, kind, text): what the program is sent, as bytes and as
-  // text: kind "line" (ends in LF), "part" (Ctrl-D after some text) or
-  // "end" (Ctrl-D at line start).
+  // typed(bytes, kind, text, ahead): what the program is sent, as bytes
+  // and as text: kind "line" (ends in LF), "part" (Ctrl-D after some text)
+  // or "end" (Ctrl-D at line start); ahead, whether it is sent before the
+  // program waits to read (typed ahead, or pasted).
   constructor({ echo, interrupt, typed }) {
     this.echo = echo;
     this.interrupt = interrupt;
@@ -49,6 +52,11 @@ export class LineDiscipline {
   // True when a read would not wait.
   hasInput() {
     return this.head < this.sent.length;
+  }
+
+  // True while a read waits for keys.
+  waits() {
+    return this.waiting !== null;
   }
 
   // What the next read gets, at most size bytes of one sent line, as a
@@ -83,7 +91,7 @@ export class LineDiscipline {
   }
 
   send(bytes, kind, text) {
-    this.typed(bytes, kind, text);
+    this.typed(bytes, kind, text, this.waiting === null);
     this.sent.push(bytes);
     this.unread += bytes.length;
     if (this.waiting) {
@@ -240,17 +248,21 @@ function lastCharacter(text) {
   return [...text.slice(-2)].pop();
 }
 
-const control = /[\x00-\x1f\x7f]/g;
+const control = /[\x00-\x1f\x7f-\x9f]/g;
 
-// The control keys a line can hold, which the screen shows as ^X.
-const unshown = /[\x00-\x08\x0b-\x1f]/g;
+// The control keys a line can hold, which the screen shows as ^X or <U+XXXX>.
+const unshown = /[\x00-\x08\x0b-\x1f\x80-\x9f]/g;
+
+// The C1 controls (U+0080-U+009F), which a terminal would act on.
+export const c1Controls = /[\x80-\x9f]/g;
 
 function byteLength(text) {
   return /^[\x00-\x7f]*$/.test(text) ? text.length : encoder.encode(text).length;
 }
 
-function shownAs(key) {
+export function shownAs(key) {
   const code = key.codePointAt(0);
   if (code < 0x20 && key !== "\t") return "^" + String.fromCharCode(code + 0x40);
+  if (code >= 0x80 && code <= 0x9f) return "<U+" + code.toString(16).toUpperCase().padStart(4, "0") + ">";
   return code === 0x7f ? "^?" : key;
 }

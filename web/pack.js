@@ -5,10 +5,11 @@
 // (run.js).
 //
 // A difference is a run of unsigned LEB128 numbers and bytes: the length of
-// the whole, then in turn a count of new bytes and those bytes, and a
-// stretch of the shared build to copy, as its length and where it starts
-// against where the one before ended (zigzag, so that a shift back is
-// small too), until the whole is made.
+// the whole and its hash, then in turn a count of new bytes and those
+// bytes, and a stretch of the shared build to copy, as its length and where
+// it starts against where the one before ended (zigzag, so that a shift
+// back is small too), until the whole is made.  A difference cut short or
+// damaged (deflate keeps no check of its own) is refused with an error.
 
 // The shortest stretch worth a copy.
 const least = 12;
@@ -30,6 +31,7 @@ export function difference(bytes, shared) {
     return n;
   };
   number(bytes.length);
+  number(checksum(bytes));
   let at = 0;
   let newFrom = 0;
   let next = 0;
@@ -69,29 +71,50 @@ export function undo(difference, shared) {
     let scale = 1;
     let byte;
     do {
+      if (at === difference.length) throw damaged();
       byte = difference[at++];
       n += (byte & 127) * scale;
       scale *= 128;
     } while (byte & 128);
     return n;
   };
-  const bytes = new Uint8Array(number());
+  const length = number();
+  const sum = number();
+  if (length > maximumLength) throw damaged();
+  const bytes = new Uint8Array(length);
   let made = 0;
   let next = 0;
   for (;;) {
     const count = number();
+    if (count > difference.length - at || count > bytes.length - made) throw damaged();
     bytes.set(difference.subarray(at, at + count), made);
     at += count;
     made += count;
     next += count;
-    if (made >= bytes.length) return bytes;
+    if (made === bytes.length) {
+      if (at !== difference.length || checksum(bytes) !== sum) throw damaged();
+      return bytes;
+    }
     const run = number();
     const shift = number();
     const from = next + (shift % 2 ? -(shift + 1) / 2 : shift / 2);
+    if (from < 0 || run > shared.length - from || run > bytes.length - made) throw damaged();
     bytes.set(shared.subarray(from, from + run), made);
     made += run;
     next = from + run;
   }
+}
+
+// No build comes near this; a larger length is a damaged one.
+const maximumLength = 2 ** 30;
+
+const damaged = () => new Error("the stored program is cut short or damaged");
+
+// FNV-1a, 32 bits.
+function checksum(bytes) {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193);
+  return h >>> 0;
 }
 
 // A program's build as one run of bytes: its script's length (4 bytes,
@@ -106,11 +129,23 @@ export function joined(script, wasm) {
 }
 
 export function parts(bytes) {
+  if (bytes.length < 4) throw damaged();
   const length = new DataView(bytes.buffer, bytes.byteOffset).getUint32(0, true);
+  if (length > bytes.length - 4) throw damaged();
   return {
     script: new TextDecoder().decode(bytes.subarray(4, 4 + length)),
     wasm: bytes.subarray(4 + length),
   };
+}
+
+// How a script holds its bytes; decoded here where the browser has no
+// Uint8Array.fromBase64.
+export function fromBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const decoded = atob(text);
+  const bytes = new Uint8Array(decoded.length);
+  for (let i = 0; i < decoded.length; i++) bytes[i] = decoded.charCodeAt(i);
+  return bytes;
 }
 
 function hash(bytes, at) {

@@ -3,7 +3,8 @@
 // text, a link that replays it and a button that saves it.
 // index.html?program=NAME&input=TEXT&step=K starts NAME, types TEXT's
 // lines (Enter as LF, Ctrl-D as \x04), each once the program waits for
-// it, and then shows step K of the timeline; &predict=1 turns predicting
+// it, and then shows step K of the timeline (&line=FILE:N instead: the
+// first step at line N of FILE, repository-relative); &predict=1 turns predicting
 // on (see prediction.js) for the answers typed after those.  Choosing a
 // program puts it in the address, so that reload and Back work.
 //
@@ -13,15 +14,17 @@
 // for a person.
 
 import { changes, inBrief } from "./changes.js";
-import { CodeView, answersOf, stepAt, whereSaid } from "./code.js";
+import { CodeView, answersOf, chosenStep, placeOf, whereSaid } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction } from "./prediction.js";
 import { StepExercise, freshAnswers } from "./stepExercise.js";
 import { programs } from "./programs.js";
+import { textOf } from "./steps.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, listen } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
+import { Terminal } from "./terminal.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -75,92 +78,7 @@ function listPrograms() {
   }
 }
 
-// The widest the terminal grows, and the least it shrinks to.
-const widestColumns = 80;
-const narrowestColumns = 20;
-const fewestRows = 5;
-
-function openTerminal() {
-  terminal = new window.Terminal({
-    convertEol: true,
-    scrollback: 10000,
-    cols: widestColumns,
-    rows: 24,
-    fontFamily: "ui-monospace, monospace",
-  });
-  terminal.open(element("terminal"));
-  terminal.onData((data) => {
-    // A key typed at the terminal passes an open question over.
-    asking.answered();
-    current?.discipline.keys(data);
-  });
-  leaveOnEscape();
-  const fitting = new ResizeObserver(fitTerminal);
-  fitting.observe(element("run"));
-  fitting.observe(element("terminal"));
-  // A program's output can make a link of its text (OSC 8, PARAMS;ADDRESS,
-  // an empty address ending the link): only a web address becomes one,
-  // other text stays plain.  What the handler does not take, xterm does.
-  terminal.parser.registerOscHandler(8, (data) => {
-    const address = data.slice(data.indexOf(";") + 1);
-    return address !== "" && !isWebAddress(address);
-  });
-}
-
-function isWebAddress(text) {
-  try {
-    return ["http:", "https:"].includes(new URL(text).protocol);
-  } catch {
-    return false;
-  }
-}
-
-// No program of the suite reads an escape, so Escape alone leaves the
-// terminal: the focus stands on the terminal's pane, from where Tab goes
-// on to the controls after it and Shift+Tab to those before it.  Until it
-// moves on, the terminal's input is out of Tab's way.
-function leaveOnEscape() {
-  const pane = element("terminal");
-  terminal.attachCustomKeyEventHandler((e) => {
-    if (e.key !== "Escape" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return true;
-    if (e.type === "keydown") leaveTerminal();
-    return false;
-  });
-  pane.addEventListener("blur", () => {
-    terminal.textarea.tabIndex = 0;
-  });
-}
-
-// An open question is where Escape leads first.
-function leaveTerminal() {
-  if (prediction.enter() || exercise.enter()) return;
-  terminal.textarea.tabIndex = -1;
-  element("terminal").focus();
-}
-
-// As many columns as the program writes, where the share of the run's
-// width the style sheet gives the terminal holds them, so that it is never
-// cut off, and its scrollbar beside the last column, not over it; as many
-// rows as its box holds.  A cell is as wide and as high as the terminal's
-// screen is per column and per row.
-function fitTerminal() {
-  const pane = element("terminal");
-  const screen = pane.querySelector(".xterm-screen");
-  if (!screen || screen.offsetWidth === 0) return;
-  const cell = screen.offsetWidth / terminal.cols;
-  const row = screen.offsetHeight / terminal.rows;
-  const scrollbar = pane.querySelector(".scrollbar.vertical")?.offsetWidth ?? 0;
-  const share = Number(getComputedStyle(element("run")).getPropertyValue("--terminal-share")) || 1;
-  const room = element("run").clientWidth * share - scrollbar;
-  const wanted = programs.find((program) => program.name === current?.name)?.columns ?? widestColumns;
-  const columns = Math.max(narrowestColumns, Math.min(wanted, Math.floor(room / cell)));
-  const rows = Math.max(fewestRows, Math.floor(pane.clientHeight / row));
-  if (columns !== terminal.cols || rows !== terminal.rows) terminal.resize(columns, rows);
-  pane.style.width = Math.ceil(columns * cell + scrollbar) + "px";
-  pane.dataset.columns = columns;
-}
-
-function start(name, input, started = performance.now(), step = 0) {
+function start(name, input, started = performance.now(), step = 0, line = null) {
   if (!programs.some((p) => p.name === name)) {
     landing(name === "" ? "The address names no program." : "There is no program named \u201c" + name + "\u201d.");
     return;
@@ -171,6 +89,7 @@ function start(name, input, started = performance.now(), step = 0) {
     name,
     input,
     step,
+    line,
     started,
     timeline,
     prediction: asking,
@@ -181,6 +100,7 @@ function start(name, input, started = performance.now(), step = 0) {
     stepNamed: () => timeline.stepNamed(),
     predicting: () => prediction.on,
     performing: () => exercise.on,
+    typing: () => current?.discipline.line ?? "",
   });
   listen(current, {
     body: document.body,
@@ -191,7 +111,9 @@ function start(name, input, started = performance.now(), step = 0) {
     spoken: new Spoken(element("spoken")),
     link: shareLink,
     terminal,
+    timeline,
   });
+  current.addEventListener("noStep", ({ detail }) => code.none(detail.file, detail.line));
   previous?.discard();
   prediction.reset();
   exercise.reset();
@@ -210,8 +132,7 @@ function start(name, input, started = performance.now(), step = 0) {
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
-  terminal.reset();
-  fitTerminal();
+  terminal.reset(programs.find((program) => program.name === name).columns);
   terminal.focus();
   current.begin();
 }
@@ -219,6 +140,12 @@ function start(name, input, started = performance.now(), step = 0) {
 // A step named in a link: a whole number from 1, or none (0).
 function stepOf(text) {
   return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
+}
+
+// A line named in a link, FILE:N, or null.
+function lineOf(text) {
+  const found = /^([\w./-]+):([1-9][0-9]{0,5})$/.exec(text ?? "");
+  return found ? { file: found[1], line: Number(found[2]) } : null;
 }
 
 // The page without a program, as it opens; notice, if any, says why.
@@ -238,7 +165,14 @@ function fromAddress(started) {
   const query = new URLSearchParams(location.search);
   if (query.has("predict")) prediction.on = query.get("predict") === "1";
   if (query.has("perform")) exercise.on = query.get("perform") === "1";
-  if (query.has("program")) start(query.get("program"), query.get("input") ?? "", started, stepOf(query.get("step")));
+  if (query.has("program"))
+    start(
+      query.get("program"),
+      query.get("input") ?? "",
+      started,
+      stepOf(query.get("step")),
+      lineOf(query.get("line")),
+    );
   else landing();
 }
 
@@ -257,30 +191,32 @@ function settled() {
   });
 }
 
-function save() {
+async function save() {
   if (!current) return;
-  const blob = new Blob([current.session.transcript()], { type: "text/plain" });
+  const name = current.name;
+  const blob = new Blob([await current.session.transcript()], { type: "text/plain" });
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = current.name + ".t";
+  link.download = name + ".t";
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
 listPrograms();
-openTerminal();
-timeline = new Timeline(element("timeline"), element("picture"));
-// What changed is said to a screen reader: at a step, what that step
-// changed; at a wait or the end, what the whole answer changed, since the
-// wait before it.  The link carries the step.
-function sinceBefore({ entry, previousDescription }) {
-  if (entry.kind === "step") return previousDescription;
-  // The entry shown stands at timeline.at among those kept.
-  for (let place = timeline.at - 1; place >= 0; place--) {
-    if (timeline.entries[place].kind !== "step") return descriptionOf(timeline.entries[place]);
+// A key typed at the terminal passes an open question over; Escape there
+// leads to an open question first.
+class PageTerminal extends Terminal {
+  leave() {
+    if (!prediction.enter() && !exercise.enter()) super.leave();
   }
-  return null;
 }
+terminal = new PageTerminal(element("terminal"), element("run"), (data) => {
+  asking.answered();
+  current?.discipline.keys(data);
+});
+timeline = new Timeline(element("timeline"), element("picture"));
+// The timeline's words name each answer as it was typed.
+timeline.answerText = (number) => current?.answerText(number);
 // The code pane follows the timeline; a line chosen there takes the
 // timeline to the next step at it (or the one before).
 const code = new CodeView(element("code"), element("call"), element("code-said"));
@@ -288,15 +224,26 @@ const answersAt = (entry) =>
   answersOf(timeline.entries, timeline.kept.placeOf(entry.number), (n) => current?.answerText(n));
 timeline.where = (entry, description) => whereSaid(entry, description, answersAt(entry));
 code.addEventListener("choose", ({ detail: { file, line, backwards } }) => {
-  const place = stepAt(timeline.entries, timeline.at, file, line, backwards, descriptionOf);
-  if (place < 0) code.none(file, line, backwards);
+  const place = chosenStep(timeline.entries, timeline.at, file, line, backwards, (entry) => placeOf(entry, textOf));
+  if (place < 0) code.none(file, line);
   else timeline.showAt(place);
 });
 timeline.addEventListener("show", ({ detail }) => {
-  code.show(detail.entry, detail.description, detail.previousDescription, answersAt(detail.entry));
-  // Answers typed ahead (a paste) are not announced one by one.
+  // The locals the picture drew as changed are marked so in the code.
+  const changedLocals = [...element("picture").querySelectorAll(".marker[data-local][data-change]")];
+  code.show(
+    detail.entry,
+    detail.description,
+    detail.previousDescription,
+    answersAt(detail.entry),
+    changedLocals.map((marker) => marker.dataset.marker),
+  );
+  // What changed is said to a screen reader as the picture marks it: at
+  // a step, what that step changed; at a wait or the end, what the whole
+  // answer changed, since the wait before it.  Answers typed ahead (a
+  // paste) are not announced one by one.  The link carries the step.
   if (!current?.discipline.hasInput())
-    element("changes").textContent = inBrief(changes(sinceBefore(detail), detail.description));
+    element("changes").textContent = inBrief(changes(detail.sinceDescription, detail.description));
   shareLink?.show();
   prediction.seen(detail.entry.number);
   exercise.seen(detail.entry.number);
@@ -381,7 +328,7 @@ screenKeys(element("screen-keys"), {
     current?.discipline.keys(keys);
     terminal.focus();
   },
-  leave: leaveTerminal,
+  leave: () => terminal.leave(),
 });
 copyLink(element("copy-link"), element("share"), element("copied"));
 firstVisit(element("first-visit"));

@@ -15,6 +15,10 @@ export function shownName(entry) {
   return label.includes(entry.name) ? label : `${label} (${entry.name})`;
 }
 
+// A place past the drawn window: a cell as the code names it (a table's
+// by row and column), a node by its index.
+export const notShown = (part, at) => (isCells(part) ? itemName(part, { index: at }) : `item ${at}`) + ", not shown";
+
 // The values in order, with each run of empty cells said once.
 function valuesInWords(items) {
   const words = [];
@@ -41,7 +45,7 @@ export function partInWords(part) {
   const where = (at) => {
     if (at === null || at === undefined) return "null";
     const item = byIndex.get(at);
-    return item ? itemName(part, item) : (cells ? `${part.title}[${at}]` : "item " + at) + ", not shown";
+    return item ? itemName(part, item) : notShown(part, at);
   };
   const next = (item) =>
     (part.links ?? []).find((link) => link.from === item.index && (link.kind ?? "next") === "next");

@@ -9,7 +9,13 @@
 // and where each of its markers stands.  Facts, notes and links are the
 // picture's to show, not the learner's to predict.
 
-import { changes, isCells } from "./changes.js";
+import { changes, isCells, itemName } from "./changes.js";
+
+// A place as the learner reads it: a cell by its index, as the code names
+// it (stack[2]), a node by its position from the first, counted from 1.
+export function placeName(part, at) {
+  return isCells(part) ? itemName(part, { index: at }) : `position ${at + 1}`;
+}
 
 // The values of a part as a learner reads them: a cell that holds none is
 // null; free cells after the last used one are no part of the structure.
@@ -79,7 +85,9 @@ export function question(previous, description) {
     );
     markers = markers.filter(({ name }) => !beyond.has(name));
     const cells = isCells(part) ? shownItems(part) : 0;
-    return { title: part.title, shape: part.shape, values: old ? valuesOf(old) : [], markers, cells };
+    // A table's width, so that its cells are named by row and column.
+    const columns = part.columns ? { columns: part.columns } : {};
+    return { title: part.title, shape: part.shape, ...columns, values: old ? valuesOf(old) : [], markers, cells };
   });
   return changed(previous, description, asked) ? asked : null;
 }
@@ -96,7 +104,7 @@ function changed(previous, description, asWas) {
 const inWords = (value) => (value === null || value === undefined ? "nothing" : value);
 
 // The differences between a prediction ({ title, values, markers } for
-// each part) and what the program holds: one for each position and each
+// each part) and what the program holds: one for each place and each
 // marker that is not as predicted, with the words a learner reads.
 export function differences(prediction, description) {
   const holds = new Map(partsOf(description).map((part) => [part.title, part]));
@@ -115,8 +123,9 @@ export function differences(prediction, description) {
         found.push({
           part: part.title,
           at,
-          wrong: "position " + (at + 1),
-          text: `${whose(part)}position ${at + 1}: you said ${inWords(said)}, the program holds ${inWords(is)}`,
+          wrong: placeName(part, at),
+          // A cell's name says its part already.
+          text: `${isCells(part) ? "" : whose(part)}${placeName(part, at)}: you said ${inWords(said)}, the program holds ${inWords(is)}`,
         });
       }
     }
@@ -127,7 +136,7 @@ export function differences(prediction, description) {
         found.push({
           part: part.title,
           wrong: name,
-          text: `${whose(part)}${name}: you said ${place(predicted.values, at)}, it is ${place(actual, where)}`,
+          text: `${whose(part)}${name}: you said ${place(part, predicted.values, at)}, it is ${place(part, actual, where)}`,
         });
       }
     }
@@ -135,10 +144,10 @@ export function differences(prediction, description) {
   return found;
 }
 
-// A marker's place in words: the value it stands at and its position.
-function place(values, at) {
+// A marker's place in words: the value it stands at, and where.
+function place(part, values, at) {
   if (at === null) return "nothing (null)";
-  return `${values[at] ?? "a cell that holds none"} (position ${at + 1})`;
+  return `${values[at] ?? "a cell that holds none"} (${placeName(part, at)})`;
 }
 
 // How each shape's values are read in order.
@@ -326,7 +335,7 @@ export class Prediction extends AskingForm {
     });
     const offer = () => {
       const listed = parseValues(values.value);
-      for (const select of selects) fillChoices(select, listed, part.cells);
+      for (const select of selects) fillChoices(select, listed, part);
     };
     values.addEventListener("input", offer);
     offer();
@@ -435,10 +444,11 @@ export class Prediction extends AskingForm {
   }
 }
 
-// The prediction beside what the program holds, position by position: the
+// The prediction beside what the program holds, place by place: the
 // values, then where each marker stands.  A difference is marked by a sign
 // as well as by its look.
 function comparison(predicted, part, wrong) {
+  const named = part ?? { shape: "chain" };
   const said = predicted.values;
   const holds = part ? valuesOf(part) : [];
   const markers = part ? markersOf(part) : [];
@@ -462,7 +472,10 @@ function comparison(predicted, part, wrong) {
     line.append(head);
     for (let at = 0; at < length; at++) {
       const cell = document.createElement(header ? "th" : "td");
-      if (header) cell.scope = "col";
+      if (header) {
+        cell.scope = "col";
+        cell.dataset.place = placeName(named, at);
+      }
       cell.textContent = text(at);
       if (marked.has(at)) cell.className = "wrong";
       line.append(cell);
@@ -470,7 +483,12 @@ function comparison(predicted, part, wrong) {
     return line;
   };
   table.append(
-    row("position", (at) => String(at + 1), wrong, true),
+    row(
+      isCells(named) ? "cell" : "position",
+      (at) => (isCells(named) ? placeName(named, at) : String(at + 1)),
+      wrong,
+      true,
+    ),
     row("you said", (at) => said[at] ?? "–"),
     row("the program holds", (at) => holds[at] ?? "–"),
     row("differs", (at) => (wrong.has(at) ? "✗" : "")),
@@ -505,15 +523,15 @@ function labelFor(field, text) {
   return label;
 }
 
-// A marker's choices: nothing, or each position with its value, the
-// values as the learner has them and, for cells, every cell.  The choice
-// made stays where its position still is.
-function fillChoices(select, values, cells) {
+// A marker's choices: nothing, or each place with its value, the values
+// as the learner has them and, for cells, every cell.  The choice made
+// stays where its place still is.
+function fillChoices(select, values, part) {
   const chosen = select.options.length > 0 ? select.value : select.dataset.at;
-  const places = Math.max(values.length, cells);
+  const places = Math.max(values.length, part.cells);
   const choices = [new Option("nothing (null)", "")];
   for (let at = 0; at < places; at++)
-    choices.push(new Option(`position ${at + 1}: ${values[at] ?? "holds none"}`, String(at)));
+    choices.push(new Option(`${placeName(part, at)}: ${values[at] ?? "holds none"}`, String(at)));
   select.replaceChildren(...choices);
   select.value = chosen !== "" && Number(chosen) < places ? chosen : "";
 }

@@ -1,7 +1,7 @@
 // Running one program of the suite: a fresh WebAssembly instance of it,
 // whose console reads from the line discipline and hands its output and
 // its picture to the page (web/consoleDeviceWeb.cpp is the other side).
-import { parts, undo } from "./pack.js";
+import { fromBase64, parts, undo } from "./pack.js";
 
 // A long run of answers typed ahead (or typed by a link's replay at each
 // wait, at once) yields to the page this often, so that it keeps
@@ -19,10 +19,11 @@ const yieldToPage = () =>
 // Each program is one classic script (a page loaded from file:// may load
 // no module file, nor fetch any other), which hands the page its build
 // packed (see pack.js) against the shared build in programs/shared.js.
-// The build is emscripten's factory script and its WebAssembly.
+// The build is emscripten's factory script and its WebAssembly; the
+// transcript writer (session.js) is loaded the same way.
 const factories = new Map();
 
-function factoryOf(name) {
+export function factoryOf(name) {
   if (!factories.has(name))
     factories.set(
       name,
@@ -37,14 +38,11 @@ function factoryOf(name) {
 let shared = null;
 
 async function unpack(name) {
-  shared ??= packed("shared")
-    .then((bytes) => undo(bytes, new Uint8Array()))
-    .catch((error) => {
-      shared = null;
-      throw error;
-    });
-  const [common, own] = await Promise.all([shared, packed(name)]);
-  const { script, wasm } = parts(undo(own, common));
+  shared ??= unpacked("shared", new Uint8Array()).catch((error) => {
+    shared = null;
+    throw error;
+  });
+  const { script, wasm } = parts(await unpacked(name, shared));
   // Compiled once, beside the script's evaluation, for every run.
   const compiling = WebAssembly.compile(wasm);
   const factory = new Function(`${script}\nreturn dsdemos_${name};\n//# sourceURL=programs/${name}.js`)();
@@ -59,6 +57,27 @@ async function unpack(name) {
     });
 }
 
+// The build that programs/NAME.js holds, its difference undone against
+// the build it differs from (against, or a promise of it).
+async function unpacked(name, against) {
+  const inflating = packed(name);
+  inflating.catch(() => {});
+  const from = await against;
+  const bytes = await inflating;
+  return readable(name, () => undo(bytes, from));
+}
+
+// What read(), reading programs/NAME.js, gives; a file cut short or
+// damaged ends with a message that names it (its base64, its deflate
+// stream and its difference each refuse one, in words of their own).
+async function readable(name, read) {
+  try {
+    return await read();
+  } catch (error) {
+    throw new Error(`programs/${name}.js is cut short or damaged: build the page again`, { cause: error });
+  }
+}
+
 // The bytes that programs/NAME.js holds, inflated.
 async function packed(name) {
   const scripts = () => window.dsdemos_packed ?? {};
@@ -70,26 +89,22 @@ async function packed(name) {
       script.onerror = () => reject(new Error("cannot load programs/" + name + ".js"));
       document.head.append(script);
     });
-  const bytes = fromBase64(scripts()[name]);
-  const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
-  return new Uint8Array(await new Response(inflated).arrayBuffer());
-}
-
-function fromBase64(text) {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-  const decoded = atob(text);
-  const bytes = new Uint8Array(decoded.length);
-  for (let i = 0; i < decoded.length; i++) bytes[i] = decoded.charCodeAt(i);
-  return bytes;
+  return readable(name, async () => {
+    const bytes = fromBase64(scripts()[name]);
+    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    return new Uint8Array(await new Response(inflated).arrayBuffer());
+  });
 }
 
 // Starts the program.  input: the line discipline; output(stream, bytes),
 // stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
 // input, "step" at a step mark, "end" at its end; wants(kind), asked at
 // each refill, whether the "wait" picture and the steps until the next
-// refill are wanted (all, unless given): a wait not wanted comes with an
-// empty text, and steps not wanted as one picture "passed", their number
-// the text; ended(end), once, end being { status } or { signal }.
+// refill are wanted (all, unless given), true or false, or for the steps
+// how many of them to pass before the rest are taken: a wait not wanted
+// comes with an empty text, and steps passed as one picture "passed",
+// their number the text; ended(end), once, end being { status } or
+// { signal }.
 // Returns stop(signal), which ends the program where it waits.
 export async function run(name, { input, output, picture, wants, ended }) {
   let over = false;

@@ -3,7 +3,7 @@
 //
 // Every picture the program gives is a step, numbered from 1 in the order
 // they came, each an entry { number, answer, kind } (answer: the number
-// of answers typed before it; kind "wait", "step" or "end").  One picture
+// of answers read before it; kind "wait", "step" or "end").  One picture
 // differs from the one before it in a few places, so each is kept as the
 // pieces of the one before's text it changed, and one in keyEvery whole.  Memory is bounded:
 // at most maxSteps pictures of kind "step" and maxCharacters of pictures

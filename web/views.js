@@ -81,10 +81,13 @@ const linkLimit = 2000000;
 // it names the step the timeline shows (stepNamed(): 0 for the newest)
 // and whether predicting is on (predicting()).
 export class ShareLink {
-  constructor(element, name, { stepNamed, predicting, performing = () => false }) {
+  // typing(): the line typed and not yet sent; performing(): whether
+  // each step is done by the learner.
+  constructor(element, name, { stepNamed, predicting, typing, performing = () => false }) {
     this.element = element;
     this.stepNamed = stepNamed;
     this.predicting = predicting;
+    this.typing = typing;
     this.performing = performing;
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
@@ -106,7 +109,8 @@ export class ShareLink {
     const step = this.stepNamed();
     const predicting = this.predicting();
     const performing = this.performing();
-    const as = this.input === null ? "too long" : [this.input.length, step, predicting, performing].join(" ");
+    const typing = encodeURIComponent(this.typing());
+    const as = this.input === null ? "too long" : [this.input.length, typing, step, predicting, performing].join(" ");
     if (as === this.shownAs) return;
     this.shownAs = as;
     if (this.input === null) {
@@ -117,20 +121,23 @@ export class ShareLink {
     element.href =
       this.base +
       this.input +
+      typing +
       (step > 0 ? "&step=" + step : "") +
       (predicting ? "&predict=1" : "") +
       (performing ? "&perform=1" : "");
   }
 }
 
-// The run's views, listening to its controller.  On the page's body, for
+// The run's views, listening to its controller (the timeline says how
+// far a link's replay is).  On the page's body, for
 // tests and the benchmark: data-state ("running", "waiting", "ended"),
 // data-replay ("done" once a link's answers are typed), data-exit (the
 // ending line) and data-first-prompt-ms; on the picture, data-redraw-ms
 // (from an answer's Enter to its picture drawn).
-export function listen(controller, { body, picture, status, again, text, spoken, link, terminal }) {
+export function listen(controller, { body, picture, status, again, text, spoken, link, terminal, timeline }) {
   const on = (kind, f) => controller.addEventListener(kind, (e) => f(e.detail));
   on("terminal", (bytes) => terminal.write(bytes));
+  on("progress", (replaying) => timeline.progress(replaying));
   on("text", ({ shown, dropped, answers }) => {
     text.add(shown, dropped);
     spoken.add(shown);
@@ -141,7 +148,10 @@ export function listen(controller, { body, picture, status, again, text, spoken,
   on("running", () => {
     if (body.dataset.state !== "running") body.dataset.state = "running";
   });
-  on("replayed", () => (body.dataset.replay = "done"));
+  on("replayed", () => {
+    body.dataset.replay = "done";
+    timeline.progress(null);
+  });
   on("drawn", ({ enterAt }) => {
     picture.getBoundingClientRect();
     if (enterAt !== null) picture.dataset.redrawMs = (performance.now() - enterAt).toFixed(2);
@@ -152,6 +162,8 @@ export function listen(controller, { body, picture, status, again, text, spoken,
   });
   on("ended", ({ name, end }) => {
     spoken.speak();
+    // A program that ends before a link's last answers leaves them untyped.
+    timeline.progress(null);
     status.textContent = name + " ended: " + (end.signal ? "ended by " + end.signal : "exit status " + end.status);
     again.hidden = false;
     body.dataset.state = "ended";

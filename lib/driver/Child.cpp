@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -126,13 +130,38 @@ Child::Child(std::size_t outputCap) : outputCap(outputCap)
 
 Child::~Child()
 {
-    if (pid > 0)
+    if (pid > 0) {
         endGroup(pid);
+        forget(pid);
+    }
 }
+
+namespace {
+
+// Held while a program is forked, and for good once this process is being
+// stopped: no program is started after its last ones are ended.
+std::mutex forking;
+// The programs started and not yet ended, under `forking`: any other child
+// of this process is an orphan it adopted.
+std::set<pid_t> running;
+
+// The signals that stop a run, blocked in every thread but the one that
+// waits for them.
+sigset_t stopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        sigaddset(&signals, signal);
+    return signals;
+}
+
+}  // namespace
 
 void Child::start(const std::string& program, const std::vector<std::string>& arguments,
                   const std::function<void()>& streams, bool sigpipeIgnored)
 {
+    std::lock_guard<std::mutex> lock(forking);
     int execReport[2] = {-1, -1};
     makePipe(execReport);
     // Built before the fork: the child may only exec or leave.
@@ -149,6 +178,10 @@ void Child::start(const std::string& program, const std::vector<std::string>& ar
     }
     if (pid == 0) {
         ::setsid();
+        // The program gets the signals this process may have blocked.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         streams();
         if (::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL) == SIG_ERR)
             ::_exit(127);
@@ -163,6 +196,13 @@ void Child::start(const std::string& program, const std::vector<std::string>& ar
         pid = -1;
         throw;
     }
+    running.insert(pid);
+}
+
+void Child::forget(pid_t program)
+{
+    std::lock_guard<std::mutex> lock(forking);
+    running.erase(program);
 }
 
 bool Child::ended() const
@@ -173,6 +213,7 @@ bool Child::ended() const
 int Child::endNow()
 {
     int status = endGroup(pid);
+    forget(pid);
     pid = -1;
     return status;
 }
@@ -258,6 +299,24 @@ void adoptOrphans()
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
+void endAllWhenStopped()
+{
+    static const sigset_t signals = stopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([] {
+        int stop = 0;
+        while (::sigwait(&signals, &stop) != 0) {
+        }
+        forking.lock();
+        endLeftovers();
+        // Ended by the signal, as it would have been: the caller sees why.
+        static_cast<void>(std::signal(stop, SIG_DFL));
+        ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+        static_cast<void>(::raise(stop));
+        ::_exit(128 + stop);
+    }).detach();
+}
+
 namespace {
 
 std::vector<pid_t> childrenLeft()
@@ -284,8 +343,12 @@ void endLeftovers()
     // An orphan ended here may leave orphans of its own, adopted in turn.
     for (int round = 0; round < 1000; ++round) {
         std::vector<pid_t> children = childrenLeft();
-        for (pid_t child : children)
+        // A program's group goes with it: what it forked is not left to
+        // be adopted one round later.
+        for (pid_t child : children) {
             ::kill(child, SIGKILL);
+            ::kill(-child, SIGKILL);
+        }
         bool reaped = false;
         while (::waitpid(-1, nullptr, children.empty() ? WNOHANG : 0) > 0) {
             reaped = true;
@@ -294,6 +357,20 @@ void endLeftovers()
         }
         if (children.empty() && !reaped)
             return;
+    }
+}
+
+void endOrphans()
+{
+    std::lock_guard<std::mutex> lock(forking);
+    for (pid_t child : childrenLeft()) {
+        if (running.count(child) != 0)
+            continue;
+        ::kill(child, SIGKILL);
+        ::kill(-child, SIGKILL);
+        // Reaped now if it is gone already; else by a later call, or at
+        // the end of the run.
+        static_cast<void>(::waitpid(child, nullptr, WNOHANG));
     }
 }
 

@@ -68,6 +68,8 @@ protected:
     bool ended() const;
     // Ends the program's group now and reaps it: the wait status.
     int endNow();
+    // The program is no longer one this process runs.
+    static void forget(pid_t program);
 
     pid_t pid = -1;
 
@@ -109,6 +111,15 @@ void adoptOrphans();
 // Ends and reaps every child process of this one still left: for the end
 // of a run, once no PipeChild or PtyChild is alive.
 void endLeftovers();
+// Ends every orphan this process adopted (what a program left behind that
+// left its group, such as a daemon) while others still run: for the end of
+// each program, so that nothing one left slows the next.
+void endOrphans();
+// Makes SIGTERM, SIGINT, SIGHUP and SIGQUIT end every program started, and
+// all they left, before this process ends by the same signal.  Called
+// before any other thread starts: each inherits the blocked signals, which
+// a thread of its own waits for.
+void endAllWhenStopped();
 
 // Opens the file a child's standard output goes to, before the fork, where
 // a failure can still be reported: throws when it cannot.

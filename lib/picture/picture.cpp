@@ -13,7 +13,9 @@ namespace {
 bool watchingNow = false;
 Viewer viewer = nullptr;
 Wanted wanted = nullptr;
-bool stepsShown = true;
+// Of the steps until the next wait, how many are passed before the rest
+// are taken; -1: all are.
+int stepsToPass = 0;
 
 // Never destroyed: the page may ask for the last picture once the
 // program's statics are gone.
@@ -29,9 +31,12 @@ void show(const char* kind, const std::string& text)
         viewer(kind, text);
 }
 
-bool isWanted(const char* kind)
+// How many of kind are passed before the rest are taken (-1: all).
+int toPass(const char* kind)
 {
-    return viewer != nullptr && (wanted == nullptr || wanted(kind));
+    if (viewer == nullptr)
+        return -1;
+    return wanted == nullptr ? 0 : wanted(kind);
 }
 
 // Pictures not wanted are still told, so that the viewer counts the
@@ -49,8 +54,8 @@ void tellPassed()
 void showWait()
 {
     tellPassed();
-    show("wait", isWanted("wait") ? describe() : std::string());
-    stepsShown = isWanted("step");
+    show("wait", toPass("wait") == 0 ? describe() : std::string());
+    stepsToPass = toPass("step");
 }
 
 void showEnd()
@@ -144,7 +149,12 @@ const Wait* innermostWait()
 
 bool stepping()
 {
-    return stepsShown && watchingNow && viewer != nullptr;
+    // The steps passed are told before the first taken after them.
+    if (stepsToPass < 0 || stepsPassed < stepsToPass || !watchingNow || viewer == nullptr)
+        return false;
+    tellPassed();
+    stepsToPass = 0;
+    return true;
 }
 
 void passStep()

@@ -38,14 +38,16 @@ namespace picture {
 // text is the picture's JSON text, "" while main has named nothing.
 using Viewer = void (*)(const char* kind, const std::string& text);
 
-// Asked at each wait: wanted("wait"), whether its picture is to be taken,
-// and wanted("step"), whether the steps until the next wait are.  A page
-// that will not keep them (a long paste) says no, and they cost it no
-// more than the question; so that it counts them all the same, it is told
-// of a wait not wanted with an empty text, and before the next picture of
-// the steps not wanted with kind "passed", their number the text.  Null:
-// all are wanted.
-using Wanted = bool (*)(const char* kind);
+// Asked at each wait: wanted("wait"), whether its picture is to be taken
+// (0) or not (-1), and wanted("step"), how many of the steps until the
+// next wait are passed before the rest are taken (0: none passed; -1: all
+// are).  A page that will not keep them (a long paste) passes them, and
+// they cost it no more than the question, and one that wants a step deep
+// in a long answer passes those before it; so that it counts them all the
+// same, it is told of a wait not wanted with an empty text, and before
+// the next picture of the steps passed with kind "passed", their number
+// the text.  Null: all are wanted.
+using Wanted = int (*)(const char* kind);
 void view(Viewer shown, Wanted asked = nullptr);
 
 // The JSON text of the structure main watches, as it stands now; once main

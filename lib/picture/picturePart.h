@@ -151,13 +151,12 @@ std::vector<const Node*> addLocals(Part& part, const std::vector<Local<const Nod
                                    const Node* first);
 
 // An array's cells in order: the first `used` hold values, the others
-// none.  numbered puts each cell's position, counted from 1, under it.
+// none.  Under each cell stands its index, as the code names the cell.
 // A large array draws its used cells and a short run of free ones, and
 // counts the rest; the window of cells drawn stands around the indexes in
 // `around` (a step's locals, a marker; -1 for none).
 template <typename Value, std::size_t Capacity>
-Part arrayCells(const std::string& title, const Value (&array)[Capacity], int used, bool numbered,
-                const std::vector<int>& around = {})
+Part arrayCells(const std::string& title, const Value (&array)[Capacity], int used, const std::vector<int>& around = {})
 {
     // Enough free cells to show that there is room, and where the next goes.
     constexpr int freeRun = 5;
@@ -167,7 +166,7 @@ Part arrayCells(const std::string& title, const Value (&array)[Capacity], int us
     Part part("cells", title);
     part.showFrom(windowStart);
     for (int k = windowStart; k < drawn && k < windowStart + Part::window; ++k) {
-        std::string note = numbered ? std::to_string(k + 1) : "";
+        std::string note = std::to_string(k);
         if (k < used)
             part.item(array[k], note);
         else

@@ -210,6 +210,8 @@ private:
         std::apply(
             [&](const auto&... each) {
                 std::size_t index = 0;
+                // The checker reads the fold as if index stayed 0.
+                // cppcheck-suppress knownConditionTrueFalse
                 ((text += index > 0 ? ", " : "", sayArgument(text, argumentName(names, index), each), ++index), ...);
             },
             arguments);
@@ -327,8 +329,20 @@ public:
                               PICTURE_NAMED(e), PICTURE_NAMED(__VA_ARGS__))
 #define PICTURE_MARK(line, ...)                                                                                        \
     PICTURE_MARK_(line, PICTURE_JOIN(PICTURE_LOCALS_, PICTURE_COUNT(__VA_ARGS__))(__VA_ARGS__))
-#define PICTURE_MARK_(line, ...) PICTURE_MARK__(line, __VA_ARGS__)
-#define PICTURE_MARK__(line, text, ...) text, ::picture::Place{__FILE__, line}, __VA_ARGS__
+#define PICTURE_MARK_(line, ...) PICTURE_MARK_ARGUMENTS(line, __VA_ARGS__)
+#define PICTURE_MARK_ARGUMENTS(line, text, ...) text, ::picture::Place{__FILE__, line}, __VA_ARGS__
+
+#if defined(__CPPCHECK__)
+
+// The checker's preprocessor cannot count a mark's locals: it checks the
+// marks as the native build compiles them, the rest of the pictured build
+// as it is.
+#define STEP_LOCAL(local, ...) static_assert(true, "")
+#define SHOW_STEP(...) static_cast<void>(0)
+#define SHOW_CALL(...) static_cast<void>(0)
+#define SHOW_WAIT(...) static_cast<void>(0)
+
+#else
 
 #define STEP_LOCAL(local, ...)                                                                                         \
     namespace picture::locals {                                                                                        \
@@ -350,6 +364,8 @@ public:
 // The read a wait shows is the one on the line after its mark.
 #define SHOW_WAIT(...)                                                                                                 \
     const ::picture::WaitOf PICTURE_JOIN(pictureWait, __LINE__)(PICTURE_MARK(__LINE__ + 1, __VA_ARGS__))
+
+#endif
 
 #else
 

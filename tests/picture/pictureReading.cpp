@@ -1,10 +1,14 @@
 #include "pictureReading.h"
 
+#include <algorithm>
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "endsWith.h"
 
 namespace {
 
@@ -23,6 +27,8 @@ PicturePart partOf(const json& description)
     part.count = description.at("count").get<int>();
     if (description.contains("columns"))
         part.columns = description.at("columns").get<int>();
+    if (!description.at("items").empty())
+        part.first = description.at("items").front().at("index").get<int>();
     for (const json& item : description.at("items")) {
         // An empty cell's value is null, and reads as no text.
         const json& value = item.at("value");
@@ -106,11 +112,11 @@ std::string pictureHangReport(const Outcome& got, const std::vector<Shown>& show
     return hangReport(got) + "\n  the last picture it showed: " + (shown.empty() ? "none" : shown.back().kind);
 }
 
-Picture pictureAfter(const std::string& program, const std::string& input)
+std::vector<Picture> picturesOver(const std::string& program, const std::string& input)
 {
     if (runHung()) {
         ADD_FAILURE() << "not run: an earlier run of " << program << " hung";
-        return Picture{};
+        return {Picture{}};
     }
     PipeChild child(program, picturedSetup());
     child.send(input);
@@ -125,9 +131,42 @@ Picture pictureAfter(const std::string& program, const std::string& input)
                             : "";
     if (!wrong.empty())
         ADD_FAILURE() << wrong;
-    Picture picture = wrong.empty() ? readPicture(shown.back().text) : Picture{};
-    picture.outcome = outcome;
-    return picture;
+    std::vector<Picture> pictures;
+    if (wrong.empty())
+        for (const Shown& each : shown)
+            pictures.push_back(readPicture(each.text));
+    else
+        pictures.emplace_back();
+    pictures.back().outcome = outcome;
+    return pictures;
+}
+
+Picture pictureAfter(const std::string& program, const std::string& input)
+{
+    return picturesOver(program, input).back();
+}
+
+void expectWordsNameCellsAsLabelled(const std::string& program, const std::string& input)
+{
+    const std::regex named(R"(([A-Za-z_]\w*)\[(-?\d+)\])");
+    int namedCells = 0;
+    for (const Picture& picture : picturesOver(program, input)) {
+        for (std::sregex_iterator match(picture.step.begin(), picture.step.end(), named), end; match != end; ++match) {
+            SCOPED_TRACE("step \"" + picture.step + "\"");
+            const PicturePart& part = picture.part((*match)[1]);
+            const int index = std::stoi((*match)[2]);
+            const int shown = index - part.first;
+            ASSERT_TRUE(shown >= 0 && shown < static_cast<int>(part.notes.size())) << "cell " << index << " not drawn";
+            for (std::size_t k = 0; k < part.notes.size(); ++k)
+                EXPECT_EQ(part.notes[k], std::to_string(part.first + static_cast<int>(k)));
+            const std::string at = "@" + std::to_string(index);
+            EXPECT_TRUE(std::any_of(part.markers.begin(), part.markers.end(),
+                                    [&at](const std::string& marker) { return endsWith(marker, at); }))
+                << "no marker at cell " << index;
+            ++namedCells;
+        }
+    }
+    EXPECT_GT(namedCells, 0) << "no step names a cell";
 }
 
 void expectPictures(const std::string& program, const std::string& title, const std::vector<PictureCase>& cases)

@@ -15,6 +15,7 @@ struct PicturePart {
     std::string shape;
     std::string title;
     int count = 0;    // items the structure holds, shown or not
+    int first = 0;    // the index of the first item shown
     int columns = 0;  // a table's width
     Texts values;     // the shown items in index order; "" for a free cell
     Texts notes;      // the line under each shown item, "" for none
@@ -57,9 +58,18 @@ PipeChild::Setup picturedSetup();
 // hung, what it was doing, and the last picture it showed.
 std::string pictureHangReport(const Outcome& got, const std::vector<Shown>& shown);
 
-// Runs the program over the input, as piped, and reads its last picture.
-// A program that shows nothing new for hangLimit is ended as hung.
+// Runs the program over the input, as piped, and reads every picture it
+// shows, the last at its end.  A program that shows nothing new for
+// hangLimit is ended as hung.
+std::vector<Picture> picturesOver(const std::string& program, const std::string& input);
+
+// The last picture of such a run.
 Picture pictureAfter(const std::string& program, const std::string& input);
+
+// At every step of the session, each cell its words name as the code does
+// (array[3]) is drawn labelled with that index, with a marker at it, and
+// every cell of that part is labelled with its own index.
+void expectWordsNameCellsAsLabelled(const std::string& program, const std::string& input);
 
 // One row: a session, and one part of the picture it leaves.
 struct PictureCase {

@@ -227,8 +227,13 @@ std::string placeFault(const std::string& line, const std::string& root)
             std::string code = start == std::string::npos ? "" : text.substr(start);
             bool blank = code.empty() || code == "{" || code == "}" || code.compare(0, 2, "//") == 0;
             bool mark = code.find("SHOW_") != std::string::npos || code.find("STEP_LOCAL") != std::string::npos;
-            if (blank || mark)
-                return file + ":" + std::to_string(number) + " is no statement: \"" + code + "\"";
+            if (blank || mark) {
+                std::string said = file + ":" + std::to_string(number);
+                said += " is no statement: \"";
+                said += code;
+                said += '"';
+                return said;
+            }
             return "";
         }
     return file + ":" + std::to_string(number) + " is past the end of the file";

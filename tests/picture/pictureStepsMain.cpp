@@ -97,8 +97,12 @@ bool everyMarkPinned(const std::string& folder, const std::set<Place>& pinned)
     if (DIR* dir = ::opendir((root + "/" + program).c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             std::string name = entry->d_name;
-            if (endsWith(name, ".cpp") || endsWith(name, ".h"))
-                sources.insert(program + "/" + name);
+            if (endsWith(name, ".cpp") || endsWith(name, ".h")) {
+                std::string path = program;
+                path += '/';
+                path += name;
+                sources.insert(path);
+            }
         }
         ::closedir(dir);
     }

@@ -12,6 +12,7 @@ import {
   openPage,
   state,
   settle,
+  resize,
   typeLines,
   typeSession,
   startProgram,
@@ -19,9 +20,11 @@ import {
   pasteInto,
   hundredKilobytes,
   replayOf,
+  terminalRows,
   runChecks,
   sessionMatches,
   transcriptAnswers,
+  savedTranscript,
   answersPart,
 } from "./harness.mjs";
 
@@ -126,12 +129,27 @@ async function link() {
   await typeSession(page, transcriptAnswers("sortchain", "a-last-answer-without-a-line-end-still-counts"));
   const ended = await replayOf(page);
   same("a link with Ctrl-D replays to the same screen, its end too", ended.screen, ended.replayed);
+
+  // A link whose answers end without a line end: the program waits, with
+  // the last of them typed on its line, and the learner ends that line.
+  const cut = await openPage("?program=sortchain&input=" + encodeURIComponent("3\n5") + "&step=1");
+  same("a link ending without a line end settles waiting", "waiting", await settle(cut));
+  const rows = await terminalRows(cut);
+  same("the last answer stands typed on the line", "Enter data: 5", rows.at(-1));
+  same("the page's link keeps it", "3\n5", new URL(await cut.getAttribute("#share", "href")).searchParams.get("input"));
+  // What the program read: the line still being typed is no answer yet.
+  const saved = await savedTranscript(cut);
+  check("Save saves the session so far", saved.endsWith("`3\nEnter data: \\c\n[waiting]\n"), saved.slice(-80));
+  await cut.click("#terminal");
+  await cut.keyboard.press("Enter");
+  await settle(cut);
+  check("Enter sends the line", (await cut.textContent("#transcript")).includes("Enter data: 5\nNode 5 added\n"));
   check(
     "the page threw no error",
-    page.errors.length + replay.errors.length + ended.replay.errors.length === 0,
-    [...page.errors, ...replay.errors, ...ended.replay.errors].join("\n"),
+    page.errors.length + replay.errors.length + ended.replay.errors.length + cut.errors.length === 0,
+    [...page.errors, ...replay.errors, ...ended.replay.errors, ...cut.errors].join("\n"),
   );
-  for (const each of [page, replay, ended.replay]) await each.close();
+  for (const each of [page, replay, ended.replay, cut]) await each.close();
 }
 
 // 100 KB of answers pasted into sortchain run through to the end.
@@ -158,12 +176,8 @@ async function screenshots() {
   ]) {
     const answers = answersPart(program, session, 0, count);
     const shot = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers));
-    await shot.setViewportSize({ width: 1600, height: 900 });
-    await shot.waitForFunction(
-      () => document.body.dataset.replay === "done" || document.body.dataset.state === "ended",
-      null,
-      { timeout: 20000 },
-    );
+    await resize(shot, 1600, 900);
+    await settle(shot);
     await shot.screenshot({ path: join(out, `screenshot-${group}.png`) });
     await shot.close();
   }

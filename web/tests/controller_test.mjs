@@ -1,37 +1,51 @@
 // A run's controller under node, with a program of its own that speaks
 // the page's handshake as the console's device does (a "passed" count of
-// the steps not wanted, an empty wait where the wait is not wanted): which
+// the steps passed, told before the next picture, an empty wait where the
+// wait is not wanted): which
 // pictures a link's replay takes, how the steps and answers are numbered
 // whichever are taken, what the terminal is written and when, a run
-// discarded, and the picture held for a prediction.
+// discarded, the picture held for a prediction, a link's line, and a
+// program that reads nothing opened at its first step.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { Controller } from "../controller.js";
+import { descriptionOf } from "../steps.js";
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// The picture names the answer and the step; a step stands at line 10 +
+// its step of steps.cpp.
+const describe = (name, answer, step) =>
+  JSON.stringify({ program: name, answer, step, ...(step > 0 ? { at: { file: "steps.cpp", line: 10 + step } } : {}) });
+
 // Each answer n takes n steps and then the program waits again; 0 ends it.
-// The picture names the answer and the step.
 function program(log) {
   return async (name, { input, output, picture, wants, ended }) => {
     let over = false;
-    const description = (answer, step) => JSON.stringify({ program: name, answer, step });
+    const description = (answer, step) => describe(name, answer, step);
     (async () => {
       let answer = null;
       for (;;) {
         output(1, encoder.encode("Number of steps: "));
         picture("wait", wants("wait") ? description(answer, 0) : "");
-        const stepsWanted = wants("step");
+        // true: all, false: none, a number: those after that many.
+        const wanted = wants("step");
+        const toPass = wanted === true ? 0 : wanted === false ? Infinity : wanted;
         const bytes = await input.read(100);
         if (over) return;
         answer = Number(decoder.decode(bytes));
         if (bytes.length === 0 || answer === 0) break;
         let passed = 0;
         for (let step = 1; step <= answer; step++) {
-          if (stepsWanted) picture("step", description(answer, step));
-          else passed++;
+          if (step <= toPass) {
+            passed++;
+            continue;
+          }
+          if (passed > 0) picture("passed", String(passed));
+          passed = 0;
+          picture("step", description(answer, step));
         }
         if (passed > 0) picture("passed", String(passed));
       }
@@ -50,13 +64,26 @@ function program(log) {
   };
 }
 
+// A program that reads nothing: two steps, then its end.
+const silent =
+  () =>
+  async (name, { picture, ended }) => {
+    setImmediate(() => {
+      for (let step = 1; step <= 2; step++) picture("step", describe(name, null, step));
+      picture("end", describe(name, null, 0));
+      ended({ status: 0 });
+    });
+    return () => {};
+  };
+
 // A timeline that notes what it was asked, and a prediction that asks
 // nothing unless told to.
 function views(predicting = false) {
   const log = [];
   const timeline = {};
-  for (const name of ["follow", "hold", "refresh", "update", "show"])
+  for (const name of ["follow", "hold", "refresh", "update", "show", "showAt", "last"])
     timeline[name] = (...args) => log.push(name + (args.length ? " " + args.join(" ") : ""));
+  timeline.following = true;
   const prediction = {
     on: predicting,
     offers: [],
@@ -69,19 +96,32 @@ function views(predicting = false) {
   return { log, timeline, prediction };
 }
 
-function start(input, { step = 0, predicting = false } = {}) {
+function start(input, { step = 0, line = null, predicting = false, run = program } = {}) {
   const seen = views(predicting);
   const controller = new Controller({
     name: "steps",
     input,
     step,
+    line,
     timeline: seen.timeline,
     prediction: seen.prediction,
-    run: program(seen.log),
+    run: run(seen.log),
     frame: (f) => setImmediate(f),
   });
+  Object.defineProperty(seen.timeline, "entries", { get: () => controller.steps.entries });
   const told = [];
-  for (const kind of ["terminal", "text", "drawn", "waiting", "replayed", "running", "first", "ended", "failed"])
+  for (const kind of [
+    "terminal",
+    "text",
+    "drawn",
+    "waiting",
+    "replayed",
+    "running",
+    "first",
+    "ended",
+    "failed",
+    "noStep",
+  ])
     controller.addEventListener(kind, (e) =>
       told.push({ kind, detail: kind === "terminal" ? decoder.decode(e.detail) : e.detail }),
     );
@@ -144,6 +184,56 @@ test("a link that names a step takes every step and shows that one once replayed
   assert.ok(log.indexOf("show 2") < log.lastIndexOf("refresh"), "the step is shown before the picture is drawn");
 });
 
+test("a link that names a line takes every step and shows the first at it, or says none stands there", async () => {
+  // Answers of 1 and 3 steps: lines 11, then 11, 12, 13.
+  const { controller, log, until } = start("1\n3\n", { line: { file: "steps.cpp", line: 12 } });
+  await until;
+  assert.equal(numbered(controller.steps).length, 7);
+  assert.deepEqual(
+    log.filter((l) => l.startsWith("showAt")),
+    ["showAt 4"],
+  );
+  assert.ok(log.indexOf("showAt 4") < log.lastIndexOf("refresh"), "the step is shown before the picture is drawn");
+
+  const none = start("1\n3\n", { line: { file: "steps.cpp", line: 14 } });
+  await none.until;
+  assert.deepEqual(
+    none.told.filter((t) => t.kind === "noStep").map((t) => t.detail),
+    [{ file: "steps.cpp", line: 14 }],
+  );
+  assert.ok(none.log.includes("last") && !none.log.some((l) => l.startsWith("showAt")));
+});
+
+test("a program that reads nothing opens at its first step, unless a link names one", async () => {
+  const { log, until } = start("", { run: silent });
+  await until;
+  assert.equal(log.at(-1), "showAt 0");
+  const named = start("", { run: silent, step: 2 });
+  await named.until;
+  assert.ok(named.log.includes("show 2") && !named.log.includes("showAt 0"), named.log.join(", "));
+});
+
+test("a link naming a step deep in a long session opens exactly there, describing little but what is kept", async () => {
+  // 2,001 answers of 100 steps each: 202,102 pictures, twice the store's
+  // bound of step pictures; step 100,000 is answer 991's ninth.
+  const { controller, log, until } = start("100\n".repeat(2001), { step: 100000 });
+  await until;
+  const steps = controller.steps;
+  assert.equal(steps.count, 1 + 2001 * 101);
+  assert.deepEqual(
+    log.filter((l) => l.startsWith("show")),
+    ["show 100000"],
+  );
+  const entry = steps.entry(100000);
+  assert.deepEqual([entry?.answer, entry?.kind], [991, "step"]);
+  const { program, answer, step } = descriptionOf(entry);
+  assert.deepEqual({ program, answer, step }, { program: "steps", answer: 100, step: 9 });
+  assert.equal(steps.count - steps.entries.length, steps.passed, "the store let no picture go");
+  assert.ok(steps.steps < steps.count / 20, "few steps were described: " + steps.steps);
+  // The steps kept before it, and the rest of its answer.
+  assert.ok(steps.entry(99000) && steps.entry(100000 + 91), "the steps around it are kept");
+});
+
 test("the terminal is written in one batch at the wait after a replay, and the end line after the output", async () => {
   const { controller, told, until, settled } = start("1\n1\n1\n");
   await until;
@@ -165,22 +255,23 @@ test("the terminal is written in one batch at the wait after a replay, and the e
   assert.deepEqual(after.at(-1), { kind: "ended", detail: { name: "steps", end: { status: 0 } } });
 });
 
-test("answers typed ahead take no pictures until the last is read, and keep the numbers", async () => {
+test("answers typed ahead take no pictures until the last is read, and their steps belong to the answer read", async () => {
   const { controller, until, settled } = start("");
   await until;
   const waited = settled();
-  controller.keys("2\n2\n2\n");
+  // All three are typed before the program reads the first: its steps
+  // are the first answer's, not the third's.
+  controller.keys("1\n2\n3\n");
   await waited;
   // The first answer's steps were asked for at the wait before the keys
   // came; at each refill after it with keys still unread nothing is
   // wanted; the wait after the last is.
   assert.deepEqual(numbered(controller.steps), [
     [1, 0, "wait"],
-    [2, 3, "step"],
-    [3, 3, "step"],
+    [2, 1, "step"],
     [10, 3, "wait"],
   ]);
-  assert.equal(controller.steps.passed, 6);
+  assert.equal(controller.steps.passed, 7);
 });
 
 test("a run discarded tells its views nothing more, and its program is stopped", async () => {

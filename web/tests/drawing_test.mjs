@@ -160,6 +160,12 @@ test("a long structure: the window drawn, and how many are left out", () => {
   assert.deepEqual(elements(html, "hidden"), [{ "data-hidden": "9900", "data-side": "after" }]);
   assert.equal(arrows(html).at(-1), "99>100");
   assert.match(html, /9900 more, not shown/);
+  // A marker past the window is listed where it stands: a node by its
+  // index in the list, a cell as the code names it.
+  long.markers = [{ name: "rear", at: 9999 }];
+  assert.match(markup({ parts: [long] }), />rear at item 9999, not shown</);
+  const cells = part("cells", "array", [{ value: "1", index: 0 }], { count: 100, markers: [{ name: "k", at: 57 }] });
+  assert.match(markup({ parts: [cells] }), />k at array\[57\], not shown</);
 });
 
 test("values are text, never markup", () => {
@@ -307,6 +313,14 @@ test("what changed in cells: a value, a free cell filled, a marker moved, a node
     "value: stack[1] now 8 (was 7)",
     "moved: top moves to null",
   ]);
+  // At null, the marker's label says what null is to the program: an int
+  // index is never null.
+  const emptied = cells([null, null], null);
+  emptied.parts[0].markers[0].label = "top is -1 (empty)";
+  assert.deepEqual(brief(cells(["4", null], 0), emptied), [
+    "value: stack[0] now empty (was 4)",
+    "moved: top is -1 (empty)",
+  ]);
   assert.deepEqual(brief(relinked, before), [
     "removed: 5 removed",
     "relinked: 3's next now points to 7 (was 5)",
@@ -329,11 +343,17 @@ test("a window that moves along a long list is no change of the items it leaves 
         ),
         items: Array.from({ length: 50 }, (_, at) => node(String(first + at), first + at, "n" + (first + at))),
         links: Array.from({ length: 50 }, (_, at) => ({ from: first + at, to: first + at + 1, kind: "next" })),
-        markers: [{ name: "current", at: first + 25, local: true }],
+        markers: [
+          { name: "head", at: 0 },
+          { name: "current", at: first + 25, local: true },
+        ],
       },
     ],
   });
   assert.deepEqual(brief(window(100), window(101)), ["moved: current moves to 126"]);
+  // head stays at the first node, in the window or out of it.
+  assert.deepEqual(brief(window(0), window(100)), ["moved: current moves to 125"]);
+  assert.deepEqual(brief(window(100), window(0)), ["moved: current moves to 25"]);
   const html = markup(window(500), window(499));
   assert.deepEqual(
     elements(html, "hidden").map((hidden) => [hidden["data-side"], hidden["data-hidden"]]),
@@ -343,7 +363,30 @@ test("a window that moves along a long list is no change of the items it leaves 
     ],
   );
   assert.deepEqual(values(html).slice(0, 2), ["500", "501"]);
-  assert.deepEqual(markers(html), ["current@525"]);
+  assert.deepEqual(markers(html), ["current@525", "head@0"]);
+});
+
+test("the words of cells changed side by side stand clear of each other", () => {
+  // An operator's pop and push in one step changed both cells of the two.
+  const stack = (values) => ({
+    program: "rpneval",
+    parts: [
+      part(
+        "cells",
+        "stack",
+        values.map((value, index) => ({ value, index, id: String(index), note: String(index) })),
+      ),
+    ],
+  });
+  const html = markup(stack(["5", null]), stack(["2", "3"]));
+  const words = [...html.matchAll(/<text class="change-word" x="([\d.]+)"[^>]*>([^<]*)</g)];
+  assert.deepEqual(
+    words.map((word) => word[2]),
+    ["changed", "changed"],
+  );
+  // Monospace 12 px: each word about 7.4 px a character, centred under its box.
+  const apart = Number(words[1][1]) - Number(words[0][1]);
+  assert.ok(apart >= "changed".length * 7.4, `the words' centres stand ${apart} px apart`);
 });
 
 test("each change is marked on its element, with a word and an outline, and what was removed is listed", () => {

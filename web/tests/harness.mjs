@@ -98,19 +98,24 @@ export function nativePictures(program, answers) {
 // The number of read(2) in /proc/PID/syscall.
 const readCall = process.arch === "arm64" ? "63" : "0";
 
-// The representative session of the program's row in the table: its first.
+const programTable = () => join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table");
+
+// The name of the representative session of the program's row in the
+// table: its first.
+export const representative = (program) =>
+  execFileSync(programTable(), ["representative", program], { encoding: "latin1" }).trim();
+
+// That session, as the table writes it.
 export function tableSession(program) {
   const folder = join(env.DSDEMOS_OUT, "table", program);
   mkdirSync(folder, { recursive: true });
-  const table = join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table");
-  execFileSync(table, ["sessions", program, folder]);
-  const name = execFileSync(table, ["representative", program], { encoding: "latin1" }).trim();
-  return readFileSync(join(folder, `${program}-${name}`), "latin1");
+  execFileSync(programTable(), ["sessions", program, folder]);
+  return readFileSync(join(folder, `${program}-${representative(program)}`), "latin1");
 }
 
 // The answers of the transcript NAME.t in the program's transcripts/.
 export function transcriptAnswers(program, name) {
-  return execFileSync(join(env.DSDEMOS_NATIVE_BUILD, "tests", "program-table"), ["answers", program, name], {
+  return execFileSync(programTable(), ["answers", program, name], {
     encoding: "latin1",
   });
 }
@@ -131,14 +136,17 @@ export const browser = await launchChromium(env.DSDEMOS_NODE_MODULES, env.DSDEMO
 export async function openReplayed(program, answers, query = "") {
   const page = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers) + query);
   await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await settle(page);
   return page;
 }
 
-// at: another build of the page, such as a test-only one.
-export async function openPage(query = "", at = pageUrl) {
+// at: another build of the page, such as a test-only one; before: a
+// function run in the page before its own scripts.
+export async function openPage(query = "", at = pageUrl, before = null) {
   const page = await browser.newPage({ acceptDownloads: true });
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
+  if (before) await page.addInitScript(before);
   await page.goto(at + query);
   await page.waitForSelector("body[data-ready]");
   return page;
@@ -146,11 +154,27 @@ export async function openPage(query = "", at = pageUrl) {
 
 export const state = (page) => page.evaluate(() => document.body.dataset.state);
 
+// Settled: the program waits for an answer or has ended, and the
+// terminal's screen shows all it wrote (the terminal draws at a frame of
+// its own, after the page has brought it up to date).
 export async function settle(page) {
-  await page.waitForFunction(() => ["waiting", "ended"].includes(document.body.dataset.state), null, {
-    timeout: 20000,
-  });
+  await page.waitForFunction(
+    () =>
+      ["waiting", "ended"].includes(document.body.dataset.state) &&
+      document.getElementById("terminal").hasAttribute("data-drawn"),
+    null,
+    { timeout: 20000 },
+  );
   return state(page);
+}
+
+// The window at a new size, once the page has laid itself out for it: its
+// observers of size run after the frame's callbacks, so two frames on,
+// and the terminal's screen drawn at its new width.
+export async function resize(page, width, height) {
+  await page.setViewportSize({ width, height });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.waitForSelector("#terminal[data-drawn]", { state: "attached", timeout: 20000 });
 }
 
 // Types the answers key by key, each line once the program waits for it;

@@ -117,6 +117,7 @@ function stepShown(page) {
     for (const item of document.querySelectorAll("#picture .item")) items[item.dataset.id] = box(item);
     return {
       text: document.getElementById("timeline-text").textContent,
+      answer: document.getElementById("timeline").dataset.answer,
       forward: box(document.querySelector('[data-control="forward"]')),
       picture: box(document.getElementById("picture")),
       items,
@@ -147,9 +148,9 @@ async function steady() {
       await typeLines(page, typed);
       await settle(page);
       await nextFrames(page);
-      const last = (await stepShown(page)).text.match(/after answer (\d+):/)[1];
+      const last = (await stepShown(page)).answer;
       const walked = [];
-      for (let shown = await stepShown(page); shown.text.includes(`after answer ${last}:`); ) {
+      for (let shown = await stepShown(page); shown.answer === last; ) {
         walked.unshift(shown);
         if (await page.isDisabled('[data-control="back"]')) break;
         await page.click('[data-control="back"]');

@@ -13,6 +13,7 @@ import {
   openPage,
   state,
   settle,
+  resize,
   typeLines,
   startProgram,
   pasteInto,
@@ -30,11 +31,6 @@ const sizes = [
   [390, 844],
 ];
 
-// Two frames on: what the page wrote to the terminal, or laid out anew, is
-// on the screen.
-const nextFrames = (page) =>
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-
 async function noViolations(page, what) {
   const violations = await accessibilityViolations(page);
   check(`${what}: axe-core finds no violation`, violations.length === 0, violations.join("\n"));
@@ -45,7 +41,7 @@ async function noViolations(page, what) {
 async function axe() {
   for (const [width, height] of sizes) {
     const page = await openPage();
-    await page.setViewportSize({ width, height });
+    await resize(page, width, height);
     await noViolations(page, `the landing page at ${width} x ${height}`);
     for (const program of programs) {
       await startProgram(page, program);
@@ -84,9 +80,8 @@ async function phone() {
     [800, 1000],
     [390, 844],
   ]) {
-    await page.setViewportSize({ width, height });
     await page.waitForFunction(() => document.body.dataset.replay === "done");
-    await nextFrames(page);
+    await resize(page, width, height);
     const at = await layout(page);
     const where = `at ${width} x ${height}`;
     check(`${where}: the page does not scroll sideways`, at.pageWidth <= at.viewport, JSON.stringify(at));
@@ -323,7 +318,6 @@ async function faults() {
   await startProgram(page, "rankline");
   await startProgram(page, "twoends");
   await settle(page);
-  await nextFrames(page);
   let rows = await terminalRows(page);
   check(
     "a program chosen while another waits starts on a clean terminal",
@@ -362,7 +356,6 @@ async function faults() {
     await startProgram(page, "sumfive");
     await typeLines(page, typed);
     while ((await settle(page)) !== "ended") await page.keyboard.press("Control+D");
-    await nextFrames(page);
     rows = await terminalRows(page);
     same(
       `sumfive, ${JSON.stringify(typed)}: the status stands on a row of its own`,
@@ -400,6 +393,19 @@ async function faults() {
     );
     await landing.close();
   }
+
+  // A browser without Uint8Array.fromBase64 decodes the programs with the
+  // page's own decoder.
+  const older = await openPage("?program=pilechain", undefined, () => delete Uint8Array.fromBase64);
+  await settle(older);
+  check(
+    "without Uint8Array.fromBase64 the program runs",
+    (await older.evaluate(() => Uint8Array.fromBase64 === undefined)) &&
+      (await older.textContent("#transcript")).includes("Enter your choice"),
+    await older.textContent("#transcript"),
+  );
+  check("the page without it threw no error", older.errors.length === 0, older.errors.join("\n"));
+  await older.close();
 }
 
 // Sessions saved from the page that dsdemos-transcript check replays clean

@@ -51,6 +51,18 @@ test("keys become lines as a terminal in canonical mode sends them", () => {
     ["a control key is sent, and shows as ^X", "\x1b[A\r", [["\x1b[A\n", "line", "^[[A\n"]], "^[[A\r\n"],
     ["Backspace erases both characters of ^X", "\x01\x7f\r", [["\n", "line", "\n"]], "^A\b \b\b \b\r\n"],
     [
+      "a C1 control is sent, and shows in a visible form",
+      "\u009b6n\r",
+      [["\u009b6n\n", "line", "<U+009B>6n\n"]],
+      "<U+009B>6n\r\n",
+    ],
+    [
+      "Backspace erases the whole of a C1 control's form",
+      "\u0085\x7f\r",
+      [["\n", "line", "\n"]],
+      "<U+0085>" + "\b \b".repeat(8) + "\r\n",
+    ],
+    [
       "Backspace erases a character outside the BMP whole",
       "7\u{1F600}\x7f\r",
       [["7\n", "line", "7\n"]],
@@ -184,4 +196,26 @@ test("a program stopped during a paste reads nothing more, and never waits", asy
   const later = new Promise((resolve) => setTimeout(() => resolve("still waiting"), 50));
   assert.equal(await Promise.race([read, later]), "still waiting");
   assert.equal(waits, 0, "a stopped program does not wait for an answer");
+});
+
+test("a line sent while the program waits is answered at its prompt; those pasted after it are typed ahead", () => {
+  const sent = [];
+  const discipline = new LineDiscipline({
+    echo: () => {},
+    interrupt: () => {},
+    typed: (bytes, kind, shown, ahead) => sent.push([shown, kind, ahead]),
+  });
+  discipline.keys("1\r");
+  discipline.read(100);
+  discipline.read(100);
+  discipline.keys("2\r3\r\x04");
+  for (let n = 0; n < 3; n++) discipline.read(100);
+  discipline.keys("\x04");
+  assert.deepEqual(sent, [
+    ["1\n", "line", true],
+    ["2\n", "line", false],
+    ["3\n", "line", true],
+    ["", "end", true],
+    ["", "end", false],
+  ]);
 });

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { difference, joined, parts, undo } from "../pack.js";
+import { difference, fromBase64, joined, parts, undo } from "../pack.js";
 
 // Bytes that do not repeat themselves, as a build's mostly do not.
 function noise(length, seed) {
@@ -55,4 +55,37 @@ test("a build's script and WebAssembly part as they were joined", () => {
   const { script, wasm: back } = parts(joined("var é = '∑';\n", wasm));
   assert.equal(script, "var é = '∑';\n");
   assert.deepEqual(back, wasm);
+});
+
+// A truncated or damaged file never loops and never gives a build other
+// than the one packed: it is refused with the same error.
+test("a difference cut short or damaged anywhere is refused", () => {
+  const shared = noise(20000, 7);
+  const build = concat(shared.subarray(0, 9000), noise(50, 8), shared.subarray(9100, 19000), noise(30, 9));
+  const stored = difference(build, shared);
+  const refused = { message: "the stored program is cut short or damaged" };
+  for (let length = 0; length < stored.length; length++)
+    assert.throws(() => undo(stored.subarray(0, length), shared), refused, `cut to ${length} bytes`);
+  for (let at = 0; at < stored.length; at++) {
+    for (const flip of [1, 0x80]) {
+      const damaged = stored.slice();
+      damaged[at] ^= flip;
+      assert.throws(() => undo(damaged, shared), refused, `byte ${at} ^ ${flip}`);
+    }
+  }
+  assert.throws(() => undo(concat(stored, [0]), shared), refused, "a byte after the end");
+  assert.throws(() => undo(stored, shared.subarray(0, 15000)), refused, "against a shorter shared build");
+  assert.throws(() => parts(Uint8Array.of(200, 0, 0, 0, 1)), refused, "a script longer than the build");
+});
+
+test("the decoder for browsers without Uint8Array.fromBase64 gives every byte back", () => {
+  const own = Object.getOwnPropertyDescriptor(Uint8Array, "fromBase64");
+  delete Uint8Array.fromBase64;
+  try {
+    const every = Uint8Array.from({ length: 256 * 3 + 2 }, (_, i) => i % 256);
+    for (const bytes of [new Uint8Array(), every.subarray(0, 1), every.subarray(0, 2), every])
+      assert.deepEqual(fromBase64(Buffer.from(bytes).toString("base64")), bytes, `${bytes.length} bytes`);
+  } finally {
+    if (own) Object.defineProperty(Uint8Array, "fromBase64", own);
+  }
 });

@@ -256,13 +256,16 @@ async function picturesOf(program) {
   const page = await openPage();
   let names = { native: null, drawn: null };
   // The picture drawn, against the native program's picture numbered as
-  // the timeline numbers it; its changes are marked since the one before.
+  // the timeline numbers it; a step's changes are marked since the one
+  // before, a wait's and the end's since the wait before the answer.
+  const since = (at) => {
+    let before = at - 2;
+    if (native[at - 1]?.kind !== "step") while (before >= 0 && native[before].kind === "step") before--;
+    return native[before]?.description ?? null;
+  };
   const compare = async (when) => {
     const { at } = await timelineAt(page);
-    const ours = renamed(
-      expected(native[at - 1]?.description ?? null, native[at - 2]?.description ?? null),
-      names.native,
-    );
+    const ours = renamed(expected(native[at - 1]?.description ?? null, since(at)), names.native);
     const theirs = renamed(await drawn(page), names.drawn);
     const [expectedLines, drawnLines] = [lines(ours.shown), lines(theirs.shown)];
     const first = expectedLines.findIndex((line, at) => line !== drawnLines[at]);
@@ -391,12 +394,25 @@ async function marks() {
       const value = (index) => document.querySelector(`#picture g.item[data-index="${index}"]`)?.dataset.value;
       return {
         step: document.getElementById("timeline-text").textContent,
+        items: [...document.querySelectorAll("#picture g.item[data-change]")].map(
+          (item) => `${item.dataset.value} ${item.dataset.change}`,
+        ),
         links: [...document.querySelectorAll("#picture g.link[data-change]")].map(
           (link) =>
-            `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent}`,
+            `${value(link.dataset.from)}>${value(link.dataset.to)} ${link.dataset.change} ${link.querySelector(".change-word")?.textContent ?? "-"}`,
         ),
       };
     });
+  // The picture at the wait marks what the words say: against the wait
+  // before the answer, not the step before it.
+  const wait = await marked();
+  same(
+    // The link's word would stand under the gap beside the new node's
+    // own: the thick arrow alone marks it.
+    "at the wait the new node is marked added and 3's link relinked",
+    JSON.stringify({ items: ["5 added"], links: ["3>5 relinked -"] }),
+    JSON.stringify({ items: wait.items, links: wait.links }),
+  );
   const seen = [];
   for (let back = 0; back < 8; back++) {
     seen.push(await marked());
@@ -417,8 +433,59 @@ async function marks() {
   await page.close();
 }
 
+// Cells are numbered one way: at every step of these sessions, each cell
+// the step's words or its changes name as the code does (array[3]) is the
+// box labelled 3, and every box of its part is labelled with its index.
+async function cells() {
+  const sessions = [
+    ["slotput", "position-2"],
+    ["slotcut", "position-2"],
+    ["pilefixed", "the-listing-goes-from-the-top-down-kept-from-pass-to-pass"],
+  ];
+  for (const [program, session] of sessions) {
+    const page = await openReplayed(program, transcriptAnswers(program, session));
+    await page.focus("#picture");
+    await page.keyboard.press("Home");
+    let named = 0;
+    for (;;) {
+      const step = await page.evaluate(() => {
+        const words =
+          document.getElementById("timeline-text").textContent + " " + document.getElementById("changes").textContent;
+        const parts = {};
+        for (const figure of document.querySelectorAll("#picture figure[data-part]"))
+          parts[figure.dataset.part] = [...figure.querySelectorAll("g.item[data-index]")].map((item) => [
+            item.dataset.index,
+            item.dataset.note ?? "",
+          ]);
+        return { at: Number(document.getElementById("timeline").dataset.at), words, parts };
+      });
+      for (const [, name, index] of step.words.matchAll(/(\w+)\[(\d+)\]/g)) {
+        named += 1;
+        const boxes = step.parts[name] ?? [];
+        check(
+          `${program}, step ${step.at}: ${name}[${index}] is the box labelled ${index}`,
+          boxes.some(([each, note]) => each === index && note === index),
+          `${step.words}\n${JSON.stringify(boxes)}`,
+        );
+        const mislabelled = boxes.filter(([each, note]) => each !== note);
+        check(
+          `${program}, step ${step.at}: every box of ${name} labelled with its index`,
+          mislabelled.length === 0,
+          JSON.stringify(mislabelled),
+        );
+      }
+      await page.keyboard.press("ArrowRight");
+      if (Number(await page.getAttribute("#timeline", "data-at")) === step.at) break;
+    }
+    check(`${program}: its steps name cells`, named > 0);
+    check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
 await runChecks({
   ...Object.fromEntries(programs.map((program) => [program, () => picturesOf(program)])),
   reading,
   marks,
+  cells,
 });

@@ -13,6 +13,7 @@ import {
   openPage,
   openReplayed,
   settle,
+  resize,
   typeLines,
   pasteInto,
   savedTranscript,
@@ -108,9 +109,9 @@ async function verdict(page) {
       right: element.dataset.right,
       wrong: [...element.querySelectorAll("[data-wrong]")].map((item) => item.dataset.wrong),
       said: [...element.querySelectorAll("[data-wrong]")].map((item) => item.textContent),
-      // The positions the table beside the prediction marks.
+      // The places the table beside the prediction marks.
       marked: [...document.querySelectorAll("#prediction .comparison tr:first-child .wrong")].map(
-        (cell) => "position " + cell.textContent,
+        (cell) => cell.dataset.place,
       ),
     };
   });
@@ -150,7 +151,7 @@ const shapes = [
     right: { stack: { values: "1 2", markers: { top: 2 } } },
     wrong: { stack: { values: "1 2" } },
     wrongAt: ["top"],
-    says: "top: you said 1 (position 1), it is 2 (position 2)",
+    says: "top: you said 1 (stack[0]), it is 2 (stack[1])",
     holds: "1 2",
   },
   {
@@ -160,8 +161,8 @@ const shapes = [
     shows: { grid: { values: "", markers: {} } },
     right: { grid: { values: "1 2 3 4 5 6 7 8 9" } },
     wrong: { grid: { values: "1 4 7 2 5 8 3 6 9" } },
-    wrongAt: ["position 2", "position 3", "position 4", "position 6", "position 7", "position 8"],
-    says: "position 2: you said 4, the program holds 2",
+    wrongAt: ["grid[0][1]", "grid[0][2]", "grid[1][0]", "grid[1][2]", "grid[2][0]", "grid[2][1]"],
+    says: "grid[0][1]: you said 4, the program holds 2",
     holds: "1 2 3 4 5 6 7 8 9",
   },
   {
@@ -169,10 +170,11 @@ const shapes = [
     program: "rpneval",
     session: ["the-sum-of-2-and-3", 2, 1],
     shows: { expression: { values: "a b +", markers: { asked: 2 } }, stack: { values: "", markers: { top: null } } },
-    right: { expression: { markers: { asked: null } }, stack: { values: "5", markers: { top: 1 } } },
+    // The result popped, the stack is empty again.
+    right: { expression: { markers: { asked: null } }, stack: { values: "", markers: { top: null } } },
     wrong: { expression: { markers: { asked: null } }, stack: { values: "2 3", markers: { top: 2 } } },
-    wrongAt: ["position 1", "position 2", "top"],
-    says: "stack, position 2: you said 3, the program holds nothing",
+    wrongAt: ["stack[0]", "stack[1]", "top"],
+    says: "stack[1]: you said 3, the program holds nothing",
     holds: "a b +",
   },
 ];
@@ -200,12 +202,12 @@ async function shapesCheck() {
       );
       if (what === "wrong") {
         check(`${shape}: the difference is said in words`, result.said.includes(says), result.said.join("\n"));
-        await page.setViewportSize({ width: 1600, height: 900 });
+        await resize(page, 1600, 900);
         await page.screenshot({ path: join(out, `screenshot-predict-${program}.png`) });
       }
       same(
         `${shape}, ${what}: the positions marked beside the prediction`,
-        expected.filter((wrong) => wrong.startsWith("position ")).join(", "),
+        expected.filter((wrong) => /^position |\[/.test(wrong)).join(", "),
         result.marked.join(", "),
       );
       same(`${shape}: until Check the picture shows the structure as it was`, Object.values(shows)[0].values, before);
@@ -423,7 +425,7 @@ async function keyboardCheck() {
   same("the verdict is announced", "status", await page.getAttribute("#verdict", "role"));
   same("the focus goes to the way back", "prediction-done | ", await focused());
   await violations("the verdict");
-  await page.setViewportSize({ width: 390, height: 844 });
+  await resize(page, 390, 844);
   check(
     "on a phone the checked prediction fits the width",
     await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),

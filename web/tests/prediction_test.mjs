@@ -103,7 +103,7 @@ test("each difference is named by its position or its marker, in words", () => {
       [{ title: "stack", values: ["1", null, "3"], markers: [{ name: "top", at: null }] }],
       cells(["1", "2", "3", null], [{ name: "top", at: 2 }]),
     ).map(({ text }) => text),
-    ["position 2: you said nothing, the program holds 2", "top: you said nothing (null), it is 3 (position 3)"],
+    ["stack[1]: you said nothing, the program holds 2", "top: you said nothing (null), it is 3 (stack[2])"],
   );
 });
 

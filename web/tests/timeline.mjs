@@ -1,7 +1,8 @@
 // The timeline under the picture, used as a person uses it: its keys on
-// the picture and its buttons walk the session's steps, the program stays
-// live meanwhile, and a link with step opens the replay at that step.
-// Usage: node timeline.mjs CHECK, one of walk, live, link.
+// the picture and its buttons walk the session's steps a step or an
+// answer at a time, the program stays live meanwhile, and a link with
+// step opens the replay at that step.
+// Usage: node timeline.mjs CHECK, one of walk, answers, live, link, long.
 import {
   check,
   same,
@@ -32,6 +33,7 @@ function shown(page) {
     );
     return {
       at: Number(timeline.dataset.at),
+      answer: Number(timeline.dataset.answer),
       count: Number(timeline.dataset.count),
       text: timeline.querySelector("[data-control=text]").textContent,
       values: items.map((item) => item.dataset.value),
@@ -80,7 +82,7 @@ async function walk() {
   same("the newest step is the list after the last answer", JSON.stringify(lists[3]), JSON.stringify(newest.values));
   check(
     "the newest step's line says where it stands",
-    newest.text === `step ${newest.count} of ${newest.count}, after answer 6: waiting for answer 7`,
+    newest.text === `step ${newest.count} of ${newest.count}, after answer 6 (\`9\`): waiting for answer 7`,
     newest.text,
   );
 
@@ -113,14 +115,16 @@ async function walk() {
       "waiting for answer 7",
     ].join("\n"),
     steps
-      .filter((step) => step.text.includes("after answer 6:"))
-      .map((step) => step.text.replace(/.*after answer 6: /, ""))
+      .filter((step) => step.answer === 6)
+      .map((step) => step.text.replace(/^[^:]*: /, ""))
       .join("\n"),
   );
   check(
-    "each step's line names its step, the count and its answer",
+    "each step's line names its step, the count and its answer as typed",
     steps.every((step) =>
-      new RegExp(`^step ${step.at} of ${newest.count}, (before any answer|after answer \\d+): .+`).test(step.text),
+      new RegExp(
+        `^step ${step.at} of ${newest.count}, (before any answer|(after )?answer ${step.answer} \\((\`\\d+\`(, )?)+\\)(, in [^:]+)?): .+`,
+      ).test(step.text),
     ),
     steps.map((step) => step.text).join("\n"),
   );
@@ -162,9 +166,15 @@ async function walk() {
     .catch(() => {});
   check("Play stops at the newest step", (await page.textContent("#timeline [data-control=play]")) === "Play");
 
-  // The slider stands for the same steps.
-  await page.fill("#timeline [data-control=slider]", "2");
-  same("the slider moves to its step", "2", String((await shown(page)).at));
+  // The slider goes by answers: to the first step of the one chosen.
+  await page.fill("#timeline [data-control=slider]", "4");
+  const fourth = steps.find((step) => step.answer === 4);
+  same("the slider moves to its answer's first step", String(fourth.at), String((await shown(page)).at));
+  same(
+    "beside the slider, the answer and its steps",
+    "answer 4 (`1`): step 1 of its " + steps.filter((step) => step.answer === 4).length,
+    await page.textContent("#timeline [data-control=within]"),
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 
@@ -183,10 +193,107 @@ async function walk() {
   check(
     "the timeline says it did not take the pasted answers' steps",
     (await pasted.isVisible("#timeline [data-control=cut]")) &&
-      /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead, not taken\.$/.test(cut),
+      /^Kept: \d+ of the session's \d+ steps; \d+ of answers typed ahead or replayed, not taken\.$/.test(cut),
     cut,
   );
   await pasted.close();
+}
+
+// Page Up and Page Down, and their buttons, go from answer to answer, each
+// time to its first step, and say which answer is shown; Play right after
+// an answer plays it from its first step; steps of answers pasted ahead
+// belong to the answer the program read.
+async function answers() {
+  const page = await sortchainAfter(additions);
+  const steps = await walkWithKeys(page);
+  const firsts = steps.filter((step, at) => at === 0 || steps[at - 1].answer !== step.answer);
+  check(
+    "every answer has its steps, answer 0 the start's",
+    JSON.stringify(firsts.map((step) => step.answer)) === "[0,1,2,3,4,5,6]",
+    JSON.stringify(firsts),
+  );
+  // From where start goes, key pressed once for each answer: the steps
+  // landed on, as [step, answer].
+  const landings = async (start, key) => {
+    await page.keyboard.press(start);
+    const landed = [];
+    for (let n = 0; n < firsts.length; n++) {
+      await page.keyboard.press(key);
+      const step = await shown(page);
+      landed.push([step.at, step.answer]);
+    }
+    return JSON.stringify(landed);
+  };
+  const places = (list) => JSON.stringify(list.map((step) => [step.at, step.answer]));
+  same(
+    "Page Down lands on each next answer's first step, and stays at the last",
+    places([...firsts.slice(1), firsts.at(-1)]),
+    await landings("Home", "PageDown"),
+  );
+  same(
+    "Page Up from the newest lands on each answer's first step before, and stays at the first",
+    places([...firsts.slice(0, -1).reverse(), firsts[0]]),
+    await landings("End", "PageUp"),
+  );
+  const button = (name) => page.click(`#timeline [data-control=${name}]`);
+  check(
+    "at the first answer its button is disabled",
+    await page.isDisabled("#timeline [data-control=previous-answer]"),
+  );
+  await button("next-answer");
+  await button("next-answer");
+  same("the next answer's button goes as Page Down does", String(firsts[2].at), String((await shown(page)).at));
+  await button("previous-answer");
+  same("the previous answer's button goes as Page Up does", String(firsts[1].at), String((await shown(page)).at));
+  // By the keyboard alone: the button that disables itself at the last
+  // answer leaves the focus on the picture, not at the page's start.
+  await page.focus("#timeline [data-control=next-answer]");
+  for (let n = 0; n < firsts.length; n++) await page.keyboard.press("Enter");
+  check(
+    "at the last answer, Next answer leaves the focus on the picture",
+    (await page.evaluate(() => document.activeElement.id)) === "picture",
+    await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80)),
+  );
+
+  // Right after the last answer, Play starts at its first step.
+  await button("last");
+  await button("play");
+  const playing = await shown(page);
+  await button("play");
+  same("Play after an answer plays it from its first step", String(firsts.at(-1).at), String(playing.at));
+  check(
+    "the answer shown is on the timeline",
+    playing.answer === 6 &&
+      (await page.getAttribute("#timeline", "data-answer")) === String((await shown(page)).answer),
+    JSON.stringify(playing),
+  );
+  // Elsewhere it plays on from the step shown.
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  await page.keyboard.press("ArrowRight");
+  await button("play");
+  const from = await shown(page);
+  await button("play");
+  check("Play elsewhere plays on from the step shown", from.at === 2, JSON.stringify(from));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+
+  // Answers pasted at once: the steps the program takes for the first
+  // belong to it, not to the last typed.
+  const ahead = await sortchainAfter("3\n");
+  await pasteInto(ahead, "5\n3\n7\n");
+  await ahead.waitForFunction(
+    () =>
+      document.body.dataset.state === "waiting" && document.getElementById("transcript").textContent.includes("Node 7"),
+  );
+  const pasted = (await walkWithKeys(ahead)).filter((step) => step.text.includes("the new node holds 5"));
+  same(
+    "a pasted answer's steps name it, however far ahead the others were typed",
+    JSON.stringify([2]),
+    JSON.stringify(pasted.map((step) => step.answer)),
+  );
+  check("and their words name it as typed", /answer 2 \((`3`, )?`5`\)/.test(pasted[0]?.text), pasted[0]?.text);
+  await ahead.close();
 }
 
 // Looking back leaves the program as it was; the next answer shows the
@@ -252,4 +359,62 @@ async function link() {
   for (const each of [page, replay, past]) await each.close();
 }
 
-await runChecks({ walk, live, link });
+// A link of 2,001 answers (1,000 nodes added in order to sortchain, each
+// walking the whole list, then counted) naming a step 200,000 in: more
+// step pictures than the timeline keeps, yet it opens at that very step,
+// having described only the pictures it keeps; while it replays, a line
+// says how far it is and the controls wait.
+async function long() {
+  let answers = "";
+  for (let value = 1; value <= 1000; value++) answers += "3\n" + value + "\n";
+  answers += "7\n";
+  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(answers) + "&step=200000");
+  // Read at once, in the page, while the line shows.
+  const replaying = await (
+    await page.waitForFunction(
+      () =>
+        !document.querySelector("#timeline [data-control=progress]").hidden && {
+          said: document.querySelector("#timeline [data-control=progress]").textContent,
+          enabled: [...document.querySelectorAll("#timeline button, #timeline input")].filter((c) => !c.disabled)
+            .length,
+        },
+      null,
+      { timeout: 60000, polling: "raf" },
+    )
+  ).jsonValue();
+  check(
+    "while it replays, the progress line says how far it is",
+    /^ Replaying the link: answer [\d,]+ of 2,001$/.test(replaying.said),
+    replaying.said,
+  );
+  same("while it replays, the timeline's controls wait", "0", String(replaying.enabled));
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 120000 });
+  const opened = await shown(page);
+  same("the link opens at its step exactly", "200000", String(opened.at));
+  check(
+    "there, a step of an answer adding a node",
+    /, answer \d+ \((`3`, )?`\d+`\)(, in addNode\(\d+\))?: current moves to/.test(opened.text),
+    opened.text,
+  );
+  const cut = await page.textContent("#timeline [data-control=cut]");
+  check("no picture was described only to be let go", !cut.includes("let go"), cut);
+  check("the progress line is gone", await page.isHidden("#timeline [data-control=progress]"));
+  check("the controls are back", await page.isEnabled("#timeline [data-control=back]"));
+  await page.focus("#picture");
+  await page.keyboard.press("ArrowLeft");
+  same("the step before it is kept", "199999", String((await shown(page)).at));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+
+  // A link whose program ends before its last answers: the controls do
+  // not wait for them.
+  const quits = await openPage(
+    "?program=sortchain&input=" + encodeURIComponent(answers.split("\n").slice(0, 1000).join("\n") + "\n9\n3\n5\n"),
+  );
+  await quits.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 60000 });
+  check("once the program ends, the progress line is gone", await quits.isHidden("#timeline [data-control=progress]"));
+  check("and the controls are back", await quits.isEnabled("#timeline [data-control=back]"));
+  await quits.close();
+}
+
+await runChecks({ walk, answers, live, link, long });

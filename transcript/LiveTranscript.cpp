@@ -1,0 +1,120 @@
+#include "LiveTranscript.h"
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+LiveTranscript::LiveTranscript(std::string command) : command(std::move(command)) {}
+
+void LiveTranscript::addOutput(const std::string& bytes)
+{
+    // Written after text handed over, which will stand after it.
+    piped = piped || !handedOver.empty();
+    pending.addOutput(bytes);
+    flush();
+}
+
+void LiveTranscript::addError(const std::string& bytes)
+{
+    piped = piped || !handedOver.empty();
+    pending.addError(bytes);
+    flush();
+}
+
+void LiveTranscript::addTyped(const std::string& bytes, bool ahead)
+{
+    piped = piped || !handedOver.empty();
+    answer(handedOver + bytes, ahead);
+    handedOver.clear();
+    flush();
+}
+
+void LiveTranscript::addEndOfInput(const std::string& typed, bool ahead)
+{
+    if (!typed.empty()) {
+        piped = piped || ahead;
+        handedOver += typed;
+        return;
+    }
+    // Input ends at its first ^D: a Ctrl-D the program waits for after
+    // that goes without saying.
+    if (inputEnded)
+        return;
+    inputEnded = true;
+    if (!handedOver.empty())
+        answer(handedOver, false);
+    handedOver.clear();
+    piped = piped || ahead;
+    pending.addEndOfInput();
+    flush();
+}
+
+void LiveTranscript::addInterrupt(const std::string& dropped)
+{
+    inputEnded = true;
+    pending.addTyped(handedOver + dropped);
+    handedOver.clear();
+    pending.addInterrupt();
+    flush();
+}
+
+void LiveTranscript::answer(const std::string& bytes, bool ahead)
+{
+    piped = piped || ahead || !TranscriptWriter::typable(bytes);
+    pending.addTyped(bytes);
+}
+
+std::string LiveTranscript::header() const
+{
+    return TranscriptWriter::header(command, piped || !TranscriptWriter::typable(handedOver));
+}
+
+std::string LiveTranscript::take()
+{
+    return writer.take();
+}
+
+std::string LiveTranscript::ending(const Ending& ending) const
+{
+    TranscriptWriter rest = writer;
+    rest.take();
+    std::deque<Step> steps = pending.steps;
+    // Text handed over that nothing followed: input ended right after it.
+    if (!handedOver.empty()) {
+        steps.push_back({Step::Kind::typed, handedOver, {}, false, {}});
+        steps.push_back({Step::Kind::endOfInput, "", {}, false, {}});
+    }
+    for (Step& step : steps) {
+        Transcript::markAddresses(step);
+        rest.add(step);
+    }
+    return rest.take() + rest.ending(ending);
+}
+
+// Every step but the last is whole; of the last, output or an error, the
+// lines it has ended are: an address never spans a line end.  The last
+// step stays, as what comes next depends on it (the terminal's line end
+// after ^D).
+void LiveTranscript::flush()
+{
+    std::deque<Step>& steps = pending.steps;
+    if (steps.empty())
+        return;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        Transcript::markAddresses(steps[i]);
+        writer.add(steps[i]);
+    }
+    steps.erase(steps.begin(), steps.end() - 1);
+    Step& last = steps.back();
+    bool grows = (last.kind == Step::Kind::output || last.kind == Step::Kind::error) && !last.terminalOnly;
+    std::size_t lineEnd = last.text.rfind('\n');
+    if (!grows || lineEnd == std::string::npos)
+        return;
+    Step ended = last;
+    ended.text.erase(lineEnd + 1);
+    Transcript::markAddresses(ended);
+    writer.add(ended);
+    last.text.erase(0, lineEnd + 1);
+    if (last.text.empty())
+        steps.pop_back();
+}
