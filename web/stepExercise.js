@@ -67,6 +67,8 @@ export function stepAsked(before, after) {
       // A node the step made is the program's to make.
       if (now.items.some((item) => !indexOf.has(item.id))) return null;
       for (const [name, id] of now.markers) {
+        // Past the drawn window: nothing to ask of it.
+        if (String(id).startsWith("#")) continue;
         const local = part.markers.find((marker) => marker.name === name)?.local === true;
         add("marker:" + name, was.markers.has(name) ? (place(was.markers.get(name)) ?? "") : "", place(id), {
           marker: name,
@@ -79,13 +81,19 @@ export function stepAsked(before, after) {
             const key = item.id + " " + kind;
             if (!was.links.has(key) && !now.links.has(key)) continue;
             if (!nowIds.has(item.id)) continue;
+            const [before, after] = [was.links.get(key) ?? null, now.links.get(key) ?? null];
+            if (after !== null && (after.startsWith("#") || (before === after && place(after) === undefined))) continue;
             const from = was.links.has(key) ? place(was.links.get(key)) : "";
             add((kind === "next" ? "link:" : "back:") + item.index, from ?? "", place(now.links.get(key) ?? null), {
               from: String(item.index),
             });
           }
         }
-        const freed = was.items.filter((item) => !nowIds.has(item.id));
+        // A node gone from the window is freed where the structure shrank or
+        // it stood apart; otherwise it left the window.
+        const freed = was.items.filter(
+          (item) => !nowIds.has(item.id) && (item.apart || (part.count ?? 0) < (old.count ?? 0)),
+        );
         if (freed.length > 1) return null;
         add("free", "", freed.length === 1 ? String(freed[0].index) : "");
       } else if (isCells(part)) {
@@ -280,17 +288,24 @@ export class StepExercise extends AskingForm {
     return this.next();
   }
 
-  // On to the next step that asks something, drawing those that do not.
+  // On to the next step that asks something, past those that do not; the
+  // one before it drawn.  Only a step of the program's is asked: from one
+  // wait to the next with none between, answers were typed ahead (a
+  // paste), and each is its own answer, not a step.
   next() {
     const entries = this.timeline.entries;
-    while (this.place + 1 < entries.length) {
-      const fields = stepAsked(this.describe(entries[this.place]), this.describe(entries[this.place + 1]));
+    let place = this.place;
+    for (; place + 1 < entries.length; place++) {
+      const [from, to] = [entries[place], entries[place + 1]];
+      if (from?.kind !== "step" && to.kind !== "step") continue;
+      const fields = stepAsked(this.describe(from), this.describe(to));
       if (fields) {
-        this.ask(fields, entries[this.place + 1]);
+        if (place !== this.place) this.draw(place);
+        this.ask(fields, to);
         return true;
       }
-      this.draw(this.place + 1);
     }
+    this.place = place;
     this.finish();
     return false;
   }

@@ -2,7 +2,7 @@
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
 // Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
-// fresh.
+// fresh, planted, paste.
 import {
   check,
   same,
@@ -12,6 +12,7 @@ import {
   transcriptAnswers,
   accessibilityViolations,
   runChecks,
+  pasteInto,
   browser,
   pageUrl,
   env,
@@ -336,7 +337,34 @@ async function plantedCheck() {
   }
 }
 
+// A paste of 400 answers (200 nodes added at the head of sortchain's
+// list) with the switch on asks nothing: its answers were typed ahead,
+// their steps not taken, and a whole paste is no step.  The next answer
+// typed asks its steps.
+async function pasteCheck() {
+  const page = await openPage("?program=sortchain&perform=1");
+  await settle(page);
+  await pasteInto(page, "1\n7\n".repeat(200));
+  await page.waitForFunction(() => document.getElementById("timeline").dataset.answer === "400", null, {
+    timeout: 20000,
+  });
+  await settle(page);
+  check("a paste asks nothing", await page.isHidden("#step-panel"));
+  await page.click("#terminal");
+  await typeLines(page, "1\n8\n");
+  await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+  check(
+    "the next answer typed asks its steps",
+    (await page.textContent("#timeline-text")).includes("answer 402"),
+    await page.textContent("#timeline-text"),
+  );
+  same("nothing was scored", "0", await page.$eval("#step-counts", (count) => count.dataset.done));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
 await runChecks({
+  paste: pasteCheck,
   planted: plantedCheck,
   programs: programsCheck,
   mistakes: mistakesCheck,

@@ -100,6 +100,48 @@ test("a step is asked in the indexes of the picture drawn, and a display-only or
     { node: 1 },
   );
   assert.equal(stepAsked(made, making), null);
+  // Of a list longer than its drawn window, what leaves the window is
+  // neither asked nor freed: only head's move to the new node is.
+  const windowed = (nodes, links, head, count) => {
+    const picture = chain("chain", nodes, links, { head });
+    picture.parts[0].count = count;
+    return picture;
+  };
+  const long = windowed(
+    [
+      ["a", "1"],
+      ["b", "2"],
+      ["n", "0", true],
+    ],
+    [
+      [0, 1],
+      [1, 2],
+      [2, 0],
+    ],
+    0,
+    3,
+  );
+  long.parts[0].items[2].index = 3;
+  long.parts[0].links[1].to = 2;
+  long.parts[0].links[2].from = 3;
+  const longer = windowed(
+    [
+      ["n", "0"],
+      ["a", "1"],
+    ],
+    [
+      [0, 1],
+      [1, 2],
+    ],
+    0,
+    4,
+  );
+  assert.deepEqual(
+    stepAsked(long, longer)
+      .filter((field) => field.was !== field.is)
+      .map(({ name, was, is }) => [name, was, is]),
+    [["marker:head", "0", "3"]],
+  );
 });
 
 test("a wrong step is matched to the mistake it makes", () => {
