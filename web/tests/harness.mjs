@@ -286,15 +286,12 @@ export function terminalRows(page) {
 
 // What axe-core finds wrong on the page as it stands, one line a rule.
 const axeScript = require.resolve("axe-core/axe.min.js");
-// context: axe-core's, the whole page where none is given.
-export async function accessibilityViolations(page, context = null) {
+export async function accessibilityViolations(page) {
   if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axeScript });
-  const violations = await page.evaluate(
-    async (context) =>
-      (await window.axe.run(context ?? document)).violations.map(
-        (rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`,
-      ),
-    context,
+  const violations = await page.evaluate(async () =>
+    (await window.axe.run(document)).violations.map(
+      (rule) => `${rule.id}: ${rule.help} (${rule.nodes.map((node) => node.target.join(" ")).join(", ")})`,
+    ),
   );
   return violations;
 }

@@ -224,8 +224,7 @@ async function keyboardCheck() {
     "the focus stays at the terminal",
     await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
   );
-  // The code pane is the code pane's tests' to check (web.code.*).
-  const found = await accessibilityViolations(page, { exclude: [["#code-pane"]] });
+  const found = await accessibilityViolations(page);
   check("axe-core finds no violation with the exercise open", found.length === 0, found.join("\n"));
   await page.keyboard.press("Escape");
   same("Escape moves to the exercise's first field", "marker:head", await focused());
