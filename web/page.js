@@ -19,6 +19,7 @@ import { CodeView, answersOf, chosenStep, placeOf, whereSaid } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction } from "./prediction.js";
+import { StepExercise, freshAnswers } from "./stepExercise.js";
 import { programs } from "./programs.js";
 import { textOf } from "./steps.js";
 import { Timeline, descriptionOf } from "./timeline.js";
@@ -45,6 +46,22 @@ let shareLink = null;
 let prediction = null;
 // The exercise the address names, while its program runs.
 let exercise = null;
+// The steps the learner does, where that is on.
+let stepExercise = null;
+// What the run asks after an answer: each step done by the learner where
+// that is on, else the prediction.
+const asking = {
+  get on() {
+    return stepExercise.on || prediction.on;
+  },
+  answered() {
+    stepExercise.answered();
+    prediction.answered();
+  },
+  offer(previous, description) {
+    return stepExercise.on ? stepExercise.offer() : prediction.offer(previous, description);
+  },
+};
 
 function listPrograms() {
   const list = element("programs");
@@ -80,13 +97,14 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
     line,
     started,
     timeline,
-    prediction,
+    prediction: asking,
     run,
     frame: (f) => requestAnimationFrame(f),
   });
   shareLink = new ShareLink(element("share"), name, {
     stepNamed: () => timeline.stepNamed(),
     predicting: () => prediction.on,
+    performing: () => stepExercise.on,
     typing: () => current?.discipline.line ?? "",
   });
   listen(current, {
@@ -103,6 +121,7 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
   current.addEventListener("noStep", ({ detail }) => code.none(detail.file, detail.line));
   previous?.discard();
   prediction.reset();
+  stepExercise.reset();
   if (exercise && exercise.program !== name) showExercise(null);
   if (exercise) current.session.cameFrom(exercise);
   for (const link of document.querySelectorAll("#programs a"))
@@ -114,7 +133,9 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
   timeline.clear(current.steps);
   code.open(name);
   element("changes").textContent = "";
-  if (prediction.on) current.hold(null);
+  current.addEventListener("running", showFresh);
+  showFresh();
+  if (asking.on) current.hold(null);
   delete document.body.dataset.exit;
   delete document.body.dataset.replay;
   document.body.dataset.state = "running";
@@ -151,6 +172,7 @@ function fromAddress(started) {
   const query = new URLSearchParams(location.search);
   if (query.has("predict")) prediction.on = query.get("predict") === "1";
   showExercise(exerciseOf(query));
+  if (query.has("perform")) stepExercise.on = query.get("perform") === "1";
   if (query.has("program"))
     start(
       query.get("program"),
@@ -196,7 +218,17 @@ async function save(fileName = current?.name + ".t") {
 }
 
 listPrograms();
-terminal = new Terminal(element("terminal"), element("run"), (data) => current?.discipline.keys(data));
+// A key typed at the terminal passes an open question over; Escape there
+// leads to an open question first.
+class PageTerminal extends Terminal {
+  leave() {
+    if (!prediction.enter() && !stepExercise.enter()) super.leave();
+  }
+}
+terminal = new PageTerminal(element("terminal"), element("run"), (data) => {
+  asking.answered();
+  current?.discipline.keys(data);
+});
 timeline = new Timeline(element("timeline"), element("picture"));
 // The timeline's words name each answer as it was typed.
 timeline.answerText = (number) => current?.answerText(number);
@@ -228,7 +260,21 @@ timeline.addEventListener("show", ({ detail }) => {
   if (!current?.discipline.hasInput())
     element("changes").textContent = inBrief(changes(detail.sinceDescription, detail.description));
   shareLink?.show();
+  prediction.seen(detail.entry.number);
+  stepExercise.seen(detail.entry.number);
 });
+// What the answer just run did: the answer's text, and the outermost call
+// of its first step drawn after the step shown, which the program ran.
+function justDone() {
+  const answer = current?.answerText(current.answers);
+  const entries = timeline.entries;
+  for (let place = timeline.at + 1; place < entries.length; place++) {
+    if (entries[place].kind !== "step") continue;
+    const calls = descriptionOf(entries[place])?.calls ?? [];
+    if (calls.length > 0) return { answer, call: calls[0] };
+  }
+  return { answer, call: undefined };
+}
 prediction = new Prediction({
   elements: {
     toggle: element("predict"),
@@ -250,8 +296,44 @@ prediction = new Prediction({
       mistake: found.find((difference) => difference.mistake)?.mistake ?? "",
       said: predictionText(predicted),
     }),
+  said: justDone,
+  shown: () => timeline.shown()?.number ?? 0,
 });
-element("predict").addEventListener("change", () => current?.refreshText());
+stepExercise = new StepExercise({
+  elements: {
+    toggle: element("perform"),
+    panel: element("step-panel"),
+    form: element("step-exercise"),
+    verdict: element("step-verdict"),
+    count: element("step-counts"),
+  },
+  timeline,
+  describe: descriptionOf,
+  leave: () => terminal.focus(),
+  picture: element("picture"),
+});
+for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());
+// Try another: the session run afresh with new values, through the real
+// program, its last answer typed once the rest are, as the learner's.
+const showFresh = () => (element("fresh").hidden = !(stepExercise.on && current?.answers > 0));
+element("perform").addEventListener("change", showFresh);
+element("fresh").addEventListener("click", () => {
+  if (!current) return;
+  const waiting = new Map();
+  for (const entry of timeline.entries)
+    if (entry.kind === "wait") waiting.set(entry.answer, descriptionOf(entry)?.waiting);
+  const answers = Array.from({ length: current.answers }, (_, at) => ({
+    text: current.answerText(at + 1),
+    waiting: waiting.get(at),
+  }));
+  if (answers.length === 0 || answers.some(({ text }) => text === undefined)) return;
+  const fresh = freshAnswers(answers);
+  const last = fresh.pop();
+  start(current.name, fresh.map((text) => text + "\n").join(""));
+  const run = current;
+  run.addEventListener("waiting", () => setTimeout(() => run === current && run.keys(last + "\n")), { once: true });
+  terminal.focus();
+});
 element("again").addEventListener("click", () => {
   history.replaceState(null, "", "?program=" + encodeURIComponent(current.name));
   start(current.name, "");

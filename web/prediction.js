@@ -158,28 +158,38 @@ const order = {
   table: "row by row, from the first cell",
 };
 
+// What the question says was done: "You answered 65, and addNode(65)
+// ran: what does the list hold now?", from the answer typed and the
+// outermost call of the answer's first step, where they are known.
+export function questionText(done, parts) {
+  const what = parts.length === 1 ? "does the " + parts[0].title : "do the structures";
+  const answer = done?.answer === undefined || done.answer === "" ? null : done.answer;
+  const call = done?.call ?? null;
+  let said = "";
+  if (answer !== null && call !== null) said = `You answered ${answer}, and ${call} ran: `;
+  else if (answer !== null) said = `You answered ${answer}: `;
+  else if (call !== null) said = `${call} ran: `;
+  const ask = `what ${what} hold now?`;
+  return said === "" ? ask[0].toUpperCase() + ask.slice(1) : said + ask;
+}
+
 // The form beside the picture, and the count of the session's predictions.
 // The page hands it each picture an answer led to (offer), says when a
-// new answer is sent (answered) and when a run starts afresh (reset); it
-// has the page draw the picture it held back (draw) and give the keyboard
-// back to the terminal (leave); checked({ predicted, found }) hears of each
-// prediction checked, for the session's transcript.
-export class Prediction {
-  constructor({ elements, draw, leave, checked = () => {} }) {
-    this.draw = draw;
-    this.leave = leave;
-    this.checked = checked;
-    // The #predict checkbox, the #prediction-panel with its #prediction
-    // form, #verdict and #prediction-done, and the count #predictions.
-    const { toggle, panel, form, verdict, done, count } = elements;
-    this.toggle = toggle;
-    this.panel = panel;
-    this.form = form;
-    this.parts = form.querySelector(".prediction-parts");
-    this.verdict = verdict;
-    this.done = done;
-    this.count = count;
-    this.held = null;
+// new answer or key is sent (answered), when the timeline draws a step
+// (seen) and when a run starts afresh (reset); it has the page draw the
+// picture it held back (draw), give the keyboard back to the terminal
+// (leave), say what was just done (said(): { answer, call }, either
+// undefined where unknown) and tell the number of the step drawn (shown);
+// checked({ predicted, found }) hears of each prediction checked, for the
+// session's transcript.
+// The question never takes the focus: Escape at the terminal moves to it
+// (enter), and typing there passes it over.
+// What a question's form does, whichever asks: its switch (toggle), the
+// form's Check (check()), its Skip and Escape (dismiss()); turned off, an
+// open question is closed.  A subclass also has close() and showCount().
+export class AskingForm {
+  constructor({ toggle, panel, form }) {
+    Object.assign(this, { toggle, panel, form });
     this.toggle.addEventListener("change", () => {
       if (!this.toggle.checked) this.close();
       this.showCount();
@@ -189,14 +199,12 @@ export class Prediction {
       this.check();
     });
     this.form.querySelector("[data-action=skip]").addEventListener("click", () => this.dismiss());
-    this.done.addEventListener("click", () => this.dismiss());
     this.panel.addEventListener("keydown", (event) => {
       if (event.key === "Escape") {
         event.preventDefault();
         this.dismiss();
       }
     });
-    this.reset();
   }
 
   get on() {
@@ -206,6 +214,28 @@ export class Prediction {
   set on(value) {
     this.toggle.checked = value;
     this.showCount();
+  }
+}
+
+export class Prediction extends AskingForm {
+  constructor({ elements, draw, leave, said = () => null, shown = () => 0, checked = () => {} }) {
+    super(elements);
+    this.draw = draw;
+    this.leave = leave;
+    this.said = said;
+    this.checked = checked;
+    this.shownNumber = shown;
+    // The #predict checkbox, the #prediction-panel with its #prediction
+    // form, #verdict and #prediction-done, and the count #predictions.
+    const { form, verdict, done, count, panel } = elements;
+    this.parts = form.querySelector(".prediction-parts");
+    this.verdict = verdict;
+    this.doneButton = done;
+    this.heading = panel.querySelector("h3");
+    this.count = count;
+    this.held = null;
+    this.doneButton.addEventListener("click", () => this.dismiss());
+    this.reset();
   }
 
   // A new session: nothing asked, nothing counted, and a picture held
@@ -226,27 +256,53 @@ export class Prediction {
     const asked = question(previous, description);
     if (!asked) return false;
     this.held = description;
+    // The step the learner sees: a later one shows the answer.
+    this.from = this.shownNumber();
     this.showQuestion(asked);
     return true;
   }
 
-  // A new answer went to the program: an open question is passed over.
-  // Answers come by the thousand in a paste: nothing open, nothing done.
+  // Whether a question waits for its answer.
+  get open() {
+    return this.held !== null && !this.panel.hidden;
+  }
+
+  // A key or an answer went to the program: an open question is passed
+  // over.  Answers come by the thousand in a paste: nothing open, nothing
+  // done.
   answered() {
     if (!this.panel.hidden) this.close();
   }
 
+  // The timeline drew the step numbered number: past the one the question
+  // was asked at, it shows the answer, and the question is withdrawn,
+  // unscored, the timeline left where the learner took it.
+  seen(number) {
+    if (this.held === null || number <= this.from) return;
+    this.held = null;
+    this.panel.hidden = true;
+  }
+
+  // The focus to the question, if one is open; false where none is.
+  enter() {
+    if (this.panel.hidden) return false;
+    (this.open ? this.form.querySelector("[name=values]") : this.doneButton).focus();
+    return true;
+  }
+
   showQuestion(asked) {
+    this.asked = asked.map(({ title, values, markers }) => ({ title, values, markers }));
+    this.heading.textContent = "Predict: " + questionText(this.said(), asked);
     this.parts.replaceChildren(...asked.map((part, number) => this.fieldsFor(part, number)));
     // Kept in the page, empty, so that a screen reader announces the
     // verdict as it is filled in.
     delete this.verdict.dataset.right;
+    delete this.verdict.dataset.unchanged;
     this.verdict.replaceChildren();
-    this.done.hidden = true;
+    this.doneButton.hidden = true;
     this.form.querySelector("[type=submit]").hidden = false;
     this.form.querySelector("[data-action=skip]").hidden = false;
     this.panel.hidden = false;
-    this.form.querySelector("[name=values]").focus();
   }
 
   // One part's fields: its values, and a choice for each marker among the
@@ -306,6 +362,18 @@ export class Prediction {
   check() {
     if (!this.held) return;
     const predicted = this.predicted();
+    // The form as it was filled, the structure before the answer, is no
+    // prediction: it is not scored.
+    if (JSON.stringify(predicted) === JSON.stringify(this.asked)) {
+      delete this.verdict.dataset.right;
+      this.verdict.dataset.unchanged = "";
+      const note = document.createElement("p");
+      note.textContent =
+        "The form still holds the structure as it was before the answer: change it to what you expect, or Skip.";
+      this.verdict.replaceChildren(note);
+      return;
+    }
+    delete this.verdict.dataset.unchanged;
     const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
     const found = differences(predicted, this.held);
     this.checked({ predicted, found });
@@ -329,8 +397,8 @@ export class Prediction {
     this.form.querySelector("[type=submit]").hidden = true;
     this.form.querySelector("[data-action=skip]").hidden = true;
     this.showVerdict(found);
-    this.done.hidden = false;
-    this.done.focus();
+    this.doneButton.hidden = false;
+    this.doneButton.focus();
   }
 
   showVerdict(found) {

@@ -81,12 +81,14 @@ const linkLimit = 2000000;
 // it names the step the timeline shows (stepNamed(): 0 for the newest)
 // and whether predicting is on (predicting()).
 export class ShareLink {
-  // typing(): the line typed and not yet sent.
-  constructor(element, name, { stepNamed, predicting, typing }) {
+  // typing(): the line typed and not yet sent; performing(): whether
+  // each step is done by the learner.
+  constructor(element, name, { stepNamed, predicting, typing, performing = () => false }) {
     this.element = element;
     this.stepNamed = stepNamed;
     this.predicting = predicting;
     this.typing = typing;
+    this.performing = performing;
     element.textContent = "Link to this session";
     this.base = location.href.split(/[?#]/)[0] + "?program=" + encodeURIComponent(name) + "&input=";
     this.input = "";
@@ -106,8 +108,9 @@ export class ShareLink {
     const element = this.element;
     const step = this.stepNamed();
     const predicting = this.predicting();
+    const performing = this.performing();
     const typing = encodeURIComponent(this.typing());
-    const as = this.input === null ? "too long" : this.input.length + " " + typing + " " + step + " " + predicting;
+    const as = this.input === null ? "too long" : [this.input.length, typing, step, predicting, performing].join(" ");
     if (as === this.shownAs) return;
     this.shownAs = as;
     if (this.input === null) {
@@ -116,7 +119,12 @@ export class ShareLink {
       return;
     }
     element.href =
-      this.base + this.input + typing + (step > 0 ? "&step=" + step : "") + (predicting ? "&predict=1" : "");
+      this.base +
+      this.input +
+      typing +
+      (step > 0 ? "&step=" + step : "") +
+      (predicting ? "&predict=1" : "") +
+      (performing ? "&perform=1" : "");
   }
 }
 

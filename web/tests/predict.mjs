@@ -381,10 +381,11 @@ async function linkCheck() {
   await pasted.close();
 }
 
-// Keyboard alone: the question takes the focus at its values, Tab reaches
-// each labelled field, Enter checks, the verdict is a live region and the
-// focus goes back to the terminal; Escape skips.  axe-core finds nothing
-// wrong with the question or the verdict.
+// Keyboard alone: the question leaves the focus at the terminal, Escape
+// moves to its values, Tab reaches each labelled field, Enter checks, the
+// verdict is a live region and the focus goes back to the terminal;
+// Escape skips.  axe-core finds nothing wrong with the question or the
+// verdict.
 async function keyboardCheck() {
   // namering's session: its ring of three replayed, Dan then Eve typed.
   const part = (first, end) => answersPart("namering", "dan-then-eve-at-the-end", first, end);
@@ -397,8 +398,10 @@ async function keyboardCheck() {
       const field = document.activeElement;
       return (field.name || field.id || field.tagName) + " | " + (field.labels?.[0]?.firstChild.textContent ?? "");
     });
+  check("the question leaves the focus at the terminal", await atTerminal(page));
+  await page.keyboard.press("Escape");
   same(
-    "the question takes the focus at its labelled values",
+    "Escape moves to its labelled values",
     "values | Values in order, from the first record, once round",
     await focused(),
   );
@@ -429,19 +432,68 @@ async function keyboardCheck() {
     String(await page.evaluate(() => document.documentElement.scrollWidth)),
   );
   await page.keyboard.press("Enter");
-  check("which leads to the terminal", await page.evaluate(() => document.activeElement.closest("#terminal") !== null));
+  check("which leads to the terminal", await atTerminal(page));
   await typeLines(page, part(4, 6));
   await page.waitForSelector("#prediction-panel:not([hidden])");
   await page.keyboard.press("Escape");
-  check("Escape skips the question", await page.isHidden("#prediction-panel"));
-  check(
-    "and goes back to the terminal",
-    await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
-  );
+  await page.keyboard.press("Escape");
+  check("Escape there skips the question", await page.isHidden("#prediction-panel"));
+  check("and goes back to the terminal", await atTerminal(page));
   same("the skipped answer's picture is drawn", "Ann Bob Cy Dan Eve", await drawn(page));
   same("the count shows one made, one right", "Predictions: 1 made, 1 right", await page.textContent("#predictions"));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
+}
+
+const atTerminal = (page) => page.evaluate(() => document.activeElement.closest("#terminal") !== null);
+
+// A question never traps: it names what was done; keys typed at the
+// terminal while it is open go to the program and pass it over; the
+// timeline taken past the step it asks at withdraws it, unscored; the
+// form checked as it was filled is not scored.  sortchain's list 1 3 7 9
+// replayed, 5 added at its place.
+async function trapCheck() {
+  const { replayed, typed } = partsOf("sortchain", "5-added-between-3-and-7", 8, 2);
+  const count = (page) => page.$eval("#predictions", (element) => element.dataset.made);
+  const page = await askedAfter("sortchain", replayed, typed);
+  if (!page) return;
+  same(
+    "the question names the answer and the call it ran",
+    "Predict: You answered 5, and addNode(5) ran: what does the list hold now?",
+    await page.textContent("#prediction-heading"),
+  );
+  await page.focus("#prediction [name=values]");
+  await page.click("#prediction [type=submit]");
+  check("the form checked as it was filled is not scored", !(await page.$("#verdict[data-right]")));
+  same("and not counted", "0", await count(page));
+  check("it says why", (await page.textContent("#verdict")).includes("still holds the structure as it was"));
+  const at = () => page.$eval("#timeline", (timeline) => Number(timeline.dataset.at));
+  const asked = await at();
+  await page.click("[data-control=forward]");
+  check("the timeline past the question's step withdraws it", await page.isHidden("#prediction-panel"));
+  same("unscored", "0", await count(page));
+  same("the timeline stays where it was taken", asked + 1, await at());
+  await page.close();
+
+  // Keys typed at the terminal go to the program: "1" and Enter, the
+  // next choice, reach the program and ask for a value.
+  const typing = await askedAfter("sortchain", replayed, typed);
+  if (!typing) return;
+  check("the focus stays at the terminal", await atTerminal(typing));
+  await typing.keyboard.type("1");
+  check("a key typed at the terminal passes the question over", await typing.isHidden("#prediction-panel"));
+  same("and the answer's picture is drawn", "1 3 5 7 9", await drawn(typing));
+  await typing.keyboard.press("Enter");
+  await settle(typing);
+  await typing.evaluate(() => (document.querySelector("details.session-text").open = true));
+  check(
+    "the key went to the program, which asks for the value",
+    (await typing.textContent("#transcript")).endsWith("Select choice: 1\nEnter data: "),
+    JSON.stringify((await typing.textContent("#transcript")).slice(-60)),
+  );
+  same("nothing was scored", "0", await count(typing));
+  check("the page threw no error", typing.errors.length === 0, typing.errors.join("\n"));
+  await typing.close();
 }
 
 // The same right prediction, judged against a sortchain with a fault
@@ -473,4 +525,5 @@ await runChecks({
   link: linkCheck,
   keyboard: keyboardCheck,
   planted: plantedCheck,
+  trap: trapCheck,
 });

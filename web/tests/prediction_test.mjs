@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { parseValues, valuesText, question, differences } from "../prediction.js";
+import { parseValues, valuesText, question, differences, questionText } from "../prediction.js";
 
 test("the values field reads as a learner writes it, and is written back the same", () => {
   for (const [text, values] of [
@@ -105,4 +105,15 @@ test("each difference is named by its position or its marker, in words", () => {
     ).map(({ text }) => text),
     ["stack[1]: you said nothing, the program holds 2", "top: you said nothing (null), it is 3 (stack[2])"],
   );
+});
+
+test("the question names what was done, as far as it is known", () => {
+  const list = [{ title: "list" }];
+  for (const [done, parts, text] of [
+    [{ answer: "65", call: "addNode(65)" }, list, "You answered 65, and addNode(65) ran: what does the list hold now?"],
+    [{ answer: "65" }, list, "You answered 65: what does the list hold now?"],
+    [{ call: "push(2)" }, [{ title: "stack" }], "push(2) ran: what does the stack hold now?"],
+    [null, [{ title: "expression" }, { title: "stack" }], "What do the structures hold now?"],
+  ])
+    assert.equal(questionText(done, parts), text);
 });

@@ -1,0 +1,507 @@
+// Doing each step: with the switch on, after an answer the picture stands
+// at the step before the program's next one, and the learner does on it
+// what that step does (moves a marker, points a link, puts a value in a
+// cell, frees a node); the page checks that against the program's own
+// next picture, draws the program's step either way, and asks the step
+// after it.  What is right is read from the program's pictures alone (the
+// form documented at the top of drawing.js), never from a model of the
+// algorithm: a fault in the program changes what is right.
+//
+// A step is asked in the indexes of the picture drawn (data-index), the
+// step before: fields named
+//   marker:NAME   where a marker of the structure's, or a local, stands:
+//                 an item's index, or "" for null;
+//   link:INDEX    where item INDEX's next link points (back:INDEX for its
+//                 back link), an index or "";
+//   cell:INDEX    the value cell INDEX holds ("" for none);
+//   free          the node freed, an index or "" for none;
+// of the first part (of a later part N, the name ends in @N).  A step that
+// only displays (no value, link or marker of the structure changes), or
+// one the learner cannot do on the picture (it makes a new node, or
+// reaches past the drawn window), is drawn without a question.
+
+import { itemsOf, isCells } from "./changes.js";
+import { AskingForm } from "./prediction.js";
+
+const linked = (part) => part.shape === "chain" || part.shape === "ring";
+
+function partsOf(description) {
+  return Array.isArray(description?.parts) ? description.parts : [];
+}
+
+// A part's items, links and markers by the ids of the items they reach.
+function byIds(part) {
+  const items = itemsOf(part);
+  const idAt = new Map(items.map((item) => [item.index, item.id]));
+  const target = (at) => (at === null || at === undefined ? null : (idAt.get(at) ?? "#" + at));
+  const links = new Map();
+  for (const link of part.links ?? []) {
+    const from = idAt.get(link.from);
+    if (from !== undefined) links.set(from + " " + (link.kind ?? "next"), target(link.to));
+  }
+  const markers = new Map((part.markers ?? []).map((marker) => [marker.name, target(marker.at)]));
+  return { items, links, markers };
+}
+
+// The question for the step from before to after: its fields, each with
+// the value it holds in the picture drawn (was) and the one the program's
+// step gives it (is), or null where nothing is to be asked.
+export function stepAsked(before, after) {
+  const parts = partsOf(after);
+  const fields = [];
+  for (const [number, part] of parts.entries()) {
+    const old = partsOf(before).find((each) => each.title === part.title);
+    if (!old) return null;
+    const suffix = number === 0 ? "" : "@" + number;
+    const was = byIds(old);
+    const now = byIds(part);
+    const indexOf = new Map(was.items.map((item) => [item.id, String(item.index)]));
+    // An id the drawn picture does not show cannot be chosen on it.
+    const place = (id) => (id === null ? "" : (indexOf.get(id) ?? undefined));
+    const add = (name, from, to, extra = {}) => {
+      if (to === undefined) throw new Unaskable();
+      fields.push({ name: name + suffix, part: part.title, was: from, is: to, ...extra });
+    };
+    const nowIds = new Set(now.items.map((item) => item.id));
+    try {
+      // A node the step made is the program's to make.
+      if (now.items.some((item) => !indexOf.has(item.id))) return null;
+      for (const [name, id] of now.markers) {
+        // Past the drawn window: nothing to ask of it.
+        if (String(id).startsWith("#")) continue;
+        const local = part.markers.find((marker) => marker.name === name)?.local === true;
+        add("marker:" + name, was.markers.has(name) ? (place(was.markers.get(name)) ?? "") : "", place(id), {
+          marker: name,
+          local,
+        });
+      }
+      if (linked(part)) {
+        for (const item of was.items) {
+          for (const kind of ["next", "back"]) {
+            const key = item.id + " " + kind;
+            if (!was.links.has(key) && !now.links.has(key)) continue;
+            if (!nowIds.has(item.id)) continue;
+            const [before, after] = [was.links.get(key) ?? null, now.links.get(key) ?? null];
+            if (after !== null && (after.startsWith("#") || (before === after && place(after) === undefined))) continue;
+            const from = was.links.has(key) ? place(was.links.get(key)) : "";
+            add((kind === "next" ? "link:" : "back:") + item.index, from ?? "", place(now.links.get(key) ?? null), {
+              from: String(item.index),
+            });
+          }
+        }
+        // A node gone from the window is freed where the structure shrank or
+        // it stood apart; otherwise it left the window.
+        const freed = was.items.filter(
+          (item) => !nowIds.has(item.id) && (item.apart || (part.count ?? 0) < (old.count ?? 0)),
+        );
+        if (freed.length > 1) return null;
+        add("free", "", freed.length === 1 ? String(freed[0].index) : "");
+      } else if (isCells(part)) {
+        const values = new Map(now.items.map((item) => [item.id, item.value ?? null]));
+        for (const item of was.items) {
+          if (!values.has(item.id)) continue;
+          add("cell:" + item.index, item.value ?? "", values.get(item.id) ?? "", { cell: item.index });
+        }
+      }
+    } catch (error) {
+      if (error instanceof Unaskable) return null;
+      throw error;
+    }
+  }
+  const asked = fields.some((field) => field.was !== field.is);
+  return asked ? fields : null;
+}
+
+class Unaskable extends Error {}
+
+// The fields the learner's answer (a name → value map) gets wrong.
+export function wrongFields(fields, answer) {
+  return fields.filter((field) => (answer[field.name] ?? field.was) !== field.is);
+}
+
+// The mistakes learners are known to make, by their stable names, each
+// with the sentence that explains it.
+export const misconceptions = {
+  "link-overwritten-first":
+    "A link was pointed elsewhere before what it pointed to was saved: the rest of the structure behind it is lost.",
+  "freed-while-linked": "A node was freed while a link or pointer still reaches it: that link now dangles.",
+  "never-freed": "The node taken out is never freed: its memory leaks.",
+  "ring-not-closed": "The ring's last node must point back at the first, or the ring is broken.",
+  "pointer-not-moved": "The structure's own pointer (head, top, front or rear) has to move here, and it stayed.",
+  "pointer-moved-early": "The structure's own pointer moved before the value was stored and linked: it must move last.",
+  "shift-wrong-way": "The shift runs the wrong way: it overwrites the cells it should move.",
+  "index-one-off": "One place off: the index is one more or one less than the program's.",
+};
+
+// The named mistake a wrong answer makes, or null: read from the fields
+// the program's step changes and those the learner changed.
+export function misconception(fields, answer, shape) {
+  const value = (field) => answer[field.name] ?? field.was;
+  const changed = fields.filter((field) => value(field) !== field.was);
+  const wrong = wrongFields(fields, answer);
+  const named = (name) => fields.find((field) => field.name.split("@")[0] === name);
+  const free = named("free");
+  // What the learner's picture still reaches: links and the structure's
+  // own markers, as the learner left them.
+  const reached = (index, except) =>
+    fields.some(
+      (field) =>
+        field !== except &&
+        (field.name.startsWith("link:") || field.name.startsWith("back:") || (field.marker && !field.local)) &&
+        value(field) === index,
+    );
+  if (free && value(free) !== "" && value(free) !== free.is && reached(value(free))) return "freed-while-linked";
+  if (free && free.is !== "" && value(free) === "") return "never-freed";
+  for (const field of changed) {
+    if (!field.from || field.is === value(field) || field.is !== field.was) continue;
+    // A link the program leaves alone, turned away from a node nothing
+    // else reaches.
+    if (field.was !== "" && !reached(field.was, field)) return "link-overwritten-first";
+  }
+  for (const field of wrong) {
+    // A ring has no null link.
+    if (shape === "ring" && field.from && (value(field) === "" || field.is === firstOf(fields)))
+      return "ring-not-closed";
+  }
+  const own = wrong.filter((field) => field.marker && !field.local);
+  if (own.some((field) => field.is !== field.was && value(field) === field.was)) return "pointer-not-moved";
+  if (own.some((field) => field.is === field.was)) return "pointer-moved-early";
+  const cells = fields.filter((field) => field.cell !== undefined);
+  const cellValue = (index) => cells.find((field) => field.cell === index)?.was;
+  // A neighbour's value moved into a cell the program's step does not
+  // write: the shift started from the wrong end, over a value not yet moved.
+  const written = cells.filter((field) => field.is !== field.was);
+  for (const field of wrong) {
+    if (field.cell === undefined || field.is !== field.was || written.length === 0) continue;
+    if ([cellValue(field.cell - 1), cellValue(field.cell + 1)].includes(value(field))) return "shift-wrong-way";
+  }
+  for (const field of wrong) {
+    if (
+      field.marker &&
+      field.is !== "" &&
+      value(field) !== "" &&
+      Math.abs(Number(value(field)) - Number(field.is)) === 1
+    )
+      return "index-one-off";
+    // The value put one cell off where the program puts it.
+    if (field.cell !== undefined && field.is !== field.was) {
+      const beside = cells.find(
+        (other) => Math.abs(other.cell - field.cell) === 1 && value(other) === field.is && other.is === other.was,
+      );
+      if (beside) return "index-one-off";
+    }
+  }
+  return null;
+}
+
+// The ring's first node: where its own "first" marker (or the like) points.
+function firstOf(fields) {
+  return fields.find((field) => field.marker && !field.local && field.name.startsWith("marker:first"))?.is ?? "0";
+}
+
+// A field's value in words.
+function inWords(field, value) {
+  if (field.cell !== undefined) return value === "" ? "none" : value;
+  return value === "" ? (field.name.startsWith("free") ? "none" : "null") : "item " + value;
+}
+
+// Each wrong field in words: "link:2: you said null, the program's step
+// gives item 0".
+export function wrongInWords(fields, answer) {
+  return wrongFields(fields, answer).map(
+    (field) =>
+      `${field.name}: you said ${inWords(field, answer[field.name] ?? field.was)}, the program's step gives ${inWords(field, field.is)}`,
+  );
+}
+
+// What a wait asks for, in its own words ("the node's value", "element 1
+// of 3", "the menu choice"): an answer given for a value is one a learner
+// may be given afresh; a choice, a length or a position shapes the run.
+const forValue = /value|element|data/i;
+const forShape = /choice|length|position|how many|number of/i;
+
+// The answers of a session ({ text, waiting }: what the wait it was given
+// at asked for), with each whole number given for a value drawn afresh
+// (random() as Math.random), no two the same and none as it was.
+export function freshAnswers(answers, random = Math.random) {
+  const drawn = new Set();
+  return answers.map(({ text, waiting }) => {
+    if (!waiting || !forValue.test(waiting) || forShape.test(waiting)) return text;
+    return text.replace(/-?\d+/g, (number) => {
+      let fresh;
+      do fresh = String(1 + Math.floor(random() * 99));
+      while (drawn.has(fresh) || fresh === number);
+      drawn.add(fresh);
+      return fresh;
+    });
+  });
+}
+
+// The form, its verdict and the session's counts.  The page hands it the
+// timeline (its entries, the step drawn, showAt) when an answer's run is
+// done (offer), says when a key or an answer is sent (answered), when the
+// timeline draws a step (seen) and when a run starts afresh (reset); it
+// has the page give the keyboard back to the terminal (leave).  Like the
+// prediction, it never takes the focus from the terminal: Escape there
+// moves to it (enter), and typing there passes it over.
+export class StepExercise extends AskingForm {
+  constructor({ elements, timeline, describe, leave, picture = null }) {
+    // The #perform checkbox, the #step-panel with its #step-exercise
+    // form, #step-verdict and the counts #step-counts.
+    super(elements);
+    const { panel, form, verdict, count } = elements;
+    Object.assign(this, { verdict, count, timeline, describe, leave });
+    this.fields = form.querySelector(".step-fields");
+    this.heading = panel.querySelector("h3");
+    this.asked = null;
+    this.moving = false;
+    // By pointer or touch: the item or marker tapped first, then where it
+    // goes (see tapped).
+    this.tap = panel.querySelector("#step-tap");
+    this.chosen = null;
+    picture?.addEventListener("click", (event) => this.tapped(event));
+    this.reset();
+  }
+
+  reset() {
+    this.done = 0;
+    this.right = 0;
+    this.met = new Map();
+    this.close();
+    this.showCount();
+  }
+
+  get open() {
+    return this.asked !== null;
+  }
+
+  // The answer's run is done and the timeline stands at the step before
+  // it: true when a step is asked, and the timeline is then the
+  // exercise's to move until the last step is drawn.
+  offer() {
+    this.close();
+    if (!this.on) return false;
+    this.place = this.timeline.at;
+    this.verdict.replaceChildren();
+    delete this.verdict.dataset.right;
+    delete this.verdict.dataset.misconception;
+    return this.next();
+  }
+
+  // On to the next step that asks something, past those that do not; the
+  // one before it drawn.  Only a step of the program's is asked: from one
+  // wait to the next with none between, answers were typed ahead (a
+  // paste), and each is its own answer, not a step.
+  next() {
+    const entries = this.timeline.entries;
+    let place = this.place;
+    for (; place + 1 < entries.length; place++) {
+      const [from, to] = [entries[place], entries[place + 1]];
+      if (from?.kind !== "step" && to.kind !== "step") continue;
+      const fields = stepAsked(this.describe(from), this.describe(to));
+      if (fields) {
+        if (place !== this.place) this.draw(place);
+        this.ask(fields, to);
+        return true;
+      }
+    }
+    this.place = place;
+    this.finish();
+    return false;
+  }
+
+  draw(place) {
+    this.moving = true;
+    this.place = place;
+    this.timeline.showAt(place, place === this.timeline.entries.length - 1);
+    this.moving = false;
+  }
+
+  ask(fields, entry) {
+    this.asked = { fields, entry };
+    this.choose(null);
+    const focused = this.panel.contains(document.activeElement);
+    this.heading.textContent = "Do the next step: what does the program do now?";
+    this.fields.replaceChildren(...fields.map((field) => this.fieldFor(field)));
+    this.form.hidden = false;
+    this.panel.hidden = false;
+    if (focused) this.enter();
+  }
+
+  fieldFor(field) {
+    const label = document.createElement("label");
+    const words = document.createElement("span");
+    const id = "step-" + field.name.replace(/[^A-Za-z0-9_-]/g, "-");
+    let input;
+    if (field.cell !== undefined) {
+      input = document.createElement("input");
+      input.type = "text";
+      input.autocomplete = "off";
+      input.value = field.was;
+      words.textContent = `The value in cell ${field.cell} (${field.part})`;
+    } else {
+      input = document.createElement("select");
+      const items = [...this.itemChoices(field)];
+      input.replaceChildren(new Option(field.name === "free" ? "none" : "null", ""), ...items);
+      input.value = field.was;
+      words.textContent = field.marker
+        ? `Where ${field.marker} stands`
+        : field.name === "free"
+          ? "The node freed"
+          : `Where ${field.name.startsWith("back:") ? "the back link" : "the link"} of item ${field.from} points`;
+    }
+    input.name = field.name;
+    input.id = id;
+    label.htmlFor = id;
+    label.append(words, input);
+    return label;
+  }
+
+  // The items of the picture drawn, by index and value.
+  *itemChoices(field) {
+    const part = (this.describe(this.timeline.entries[this.place])?.parts ?? []).find(
+      (each) => each.title === field.part,
+    );
+    for (const item of itemsOf(part ?? {}))
+      yield new Option(
+        `item ${item.index}: ${item.value ?? "holds none"}${item.apart ? " (apart)" : ""}`,
+        String(item.index),
+      );
+  }
+
+  // On the picture: a marker tapped chooses where it stands, a node its
+  // next link, a cell its value's field; then an item tapped is where the
+  // marker or the link goes, and the picture's empty room is null.
+  tapped(event) {
+    if (!this.asked) return;
+    const field = (name) => this.form.elements.namedItem(name);
+    const item = event.target.closest("[data-index]");
+    if (this.chosen) {
+      const value = item ? item.dataset.index : "";
+      if ([...this.chosen.options].some((option) => option.value === value)) this.chosen.value = value;
+      this.choose(null);
+      return;
+    }
+    const marker = event.target.closest("[data-marker]");
+    if (marker) return this.choose(field("marker:" + marker.dataset.marker));
+    if (!item) return;
+    const cell = field("cell:" + item.dataset.index);
+    if (cell) cell.focus();
+    else this.choose(field("link:" + item.dataset.index));
+  }
+
+  choose(select) {
+    this.chosen?.removeAttribute("data-chosen");
+    this.chosen = select instanceof HTMLSelectElement ? select : null;
+    this.chosen?.setAttribute("data-chosen", "");
+    if (this.tap)
+      this.tap.textContent = this.chosen
+        ? `${this.chosen.labels[0]?.firstChild.textContent}: tap the item it goes to, or empty room for null.`
+        : "";
+  }
+
+  answer() {
+    return Object.fromEntries(
+      [...this.form.elements].filter((field) => field.name).map((field) => [field.name, field.value.trim()]),
+    );
+  }
+
+  // The learner's step beside the program's: right or wrong, the program's
+  // step is drawn and the next asked.  Unlike a prediction, a form checked
+  // as it stands is an answer, that the step changes nothing: every step
+  // asked changes something, and leaving it undone is a known mistake
+  // (a node never freed, a head never moved).
+  check() {
+    if (!this.asked) return;
+    const { fields, entry } = this.asked;
+    const answer = this.answer();
+    const wrong = wrongInWords(fields, answer);
+    const part = (this.describe(entry)?.parts ?? [])[0];
+    const name = wrong.length > 0 ? misconception(fields, answer, part?.shape) : null;
+    this.done += 1;
+    if (wrong.length === 0) this.right += 1;
+    if (name) this.met.set(name, (this.met.get(name) ?? 0) + 1);
+    this.showVerdict(wrong, name, this.describe(entry));
+    this.showCount();
+    this.asked = null;
+    this.draw(this.timeline.kept.placeOf(entry.number));
+    this.next();
+  }
+
+  showVerdict(wrong, name, description) {
+    this.verdict.dataset.right = wrong.length === 0 ? "yes" : "no";
+    if (name) this.verdict.dataset.misconception = name;
+    else delete this.verdict.dataset.misconception;
+    const at = description?.at ? ` (${description.at.file}, line ${description.at.line}, lit in the code)` : "";
+    const step = description?.step ?? "the step";
+    if (wrong.length === 0) {
+      this.verdict.replaceChildren(paragraph(`Right: ${step}.`));
+      return;
+    }
+    const said = name ? misconceptions[name] : "Not one of the known mistakes.";
+    const list = document.createElement("ul");
+    for (const text of wrong) list.append(Object.assign(document.createElement("li"), { textContent: text }));
+    this.verdict.replaceChildren(paragraph(`Not quite: ${said} The program's step${at}: ${step}.`), list);
+  }
+
+  finish() {
+    this.asked = null;
+    const was = this.panel.contains(document.activeElement);
+    this.form.hidden = true;
+    this.fields.replaceChildren();
+    this.timeline.follow();
+    this.timeline.refresh();
+    // The last verdict stays in view until the next key.
+    this.panel.hidden = this.verdict.childElementCount === 0;
+    if (!this.panel.hidden) this.heading.textContent = "The operation is done";
+    if (was) this.leave();
+  }
+
+  // A key or an answer went to the program: an open exercise is passed
+  // over, the program's steps drawn.
+  answered() {
+    if (this.panel.hidden) return;
+    if (this.asked) this.finish();
+    this.close();
+  }
+
+  // The timeline drew a step of its own accord: past the one asked, the
+  // exercise is withdrawn, and the timeline left where it was taken.
+  seen(number) {
+    if (this.moving || !this.asked || number < this.asked.entry.number) return;
+    this.asked = null;
+    this.panel.hidden = true;
+  }
+
+  enter() {
+    if (this.panel.hidden || this.form.hidden) return false;
+    this.form.querySelector("input, select")?.focus();
+    return true;
+  }
+
+  dismiss() {
+    const open = this.asked !== null;
+    this.asked = null;
+    if (open) this.finish();
+    this.close();
+    this.leave();
+  }
+
+  close() {
+    this.asked = null;
+    this.panel.hidden = true;
+  }
+
+  showCount() {
+    this.count.hidden = !this.on;
+    this.count.dataset.done = String(this.done);
+    this.count.dataset.right = String(this.right);
+    const met = [...this.met.keys()];
+    this.count.dataset.met = met.join(" ");
+    this.count.textContent = `Steps: ${this.done} done, ${this.right} right; mistakes met: ${met.length ? met.join(", ") : "none"}`;
+  }
+}
+
+function paragraph(text) {
+  return Object.assign(document.createElement("p"), { textContent: text });
+}

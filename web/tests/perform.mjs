@@ -1,0 +1,373 @@
+// Doing each step in a real browser: a link's answers replay with the
+// switch on, the learner types the next answer and does each of its
+// steps in #step-exercise, checked against the program's own steps.
+// Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
+// fresh, planted, paste.
+import {
+  check,
+  same,
+  typeLines,
+  settle,
+  nativePictures,
+  transcriptAnswers,
+  accessibilityViolations,
+  runChecks,
+  pasteInto,
+  browser,
+  pageUrl,
+  env,
+  openPage,
+} from "./harness.mjs";
+import { pathToFileURL } from "node:url";
+import { stepAsked } from "../stepExercise.js";
+
+// The answers of a transcript, split where the learner starts typing.
+function session(program, name, replays, types) {
+  const lines = transcriptAnswers(program, name).split(/(?<=\n)/);
+  return { replayed: lines.slice(0, replays).join(""), typed: lines.slice(replays, replays + types).join("") };
+}
+
+// The steps the native program takes for the typed answers that ask
+// something, each as the fields the program's step changes: its own
+// pictures, from another run than the page's.
+async function nativeSteps(program, { replayed, typed }) {
+  const pictures = await nativePictures(program, replayed + typed);
+  // From the wait at which the learner's first answer is typed to the one
+  // after the last (the native program then meets the end of its input,
+  // where the page waits for more), or its end.
+  const waitsAt = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
+  const count = (text) => text.split("\n").length - 1;
+  // A program that reads nothing: its whole run, from before its first picture.
+  const from = waitsAt[count(replayed)] ?? -1;
+  const to = waitsAt[count(replayed) + count(typed)] ?? pictures.length - 1;
+  const asked = [];
+  for (let k = from + 1; k <= to; k++) {
+    const fields = stepAsked(pictures[k - 1]?.description, pictures[k].description);
+    if (fields) asked.push(fields.filter((field) => field.was !== field.is));
+  }
+  return { asked, last: pictures[to].description };
+}
+
+// The values drawn in the picture's first structure, as valuesOf reads a
+// description's.
+const drawnValues = (page) =>
+  page.evaluate(() =>
+    [...(document.querySelector("#picture .picture-part")?.querySelectorAll("[data-index]") ?? [])]
+      .filter((item) => !item.hasAttribute("data-apart"))
+      .sort((a, b) => a.dataset.index - b.dataset.index)
+      .map((item) => item.dataset.value)
+      .join(" ")
+      .trim(),
+  );
+
+const valuesOf = (description) =>
+  description.parts[0].items
+    .filter((item) => !item.apart)
+    .map((item) => item.value ?? "")
+    .join(" ")
+    .trim();
+
+// Sets the fields of the form (name → value) and checks the step.
+async function doStep(page, answer) {
+  for (const [name, value] of Object.entries(answer)) {
+    const field = `#step-exercise [name="${name}"]`;
+    if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, value);
+    else await page.fill(field, value);
+  }
+  const before = await page.$eval("#step-counts", (count) => count.dataset.done);
+  await page.click("#step-exercise [type=submit]");
+  await page.waitForFunction((done) => document.getElementById("step-counts").dataset.done !== done, before);
+  return page.evaluate(() => {
+    const verdict = document.getElementById("step-verdict");
+    return { right: verdict.dataset.right, misconception: verdict.dataset.misconception ?? null };
+  });
+}
+
+// Each step done as the program does it, while one is asked: the verdicts.
+async function doRight(page, steps) {
+  const verdicts = [];
+  for (const fields of steps) {
+    if (!(await panelOpen(page))) break;
+    verdicts.push((await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])))).right);
+  }
+  return verdicts;
+}
+
+const panelOpen = (page) =>
+  page.evaluate(
+    () => !document.getElementById("step-panel").hidden && !document.getElementById("step-exercise").hidden,
+  );
+
+// Opens the session with the switch on and types the learner's answers,
+// up to the first step asked; at: another build of the page.
+async function asked(program, parts, at = pageUrl) {
+  const page = await openPage(`?program=${program}&input=${encodeURIComponent(parts.replayed)}&perform=1`, at);
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.click("#terminal");
+  await typeLines(page, parts.typed);
+  await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+  return page;
+}
+
+// For each program, one operation done right from start to end (a
+// transcript of the program's, the answers replayed and then typed):
+// inserts into the lists, the ring and the queues, both stacks' push,
+// rpneval's evaluation, the arrays' shifts and reads, and the whole run
+// of the two programs that read nothing.
+const operations = [
+  ["sortchain", "5-added-between-3-and-7", 8, 2],
+  ["twoends", "one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+  ["slotput", "position-2", 3, 1],
+  ["namering", "at-the-beginning-then-at-the-end", 2, 2],
+  ["rankline", "2-inserted-into-5-and-8-goes-in-front", 4, 2],
+  ["pilefixed", "a-removed-value-is-no-longer-listed-the-next-push-takes-its", 6, 1],
+  ["pilechain", "the-listing-goes-from-the-top-down-kept-from-pass-to-pass", 3, 2],
+  ["rpneval", "the-sum-of-2-and-3", 2, 1],
+  ["slotadd", "the-value-goes-after-the-last-element", 2, 1],
+  ["slotcut", "position-2", 2, 1],
+  ["slottrim", "the-last-element-goes", 1, 1],
+  ["gridecho", "1-to-9-on-one-line", 0, 1],
+  ["sumfive", "negative-elements-are-added-with-their-sign", 0, 1],
+  ["tenecho", "1-to-10-on-one-line", 0, 1],
+  ["addrwalk", "six-elements-each-at-its-address", 0, 0],
+  ["greeter", "the-three-texts-run-together-with-no-line-end", 0, 0],
+];
+
+async function programsCheck() {
+  for (const [program, name, replays, types] of operations) {
+    const parts = session(program, name, replays, types);
+    const { asked: steps, last } = await nativeSteps(program, parts);
+    check(`${program}: the operation asks at least one step`, steps.length > 0);
+    const page = await asked(program, parts);
+    const verdicts = await doRight(page, steps);
+    same(`${program}: every step right`, steps.map(() => "yes").join(" "), verdicts.join(" "));
+    check(`${program}: nothing more is asked`, !(await panelOpen(page)));
+    await settle(page);
+    same(`${program}: the structure is the program's after the operation`, valuesOf(last), await drawnValues(page));
+    same(
+      `${program}: the counts`,
+      `Steps: ${steps.length} done, ${steps.length} right; mistakes met: none`,
+      await page.textContent("#step-counts"),
+    );
+    check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
+// Each named mistake, made at the step of a session it belongs to: the
+// session, how many steps are done right before it, and the learner's
+// wrong step (none changed: the step left undone).
+const mistakes = [
+  // 5 between 3 and 7: 3's next pointed at the new node before the new
+  // node's next saved 7.
+  ["link-overwritten-first", "sortchain", ["5-added-between-3-and-7", 8, 2], 2, { "link:1": "4" }],
+  // twoends' push of 4 at the rear of 2 3, its last step: front moved to
+  // the new node, rear left.
+  [
+    "pointer-not-moved",
+    "twoends",
+    ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+    1,
+    { "marker:front": "2" },
+  ],
+  // twoends' push of 4 at the rear of 2 3: rear moved to the new node
+  // before the old rear's next reaches it.
+  [
+    "pointer-moved-early",
+    "twoends",
+    ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+    0,
+    { "marker:rear": "2" },
+  ],
+  // The shift up into the array started from the wrong end: 2 moved into
+  // cell 2 over the 3 not yet moved.
+  ["shift-wrong-way", "slotput", ["position-2", 3, 1], 0, { "cell:2": "2", "marker:i": "2" }],
+  // 9 removed from the head of 9 5 1: once head is past it, 9 left
+  // unfreed, or 5, still the head, freed in its place.
+  ["never-freed", "sortchain", ["add-remove-delete-and-display-then-quit-with-three-held", 6, 1], 1, {}],
+  [
+    "freed-while-linked",
+    "sortchain",
+    ["add-remove-delete-and-display-then-quit-with-three-held", 6, 1],
+    1,
+    { free: "0" },
+  ],
+  // Dan put at the beginning of the ring Ann Bob Cy: Cy, the last, pointed
+  // at null rather than at the new first.
+  ["ring-not-closed", "namering", ["at-the-beginning-then-at-the-end", 2, 2], 0, { "link:2": "" }],
+  // The new value put one cell off.
+  ["index-one-off", "slotput", ["position-2", 3, 1], 2, { "cell:2": "9", "marker:k": "2" }],
+];
+
+async function mistakesCheck() {
+  for (const [name, program, [transcript, replays, types], rightFirst, wrong] of mistakes) {
+    const parts = session(program, transcript, replays, types);
+    const { asked: steps } = await nativeSteps(program, parts);
+    const page = await asked(program, parts);
+    await doRight(page, steps.slice(0, rightFirst));
+    const result = await doStep(page, wrong);
+    same(`${name}: the step is judged wrong, with its name`, `no ${name}`, `${result.right} ${result.misconception}`);
+    check(`${name}: the program's step is drawn, its line lit`, (await page.$("#code [aria-current=step]")) !== null);
+    check(`${name}: the count names it`, (await page.textContent("#step-counts")).endsWith("mistakes met: " + name));
+    await page.close();
+  }
+}
+
+// Keyboard alone: sortchain's first node added.  The exercise leaves the
+// focus at the terminal; Escape moves to its first field, the arrow keys
+// choose, Tab and Enter check; axe-core finds nothing wrong with it open.
+async function keyboardCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 0, 2);
+  const page = await asked("sortchain", parts);
+  const focused = () => page.evaluate(() => document.activeElement.name || document.activeElement.id);
+  check(
+    "the focus stays at the terminal",
+    await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
+  );
+  const found = await accessibilityViolations(page);
+  check("axe-core finds no violation with the exercise open", found.length === 0, found.join("\n"));
+  await page.keyboard.press("Escape");
+  same("Escape moves to the exercise's first field", "marker:head", await focused());
+  await page.keyboard.press("ArrowDown");
+  for (let tab = 0; tab < 8 && (await focused()) !== ""; tab++) {
+    await page.keyboard.press("Tab");
+    if (await page.evaluate(() => document.activeElement.type === "submit")) break;
+  }
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#step-verdict[data-right]");
+  same("the step done by keyboard is right", "yes", await page.getAttribute("#step-verdict", "data-right"));
+  same("the list is the program's", "1", await drawnValues(page));
+  check(
+    "the focus goes back to the terminal",
+    await page.evaluate(() => document.activeElement.closest("#terminal") !== null),
+  );
+  const link = new URL(await page.getAttribute("#share", "href"));
+  same("the link carries perform=1", "1", link.searchParams.get("perform"));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// By touch alone: sortchain's 5 added between 3 and 7, each step done by
+// tapping a marker or a node, then where it goes.
+async function touchCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const { asked: steps, last } = await nativeSteps("sortchain", parts);
+  const page = await browser.newPage({ hasTouch: true, viewport: { width: 390, height: 844 } });
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  await page.goto(`${pageUrl}?program=sortchain&input=${encodeURIComponent(parts.replayed)}&perform=1`);
+  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.click("#terminal");
+  await typeLines(page, parts.typed);
+  const item = (index) => page.locator(`#picture svg [data-index="${index}"]`).first().tap();
+  const verdicts = [];
+  for (const fields of steps) {
+    await page.waitForSelector("#step-exercise:not([hidden])");
+    for (const field of fields) {
+      const [kind, name] = field.name.split(":");
+      if (kind === "marker") await page.locator(`#picture svg [data-marker="${name}"]`).first().tap();
+      else await item(name);
+      if (field.is === "") await page.locator("#picture").tap({ position: { x: 4, y: 4 } });
+      else await item(field.is);
+    }
+    const done = await page.$eval("#step-counts", (count) => count.dataset.done);
+    await page.locator("#step-exercise [type=submit]").tap();
+    await page.waitForFunction((before) => document.getElementById("step-counts").dataset.done !== before, done);
+    verdicts.push(await page.getAttribute("#step-verdict", "data-right"));
+  }
+  same("every step tapped is right", steps.map(() => "yes").join(" "), verdicts.join(" "));
+  same("the list is the program's", valuesOf(last), await drawnValues(page));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// Try another: sortchain's session run afresh, the menu choices kept and
+// the values drawn anew, its last answer's steps asked again and judged
+// against the real program's steps for the new values.
+async function freshCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const page = await asked("sortchain", parts);
+  await page.click("#step-exercise [data-action=skip]");
+  await page.click("#fresh");
+  await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+  const input = new URL(await page.getAttribute("#share", "href")).searchParams.get("input");
+  const before = (parts.replayed + parts.typed).split("\n");
+  const after = input.split("\n");
+  same(
+    "the menu choices are kept",
+    before.filter((_, at) => at % 2 === 0).join(" "),
+    after.filter((_, at) => at % 2 === 0).join(" "),
+  );
+  check(
+    "every value is drawn anew",
+    after.every((line, at) => at % 2 === 0 || line !== before[at]),
+    after.join(" "),
+  );
+  const lines = input.split(/(?<=\n)/);
+  const { asked: steps, last } = await nativeSteps("sortchain", {
+    replayed: lines.slice(0, -1).join(""),
+    typed: lines[lines.length - 1],
+  });
+  const verdicts = await doRight(page, steps);
+  same(
+    "the new values' steps, the real program's, are each right",
+    steps.map(() => "yes").join(" "),
+    verdicts.join(" "),
+  );
+  same("the list is the program's for the new values", valuesOf(last), await drawnValues(page));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+// The real sortchain's first step of adding 5 to 1 3 7 9, done on a
+// sortchain whose addNode has a fault planted, is wrong there: the check
+// reads the program, not a model of it.
+async function plantedCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7-of-a-list-built-at-the-head", 8, 2);
+  const { asked: steps } = await nativeSteps("sortchain", parts);
+  for (const [where, at, expected] of [
+    ["the real sortchain", pageUrl, "yes"],
+    ["the planted sortchain", pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href, "no"],
+  ]) {
+    const page = await asked("sortchain", parts, at);
+    const [first] = await doRight(page, steps.slice(0, 1));
+    same(`${where}: the real program's first step is judged`, expected, first);
+    await page.close();
+  }
+}
+
+// A paste of 400 answers (200 nodes added at the head of sortchain's
+// list) with the switch on asks nothing: its answers were typed ahead,
+// their steps not taken, and a whole paste is no step.  The next answer
+// typed asks its steps.
+async function pasteCheck() {
+  const page = await openPage("?program=sortchain&perform=1");
+  await settle(page);
+  await pasteInto(page, "1\n7\n".repeat(200));
+  await page.waitForFunction(() => document.getElementById("timeline").dataset.answer === "400", null, {
+    timeout: 20000,
+  });
+  await settle(page);
+  check("a paste asks nothing", await page.isHidden("#step-panel"));
+  await page.click("#terminal");
+  await typeLines(page, "1\n8\n");
+  await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+  check(
+    "the next answer typed asks its steps",
+    (await page.textContent("#timeline-text")).includes("answer 402"),
+    await page.textContent("#timeline-text"),
+  );
+  same("nothing was scored", "0", await page.$eval("#step-counts", (count) => count.dataset.done));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
+await runChecks({
+  paste: pasteCheck,
+  planted: plantedCheck,
+  programs: programsCheck,
+  mistakes: mistakesCheck,
+  keyboard: keyboardCheck,
+  touch: touchCheck,
+  fresh: freshCheck,
+});
