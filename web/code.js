@@ -11,6 +11,7 @@
 // On the page, for tests: inside #code each file in an element with
 // data-file, each line shown an element with data-line (the file's
 // number), the lit line with aria-current="step"; #call the calls.
+import { textOf } from "./steps.js";
 
 // The answers that led to the entry at place among entries: those typed
 // since the waits just before its run of steps began, as texts (texts[i]
@@ -297,4 +298,28 @@ async function loaded(name) {
       document.head.append(script);
     });
   return scripts()[name] ?? null;
+}
+
+// The pane follows the timeline: each step shown is lit, the locals the
+// picture drew as changed marked so in the code, and the answers that
+// started it named (answerText(n): answer n as typed); a line chosen in
+// the pane takes the timeline to the next step at it, or the one before.
+export function followTimeline(code, timeline, picture, answerText) {
+  const answersAt = (entry) => answersOf(timeline.entries, timeline.kept.placeOf(entry.number), answerText);
+  timeline.where = (entry, description) => whereSaid(entry, description, answersAt(entry));
+  code.addEventListener("choose", ({ detail: { file, line, backwards } }) => {
+    const place = chosenStep(timeline.entries, timeline.at, file, line, backwards, (entry) => placeOf(entry, textOf));
+    if (place < 0) code.none(file, line);
+    else timeline.showAt(place);
+  });
+  timeline.addEventListener("show", ({ detail }) => {
+    const changedLocals = [...picture.querySelectorAll(".marker[data-local][data-change]")];
+    code.show(
+      detail.entry,
+      detail.description,
+      detail.previousDescription,
+      answersAt(detail.entry),
+      changedLocals.map((marker) => marker.dataset.marker),
+    );
+  });
 }

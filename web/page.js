@@ -15,15 +15,14 @@
 // for a person.
 
 import { changes, inBrief } from "./changes.js";
-import { CodeView, answersOf, chosenStep, placeOf, whereSaid } from "./code.js";
+import { CodeView, followTimeline } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
-import { Prediction } from "./prediction.js";
-import { StepExercise, freshAnswers } from "./stepExercise.js";
+import { Prediction, justDone } from "./prediction.js";
+import { StepExercise, asking as askingOf, freshRun } from "./stepExercise.js";
 import { programs } from "./programs.js";
-import { textOf } from "./steps.js";
 import { Timeline, descriptionOf } from "./timeline.js";
-import { ShareLink, ShownText, Spoken, listen } from "./views.js";
+import { ShareLink, ShownText, Spoken, download, lineOf, listen, settled, stepOf } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
 import { ExerciseMaker, exerciseOf, handInName, predictionText } from "./exercise.js";
 import { Terminal } from "./terminal.js";
@@ -48,20 +47,7 @@ let prediction = null;
 let exercise = null;
 // The steps the learner does, where that is on.
 let stepExercise = null;
-// What the run asks after an answer: each step done by the learner where
-// that is on, else the prediction.
-const asking = {
-  get on() {
-    return stepExercise.on || prediction.on;
-  },
-  answered() {
-    stepExercise.answered();
-    prediction.answered();
-  },
-  offer(previous, description) {
-    return stepExercise.on ? stepExercise.offer() : prediction.offer(previous, description);
-  },
-};
+let asking = null;
 
 function listPrograms() {
   const list = element("programs");
@@ -144,17 +130,6 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
   current.begin();
 }
 
-// A step named in a link: a whole number from 1, or none (0).
-function stepOf(text) {
-  return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
-}
-
-// A line named in a link, FILE:N, or null.
-function lineOf(text) {
-  const found = /^([\w./-]+):([1-9][0-9]{0,5})$/.exec(text ?? "");
-  return found ? { file: found[1], line: Number(found[2]) } : null;
-}
-
 // The page without a program, as it opens; notice, if any, says why.
 function landing(notice = "") {
   const previous = current;
@@ -184,21 +159,6 @@ function fromAddress(started) {
   else landing();
 }
 
-// Resolves once the program waits for an answer or has ended.
-function settled() {
-  const done = () => ["waiting", "ended"].includes(document.body.dataset.state);
-  return new Promise((resolve) => {
-    if (done()) return resolve();
-    const observer = new MutationObserver(() => {
-      if (done()) {
-        observer.disconnect();
-        resolve();
-      }
-    });
-    observer.observe(document.body, { attributes: true, attributeFilter: ["data-state"] });
-  });
-}
-
 // The exercise's title and instructions over the run, or none.
 function showExercise(shown) {
   exercise = shown;
@@ -207,14 +167,9 @@ function showExercise(shown) {
   element("exercise-instructions").textContent = shown?.instructions ?? "";
 }
 
-async function save(fileName = current?.name + ".t") {
-  if (!current) return;
-  const blob = new Blob([await current.session.transcript()], { type: "text/plain" });
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(blob);
-  link.download = fileName;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+// The session's transcript, saved as a file of that name.
+async function save(fileName) {
+  if (current) download(await current.session.transcript(), fileName);
 }
 
 listPrograms();
@@ -235,24 +190,8 @@ timeline.answerText = (number) => current?.answerText(number);
 // The code pane follows the timeline; a line chosen there takes the
 // timeline to the next step at it (or the one before).
 const code = new CodeView(element("code"), element("call"), element("code-said"));
-const answersAt = (entry) =>
-  answersOf(timeline.entries, timeline.kept.placeOf(entry.number), (n) => current?.answerText(n));
-timeline.where = (entry, description) => whereSaid(entry, description, answersAt(entry));
-code.addEventListener("choose", ({ detail: { file, line, backwards } }) => {
-  const place = chosenStep(timeline.entries, timeline.at, file, line, backwards, (entry) => placeOf(entry, textOf));
-  if (place < 0) code.none(file, line);
-  else timeline.showAt(place);
-});
+followTimeline(code, timeline, element("picture"), (n) => current?.answerText(n));
 timeline.addEventListener("show", ({ detail }) => {
-  // The locals the picture drew as changed are marked so in the code.
-  const changedLocals = [...element("picture").querySelectorAll(".marker[data-local][data-change]")];
-  code.show(
-    detail.entry,
-    detail.description,
-    detail.previousDescription,
-    answersAt(detail.entry),
-    changedLocals.map((marker) => marker.dataset.marker),
-  );
   // What changed is said to a screen reader as the picture marks it: at
   // a step, what that step changed; at a wait or the end, what the whole
   // answer changed, since the wait before it.  Answers typed ahead (a
@@ -263,18 +202,6 @@ timeline.addEventListener("show", ({ detail }) => {
   prediction.seen(detail.entry.number);
   stepExercise.seen(detail.entry.number);
 });
-// What the answer just run did: the answer's text, and the outermost call
-// of its first step drawn after the step shown, which the program ran.
-function justDone() {
-  const answer = current?.answerText(current.answers);
-  const entries = timeline.entries;
-  for (let place = timeline.at + 1; place < entries.length; place++) {
-    if (entries[place].kind !== "step") continue;
-    const calls = descriptionOf(entries[place])?.calls ?? [];
-    if (calls.length > 0) return { answer, call: calls[0] };
-  }
-  return { answer, call: undefined };
-}
 prediction = new Prediction({
   elements: {
     toggle: element("predict"),
@@ -296,7 +223,7 @@ prediction = new Prediction({
       mistake: found.find((difference) => difference.mistake)?.mistake ?? "",
       said: predictionText(predicted),
     }),
-  said: justDone,
+  said: () => justDone(timeline, current?.answerText(current.answers), descriptionOf),
   shown: () => timeline.shown()?.number ?? 0,
 });
 stepExercise = new StepExercise({
@@ -312,26 +239,20 @@ stepExercise = new StepExercise({
   leave: () => terminal.focus(),
   picture: element("picture"),
 });
+asking = askingOf(prediction, stepExercise);
 for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());
 // Try another: the session run afresh with new values, through the real
 // program, its last answer typed once the rest are, as the learner's.
 const showFresh = () => (element("fresh").hidden = !(stepExercise.on && current?.answers > 0));
 element("perform").addEventListener("change", showFresh);
 element("fresh").addEventListener("click", () => {
-  if (!current) return;
-  const waiting = new Map();
-  for (const entry of timeline.entries)
-    if (entry.kind === "wait") waiting.set(entry.answer, descriptionOf(entry)?.waiting);
-  const answers = Array.from({ length: current.answers }, (_, at) => ({
-    text: current.answerText(at + 1),
-    waiting: waiting.get(at),
-  }));
-  if (answers.length === 0 || answers.some(({ text }) => text === undefined)) return;
-  const fresh = freshAnswers(answers);
-  const last = fresh.pop();
-  start(current.name, fresh.map((text) => text + "\n").join(""));
+  const fresh = current && freshRun(timeline.entries, current, descriptionOf);
+  if (!fresh) return;
+  start(current.name, fresh.input);
   const run = current;
-  run.addEventListener("waiting", () => setTimeout(() => run === current && run.keys(last + "\n")), { once: true });
+  run.addEventListener("waiting", () => setTimeout(() => run === current && run.keys(fresh.last + "\n")), {
+    once: true,
+  });
   terminal.focus();
 });
 element("again").addEventListener("click", () => {
@@ -342,13 +263,13 @@ element("again").addEventListener("click", () => {
 // the program works through answers typed ahead is saved once it waits or
 // ends, so that the transcript holds what those answers brought.
 element("save").addEventListener("click", () => {
-  settled().then(save);
+  settled(document.body).then(() => save(current?.name + ".t"));
   terminal.focus();
 });
 // Hand in saves what Save does, named for the exercise.
 element("hand-in").addEventListener("click", () => {
   const name = handInName(exercise);
-  settled().then(() => save(name));
+  settled(document.body).then(() => save(name));
   terminal.focus();
 });
 const maker = new ExerciseMaker(element("exercise-maker"), {

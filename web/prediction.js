@@ -158,6 +158,20 @@ const order = {
   table: "row by row, from the first cell",
 };
 
+// What the answer just run did, for the question to name: the answer's
+// text, and the outermost call of its first step drawn after the step
+// shown, which the program ran (describe(entry): a kept picture's
+// description).
+export function justDone(timeline, answer, describe) {
+  const entries = timeline.entries;
+  for (let place = timeline.at + 1; place < entries.length; place++) {
+    if (entries[place].kind !== "step") continue;
+    const calls = describe(entries[place])?.calls ?? [];
+    if (calls.length > 0) return { answer, call: calls[0] };
+  }
+  return { answer, call: undefined };
+}
+
 // What the question says was done: "You answered 65, and addNode(65)
 // ran: what does the list hold now?", from the answer typed and the
 // outermost call of the answer's first step, where they are known.

@@ -220,6 +220,40 @@ export function wrongInWords(fields, answer) {
 const forValue = /value|element|data/i;
 const forShape = /choice|length|position|how many|number of/i;
 
+// What a run asks after an answer: each step done by the learner where
+// that is on, else the prediction.
+export function asking(prediction, stepExercise) {
+  return {
+    get on() {
+      return stepExercise.on || prediction.on;
+    },
+    answered() {
+      stepExercise.answered();
+      prediction.answered();
+    },
+    offer(previous, description) {
+      return stepExercise.on ? stepExercise.offer() : prediction.offer(previous, description);
+    },
+  };
+}
+
+// Try another: the run's answers with each value drawn afresh, all but
+// the last as a link's input, the last to be typed as the learner's
+// (describe(entry): a kept picture's description); null where the run's
+// answers are not all known.
+export function freshRun(entries, run, describe) {
+  const waiting = new Map();
+  for (const entry of entries) if (entry.kind === "wait") waiting.set(entry.answer, describe(entry)?.waiting);
+  const answers = Array.from({ length: run.answers }, (_, at) => ({
+    text: run.answerText(at + 1),
+    waiting: waiting.get(at),
+  }));
+  if (answers.length === 0 || answers.some(({ text }) => text === undefined)) return null;
+  const fresh = freshAnswers(answers);
+  const last = fresh.pop();
+  return { input: fresh.map((text) => text + "\n").join(""), last };
+}
+
 // The answers of a session ({ text, waiting }: what the wait it was given
 // at asked for), with each whole number given for a value drawn afresh
 // (random() as Math.random), no two the same and none as it was.

@@ -174,3 +174,40 @@ export function listen(controller, { body, picture, status, again, text, spoken,
     body.dataset.state = "ended";
   });
 }
+
+// A step named in a link: a whole number from 1, or none (0).
+export function stepOf(text) {
+  return /^[1-9][0-9]{0,8}$/.test(text ?? "") ? Number(text) : 0;
+}
+
+// A line named in a link, FILE:N, or null.
+export function lineOf(text) {
+  const found = /^([\w./-]+):([1-9][0-9]{0,5})$/.exec(text ?? "");
+  return found ? { file: found[1], line: Number(found[2]) } : null;
+}
+
+// Resolves once the program waits for an answer or has ended, as body's
+// data-state says.
+export function settled(body) {
+  const done = () => ["waiting", "ended"].includes(body.dataset.state);
+  return new Promise((resolve) => {
+    if (done()) return resolve();
+    const observer = new MutationObserver(() => {
+      if (done()) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe(body, { attributes: true, attributeFilter: ["data-state"] });
+  });
+}
+
+// Text saved as a file of that name, as the browser downloads one.
+export function download(text, fileName) {
+  const blob = new Blob([text], { type: "text/plain" });
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = fileName;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
