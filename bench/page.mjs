@@ -37,7 +37,11 @@ function watch() {
   new MutationObserver(() => {
     const { state, replay } = document.body.dataset;
     window.bench.states.push({ state, replay, at: performance.now() });
-  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state", "data-replay"] });
+  }).observe(document, {
+    subtree: true,
+    attributes: true,
+    attributeFilter: ["data-state", "data-playback", "data-replay"],
+  });
 }
 
 // The program's factory wrapped so that the page is never given a step's
@@ -106,7 +110,7 @@ const ms = (value) => (value === null ? "not done" : value < 10 ? value.toFixed(
 async function replay(page, answers, seconds, { step = "", steps = true, pane = true } = {}) {
   const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers) + step, { steps, pane });
   try {
-    await tab.waitForFunction(() => document.body.dataset.replay === "done", null, {
+    await tab.waitForFunction(() => (document.body.dataset.playback ?? document.body.dataset.replay) === "done", null, {
       timeout: seconds * 1000,
       polling: 100,
     });
@@ -151,7 +155,7 @@ async function longLink(page) {
   while (!done && Date.now() - began < sizes.linkSeconds * 1000) {
     await tab.keyboard.press("Shift");
     await new Promise((resolve) => setTimeout(resolve, 50));
-    done = await tab.evaluate(() => document.body.dataset.replay === "done");
+    done = await tab.evaluate(() => (document.body.dataset.playback ?? document.body.dataset.replay) === "done");
   }
   const { delays, longest, time } = await tab.evaluate(() => ({
     delays: window.bench.keyDelays,
@@ -221,7 +225,10 @@ async function heapAfterLinks(page) {
     let answers = "";
     for (let i = 0; i < size / 2; i++) answers += `1\n${10000 + (i % 90000)}\n`;
     const tab = await open(page, "?program=sortchain&input=" + encodeURIComponent(answers));
-    await tab.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 600000, polling: 200 });
+    await tab.waitForFunction(() => (document.body.dataset.playback ?? document.body.dataset.replay) === "done", null, {
+      timeout: 600000,
+      polling: 200,
+    });
     figures.push([size, await heapOf(tab)]);
     await tab.close();
   }

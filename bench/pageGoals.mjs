@@ -102,7 +102,10 @@ async function redraw() {
   for (let i = 0; i < 1000; i++) answers += `1\n${i}\n`;
   await pasteInto(page, answers);
   await page.waitForFunction(
-    () => document.getElementById("transcript").textContent.split("Select choice: ").length > 1000,
+    () =>
+      (document.getElementById("screen-text") ?? document.getElementById("transcript")).textContent.split(
+        "Select choice: ",
+      ).length > 1000,
     null,
     { timeout: 120000 },
   );
@@ -147,7 +150,7 @@ async function paste() {
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 120000 });
   const seconds = (Date.now() - began) / 1000;
   const longest = await page.evaluate(() => window.longestTask);
-  if (!(await page.textContent("#transcript")).includes(`No. of nodes: ${nodes}\n`)) {
+  if (!(await page.textContent("#screen-text, #transcript")).includes(`No. of nodes: ${nodes}\n`)) {
     console.error("sortchain: the pasted session did not count every node");
     failed = true;
   }

@@ -147,7 +147,10 @@ async function paste(folder, text, answers) {
       document
         .querySelector("#terminal textarea")
         .dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-      const answered = () => document.getElementById("transcript").textContent.split("No. of nodes: 0").length - 1;
+      const answered = () =>
+        (document.getElementById("screen-text") ?? document.getElementById("transcript")).textContent.split(
+          "No. of nodes: 0",
+        ).length - 1;
       while (answered() < count && performance.now() - began < limit * 1000)
         await new Promise((done) => setTimeout(done, 5));
       const seconds = answered() < count ? null : (performance.now() - began) / 1000;

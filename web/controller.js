@@ -55,7 +55,7 @@ const aroundStepLeast = 50;
 const keptAnswers = 65536;
 
 // A link's answers, typed one line at a time, each at the program's wait.
-export class Replay {
+export class Playback {
   constructor(text) {
     this.text = text;
     this.at = 0;
@@ -117,7 +117,7 @@ export class Controller extends EventTarget {
   }) {
     super();
     this.name = name;
-    this.replay = new Replay(input);
+    this.replay = new Playback(input);
     this.step = step;
     this.line = line;
     // Whether the link's step or line was shown.

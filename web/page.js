@@ -98,7 +98,7 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
     picture: element("picture"),
     status: element("status"),
     again: element("again"),
-    text: new ShownText(element("transcript"), element("transcript-cut")),
+    text: new ShownText(element("screen-text"), element("screen-text-cut")),
     spoken: new Spoken(element("spoken")),
     link: shareLink,
     terminal,
@@ -123,7 +123,7 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
   showFresh();
   if (asking.on) current.hold(null);
   delete document.body.dataset.exit;
-  delete document.body.dataset.replay;
+  delete document.body.dataset.playback;
   document.body.dataset.state = "running";
   terminal.reset(programs.find((program) => program.name === name).columns);
   terminal.focus();

@@ -131,7 +131,7 @@ export class ShareLink {
 // The run's views, listening to its controller (the timeline says how
 // far a link's replay is).  On the page's body, for
 // tests and the benchmark: data-state ("running", "waiting", "ended"),
-// data-replay ("done" once a link's answers are typed), data-exit (the
+// data-playback ("done" once a link's answers are typed), data-exit (the
 // ending line) and data-first-prompt-ms; on the picture, data-redraw-ms
 // (from an answer's Enter to its picture drawn).
 export function listen(controller, { body, picture, status, again, text, spoken, link, terminal, timeline }) {
@@ -149,7 +149,7 @@ export function listen(controller, { body, picture, status, again, text, spoken,
     if (body.dataset.state !== "running") body.dataset.state = "running";
   });
   on("replayed", () => {
-    body.dataset.replay = "done";
+    body.dataset.playback = "done";
     timeline.progress(null);
   });
   on("drawn", ({ enterAt }) => {

@@ -75,7 +75,7 @@ async function keys() {
   await page.keyboard.type("2");
   await page.keyboard.press("Enter");
   await settle(page);
-  const screen = await page.textContent("#transcript");
+  const screen = await page.textContent("#screen-text");
   check("Backspace erases a typed character", screen.includes("Enter data: 42\nNode 42 added\n"), screen);
   // Whatever is pasted is input, as at a terminal: control bytes, escape
   // sequences, characters beyond ASCII.
@@ -83,27 +83,27 @@ async function keys() {
   await settle(page);
   check(
     "a paste of odd bytes is answers like any other",
-    (await page.textContent("#transcript")).endsWith(
+    (await page.textContent("#screen-text")).endsWith(
       "Node 1: 42\n1. Add to head\n2. Remove from head\n3. Add node \n4. Delete node\n" +
         "5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n8. Display all nodes\n9. Quit\nSelect choice: ",
     ),
-    (await page.textContent("#transcript")).slice(-400),
+    (await page.textContent("#screen-text")).slice(-400),
   );
   await page.keyboard.type("12");
   await page.keyboard.press("Control+C");
   check("Ctrl-C ends the program", (await settle(page)) === "ended");
   check(
     "the end shows the signal",
-    (await page.textContent("#transcript")).endsWith("Select choice: 12^C\n[signal SIGINT]\n"),
-    (await page.textContent("#transcript")).slice(-60),
+    (await page.textContent("#screen-text")).endsWith("Select choice: 12^C\n[signal SIGINT]\n"),
+    (await page.textContent("#screen-text")).slice(-60),
   );
   check("the pane says how the program ended", (await page.textContent("#status")).includes("SIGINT"));
   await page.click("#again");
   check(
     "run again starts the program afresh",
     (await settle(page)) === "waiting" &&
-      (await page.textContent("#transcript")).startsWith("1. Add to head\n") &&
-      !(await page.textContent("#transcript")).includes("42"),
+      (await page.textContent("#screen-text")).startsWith("1. Add to head\n") &&
+      !(await page.textContent("#screen-text")).includes("42"),
   );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
@@ -143,7 +143,7 @@ async function link() {
   await cut.click("#terminal");
   await cut.keyboard.press("Enter");
   await settle(cut);
-  check("Enter sends the line", (await cut.textContent("#transcript")).includes("Enter data: 5\nNode 5 added\n"));
+  check("Enter sends the line", (await cut.textContent("#screen-text")).includes("Enter data: 5\nNode 5 added\n"));
   check(
     "the page threw no error",
     page.errors.length + replay.errors.length + ended.replay.errors.length + cut.errors.length === 0,
@@ -159,7 +159,7 @@ async function paste() {
   const { answers, nodes } = hundredKilobytes();
   await pasteInto(page, answers);
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 120000 });
-  const screen = await page.textContent("#transcript");
+  const screen = await page.textContent("#screen-text");
   check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`), screen.slice(-300));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();

@@ -54,7 +54,7 @@ async function linkCheck() {
 
   // The learner opens it: the brief, the set-up replayed, then a question.
   const learner = await openPage(link.slice(link.indexOf("?")));
-  await learner.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await learner.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
   await settle(learner);
   check("the exercise's brief is shown", await learner.isVisible("#exercise-brief"));
   same("with its title", "Exercise: " + title, await learner.textContent("#exercise-title"));

@@ -135,7 +135,7 @@ export const browser = await launchChromium(env.DSDEMOS_NODE_MODULES, env.DSDEMO
 // The page opened at a link of a program's answers, its replay done.
 export async function openReplayed(program, answers, query = "") {
   const page = await openPage("?program=" + program + "&input=" + encodeURIComponent(answers) + query);
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
   await settle(page);
   return page;
 }
@@ -242,7 +242,7 @@ export async function sessionMatches(page, program, answers, what) {
   same(
     `${what}: the page's transcript text equals the native screen`,
     screenOf(native),
-    addresses(program, await page.textContent("#transcript")),
+    addresses(program, await page.textContent("#screen-text")),
   );
 }
 
@@ -269,12 +269,12 @@ export function hundredKilobytes() {
 // screen, once it has caught up, is returned with that page.
 export async function replayOf(page) {
   const href = await page.getAttribute("#share", "href");
-  const screen = await page.textContent("#transcript");
+  const screen = await page.textContent("#screen-text");
   const replay = await openPage(new URL(href).search);
   await replay
-    .waitForFunction((text) => document.getElementById("transcript").textContent === text, screen, { timeout: 20000 })
+    .waitForFunction((text) => document.getElementById("screen-text").textContent === text, screen, { timeout: 20000 })
     .catch(() => {});
-  return { replay, screen, replayed: await replay.textContent("#transcript") };
+  return { replay, screen, replayed: await replay.textContent("#screen-text") };
 }
 
 // The terminal's rows as its screen shows them, the blank ones left out.

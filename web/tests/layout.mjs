@@ -267,7 +267,7 @@ async function keys() {
     await page.keyboard.type("8");
     await press("Control+C", "ctrl-c");
     await page.waitForFunction(() => document.body.dataset.state === "ended");
-    sessions.push({ text: await page.textContent("#transcript"), status: await page.textContent("#status") });
+    sessions.push({ text: await page.textContent("#screen-text"), status: await page.textContent("#status") });
     if (tapped) {
       await page.click("#again");
       await settle(page);

@@ -80,7 +80,7 @@ async function phone() {
     [800, 1000],
     [390, 844],
   ]) {
-    await page.waitForFunction(() => document.body.dataset.replay === "done");
+    await page.waitForFunction(() => document.body.dataset.playback === "done");
     await resize(page, width, height);
     const at = await layout(page);
     const where = `at ${width} x ${height}`;
@@ -205,8 +205,8 @@ async function keyboard() {
   await settle(page);
   check(
     "the program read the line typed before and after Escape, and no escape nor tab",
-    (await page.textContent("#transcript")).includes("Enter data: 34\nNode 34 added\n"),
-    await page.textContent("#transcript"),
+    (await page.textContent("#screen-text")).includes("Enter data: 34\nNode 34 added\n"),
+    await page.textContent("#screen-text"),
   );
 
   // Save, by keyboard: the download, then the keys reach the program again.
@@ -231,14 +231,14 @@ async function keyboard() {
   await typeAnswer(page, "7");
   check(
     "the keys after Run again reach the new run",
-    (await page.textContent("#transcript")).includes("No. of nodes: 0"),
+    (await page.textContent("#screen-text")).includes("No. of nodes: 0"),
   );
 
   // The link, by keyboard: its replay opens with the focus in its terminal.
   await page.keyboard.press("Escape");
   await tabTo(page, "share");
   await Promise.all([page.waitForURL(/input=/), page.keyboard.press("Enter")]);
-  await page.waitForFunction(() => document.body.dataset.replay === "done");
+  await page.waitForFunction(() => document.body.dataset.playback === "done");
   check(
     "after following the link the focus is on the terminal",
     (await focused(page)) === "terminal",
@@ -295,7 +295,7 @@ async function reader() {
   const entries = await page.$$eval("#spoken p", (items) => items.map((item) => item.textContent));
   same(
     "the log's entries, one after the other, are the screen's text",
-    await page.textContent("#transcript"),
+    await page.textContent("#screen-text"),
     entries.join(""),
   );
   check("the log has an entry for each wait and the end", entries.length === 4, JSON.stringify(entries));
@@ -326,7 +326,7 @@ async function faults() {
   );
   check(
     "the new program's session text has nothing of the old one's",
-    !(await page.textContent("#transcript")).includes("[signal"),
+    !(await page.textContent("#screen-text")).includes("[signal"),
   );
 
   // Ctrl-U and Ctrl-W, and Backspace after a character outside the BMP.
@@ -370,11 +370,11 @@ async function faults() {
   await pasteInto(page, addedAtHead(3000));
   await page.keyboard.press("Control+C");
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 20000 }).catch(() => {});
-  const atEnd = await page.textContent("#transcript");
+  const atEnd = await page.textContent("#screen-text");
   // Time for a program that read on to show it.
   await page.waitForTimeout(500);
   check("after Ctrl-C during a paste the page stays ended", (await state(page)) === "ended", await state(page));
-  same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#transcript"));
+  same("after Ctrl-C during a paste nothing more is shown", atEnd, await page.textContent("#screen-text"));
   check("the session ends in ^C and the signal", atEnd.endsWith("^C\n[signal SIGINT]\n"), atEnd.slice(-100));
   check("the status says how it ended", (await page.textContent("#status")).includes("SIGINT"));
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
@@ -401,8 +401,8 @@ async function faults() {
   check(
     "without Uint8Array.fromBase64 the program runs",
     (await older.evaluate(() => Uint8Array.fromBase64 === undefined)) &&
-      (await older.textContent("#transcript")).includes("Enter your choice"),
-    await older.textContent("#transcript"),
+      (await older.textContent("#screen-text")).includes("Enter your choice"),
+    await older.textContent("#screen-text"),
   );
   check("the page without it threw no error", older.errors.length === 0, older.errors.join("\n"));
   await older.close();

@@ -102,7 +102,7 @@ const panelOpen = (page) =>
 // up to the first step asked; at: another build of the page.
 async function asked(program, parts, at = pageUrl) {
   const page = await openPage(`?program=${program}&input=${encodeURIComponent(parts.replayed)}&perform=1`, at);
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
   await page.click("#terminal");
   await typeLines(page, parts.typed);
   await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
@@ -256,7 +256,7 @@ async function touchCheck() {
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
   await page.goto(`${pageUrl}?program=sortchain&input=${encodeURIComponent(parts.replayed)}&perform=1`);
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
   await page.click("#terminal");
   await typeLines(page, parts.typed);
   const item = (index) => page.locator(`#picture svg [data-index="${index}"]`).first().tap();

@@ -40,7 +40,7 @@ async function askedAfter(program, replayed, typed, at) {
   const page = await openPage(`?program=${program}&input=${encodeURIComponent(replayed)}&predict=1`, at);
   await page.waitForFunction(
     () =>
-      document.body.dataset.replay === "done" ||
+      document.body.dataset.playback === "done" ||
       document.body.dataset.state === "ended" ||
       !document.getElementById("prediction-panel").hidden,
     null,
@@ -297,7 +297,7 @@ async function linkCheck() {
   const typedFrom = (first, end) => answersPart("sortchain", session, first, end);
   const replayed = typedFrom(0, 6);
   const page = await openPage(`?program=sortchain&input=${encodeURIComponent(replayed)}&predict=1`);
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
   check("no question while the link replays", await page.isHidden("#prediction-panel"));
   same("the replay's picture is drawn", "9 1 7", await drawn(page));
   await page.click("#terminal");
@@ -369,7 +369,7 @@ async function linkCheck() {
   // of a session of sortchain's.
   const built = answersPart("sortchain", "5-added-between-3-and-7", 0, 8);
   const pasted = await openPage(`?program=sortchain&input=${encodeURIComponent(built)}&predict=1`);
-  await pasted.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 20000 });
+  await pasted.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
   await pasteInto(pasted, "1\n0\n".repeat(1100));
   await pasted.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
   same("a paste: the question is about the list before it", "1 3 7 9", (await asked(pasted)).list.values);
@@ -488,8 +488,8 @@ async function trapCheck() {
   await typing.evaluate(() => (document.querySelector("details.session-text").open = true));
   check(
     "the key went to the program, which asks for the value",
-    (await typing.textContent("#transcript")).endsWith("Select choice: 1\nEnter data: "),
-    JSON.stringify((await typing.textContent("#transcript")).slice(-60)),
+    (await typing.textContent("#screen-text")).endsWith("Select choice: 1\nEnter data: "),
+    JSON.stringify((await typing.textContent("#screen-text")).slice(-60)),
   );
   same("nothing was scored", "0", await count(typing));
   check("the page threw no error", typing.errors.length === 0, typing.errors.join("\n"));

@@ -185,7 +185,7 @@ async function walk() {
   await pasted.waitForFunction(
     () =>
       document.body.dataset.state === "waiting" &&
-      document.getElementById("transcript").textContent.includes("Node 9 added"),
+      document.getElementById("screen-text").textContent.includes("Node 9 added"),
   );
   const after = await shown(pasted);
   same("a paste's steps keep the numbers typing gives them", String(newest.count), String(after.count));
@@ -284,7 +284,8 @@ async function answers() {
   await pasteInto(ahead, "5\n3\n7\n");
   await ahead.waitForFunction(
     () =>
-      document.body.dataset.state === "waiting" && document.getElementById("transcript").textContent.includes("Node 7"),
+      document.body.dataset.state === "waiting" &&
+      document.getElementById("screen-text").textContent.includes("Node 7"),
   );
   const pasted = (await walkWithKeys(ahead)).filter((step) => step.text.includes("the new node holds 5"));
   same(
@@ -309,12 +310,12 @@ async function live() {
   const after = await shown(page);
   check(
     "looking back changed nothing of the program",
-    (await page.textContent("#transcript")).endsWith(
+    (await page.textContent("#screen-text")).endsWith(
       "Select choice: 7\nNo. of nodes: 3\n1. Add to head\n2. Remove from head\n" +
         "3. Add node \n4. Delete node\n5. Delete all nodes\n6. Is the list empty?\n7. Get number of nodes\n" +
         "8. Display all nodes\n9. Quit\nSelect choice: ",
     ),
-    (await page.textContent("#transcript")).slice(-300),
+    (await page.textContent("#screen-text")).slice(-300),
   );
   check(
     "an answer typed shows the newest step again",
@@ -339,12 +340,12 @@ async function link() {
   same("the link carries the step shown", "&step=" + original.at, href.slice(href.lastIndexOf("&")));
   const { replay, screen, replayed } = await replayOf(page);
   same("the link replays to the same screen", screen, replayed);
-  await replay.waitForFunction(() => document.body.dataset.replay === "done");
+  await replay.waitForFunction(() => document.body.dataset.playback === "done");
   const opened = await shown(replay);
   same("the replay opens at the link's step, as it was drawn", JSON.stringify(original), JSON.stringify(opened));
 
   const past = await openPage("?program=sortchain&input=" + encodeURIComponent(additions) + "&step=999");
-  await past.waitForFunction(() => document.body.dataset.replay === "done");
+  await past.waitForFunction(() => document.body.dataset.playback === "done");
   const newest = await shown(past);
   check(
     "a step past the last opens at the newest",
@@ -388,7 +389,7 @@ async function long() {
     replaying.said,
   );
   same("while it replays, the timeline's controls wait", "0", String(replaying.enabled));
-  await page.waitForFunction(() => document.body.dataset.replay === "done", null, { timeout: 120000 });
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 120000 });
   const opened = await shown(page);
   same("the link opens at its step exactly", "200000", String(opened.at));
   check(
