@@ -102,22 +102,22 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
             // A terminal reports the end of input once; a pipe would go on.
             if (!handedOver)
                 throw Stalled("the program reads on after the end of input, and waits for another Ctrl-D");
-            terminal.type("\x04");
+            terminal.send("\x04");
             handedOver = false;
         } else if (next == answers.size()) {
-            terminal.type("\x04");
+            terminal.send("\x04");
             stretch.then = Stretch::Then::ended;
             inputEnded = true;
         } else {
             stretch.typed = answers[next++];
             echo = echoOf(stretch.typed);
             if (stretch.typed.back() == '\n') {
-                terminal.type(stretch.typed);
+                terminal.send(stretch.typed);
                 stretch.then = Stretch::Then::typed;
             } else {
                 // The first ^D hands the answer over; the program, reading
                 // on, gets the end of input from the next one.
-                terminal.type(stretch.typed + "\x04");
+                terminal.send(stretch.typed + "\x04");
                 stretch.then = Stretch::Then::typedAndEnded;
                 inputEnded = true;
                 handedOver = true;

@@ -13,6 +13,8 @@
 struct Place {
     long line = 0;
     long column = 0;
+
+    bool operator==(const Place& other) const { return line == other.line && column == other.column; }
 };
 
 struct Step {

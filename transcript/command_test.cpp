@@ -866,7 +866,7 @@ TEST(Driver, AProgramsOwnChildrenEndWithIt)
         PtyChild terminal(program);
         ASSERT_TRUE(terminal.started());
         terminal.waitForInput(std::chrono::seconds(5));
-        terminal.type("Ann\n");
+        terminal.send("Ann\n");
         EXPECT_EQ(PtyChild::State::ended, terminal.awaitEnd(std::chrono::seconds(5)));
     }
     EXPECT_EQ(0, processesMarked(mark));
