@@ -73,57 +73,57 @@ Replay::Replay(const Transcript& transcript, std::string name, std::string progr
 {
 }
 
-bool Replay::Expected::takes(const Step& step) const
+bool Replay::Expected::takes(const Entry& entry) const
 {
     switch (of) {
     case Of::output:
-        return step.kind == Step::Kind::output && !step.terminalOnly;
+        return entry.kind == Entry::Kind::output && !entry.terminalOnly;
     case Of::error:
-        return step.kind == Step::Kind::error;
+        return entry.kind == Entry::Kind::error;
     case Of::screen:
         break;
     }
     return true;
 }
 
-std::size_t Replay::Expected::sizeOf(const Step& step) const
+std::size_t Replay::Expected::sizeOf(const Entry& entry) const
 {
-    if (!takes(step))
+    if (!takes(entry))
         return 0;
     if (of != Of::screen)
-        return step.text.size();
-    if (step.kind == Step::Kind::interrupt)
+        return entry.text.size();
+    if (entry.kind == Entry::Kind::interrupt)
         return 2;
-    return step.text.size() + static_cast<std::size_t>(std::count(step.text.begin(), step.text.end(), '\n'));
+    return entry.text.size() + static_cast<std::size_t>(std::count(entry.text.begin(), entry.text.end(), '\n'));
 }
 
 void Replay::Expected::reserve(const Transcript& transcript)
 {
     std::size_t size = 0;
-    for (const Step& step : transcript.steps)
-        size += sizeOf(step);
+    for (const Entry& entry : transcript.entries)
+        size += sizeOf(entry);
     bytes.reserve(size);
     address.reserve(size);
 }
 
-void Replay::Expected::add(const Step& step)
+void Replay::Expected::add(const Entry& entry)
 {
-    if (!takes(step))
+    if (!takes(entry))
         return;
     // The terminal echoes Ctrl-C as ^C.
-    if (of == Of::screen && step.kind == Step::Kind::interrupt) {
+    if (of == Of::screen && entry.kind == Entry::Kind::interrupt) {
         bytes += "^C";
         address.insert(address.end(), 2, false);
         return;
     }
-    for (std::size_t i = 0; i < step.text.size(); ++i) {
+    for (std::size_t i = 0; i < entry.text.size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
-        if (of == Of::screen && step.text[i] == '\n') {
+        if (of == Of::screen && entry.text[i] == '\n') {
             bytes += '\r';
             address.push_back(false);
         }
-        bytes += step.text[i];
-        address.push_back(i < step.address.size() && step.address[i]);
+        bytes += entry.text[i];
+        address.push_back(i < entry.address.size() && entry.address[i]);
     }
 }
 
@@ -131,22 +131,22 @@ Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Pl
 {
     if (at >= bytes.size())
         return end;
-    for (const Step& step : transcript.steps) {
-        std::size_t size = sizeOf(step);
+    for (const Entry& entry : transcript.entries) {
+        std::size_t size = sizeOf(entry);
         if (at >= size) {
             at -= size;
             continue;
         }
         if (of != Of::screen)
-            return transcript.placeOf(step, at);
-        if (step.kind == Step::Kind::interrupt)
-            return step.place;
+            return transcript.placeOf(entry, at);
+        if (entry.kind == Entry::Kind::interrupt)
+            return entry.place;
         // A CR the screen adds stands where its line end does.
         std::size_t byte = 0;
         for (std::size_t shown = 0;; ++byte) {
-            shown += step.text[byte] == '\n' ? 2 : 1;
+            shown += entry.text[byte] == '\n' ? 2 : 1;
             if (shown > at)
-                return transcript.placeOf(step, byte);
+                return transcript.placeOf(entry, byte);
         }
     }
     return end;
@@ -214,10 +214,10 @@ std::optional<Replay::Difference> Replay::compare(const char* mode, const char* 
         "  got:      " + shownAround(got, gotFrom, std::min(got.size(), gotAt + shownAfter), screen) + "\n";
     Place where = expected.placeOf(transcript, at, end);
     // A changed answer shows only in what follows it: the answer is named.
-    const Step* answer = nullptr;
-    for (const Step& step : transcript.steps)
-        if (step.kind == Step::Kind::typed && step.place.line < where.line)
-            answer = &step;
+    const Entry* answer = nullptr;
+    for (const Entry& entry : transcript.entries)
+        if (entry.kind == Entry::Kind::typed && entry.place.line < where.line)
+            answer = &entry;
     if (answer != nullptr)
         detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
                   visible(answer->text, 0, shownAfter) + "\n";
@@ -268,9 +268,9 @@ Replay::Differences Replay::piped() const
     Expected err{Expected::Of::error, {}, {}};
     out.reserve(transcript);
     err.reserve(transcript);
-    for (const Step& step : transcript.steps) {
-        out.add(step);
-        err.add(step);
+    for (const Entry& entry : transcript.entries) {
+        out.add(entry);
+        err.add(entry);
     }
     // How the program ended, and what else it wrote, go with a difference
     // in a stream: a crash often explains output that stops short.
@@ -302,9 +302,9 @@ Replay::Differences Replay::piped() const
 // when the session was saved.
 Place Replay::interruptPlace() const
 {
-    for (const Step& step : transcript.steps)
-        if (step.kind == Step::Kind::interrupt)
-            return step.place;
+    for (const Entry& entry : transcript.entries)
+        if (entry.kind == Entry::Kind::interrupt)
+            return entry.place;
     return transcript.endingPlace;
 }
 
@@ -325,7 +325,7 @@ std::optional<Replay::Difference> Replay::stall(State state, Place where) const
     return std::nullopt;
 }
 
-Replay::Differences Replay::checkPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const
+Replay::Differences Replay::checkPrompt(PtyChild& terminal, Expected& screen, const Entry& answer) const
 {
     State state = terminal.waitForInput(limits.wait);
     std::optional<Difference> difference =
@@ -378,37 +378,37 @@ Replay::Differences Replay::atTerminal() const
     bool inputEnded = false;
     bool typing = false;      // an answer is typed with no Enter yet
     bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
-    for (const Step& step : transcript.steps) {
-        if (step.kind == Step::Kind::interrupt) {
+    for (const Entry& entry : transcript.entries) {
+        if (entry.kind == Entry::Kind::interrupt) {
             // Typed text with no Enter is still in the terminal, and the
             // program waits for it to end.  The interrupt throws away what
             // is on its way to the screen: the echo is let in first, as a
             // person's typing would be.
-            Differences differences = typing ? Differences{} : checkPrompt(terminal, screen, step);
+            Differences differences = typing ? Differences{} : checkPrompt(terminal, screen, entry);
             if (!differences.empty())
                 return differences;
             terminal.waitForScreen(screen.bytes.size(), limits.wait);
             terminal.send("\x03");
             inputEnded = true;
             typing = false;
-            screen.add(step);
+            screen.add(entry);
             continue;
         }
-        if (step.kind == Step::Kind::endOfInput && typing) {
+        if (entry.kind == Entry::Kind::endOfInput && typing) {
             terminal.send("\x04");  // hands over what was typed; the next ^D is the end
             inputEnded = handedOver = true;
             typing = false;
             continue;
         }
-        if (step.kind == Step::Kind::typed || step.kind == Step::Kind::endOfInput) {
-            Differences differences = checkPrompt(terminal, screen, step);
+        if (entry.kind == Entry::Kind::typed || entry.kind == Entry::Kind::endOfInput) {
+            Differences differences = checkPrompt(terminal, screen, entry);
             if (!differences.empty())
                 return differences;
-            terminal.send(step.kind == Step::Kind::typed ? step.text : "\x04");
-            inputEnded = step.kind == Step::Kind::endOfInput;
-            typing = step.kind == Step::Kind::typed && step.text.back() != '\n';
+            terminal.send(entry.kind == Entry::Kind::typed ? entry.text : "\x04");
+            inputEnded = entry.kind == Entry::Kind::endOfInput;
+            typing = entry.kind == Entry::Kind::typed && entry.text.back() != '\n';
         }
-        screen.add(step);
+        screen.add(entry);
     }
     if (transcript.ending.waiting || transcript.interrupted())
         return checkStop(terminal, screen);

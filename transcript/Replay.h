@@ -61,7 +61,7 @@ public:
 private:
     // Expected bytes, and whether each is part of an address: of one
     // stream piped, or of the screen.  The place of a byte in the
-    // transcript is found again from the steps, at no cost a byte.
+    // transcript is found again from the entries, at no cost a byte.
     struct Expected {
         enum class Of { output, error, screen };
         Of of;
@@ -72,15 +72,15 @@ private:
         std::size_t gotAgreed = 0;
         // Room for all the transcript's bytes that belong here.
         void reserve(const Transcript& transcript);
-        // Adds the step's bytes where they belong here.
-        void add(const Step& step);
+        // Adds the entry's bytes where they belong here.
+        void add(const Entry& entry);
         // Where byte `at` stands in the transcript; `end` past the last.
         Place placeOf(const Transcript& transcript, std::size_t at, Place end) const;
 
     private:
-        bool takes(const Step& step) const;
-        // How many bytes the step adds here.
-        std::size_t sizeOf(const Step& step) const;
+        bool takes(const Entry& entry) const;
+        // How many bytes the entry adds here.
+        std::size_t sizeOf(const Entry& entry) const;
     };
 
     // `seen`: more of what the program did, for the difference's detail.
@@ -91,7 +91,7 @@ private:
     // At a terminal: what a program that did not wait or end did instead;
     // the screen up to an answer, once the program waits for it; the end.
     std::optional<Difference> stall(State state, Place where) const;
-    Differences checkPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const;
+    Differences checkPrompt(PtyChild& terminal, Expected& screen, const Entry& answer) const;
     Differences checkEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const;
     Differences checkStop(PtyChild& terminal, Expected& screen) const;
     Difference endedEarly(const char* mode, Place where, int status, int signal) const;

@@ -63,8 +63,8 @@ private:
     int master = -1;
     int errorPipe = -1;
     std::string terminalName;  // the program's side, /dev/pts/N
-    bool markAwaited = false;
-    std::size_t markFrom = 0;
+    bool sentinelAwaited = false;
+    std::size_t sentinelFrom = 0;
     bool open = true;
     std::chrono::milliseconds settle;
     std::string shown;
