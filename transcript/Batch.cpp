@@ -28,20 +28,13 @@ std::string namedProgram(const std::string& text)
     return ProgramLookup::fileName(line);
 }
 
-// The place a report begins with: "FILE:LINE:COL".
-std::string placeOf(const std::string& report)
-{
-    std::size_t colon = report.find(": ");
-    return colon == std::string::npos ? report : report.substr(0, colon);
-}
-
-// The terminal's report goes with the piped one only where it tells
+// The terminal's differences go with the piped ones only where they tell
 // something more: a difference of its own, at another place.
-std::string onlyWhereItDiffers(const std::string& piped, const std::string& atTerminal)
+void addWhereTheyDiffer(Replay::Differences& piped, const Replay::Differences& atTerminal)
 {
-    if (piped.empty() || atTerminal.empty() || placeOf(piped) != placeOf(atTerminal))
-        return atTerminal;
-    return "";
+    if (!piped.empty() && !atTerminal.empty() && piped.front().where == atTerminal.front().where)
+        return;
+    piped.insert(piped.end(), atTerminal.begin(), atTerminal.end());
 }
 
 Verdict unusableVerdict(const std::string& transcript, const std::string& program, const std::string& why)
@@ -130,10 +123,11 @@ Verdict Batch::check(const Pair& pair) const
         // too: the screen shows where a stream's extra bytes came.  A
         // program that the piped replay had to stop is not given a second
         // limit.  A piped transcript is replayed piped alone.
-        verdict.report = replay.piped();
+        Replay::Differences differences = replay.piped();
         if (!replay.stalled() && !transcript.piped)
-            verdict.report += onlyWhereItDiffers(verdict.report, replay.atTerminal());
-        verdict.kind = verdict.report.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
+            addWhereTheyDiffer(differences, replay.atTerminal());
+        verdict.report = replay.report(differences);
+        verdict.kind = differences.empty() ? Verdict::Kind::passed : Verdict::Kind::differs;
     } catch (const Transcript::Malformed& malformed) {
         verdict.kind = Verdict::Kind::unusable;
         verdict.report = malformed.in(verdict.transcript) + "\n";

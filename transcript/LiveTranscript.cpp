@@ -79,43 +79,43 @@ std::string LiveTranscript::ending(const Ending& ending) const
 {
     TranscriptWriter rest = writer;
     rest.take();
-    std::deque<Step> steps = pending.steps;
+    std::deque<Entry> entries = pending.entries;
     // Text handed over that nothing followed: input ended right after it.
     if (!handedOver.empty()) {
-        steps.push_back({Step::Kind::typed, handedOver, {}, false, {}});
-        steps.push_back({Step::Kind::endOfInput, "", {}, false, {}});
+        entries.push_back({Entry::Kind::typed, handedOver, {}, false, {}});
+        entries.push_back({Entry::Kind::endOfInput, "", {}, false, {}});
     }
-    for (Step& step : steps) {
-        Transcript::markAddresses(step);
-        rest.add(step);
+    for (Entry& entry : entries) {
+        Transcript::markAddresses(entry);
+        rest.add(entry);
     }
     return rest.take() + rest.ending(ending, predictions);
 }
 
-// Every step but the last is whole; of the last, output or an error, the
+// Every entry but the last is whole; of the last, output or an error, the
 // lines it has ended are: an address never spans a line end.  The last
-// step stays, as what comes next depends on it (the terminal's line end
+// entry stays, as what comes next depends on it (the terminal's line end
 // after ^D).
 void LiveTranscript::flush()
 {
-    std::deque<Step>& steps = pending.steps;
-    if (steps.empty())
+    std::deque<Entry>& entries = pending.entries;
+    if (entries.empty())
         return;
-    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-        Transcript::markAddresses(steps[i]);
-        writer.add(steps[i]);
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        Transcript::markAddresses(entries[i]);
+        writer.add(entries[i]);
     }
-    steps.erase(steps.begin(), steps.end() - 1);
-    Step& last = steps.back();
-    bool grows = (last.kind == Step::Kind::output || last.kind == Step::Kind::error) && !last.terminalOnly;
+    entries.erase(entries.begin(), entries.end() - 1);
+    Entry& last = entries.back();
+    bool grows = (last.kind == Entry::Kind::output || last.kind == Entry::Kind::error) && !last.terminalOnly;
     std::size_t lineEnd = last.text.rfind('\n');
     if (!grows || lineEnd == std::string::npos)
         return;
-    Step ended = last;
+    Entry ended = last;
     ended.text.erase(lineEnd + 1);
     Transcript::markAddresses(ended);
     writer.add(ended);
     last.text.erase(0, lineEnd + 1);
     if (last.text.empty())
-        steps.pop_back();
+        entries.pop_back();
 }

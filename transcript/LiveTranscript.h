@@ -47,7 +47,7 @@ private:
     std::string command;
     Exercise exercise;
     std::vector<Prediction> predictions;
-    Transcript pending;  // steps that more of the session can still join
+    Transcript pending;  // entries that more of the session can still join
     TranscriptWriter writer;
     bool inputEnded = false;
     bool piped = false;

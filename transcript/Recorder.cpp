@@ -37,9 +37,9 @@ std::string echoOf(const std::string& typed)
 // piped say so.
 Transcript Recorder::ownLineEnds(Transcript transcript) const
 {
-    auto lineEnd = std::find_if(transcript.steps.begin(), transcript.steps.end(),
-                                [](const Step& step) { return step.terminalOnly; });
-    if (lineEnd == transcript.steps.end())
+    auto lineEnd = std::find_if(transcript.entries.begin(), transcript.entries.end(),
+                                [](const Entry& entry) { return entry.terminalOnly; });
+    if (lineEnd == transcript.entries.end())
         return transcript;
     PipeChild::Setup setup;
     setup.outputCap = outputCap;
@@ -47,9 +47,9 @@ Transcript Recorder::ownLineEnds(Transcript transcript) const
     child.send(transcript.input());
     Outcome piped = child.finish(wait);
     std::string expected;
-    for (const Step& step : transcript.steps)
-        if (step.kind == Step::Kind::output && !step.terminalOnly)
-            expected += step.text;
+    for (const Entry& entry : transcript.entries)
+        if (entry.kind == Entry::Kind::output && !entry.terminalOnly)
+            expected += entry.text;
     if (piped.out != expected && piped.out.size() == expected.size() + 1)
         lineEnd->terminalOnly = false;
     return transcript;
@@ -60,7 +60,7 @@ Recorder::Recorder(std::string program, std::chrono::milliseconds wait, std::siz
 {
 }
 
-Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool errorsApart) const
+Recorder::Recording Recorder::run(const std::vector<std::string>& answers, bool errorsApart) const
 {
     PtyChild::Setup setup;
     setup.errorsApart = errorsApart;
@@ -68,7 +68,7 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
     PtyChild terminal(program, setup);
     if (!terminal.started())
         throw Stalled("cannot run " + program);
-    Session session;
+    Recording recording;
     std::size_t next = 0;
     std::size_t screenSeen = 0;
     std::size_t errorsSeen = 0;
@@ -88,9 +88,9 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
         errorsSeen = terminal.errors().size();
         switch (state) {
         case PtyChild::State::ended:
-            session.stretches.push_back(stretch);
-            session.ending = {terminal.status(), terminal.signal()};
-            return session;
+            recording.stretches.push_back(stretch);
+            recording.ending = {terminal.status(), terminal.signal()};
+            return recording;
         case PtyChild::State::timedOut:
             throw Stalled(stopReason::stuck(wait));
         case PtyChild::State::flooded:
@@ -102,28 +102,28 @@ Recorder::Session Recorder::run(const std::vector<std::string>& answers, bool er
             // A terminal reports the end of input once; a pipe would go on.
             if (!handedOver)
                 throw Stalled("the program reads on after the end of input, and waits for another Ctrl-D");
-            terminal.type("\x04");
+            terminal.send("\x04");
             handedOver = false;
         } else if (next == answers.size()) {
-            terminal.type("\x04");
+            terminal.send("\x04");
             stretch.then = Stretch::Then::ended;
             inputEnded = true;
         } else {
             stretch.typed = answers[next++];
             echo = echoOf(stretch.typed);
             if (stretch.typed.back() == '\n') {
-                terminal.type(stretch.typed);
+                terminal.send(stretch.typed);
                 stretch.then = Stretch::Then::typed;
             } else {
                 // The first ^D hands the answer over; the program, reading
                 // on, gets the end of input from the next one.
-                terminal.type(stretch.typed + "\x04");
+                terminal.send(stretch.typed + "\x04");
                 stretch.then = Stretch::Then::typedAndEnded;
                 inputEnded = true;
                 handedOver = true;
             }
         }
-        session.stretches.push_back(stretch);
+        recording.stretches.push_back(stretch);
     }
 }
 
@@ -148,19 +148,19 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
     std::vector<std::string> lines = linesOf(answers);
     if (!std::all_of(lines.begin(), lines.end(), TranscriptWriter::typable))
         return recordPiped(answers, command);
-    Session session = run(lines, true);
+    Recording recording = run(lines, true);
     // Where standard error came among the output the screen alone shows:
     // the same answers again, with both streams on the screen.
-    bool errors = std::any_of(session.stretches.begin(), session.stretches.end(),
+    bool errors = std::any_of(recording.stretches.begin(), recording.stretches.end(),
                               [](const Stretch& stretch) { return !stretch.errors.empty(); });
-    Session onScreen;
+    Recording onScreen;
     if (errors)
         onScreen = run(lines, false);
     Transcript transcript;
     transcript.command = command;
     bool lineStart = true;
-    for (std::size_t i = 0; i < session.stretches.size(); ++i) {
-        const Stretch& stretch = session.stretches[i];
+    for (std::size_t i = 0; i < recording.stretches.size(); ++i) {
+        const Stretch& stretch = recording.stretches[i];
         std::size_t split =
             errorsAt(stretch, i < onScreen.stretches.size() ? onScreen.stretches[i].output : "", lineStart);
         transcript.addOutput(stretch.output.substr(0, split));
@@ -185,7 +185,7 @@ Transcript Recorder::record(const std::string& answers, const std::string& comma
             break;
         }
     }
-    transcript.ending = session.ending;
+    transcript.ending = recording.ending;
     // Where data lies differs from run to run and between builds.
     transcript.markAddresses();
     return ownLineEnds(transcript);
@@ -254,8 +254,8 @@ Transcript Recorder::recordPiped(const std::string& answers, const std::string& 
     }
     addInterleaved(transcript, runs[0], runs[1].out);
     // Through a pipe, a line end after the end of input is the program's own.
-    for (Step& step : transcript.steps)
-        step.terminalOnly = false;
+    for (Entry& entry : transcript.entries)
+        entry.terminalOnly = false;
     transcript.ending = {runs[0].status, runs[0].signal};
     transcript.markAddresses();
     return transcript;

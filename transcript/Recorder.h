@@ -38,12 +38,12 @@ private:
         enum class Then { typed, typedAndEnded, ended, more } then = Then::more;
         std::string typed;
     };
-    struct Session {
+    struct Recording {
         std::vector<Stretch> stretches;
         Ending ending;
     };
 
-    Session run(const std::vector<std::string>& answers, bool errorsApart) const;
+    Recording run(const std::vector<std::string>& answers, bool errorsApart) const;
     Transcript ownLineEnds(Transcript transcript) const;
     static void addInterleaved(Transcript& transcript, const Outcome& apart, const std::string& merged);
     static std::size_t errorsAt(const Stretch& stretch, const std::string& merged, bool lineStart);

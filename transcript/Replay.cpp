@@ -1,6 +1,7 @@
 #include "Replay.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "PipeChild.h"
@@ -55,6 +56,16 @@ std::string shownAround(const std::string& bytes, std::size_t from, std::size_t 
     return (from > 0 ? "..." : "") + visible(lines, 0, lines.size()) + (to < bytes.size() ? "..." : "");
 }
 
+// The differences found, in order.
+Replay::Differences found(std::initializer_list<std::optional<Replay::Difference>> differences)
+{
+    Replay::Differences all;
+    for (const std::optional<Replay::Difference>& difference : differences)
+        if (difference)
+            all.push_back(*difference);
+    return all;
+}
+
 }  // namespace
 
 Replay::Replay(const Transcript& transcript, std::string name, std::string program, Limits limits)
@@ -62,57 +73,57 @@ Replay::Replay(const Transcript& transcript, std::string name, std::string progr
 {
 }
 
-bool Replay::Expected::takes(const Step& step) const
+bool Replay::Expected::takes(const Entry& entry) const
 {
     switch (of) {
     case Of::output:
-        return step.kind == Step::Kind::output && !step.terminalOnly;
+        return entry.kind == Entry::Kind::output && !entry.terminalOnly;
     case Of::error:
-        return step.kind == Step::Kind::error;
+        return entry.kind == Entry::Kind::error;
     case Of::screen:
         break;
     }
     return true;
 }
 
-std::size_t Replay::Expected::sizeOf(const Step& step) const
+std::size_t Replay::Expected::sizeOf(const Entry& entry) const
 {
-    if (!takes(step))
+    if (!takes(entry))
         return 0;
     if (of != Of::screen)
-        return step.text.size();
-    if (step.kind == Step::Kind::interrupt)
+        return entry.text.size();
+    if (entry.kind == Entry::Kind::interrupt)
         return 2;
-    return step.text.size() + static_cast<std::size_t>(std::count(step.text.begin(), step.text.end(), '\n'));
+    return entry.text.size() + static_cast<std::size_t>(std::count(entry.text.begin(), entry.text.end(), '\n'));
 }
 
 void Replay::Expected::reserve(const Transcript& transcript)
 {
     std::size_t size = 0;
-    for (const Step& step : transcript.steps)
-        size += sizeOf(step);
+    for (const Entry& entry : transcript.entries)
+        size += sizeOf(entry);
     bytes.reserve(size);
     address.reserve(size);
 }
 
-void Replay::Expected::add(const Step& step)
+void Replay::Expected::add(const Entry& entry)
 {
-    if (!takes(step))
+    if (!takes(entry))
         return;
     // The terminal echoes Ctrl-C as ^C.
-    if (of == Of::screen && step.kind == Step::Kind::interrupt) {
+    if (of == Of::screen && entry.kind == Entry::Kind::interrupt) {
         bytes += "^C";
         address.insert(address.end(), 2, false);
         return;
     }
-    for (std::size_t i = 0; i < step.text.size(); ++i) {
+    for (std::size_t i = 0; i < entry.text.size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
-        if (of == Of::screen && step.text[i] == '\n') {
+        if (of == Of::screen && entry.text[i] == '\n') {
             bytes += '\r';
             address.push_back(false);
         }
-        bytes += step.text[i];
-        address.push_back(i < step.address.size() && step.address[i]);
+        bytes += entry.text[i];
+        address.push_back(i < entry.address.size() && entry.address[i]);
     }
 }
 
@@ -120,32 +131,33 @@ Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Pl
 {
     if (at >= bytes.size())
         return end;
-    for (const Step& step : transcript.steps) {
-        std::size_t size = sizeOf(step);
+    for (const Entry& entry : transcript.entries) {
+        std::size_t size = sizeOf(entry);
         if (at >= size) {
             at -= size;
             continue;
         }
         if (of != Of::screen)
-            return transcript.placeOf(step, at);
-        if (step.kind == Step::Kind::interrupt)
-            return step.place;
+            return transcript.placeOf(entry, at);
+        if (entry.kind == Entry::Kind::interrupt)
+            return entry.place;
         // A CR the screen adds stands where its line end does.
         std::size_t byte = 0;
         for (std::size_t shown = 0;; ++byte) {
-            shown += step.text[byte] == '\n' ? 2 : 1;
+            shown += entry.text[byte] == '\n' ? 2 : 1;
             if (shown > at)
-                return transcript.placeOf(step, byte);
+                return transcript.placeOf(entry, byte);
         }
     }
     return end;
 }
 
-std::string Replay::report(Place where, const std::string& what, const std::string& detail) const
+std::string Replay::report(const Difference& difference) const
 {
+    const Place& where = difference.where;
     std::string text =
-        name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + what + "\n";
-    text += detail;
+        name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + difference.what + "\n";
+    text += difference.detail;
     auto column = static_cast<std::size_t>(std::max(0L, where.column - 1));
     // The window of each line: the same for all, so the caret stays under
     // its place.
@@ -161,11 +173,19 @@ std::string Replay::report(Place where, const std::string& what, const std::stri
     }
     if (where.line >= 1 && where.line <= transcript.lineCount())
         text += "      | " + std::string(column - from + (from > 0 ? 3 : 0), ' ') + "^\n";
+    return text + difference.note;
+}
+
+std::string Replay::report(const Differences& differences) const
+{
+    std::string text;
+    for (const Difference& difference : differences)
+        text += report(difference);
     return text;
 }
 
-std::string Replay::compare(const char* mode, const char* stream, Expected& expected, const std::string& got, Place end,
-                            const std::string& seen) const
+std::optional<Replay::Difference> Replay::compare(const char* mode, const char* stream, Expected& expected,
+                                                  const std::string& got, Place end, const std::string& seen) const
 {
     const std::string& want = expected.bytes;
     std::vector<bool>& address = expected.address;
@@ -181,7 +201,7 @@ std::string Replay::compare(const char* mode, const char* stream, Expected& expe
     if (at == want.size() && gotAt == got.size()) {
         expected.agreed = at;
         expected.gotAgreed = gotAt;
-        return "";
+        return std::nullopt;
     }
     std::string how = at >= want.size()     ? "more came than the transcript has"
                       : gotAt >= got.size() ? "less came than the transcript has"
@@ -194,28 +214,30 @@ std::string Replay::compare(const char* mode, const char* stream, Expected& expe
         "  got:      " + shownAround(got, gotFrom, std::min(got.size(), gotAt + shownAfter), screen) + "\n";
     Place where = expected.placeOf(transcript, at, end);
     // A changed answer shows only in what follows it: the answer is named.
-    const Step* answer = nullptr;
-    for (const Step& step : transcript.steps)
-        if (step.kind == Step::Kind::typed && step.place.line < where.line)
-            answer = &step;
+    const Entry* answer = nullptr;
+    for (const Entry& entry : transcript.entries)
+        if (entry.kind == Entry::Kind::typed && entry.place.line < where.line)
+            answer = &entry;
     if (answer != nullptr)
         detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
                   visible(answer->text, 0, shownAfter) + "\n";
     detail += seen;
-    return report(where, std::string(mode) + ", " + stream + ": " + how, detail);
+    return Difference{where, std::string(mode) + ", " + stream + ": " + how, detail};
 }
 
-std::string Replay::endingReport(const char* mode, int status, int signal) const
+std::optional<Replay::Difference> Replay::endingDifference(const char* mode, int status, int signal) const
 {
     Ending got{signal != 0 ? 128 + signal : status, signal};
     if (got == transcript.ending)
-        return "";
-    return report(transcript.endingPlace, std::string(mode) + ", exit status: expected " +
-                                              Transcript::describe(transcript.ending) + ", got " +
-                                              Transcript::describe(got));
+        return std::nullopt;
+    Difference difference(transcript.endingPlace, std::string(mode) + ", exit status: expected " +
+                                                      Transcript::describe(transcript.ending) + ", got " +
+                                                      Transcript::describe(got));
+    difference.inEnding = true;
+    return difference;
 }
 
-std::string Replay::piped() const
+Replay::Differences Replay::piped() const
 {
     PipeChild::Setup setup;
     setup.outputCap = limits.outputCap;
@@ -224,25 +246,31 @@ std::string Replay::piped() const
     // Saved while it waited, or interrupted at a wait: the program has to
     // wait there with its input open.
     bool stops = transcript.ending.waiting || transcript.interrupted();
-    bool waited = stops && child.waitsForInput(limits.wait);
+    bool waited = stops && child.waitForInput(limits.wait) == State::waiting;
     if (waited && !transcript.ending.waiting)
         child.interrupt();
-    Outcome got = !stops                                ? child.finish(limits.wait)
-                  : waited && transcript.ending.waiting ? child.end()
-                                                        : child.awaitEnd(limits.wait);
+    Outcome got;
+    if (!stops)
+        got = child.finish(limits.wait);
+    else if (waited && transcript.ending.waiting)
+        got = child.end();
+    else {
+        child.awaitEnd(limits.wait);
+        got = child.outcome();
+    }
     stopped = got.flooded || got.timedOut;
     if (got.flooded)
-        return report(transcript.endingPlace, "piped: " + stopReason::flooded(limits.outputCap));
+        return {{transcript.endingPlace, "piped: " + stopReason::flooded(limits.outputCap)}};
     if (got.timedOut)
-        return report(transcript.endingPlace,
-                      "piped: " + stopReason::unended(limits.wait, "of its input closing; it never ends"));
+        return {{transcript.endingPlace,
+                 "piped: " + stopReason::unended(limits.wait, "of its input closing; it never ends")}};
     Expected out{Expected::Of::output, {}, {}};
     Expected err{Expected::Of::error, {}, {}};
     out.reserve(transcript);
     err.reserve(transcript);
-    for (const Step& step : transcript.steps) {
-        out.add(step);
-        err.add(step);
+    for (const Entry& entry : transcript.entries) {
+        out.add(entry);
+        err.add(entry);
     }
     // How the program ended, and what else it wrote, go with a difference
     // in a stream: a crash often explains output that stops short.
@@ -254,152 +282,155 @@ std::string Replay::piped() const
     std::string errors =
         got.err.empty() ? ""
                         : "  standard error: " + visible(got.err, 0, std::min(got.err.size(), shownAfter * 4)) + "\n";
-    std::string outDifference =
+    std::optional<Difference> outDifference =
         compare("piped", "standard output", out, got.out, transcript.endingPlace, ending + errors);
-    std::string errDifference = compare("piped", "standard error", err, got.err, transcript.endingPlace, ending);
+    std::optional<Difference> errDifference =
+        compare("piped", "standard error", err, got.err, transcript.endingPlace, ending);
     // The first difference in the transcript's order is reported.
-    auto lineOf = [](const std::string& report, const std::string& name) {
-        return std::stoi(report.substr(name.size() + 1));
-    };
-    if (!outDifference.empty() && (errDifference.empty() || lineOf(outDifference, name) <= lineOf(errDifference, name)))
-        return outDifference;
-    if (!errDifference.empty())
-        return errDifference;
+    if (outDifference && (!errDifference || outDifference->where.line <= errDifference->where.line))
+        return {*outDifference};
+    if (errDifference)
+        return {*errDifference};
     if (stops && !waited)
-        return endedEarly("piped", interruptPlace(), got.status, got.signal);
+        return {endedEarly("piped", interruptPlace(), got.status, got.signal)};
     if (transcript.ending.waiting)
-        return "";
-    return endingReport("piped", got.status, got.signal);
+        return {};
+    return found({endingDifference("piped", got.status, got.signal)});
 }
 
 // Where the program was to wait: for ^C, or for the answer it waited for
 // when the session was saved.
 Place Replay::interruptPlace() const
 {
-    for (const Step& step : transcript.steps)
-        if (step.kind == Step::Kind::interrupt)
-            return step.place;
+    for (const Entry& entry : transcript.entries)
+        if (entry.kind == Entry::Kind::interrupt)
+            return entry.place;
     return transcript.endingPlace;
 }
 
-std::string Replay::endedEarly(const char* mode, Place where, int status, int signal) const
+Replay::Difference Replay::endedEarly(const char* mode, Place where, int status, int signal) const
 {
-    return report(where, std::string(mode) + ": the program ended, " + Transcript::describe({status, signal, false}) +
-                             (transcript.ending.waiting ? ", where the transcript has it waiting"
-                                                        : ", where the transcript presses Ctrl-C"));
+    return {where, std::string(mode) + ": the program ended, " + Transcript::describe({status, signal, false}) +
+                       (transcript.ending.waiting ? ", where the transcript has it waiting"
+                                                  : ", where the transcript presses Ctrl-C")};
 }
 
-std::string Replay::stall(PtyChild::State state, Place where) const
+std::optional<Replay::Difference> Replay::stall(State state, Place where) const
 {
-    stopped = state == PtyChild::State::flooded || state == PtyChild::State::timedOut;
-    if (state == PtyChild::State::flooded)
-        return report(where, "at a terminal: " + stopReason::flooded(limits.outputCap));
-    if (state == PtyChild::State::timedOut)
-        return report(where, "at a terminal: " + stopReason::stuck(limits.wait));
-    return "";
+    stopped = state == State::flooded || state == State::timedOut;
+    if (state == State::flooded)
+        return Difference{where, "at a terminal: " + stopReason::flooded(limits.outputCap)};
+    if (state == State::timedOut)
+        return Difference{where, "at a terminal: " + stopReason::stuck(limits.wait)};
+    return std::nullopt;
 }
 
-std::string Replay::awaitPrompt(PtyChild& terminal, Expected& screen, const Step& answer) const
+Replay::Differences Replay::checkPrompt(PtyChild& terminal, Expected& screen, const Entry& answer) const
 {
-    PtyChild::State state = terminal.waitForInput(limits.wait);
-    std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
-    if (!difference.empty()) {
-        if (state == PtyChild::State::waiting && terminal.screen().size() < screen.bytes.size())
-            return difference + "(the program waits for input before this is on the screen)\n";
-        return difference + stall(state, answer.place);
+    State state = terminal.waitForInput(limits.wait);
+    std::optional<Difference> difference =
+        compare("at a terminal", "the screen", screen, terminal.screen(), answer.place);
+    if (difference) {
+        if (state == State::waiting && terminal.screen().size() < screen.bytes.size()) {
+            difference->note = "(the program waits for input before this is on the screen)\n";
+            return {*difference};
+        }
+        return found({difference, stall(state, answer.place)});
     }
-    if (state == PtyChild::State::ended)
-        return report(answer.place, "at a terminal: the program ended, " +
-                                        Transcript::describe({terminal.status(), terminal.signal()}) +
-                                        ", where the transcript types an answer");
-    return stall(state, answer.place);
+    if (state == State::ended)
+        return {{answer.place, "at a terminal: the program ended, " +
+                                   Transcript::describe({terminal.status(), terminal.signal()}) +
+                                   ", where the transcript types an answer"}};
+    return found({stall(state, answer.place)});
 }
 
-std::string Replay::awaitEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const
+Replay::Differences Replay::checkEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const
 {
-    PtyChild::State state = terminal.waitForInput(limits.wait);
-    if (state == PtyChild::State::waiting && handedOver) {
-        terminal.type("\x04");
+    State state = terminal.waitForInput(limits.wait);
+    if (state == State::waiting && handedOver) {
+        terminal.send("\x04");
         state = terminal.waitForInput(limits.wait);
     }
-    std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
-    if (!difference.empty())
-        return difference + stall(state, transcript.endingPlace);
-    if (state == PtyChild::State::waiting)
-        return report(transcript.endingPlace,
-                      inputEnded ? "at a terminal: the program reads on after the end of input, and waits "
-                                   "for another Ctrl-D"
-                                 : "at a terminal: the program waits for more input after the last answer");
-    if (state != PtyChild::State::ended)
-        return stall(state, transcript.endingPlace);
-    return endingReport("at a terminal", terminal.status(), terminal.signal());
+    std::optional<Difference> difference =
+        compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
+    if (difference)
+        return found({difference, stall(state, transcript.endingPlace)});
+    if (state == State::waiting)
+        return {{transcript.endingPlace,
+                 inputEnded ? "at a terminal: the program reads on after the end of input, and waits "
+                              "for another Ctrl-D"
+                            : "at a terminal: the program waits for more input after the last answer"}};
+    if (state != State::ended)
+        return found({stall(state, transcript.endingPlace)});
+    return found({endingDifference("at a terminal", terminal.status(), terminal.signal())});
 }
 
-std::string Replay::atTerminal() const
+Replay::Differences Replay::atTerminal() const
 {
     PtyChild::Setup setup;
     setup.outputCap = limits.outputCap;
     PtyChild terminal(program, setup);
     if (!terminal.started())
-        return report(transcript.endingPlace, "at a terminal: cannot run " + program);
+        return {{transcript.endingPlace, "at a terminal: cannot run " + program}};
     stopped = false;
     Expected screen{Expected::Of::screen, {}, {}};
     screen.reserve(transcript);
     bool inputEnded = false;
     bool typing = false;      // an answer is typed with no Enter yet
     bool handedOver = false;  // a ^D handed such an answer over, and the end is still to come
-    for (const Step& step : transcript.steps) {
-        if (step.kind == Step::Kind::interrupt) {
+    for (const Entry& entry : transcript.entries) {
+        if (entry.kind == Entry::Kind::interrupt) {
             // Typed text with no Enter is still in the terminal, and the
             // program waits for it to end.  The interrupt throws away what
             // is on its way to the screen: the echo is let in first, as a
             // person's typing would be.
-            std::string difference = typing ? "" : awaitPrompt(terminal, screen, step);
-            if (!difference.empty())
-                return difference;
+            Differences differences = typing ? Differences{} : checkPrompt(terminal, screen, entry);
+            if (!differences.empty())
+                return differences;
             terminal.waitForScreen(screen.bytes.size(), limits.wait);
-            terminal.type("\x03");
+            terminal.send("\x03");
             inputEnded = true;
             typing = false;
-            screen.add(step);
+            screen.add(entry);
             continue;
         }
-        if (step.kind == Step::Kind::endOfInput && typing) {
-            terminal.type("\x04");  // hands over what was typed; the next ^D is the end
+        if (entry.kind == Entry::Kind::endOfInput && typing) {
+            terminal.send("\x04");  // hands over what was typed; the next ^D is the end
             inputEnded = handedOver = true;
             typing = false;
             continue;
         }
-        if (step.kind == Step::Kind::typed || step.kind == Step::Kind::endOfInput) {
-            std::string difference = awaitPrompt(terminal, screen, step);
-            if (!difference.empty())
-                return difference;
-            terminal.type(step.kind == Step::Kind::typed ? step.text : "\x04");
-            inputEnded = step.kind == Step::Kind::endOfInput;
-            typing = step.kind == Step::Kind::typed && step.text.back() != '\n';
+        if (entry.kind == Entry::Kind::typed || entry.kind == Entry::Kind::endOfInput) {
+            Differences differences = checkPrompt(terminal, screen, entry);
+            if (!differences.empty())
+                return differences;
+            terminal.send(entry.kind == Entry::Kind::typed ? entry.text : "\x04");
+            inputEnded = entry.kind == Entry::Kind::endOfInput;
+            typing = entry.kind == Entry::Kind::typed && entry.text.back() != '\n';
         }
-        screen.add(step);
+        screen.add(entry);
     }
     if (transcript.ending.waiting || transcript.interrupted())
-        return awaitStop(terminal, screen);
-    return awaitEnd(terminal, screen, inputEnded, handedOver);
+        return checkStop(terminal, screen);
+    return checkEnd(terminal, screen, inputEnded, handedOver);
 }
 
 // Saved while the program waited, it must wait there, and is ended then;
 // after Ctrl-C it is to end, though the interrupt that woke it may leave
 // it looking as if it waited.
-std::string Replay::awaitStop(PtyChild& terminal, Expected& screen) const
+Replay::Differences Replay::checkStop(PtyChild& terminal, Expected& screen) const
 {
     bool waiting = transcript.ending.waiting;
-    PtyChild::State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
-    std::string difference = compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
-    if (!difference.empty())
-        return difference + stall(state, transcript.endingPlace);
-    if (waiting && state == PtyChild::State::ended)
-        return endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal());
-    if (!waiting && state == PtyChild::State::timedOut)
-        return report(transcript.endingPlace, "at a terminal: " + stopReason::unended(limits.wait, "of Ctrl-C"));
-    if (waiting || state != PtyChild::State::ended)
-        return stall(state, transcript.endingPlace);
-    return endingReport("at a terminal", terminal.status(), terminal.signal());
+    State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
+    std::optional<Difference> difference =
+        compare("at a terminal", "the screen", screen, terminal.screen(), transcript.endingPlace);
+    if (difference)
+        return found({difference, stall(state, transcript.endingPlace)});
+    if (waiting && state == State::ended)
+        return {endedEarly("at a terminal", transcript.endingPlace, terminal.status(), terminal.signal())};
+    if (!waiting && state == State::timedOut)
+        return {{transcript.endingPlace, "at a terminal: " + stopReason::unended(limits.wait, "of Ctrl-C")}};
+    if (waiting || state != State::ended)
+        return found({stall(state, transcript.endingPlace)});
+    return found({endingDifference("at a terminal", terminal.status(), terminal.signal())});
 }

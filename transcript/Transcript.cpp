@@ -177,9 +177,9 @@ bool parseEnding(const std::string& line, Ending& ending)
     return false;
 }
 
-Mode modeOf(Step::Kind kind)
+Mode modeOf(Entry::Kind kind)
 {
-    return kind == Step::Kind::error ? Mode::error : kind == Step::Kind::typed ? Mode::typed : Mode::output;
+    return kind == Entry::Kind::error ? Mode::error : kind == Entry::Kind::typed ? Mode::typed : Mode::output;
 }
 
 // A whole number from 1, with no sign or leading zero, of at most `most` digits.
@@ -261,9 +261,9 @@ struct Reader {
     }
 
     // A line of output, or of standard error, that goes on from a whole
-    // line of the same joins its step: a long session costs a step an
-    // answer, not a step a line.
-    void step(Step::Kind kind, Piece& piece, Place where, bool lineEnd)
+    // line of the same joins its entry: a long session costs an entry an
+    // answer, not an entry a line.
+    void entry(Entry::Kind kind, Piece& piece, Place where, bool lineEnd)
     {
         if (lineEnd) {
             piece.text += '\n';
@@ -272,11 +272,11 @@ struct Reader {
         }
         if (piece.text.empty())
             return;
-        Step* last = t.steps.empty() ? nullptr : &t.steps.back();
-        bool goesOn = last != nullptr && last->kind == kind && kind != Step::Kind::typed && !last->terminalOnly &&
+        Entry* last = t.entries.empty() ? nullptr : &t.entries.back();
+        bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
                       !last->text.empty() && last->text.back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.steps.push_back({kind, piece.text, where, false, piece.address});
+            t.entries.push_back({kind, piece.text, where, false, piece.address});
             return;
         }
         if (!piece.address.empty() || !last->address.empty()) {
@@ -289,12 +289,12 @@ struct Reader {
     }
 
     // The column where a line of the kind starts its text.
-    static long continuesAt(Step::Kind kind) { return kind == Step::Kind::error ? 3 : 1; }
+    static long continuesAt(Entry::Kind kind) { return kind == Entry::Kind::error ? 3 : 1; }
 
     void errorLine(const std::string& line, long number)
     {
         Piece error = scan(line, number, 2, Mode::error);
-        step(Step::Kind::error, error, {number, 3}, !error.noLineEnd);
+        entry(Entry::Kind::error, error, {number, 3}, !error.noLineEnd);
     }
 
     // What follows ^D: output again, or the terminal's line end alone.
@@ -304,28 +304,28 @@ struct Reader {
         if (rest.stop != line.size())
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
-            t.steps.push_back({Step::Kind::output, "\n", placeAt(number, from), true, {}});
+            t.entries.push_back({Entry::Kind::output, "\n", placeAt(number, from), true, {}});
         else
-            step(Step::Kind::output, rest, placeAt(number, from), !rest.noLineEnd);
+            entry(Entry::Kind::output, rest, placeAt(number, from), !rest.noLineEnd);
     }
 
     void outputLine(const std::string& line, long number)
     {
         Piece output = scan(line, number, 0, Mode::output);
         bool answered = output.stop < line.size();
-        step(Step::Kind::output, output, {number, 1}, !answered && !output.noLineEnd);
+        entry(Entry::Kind::output, output, {number, 1}, !answered && !output.noLineEnd);
         if (!answered)
             return;
         if (inputEnded)
             throw malformedAt(number, output.stop, "an answer typed after the end of input (^D) or Ctrl-C (^C)");
         Piece typed = scan(line, number, output.stop + 1, Mode::typed);
         bool ended = typed.stop < line.size();
-        step(Step::Kind::typed, typed, placeAt(number, output.stop + 1), !ended);
+        entry(Entry::Kind::typed, typed, placeAt(number, output.stop + 1), !ended);
         if (!ended)
             return;
         bool interrupt = line[typed.stop + 1] == 'C';
-        t.steps.push_back(
-            {interrupt ? Step::Kind::interrupt : Step::Kind::endOfInput, "", placeAt(number, typed.stop), false, {}});
+        t.entries.push_back(
+            {interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, "", placeAt(number, typed.stop), false, {}});
         inputEnded = true;
         if (!interrupt)
             afterEnd(line, number, typed.stop + 2);
@@ -401,48 +401,48 @@ Transcript Transcript::parse(std::string text)
     return t;
 }
 
-Place Transcript::placeOf(const Step& step, std::size_t at) const
+Place Transcript::placeOf(const Entry& entry, std::size_t at) const
 {
-    if (step.place.line < 1 || step.place.line > lineCount())
-        return step.place;
-    // The step's lines read again as they were, each from where its text
+    if (entry.place.line < 1 || entry.place.line > lineCount())
+        return entry.place;
+    // The entry's lines read again as they were, each from where its text
     // starts, till the byte's line.
-    std::size_t from = static_cast<std::size_t>(step.place.column) - 1;
-    for (long number = step.place.line; number < lineCount(); ++number) {
+    std::size_t from = static_cast<std::size_t>(entry.place.column) - 1;
+    for (long number = entry.place.line; number < lineCount(); ++number) {
         std::string text = line(number);
-        Piece piece = scan(text, number, from, modeOf(step.kind), at);
+        Piece piece = scan(text, number, from, modeOf(entry.kind), at);
         if (at < piece.text.size())
             return piece.found;
         at -= piece.text.size();
         if (at == 0 || piece.stop < text.size() || piece.noLineEnd)
             return placeAt(number, text.size());  // the line end
         --at;
-        from = static_cast<std::size_t>(Reader::continuesAt(step.kind)) - 1;
+        from = static_cast<std::size_t>(Reader::continuesAt(entry.kind)) - 1;
     }
-    return step.place;
+    return entry.place;
 }
 
 std::string Transcript::write() const
 {
     TranscriptWriter writer;
-    for (const Step& step : steps)
-        writer.add(step);
+    for (const Entry& entry : entries)
+        writer.add(entry);
     return TranscriptWriter::header(command, piped) + TranscriptWriter::exerciseLines(exercise) + writer.take() +
            writer.ending(ending, predictions);
 }
 
-void Transcript::add(Step::Kind kind, const std::string& bytes)
+void Transcript::add(Entry::Kind kind, const std::string& bytes)
 {
-    if (bytes.empty() && kind != Step::Kind::endOfInput && kind != Step::Kind::interrupt)
+    if (bytes.empty() && kind != Entry::Kind::endOfInput && kind != Entry::Kind::interrupt)
         return;
-    if (!steps.empty() && steps.back().kind == kind && kind != Step::Kind::endOfInput &&
-        kind != Step::Kind::interrupt && !steps.back().terminalOnly) {
-        Step& last = steps.back();
+    if (!entries.empty() && entries.back().kind == kind && kind != Entry::Kind::endOfInput &&
+        kind != Entry::Kind::interrupt && !entries.back().terminalOnly) {
+        Entry& last = entries.back();
         if (!last.address.empty())
             last.address.resize(last.text.size() + bytes.size(), false);
         last.text += bytes;
     } else {
-        steps.push_back({kind, bytes, {}, false, {}});
+        entries.push_back({kind, bytes, {}, false, {}});
     }
 }
 
@@ -450,53 +450,53 @@ void Transcript::addOutput(const std::string& bytes)
 {
     // The line end right after the end of input is the one a program
     // writes to the terminal there.
-    if (!steps.empty() && steps.back().kind == Step::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
-        steps.push_back({Step::Kind::output, "\n", {}, true, {}});
-        add(Step::Kind::output, bytes.substr(1));
+    if (!entries.empty() && entries.back().kind == Entry::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
+        entries.push_back({Entry::Kind::output, "\n", {}, true, {}});
+        add(Entry::Kind::output, bytes.substr(1));
         return;
     }
-    add(Step::Kind::output, bytes);
+    add(Entry::Kind::output, bytes);
 }
 
 void Transcript::addError(const std::string& bytes)
 {
-    add(Step::Kind::error, bytes);
+    add(Entry::Kind::error, bytes);
 }
 
 void Transcript::addTyped(const std::string& bytes)
 {
-    steps.push_back({Step::Kind::typed, bytes, {}, false, {}});
+    entries.push_back({Entry::Kind::typed, bytes, {}, false, {}});
 }
 
 void Transcript::addEndOfInput()
 {
-    add(Step::Kind::endOfInput, "");
+    add(Entry::Kind::endOfInput, "");
 }
 
 void Transcript::addInterrupt()
 {
-    add(Step::Kind::interrupt, "");
+    add(Entry::Kind::interrupt, "");
 }
 
 void Transcript::markAddresses()
 {
-    for (Step& step : steps)
-        markAddresses(step);
+    for (Entry& entry : entries)
+        markAddresses(entry);
 }
 
-void Transcript::markAddresses(Step& step)
+void Transcript::markAddresses(Entry& entry)
 {
-    if (step.kind != Step::Kind::output)
+    if (entry.kind != Entry::Kind::output)
         return;
-    for (std::size_t at = 0; at < step.text.size(); ++at) {
+    for (std::size_t at = 0; at < entry.text.size(); ++at) {
         // An address stands alone: not the tail of a word or a number.
-        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(step.text[at - 1])) == 0;
-        std::size_t length = alone ? Transcript::addressAt(step.text, at) : 0;
+        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(entry.text[at - 1])) == 0;
+        std::size_t length = alone ? Transcript::addressAt(entry.text, at) : 0;
         if (length == 0)
             continue;
-        step.address.resize(step.text.size(), false);
-        std::fill(step.address.begin() + static_cast<std::ptrdiff_t>(at),
-                  step.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
+        entry.address.resize(entry.text.size(), false);
+        std::fill(entry.address.begin() + static_cast<std::ptrdiff_t>(at),
+                  entry.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
         at += length - 1;
     }
 }
@@ -504,15 +504,17 @@ void Transcript::markAddresses(Step& step)
 std::string Transcript::input() const
 {
     std::string typed;
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].kind == Step::Kind::typed && !(i + 1 < steps.size() && steps[i + 1].kind == Step::Kind::interrupt))
-            typed += steps[i].text;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].kind == Entry::Kind::typed &&
+            !(i + 1 < entries.size() && entries[i + 1].kind == Entry::Kind::interrupt))
+            typed += entries[i].text;
     return typed;
 }
 
 bool Transcript::interrupted() const
 {
-    return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.kind == Step::Kind::interrupt; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const Entry& entry) { return entry.kind == Entry::Kind::interrupt; });
 }
 
 std::string Transcript::line(long number) const

@@ -13,15 +13,19 @@
 struct Place {
     long line = 0;
     long column = 0;
+
+    bool operator==(const Place& other) const { return line == other.line && column == other.column; }
 };
 
-struct Step {
+// One entry of a transcript: a run of output or of standard error, an
+// answer typed, ^D or ^C.
+struct Entry {
     // endOfInput is ^D; interrupt is ^C, pressed after the typed text
     // before it, which it throws away.
     enum class Kind : unsigned char { output, typed, endOfInput, error, interrupt };
     Kind kind = Kind::output;
     std::string text;  // the bytes written or typed; empty at ^D and ^C
-    Place place;       // where the step begins; Transcript::placeOf finds each byte
+    Place place;       // where the entry begins; Transcript::placeOf finds each byte
     // The line end a program writes to a terminal when its input ends
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
@@ -93,7 +97,7 @@ public:
     // The transcript text: parse(write()) gives the same session back.
     std::string write() const;
 
-    // Building a session step by step, as it is recorded.
+    // Building a session entry by entry, as it is recorded.
     void addOutput(const std::string& bytes);
     void addError(const std::string& bytes);
     void addTyped(const std::string& bytes);
@@ -102,7 +106,7 @@ public:
     void addInterrupt();
     // Marks every address (0x and hex digits) in the output as one.
     void markAddresses();
-    static void markAddresses(Step& step);
+    static void markAddresses(Entry& entry);
 
     // What a piped replay feeds the program: every answer with its line
     // end, up to the end of input; not the text that ^C throws away.
@@ -112,17 +116,17 @@ public:
     // The transcript's own line (counted from 1), for showing context.
     std::string line(long number) const;
     long lineCount() const { return static_cast<long>(lineStarts.size()); }
-    // Where byte `at` of a step parsed from the text stands; the step's
+    // Where byte `at` of an entry parsed from the text stands; the entry's
     // own place for one recorded.  It is found again from the text, so
     // that a transcript costs no place a byte.
-    Place placeOf(const Step& step, std::size_t at) const;
+    Place placeOf(const Entry& entry, std::size_t at) const;
 
     std::string command;  // the program named on the first line, if it is
     // Replayed piped only: its input is none a terminal could type, or
     // answers typed ahead that a terminal would show elsewhere.
     bool piped = false;
     // A deque: one long session grows it without a copy of all it holds.
-    std::deque<Step> steps;
+    std::deque<Entry> entries;
     Exercise exercise;
     std::vector<Prediction> predictions;
     Ending ending;
@@ -142,7 +146,7 @@ public:
     static std::string escaped(const std::string& bytes, bool typed);
 
 private:
-    void add(Step::Kind kind, const std::string& bytes);
+    void add(Entry::Kind kind, const std::string& bytes);
 
     std::string source;                   // the text parsed, whole
     std::vector<std::size_t> lineStarts;  // where each of its lines starts

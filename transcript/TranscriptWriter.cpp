@@ -53,26 +53,26 @@ std::string TranscriptWriter::mistakeWord(const std::string& name)
     return word;
 }
 
-void TranscriptWriter::add(const Step& step)
+void TranscriptWriter::add(const Entry& entry)
 {
-    switch (step.kind) {
-    case Step::Kind::output:
-        output(step);
+    switch (entry.kind) {
+    case Entry::Kind::output:
+        output(entry);
         break;
-    case Step::Kind::error:
-        error(step);
+    case Entry::Kind::error:
+        error(entry);
         break;
-    case Step::Kind::typed:
-        typed(step);
+    case Entry::Kind::typed:
+        typed(entry);
         break;
-    case Step::Kind::endOfInput:
+    case Entry::Kind::endOfInput:
         endOfInput();
         break;
-    case Step::Kind::interrupt:
+    case Entry::Kind::interrupt:
         interrupt();
         break;
     }
-    typing = step.kind == Step::Kind::typed && open;
+    typing = entry.kind == Entry::Kind::typed && open;
 }
 
 std::string TranscriptWriter::take()
@@ -130,38 +130,38 @@ void TranscriptWriter::endLine(const char* mark)
     afterEnd = false;
 }
 
-void TranscriptWriter::output(const Step& step)
+void TranscriptWriter::output(const Entry& entry)
 {
-    if (step.terminalOnly && afterEnd) {
+    if (entry.terminalOnly && afterEnd) {
         endLine("");
         return;
     }
     // A line end of the program's own right after ^D must not read as
     // the terminal's: the ^D line ends without one.
-    if (afterEnd && !step.text.empty() && step.text[0] == '\n')
+    if (afterEnd && !entry.text.empty() && entry.text[0] == '\n')
         endLine("\\c");
     afterEnd = false;
-    for (std::size_t i = 0; i < step.text.size(); ++i) {
-        char c = step.text[i];
+    for (std::size_t i = 0; i < entry.text.size(); ++i) {
+        char c = entry.text[i];
         if (c == '\n') {
             endLine("");
             continue;
         }
-        bool address = i < step.address.size() && step.address[i];
-        if (address && (i == 0 || !step.address[i - 1]))
+        bool address = i < entry.address.size() && entry.address[i];
+        if (address && (i == 0 || !entry.address[i - 1]))
             line += "\\{";
         escapeInto(line, c, false, !open && !address);
         open = true;
-        if (address && (i + 1 == step.text.size() || !step.address[i + 1]))
+        if (address && (i + 1 == entry.text.size() || !entry.address[i + 1]))
             line += "\\}";
     }
 }
 
-void TranscriptWriter::error(const Step& step)
+void TranscriptWriter::error(const Entry& entry)
 {
     if (open)
         endLine("\\c");
-    for (char c : step.text) {
+    for (char c : entry.text) {
         if (!open)
             line = "! ";
         open = true;
@@ -174,12 +174,12 @@ void TranscriptWriter::error(const Step& step)
         endLine("\\c");
 }
 
-void TranscriptWriter::typed(const Step& step)
+void TranscriptWriter::typed(const Entry& entry)
 {
-    bool enter = !step.text.empty() && step.text.back() == '\n';
+    bool enter = !entry.text.empty() && entry.text.back() == '\n';
     line += '`';
-    for (std::size_t i = 0; i + (enter ? 1 : 0) < step.text.size(); ++i)
-        escapeInto(line, step.text[i], true, false);
+    for (std::size_t i = 0; i + (enter ? 1 : 0) < entry.text.size(); ++i)
+        escapeInto(line, entry.text[i], true, false);
     open = true;
     if (enter)
         endLine("");

@@ -1,5 +1,5 @@
-// Writes a session's steps as transcript lines, one step at a time: the
-// lines a step ends can be taken at once, and the lines that would end the
+// Writes a session's entries as transcript lines, one entry at a time: the
+// lines an entry ends can be taken at once, and the lines that would end the
 // transcript asked for at any time, as a session that goes on is saved.
 // Transcript::write and the page's saved sessions both write through it.
 #pragma once
@@ -10,7 +10,7 @@
 
 class TranscriptWriter {
 public:
-    // The lines before the steps: the command, and [piped] where it is.
+    // The lines before the entries: the command, and [piped] where it is.
     static std::string header(const std::string& command, bool piped);
     // The exercise's lines, which follow the header; none for no exercise.
     static std::string exerciseLines(const Exercise& exercise);
@@ -20,7 +20,7 @@ public:
     // letters and digits joined by hyphens ("Lost link" is "lost-link").
     static std::string mistakeWord(const std::string& name);
 
-    void add(const Step& step);
+    void add(const Entry& entry);
 
     // The lines ended since the last take.
     std::string take();
@@ -42,9 +42,9 @@ public:
 
 private:
     void endLine(const char* mark);
-    void output(const Step& step);
-    void error(const Step& step);
-    void typed(const Step& step);
+    void output(const Entry& entry);
+    void error(const Entry& entry);
+    void typed(const Entry& entry);
     void endOfInput();
     void interrupt();
 

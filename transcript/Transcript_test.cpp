@@ -92,11 +92,11 @@ TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
         EXPECT_EQ(reading.input, transcript.input());
         std::string out;
         std::string err;
-        for (const Step& step : transcript.steps) {
-            if (step.kind == Step::Kind::output && !step.terminalOnly)
-                out += step.text;
-            if (step.kind == Step::Kind::error)
-                err += step.text;
+        for (const Entry& entry : transcript.entries) {
+            if (entry.kind == Entry::Kind::output && !entry.terminalOnly)
+                out += entry.text;
+            if (entry.kind == Entry::Kind::error)
+                err += entry.text;
         }
         EXPECT_EQ(reading.out, out);
         EXPECT_EQ(reading.err, err);
@@ -207,10 +207,10 @@ TEST(Transcript, AnExerciseAndItsPredictionsReadBackAndLeaveTheSessionAsItIs)
     EXPECT_EQ(plain.input(), transcript.input());
     EXPECT_EQ(plain.piped, transcript.piped);
     EXPECT_EQ(plain.ending, transcript.ending);
-    ASSERT_EQ(plain.steps.size(), transcript.steps.size());
-    for (std::size_t i = 0; i < plain.steps.size(); ++i) {
-        EXPECT_EQ(plain.steps[i].text, transcript.steps[i].text);
-        EXPECT_EQ(plain.steps[i].place.line + 9, transcript.steps[i].place.line);
+    ASSERT_EQ(plain.entries.size(), transcript.entries.size());
+    for (std::size_t i = 0; i < plain.entries.size(); ++i) {
+        EXPECT_EQ(plain.entries[i].text, transcript.entries[i].text);
+        EXPECT_EQ(plain.entries[i].place.line + 9, transcript.entries[i].place.line);
     }
 
     // Written as the session goes, the same lines in the same places.
@@ -243,13 +243,13 @@ TEST(Transcript, APlacePastTwoToThe31IsToldRight)
     EXPECT_EQ("t.t:2:3000000001: not a transcript: a byte that is not printable ASCII", malformed.in("t.t"));
 }
 
-// Lines of output run together into one step, yet each byte is placed on
+// Lines of output run together into one entry, yet each byte is placed on
 // its own line and column, escapes and the terminal's CR included.
-TEST(Transcript, EachByteOfAStepOfManyLinesHasItsPlace)
+TEST(Transcript, EachByteOfAnEntryOfManyLinesHasItsPlace)
 {
     Transcript transcript = Transcript::parse("$ g\nab\n\\x01c\nd `x\n! e\n! \\x02f\n[exit 0]\n");
-    ASSERT_EQ(3u, transcript.steps.size());
-    const Step& output = transcript.steps[0];
+    ASSERT_EQ(3u, transcript.entries.size());
+    const Entry& output = transcript.entries[0];
     EXPECT_EQ(std::string("ab\n\x01") + "c\nd ", output.text);
     const std::vector<std::pair<std::size_t, Place>> places = {{0, {2, 1}}, {2, {2, 3}}, {3, {3, 1}}, {4, {3, 5}},
                                                                {5, {3, 6}}, {6, {4, 1}}, {7, {4, 2}}};
@@ -258,7 +258,7 @@ TEST(Transcript, EachByteOfAStepOfManyLinesHasItsPlace)
         EXPECT_EQ(place.line, transcript.placeOf(output, at).line);
         EXPECT_EQ(place.column, transcript.placeOf(output, at).column);
     }
-    const Step& error = transcript.steps[2];
+    const Entry& error = transcript.entries[2];
     EXPECT_EQ(std::string("e\n\x02") + "f\n", error.text);
     EXPECT_EQ(6, transcript.placeOf(error, 3).line);
     EXPECT_EQ(7, transcript.placeOf(error, 3).column);
@@ -411,11 +411,11 @@ TEST(Transcript, ASessionWrittenAsItGoesIsTheSessionWrittenWhole)
         whole.ending = seed % 3 == 0 ? Ending{0, 0, true} : seed % 3 == 1 ? Ending{130, 2} : Ending{3, 0};
         whole.markAddresses();
         // What Ctrl-C drops is never typed.
-        for (std::size_t i = 0; i < whole.steps.size(); ++i)
+        for (std::size_t i = 0; i < whole.entries.size(); ++i)
             whole.piped =
                 whole.piped ||
-                (whole.steps[i].kind == Step::Kind::typed && !TranscriptWriter::typable(whole.steps[i].text) &&
-                 !(i + 1 < whole.steps.size() && whole.steps[i + 1].kind == Step::Kind::interrupt));
+                (whole.entries[i].kind == Entry::Kind::typed && !TranscriptWriter::typable(whole.entries[i].text) &&
+                 !(i + 1 < whole.entries.size() && whole.entries[i + 1].kind == Entry::Kind::interrupt));
         std::string text = whole.write();
         std::string ending = live.ending(whole.ending);
         taken += live.take();

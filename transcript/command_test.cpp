@@ -444,10 +444,10 @@ TEST(Command, NoSubmissionVanishesAndTheRestStillRun)
 // place that cannot be written is found at once.
 TEST(Command, TheReportsFileIsRefusedBeforeAnythingRuns)
 {
-    std::string mark = scratch() + "report-ran";
+    std::string ranFile = scratch() + "report-ran";
     std::string builds = classOf({});
     std::filesystem::create_directories(builds + "ann");
-    std::ofstream(builds + "ann/greeting") << "#!/bin/sh\necho ran > " + mark + "\n";
+    std::ofstream(builds + "ann/greeting") << "#!/bin/sh\necho ran > " + ranFile + "\n";
     std::filesystem::permissions(builds + "ann/greeting", std::filesystem::perms::owner_all);
     std::string hello = sessionsFolder() + "hello.t";
     std::string text = contentsOf(hello);
@@ -468,7 +468,7 @@ TEST(Command, TheReportsFileIsRefusedBeforeAnythingRuns)
         Outcome refused = transcriptCommand(refusal.arguments);
         EXPECT_EQ(2, refused.status);
         EXPECT_EQ("dsdemos-transcript: " + refusal.message + "\n", refused.err);
-        EXPECT_FALSE(std::filesystem::exists(mark));
+        EXPECT_FALSE(std::filesystem::exists(ranFile));
         EXPECT_EQ(text, contentsOf(hello));
     }
 }
@@ -613,10 +613,10 @@ TEST(Command, APipedSessionIsRecordedAndReplayedThroughPipes)
 // file to run: a shell, or a planted copy under a suite program's name.
 TEST(Command, UpdateRunsNoPathThatATranscriptNames)
 {
-    std::string mark = scratch() + "planted-ran";
+    std::string ranFile = scratch() + "planted-ran";
     std::string planted = scratch() + "planted/pilefixed";
     std::filesystem::create_directories(scratch() + "planted");
-    std::ofstream(planted) << "#!/bin/sh\necho ran > " + mark + "\n";
+    std::ofstream(planted) << "#!/bin/sh\necho ran > " + ranFile + "\n";
     std::filesystem::permissions(planted, std::filesystem::perms::owner_all);
     struct Case {
         std::string command;
@@ -624,7 +624,7 @@ TEST(Command, UpdateRunsNoPathThatATranscriptNames)
     };
     for (const Case& c : {Case{"/bin/sh", 2}, Case{planted, 0}}) {
         SCOPED_TRACE(c.command);
-        std::string text = "$ " + c.command + "\nName: `echo ran > " + mark + "\n[exit 0]\n";
+        std::string text = "$ " + c.command + "\nName: `echo ran > " + ranFile + "\n[exit 0]\n";
         std::string session = saved("named.t", text);
         Outcome updated = transcriptCommand({"update", "--timeout", "2", session});
         EXPECT_EQ(c.status, updated.status) << updated.out << updated.err;
@@ -634,7 +634,7 @@ TEST(Command, UpdateRunsNoPathThatATranscriptNames)
                       updated.err);
             EXPECT_EQ(text, contentsOf(session));
         }
-        EXPECT_FALSE(std::filesystem::exists(mark));
+        EXPECT_FALSE(std::filesystem::exists(ranFile));
     }
 }
 
@@ -800,27 +800,27 @@ TEST(Command, AProgramNotFoundSaysWhereItWasLookedFor)
 
 namespace {
 
-// Processes still running whose environment holds the mark.
-int processesMarkedNow(const std::string& mark)
+// Processes still running whose environment holds the tag.
+int processesTaggedNow(const std::string& tag)
 {
     int found = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream environment(entry.path() / "environ", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
-        found += text.find(mark) != std::string::npos ? 1 : 0;
+        found += text.find(tag) != std::string::npos ? 1 : 0;
     }
     return found;
 }
 
 // The same, once a SIGKILL sent has had time to land: a killed process
 // is gone only once the kernel has torn it down.
-int processesMarked(const std::string& mark)
+int processesTagged(const std::string& tag)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int found = processesMarkedNow(mark);
+    int found = processesTaggedNow(tag);
     while (found > 0 && std::chrono::steady_clock::now() < deadline) {
         ::usleep(10000);
-        found = processesMarkedNow(mark);
+        found = processesTaggedNow(tag);
     }
     return found;
 }
@@ -831,20 +831,20 @@ int processesMarked(const std::string& mark)
 // session, exits at once: check and record say so, and leave none behind.
 TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
 {
-    std::string mark = "DSDEMOS_LEFTOVER_MARK=" + std::to_string(::getpid());
-    ::setenv("DSDEMOS_LEFTOVER_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string tag = "DSDEMOS_LEFTOVER_TAG=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_LEFTOVER_TAG", tag.substr(tag.find('=') + 1).c_str(), 1);
     std::string session = saved("forks.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
     for (const char* program : {"misbehaving_leavesChildren", "misbehaving_leavesADaemon"}) {
         SCOPED_TRACE(program);
         Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture(program)});
         EXPECT_EQ(0, checked.status) << checked.out << checked.err;
-        EXPECT_EQ(0, processesMarked(mark));
+        EXPECT_EQ(0, processesTagged(tag));
         Outcome recorded = transcriptCommand({"record", "--timeout", "2", fixture(program)}, "Ann\n");
         EXPECT_EQ(0, recorded.status) << recorded.err;
         EXPECT_EQ("$ " + fixture(program) + "\nName: `Ann\nHello, Ann!\n[exit 0]\n", recorded.out);
-        EXPECT_EQ(0, processesMarked(mark));
+        EXPECT_EQ(0, processesTagged(tag));
     }
-    ::unsetenv("DSDEMOS_LEFTOVER_MARK");
+    ::unsetenv("DSDEMOS_LEFTOVER_TAG");
 }
 
 // The driver ends what a program forked with the program, whichever way
@@ -852,8 +852,8 @@ TEST(Command, NothingAProgramForksOutlivesCheckOrRecord)
 // driver's end of the group can end them.
 TEST(Driver, AProgramsOwnChildrenEndWithIt)
 {
-    std::string mark = "DSDEMOS_DRIVER_MARK=" + std::to_string(::getpid());
-    ::setenv("DSDEMOS_DRIVER_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string tag = "DSDEMOS_DRIVER_TAG=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_DRIVER_TAG", tag.substr(tag.find('=') + 1).c_str(), 1);
     const std::string program = fixture("misbehaving_leavesChildren");
     {
         PipeChild child(program, PipeChild::Setup{});
@@ -861,30 +861,30 @@ TEST(Driver, AProgramsOwnChildrenEndWithIt)
         Outcome outcome = child.finish(std::chrono::seconds(5));
         EXPECT_EQ(0, outcome.status) << outcome.err;
     }
-    EXPECT_EQ(0, processesMarked(mark));
+    EXPECT_EQ(0, processesTagged(tag));
     {
         PtyChild terminal(program);
         ASSERT_TRUE(terminal.started());
         terminal.waitForInput(std::chrono::seconds(5));
-        terminal.type("Ann\n");
+        terminal.send("Ann\n");
         EXPECT_EQ(PtyChild::State::ended, terminal.awaitEnd(std::chrono::seconds(5)));
     }
-    EXPECT_EQ(0, processesMarked(mark));
-    ::unsetenv("DSDEMOS_DRIVER_MARK");
+    EXPECT_EQ(0, processesTagged(tag));
+    ::unsetenv("DSDEMOS_DRIVER_TAG");
 }
 
 namespace {
 
-// The command's own process among those marked: it runs in a session of
+// The command's own process among those tagged: it runs in a session of
 // its own, so the test signals it by its number.
-pid_t commandMarked(const std::string& mark)
+pid_t commandTagged(const std::string& tag)
 {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream environment(entry.path() / "environ", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
         std::error_code error;
         std::string exe = std::filesystem::read_symlink(entry.path() / "exe", error).string();
-        if (text.find(mark) != std::string::npos && exe == command)
+        if (text.find(tag) != std::string::npos && exe == command)
             return static_cast<pid_t>(std::stol(entry.path().filename().string()));
     }
     return 0;
@@ -896,8 +896,8 @@ pid_t commandMarked(const std::string& mark)
 // signal, as a grader that is stopped must.
 TEST(Command, StoppingTheCommandEndsItsPrograms)
 {
-    std::string mark = "DSDEMOS_STOP_MARK=" + std::to_string(::getpid());
-    ::setenv("DSDEMOS_STOP_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string tag = "DSDEMOS_STOP_TAG=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_STOP_TAG", tag.substr(tag.find('=') + 1).c_str(), 1);
     std::string session = saved("stopped.t", "Name: `Ann\nHello, Ann!\n[exit 0]\n");
     std::string again = saved("stopped-again.t", "Name: `Bob\nHello, Bob!\n[exit 0]\n");
     for (int stop : {SIGTERM, SIGINT, SIGHUP}) {
@@ -907,26 +907,26 @@ TEST(Command, StoppingTheCommandEndsItsPrograms)
         PipeChild child(command, setup);
         // Both programs started, and the command waiting on them.
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (processesMarkedNow(mark) < 3 && std::chrono::steady_clock::now() < deadline)
+        while (processesTaggedNow(tag) < 3 && std::chrono::steady_clock::now() < deadline)
             ::usleep(10000);
-        ASSERT_EQ(3, processesMarkedNow(mark));
-        pid_t running = commandMarked(mark);
+        ASSERT_EQ(3, processesTaggedNow(tag));
+        pid_t running = commandTagged(tag);
         ASSERT_GT(running, 0);
         ASSERT_EQ(0, ::kill(running, stop));
         Outcome stopped = child.finish(std::chrono::seconds(20));
         EXPECT_FALSE(stopped.timedOut);
         EXPECT_EQ(stop, stopped.signal);
-        EXPECT_EQ(0, processesMarked(mark));
+        EXPECT_EQ(0, processesTagged(tag));
     }
-    ::unsetenv("DSDEMOS_STOP_MARK");
+    ::unsetenv("DSDEMOS_STOP_TAG");
 }
 
 // A daemon one pair leaves is ended once that pair is done, not at the end
 // of the whole run, where it would slow every pair after it.
 TEST(Command, ADaemonEndsWithItsPairNotWithTheRun)
 {
-    std::string mark = "DSDEMOS_DAEMON_MARK=" + std::to_string(::getpid());
-    ::setenv("DSDEMOS_DAEMON_MARK", mark.substr(mark.find('=') + 1).c_str(), 1);
+    std::string tag = "DSDEMOS_DAEMON_TAG=" + std::to_string(::getpid());
+    ::setenv("DSDEMOS_DAEMON_TAG", tag.substr(tag.find('=') + 1).c_str(), 1);
     std::string daemon = fixture("misbehaving_leavesADaemon");
     std::string waiting = fixture("misbehaving_neverReads");
     std::string first = saved("daemon.t", "$ misbehaving_leavesADaemon\nName: `Ann\nHello, Ann!\n[exit 0]\n");
@@ -941,7 +941,7 @@ TEST(Command, ADaemonEndsWithItsPairNotWithTheRun)
             std::ifstream environment(entry.path() / "environ", std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
             std::error_code error;
-            found += text.find(mark) != std::string::npos &&
+            found += text.find(tag) != std::string::npos &&
                              std::filesystem::read_symlink(entry.path() / "exe", error).string() == program
                          ? 1
                          : 0;
@@ -955,8 +955,8 @@ TEST(Command, ADaemonEndsWithItsPairNotWithTheRun)
     EXPECT_EQ(0, runs(daemon));
     Outcome checked = child.finish(std::chrono::seconds(30));
     EXPECT_EQ(1, checked.status) << checked.out << checked.err;
-    EXPECT_EQ(0, processesMarked(mark));
-    ::unsetenv("DSDEMOS_DAEMON_MARK");
+    EXPECT_EQ(0, processesTagged(tag));
+    ::unsetenv("DSDEMOS_DAEMON_TAG");
 }
 
 // What exec refuses is no session: exit status 2, and why.

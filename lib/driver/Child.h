@@ -25,6 +25,11 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
+    // Where a wait ended: the program waits for input with all it wrote
+    // read, or it has ended, or neither within the limit, or it wrote past
+    // the output cap and was stopped.
+    enum class State { waiting, ended, timedOut, flooded };
+
     // What the program is doing now, as the kernel tells it: for the
     // report of one that hangs ("running, in no system call").
     std::string doing() const;

@@ -141,16 +141,16 @@ bool PipeChild::awaitPipes(Clock::time_point deadline)
     if (collecting && exitNotice < 0)
         left = std::min(left, std::chrono::milliseconds(10));
     ::poll(fds, count, static_cast<int>(left.count()));
-    if (out >= 0 && !drain(out, outcome.out)) {
+    if (out >= 0 && !drain(out, result.out)) {
         ::close(out);
         out = -1;
     }
-    if (err >= 0 && !drain(err, outcome.err)) {
+    if (err >= 0 && !drain(err, result.err)) {
         ::close(err);
         err = -1;
     }
-    if (overCap(outcome.out.size() + outcome.err.size())) {
-        outcome.flooded = true;
+    if (overCap(result.out.size() + result.err.size())) {
+        result.flooded = true;
         stopReading();
         if (err >= 0) {
             ::close(err);
@@ -163,9 +163,9 @@ bool PipeChild::awaitPipes(Clock::time_point deadline)
 void PipeChild::drainPipes()
 {
     if (out >= 0)
-        drain(out, outcome.out);
+        drain(out, result.out);
     if (err >= 0)
-        drain(err, outcome.err);
+        drain(err, result.err);
 }
 
 void PipeChild::send(const std::string& bytes)
@@ -176,14 +176,14 @@ void PipeChild::send(const std::string& bytes)
 
 const std::string& PipeChild::waitForOutput(std::size_t count, std::chrono::milliseconds limit)
 {
-    pump(Clock::now() + limit, [&] { return outcome.out.size() >= count || out < 0; });
-    return outcome.out;
+    pump(Clock::now() + limit, [&] { return result.out.size() >= count || out < 0; });
+    return result.out;
 }
 
 const std::string& PipeChild::waitForError(std::size_t count, std::chrono::milliseconds limit)
 {
-    pump(Clock::now() + limit, [&] { return outcome.err.size() >= count || err < 0; });
-    return outcome.err;
+    pump(Clock::now() + limit, [&] { return result.err.size() >= count || err < 0; });
+    return result.err;
 }
 
 void PipeChild::stopReading()
@@ -202,7 +202,7 @@ void PipeChild::closeInput()
 
 void PipeChild::reap(Clock::time_point deadline)
 {
-    while (!outcome.flooded && !ended() && Clock::now() < deadline) {
+    while (!result.flooded && !ended() && Clock::now() < deadline) {
         if (exitNotice >= 0) {
             pollfd notice{exitNotice, POLLIN, 0};
             ::poll(&notice, 1, static_cast<int>(timeLeft(deadline).count()));
@@ -211,20 +211,20 @@ void PipeChild::reap(Clock::time_point deadline)
         }
     }
     if (!ended()) {
-        outcome.timedOut = !outcome.flooded;
-        if (outcome.timedOut)
-            outcome.doing = doing();
+        result.timedOut = !result.flooded;
+        if (result.timedOut)
+            result.doing = doing();
     }
-    readWaitStatus(endNow(), outcome.status, outcome.signal);
+    readWaitStatus(endNow(), result.status, result.signal);
 }
 
-bool PipeChild::waitsForInput(std::chrono::milliseconds limit)
+PipeChild::State PipeChild::waitForInput(std::chrono::milliseconds limit)
 {
     auto deadline = Clock::now() + limit;
     collecting = true;
     // Seen blocked twice, a tick apart: not in passing between two reads.
     int seen = 0;
-    while (!outcome.flooded && !ended() && Clock::now() < deadline) {
+    while (!result.flooded && !ended() && Clock::now() < deadline) {
         int unread = 0;
         bool emptied = pending.empty() && (in < 0 || (::ioctl(in, FIONREAD, &unread) == 0 && unread == 0));
         seen = emptied && readsStandardInput(pid) ? seen + 1 : 0;
@@ -235,9 +235,9 @@ bool PipeChild::waitsForInput(std::chrono::milliseconds limit)
     }
     collecting = false;
     if (seen < 2)
-        return false;
+        return result.flooded ? State::flooded : ended() ? State::ended : State::timedOut;
     drainPipes();
-    return true;
+    return State::waiting;
 }
 
 void PipeChild::interrupt()
@@ -264,16 +264,17 @@ Outcome PipeChild::finishWhileWriting(std::chrono::milliseconds limit)
     return collect(limit, true);
 }
 
-Outcome PipeChild::awaitEnd(std::chrono::milliseconds limit)
+PipeChild::State PipeChild::awaitEnd(std::chrono::milliseconds limit)
 {
-    return collect(limit);
+    collect(limit);
+    return result.flooded ? State::flooded : result.timedOut ? State::timedOut : State::ended;
 }
 
 Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
 {
     auto deadline = Clock::now() + limit;
     collecting = true;
-    auto written = [&] { return outcome.out.size() + outcome.err.size(); };
+    auto written = [&] { return result.out.size() + result.err.size(); };
     std::size_t before = written();
     // While it writes, the limit is looked at a tenth at a time, and counts
     // again from each look that finds more written.
@@ -283,12 +284,12 @@ Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
             before = written();
             deadline = Clock::now() + limit;
         } else if (Clock::now() >= deadline) {
-            outcome.timedOut = true;
+            result.timedOut = true;
             break;
         }
     }
     // All the program wrote before it ended is in the pipes by now.
-    if (!outcome.flooded)
+    if (!result.flooded)
         drainPipes();
     stopReading();
     if (err >= 0) {
@@ -296,7 +297,7 @@ Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
         err = -1;
     }
     reap(deadline);
-    return outcome;
+    return result;
 }
 
 Outcome run(const std::string& program, const std::string& input, PipeChild::Streams streams)

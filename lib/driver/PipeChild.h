@@ -72,13 +72,16 @@ public:
     Outcome finishWhileWriting(std::chrono::milliseconds limit);
 
     // Collects the rest of the output and the exit status while standard
-    // input stays open: the program has to end by itself.
-    Outcome awaitEnd(std::chrono::milliseconds limit);
+    // input stays open: the program has to end by itself.  outcome() then
+    // holds them.
+    State awaitEnd(std::chrono::milliseconds limit);
 
     // Moves output until the program blocks reading its standard input
-    // with nothing left to read; false when it ends, floods or the limit
-    // passes first.
-    bool waitsForInput(std::chrono::milliseconds limit);
+    // with nothing left to read, or it ends, floods or the limit passes.
+    State waitForInput(std::chrono::milliseconds limit);
+
+    // What the program wrote so far, and how it ended once it has.
+    const Outcome& outcome() const { return result; }
 
     // Ctrl-C as a pipe has it: SIGINT to the program.
     void interrupt();
@@ -105,7 +108,7 @@ private:
     int err = -1;
     std::string pending;
     bool closeWhenSent = false;
-    Outcome outcome;
+    Outcome result;
 };
 
 // The whole exchange at once: input in, everything out.

@@ -19,7 +19,7 @@ constexpr std::chrono::microseconds tick{250};
 
 // Written to the terminal by the driver, behind what the program wrote:
 // once it comes through, so has all before it.
-const std::string mark = "\x1b\x1b\x1b\x1b DSDEMOS \x1b\x1b\x1b\x1b";
+const std::string sentinel = "\x1b\x1b\x1b\x1b DSDEMOS \x1b\x1b\x1b\x1b";
 
 }  // namespace
 
@@ -111,13 +111,13 @@ bool PtyChild::read(std::chrono::microseconds wait)
         ::close(errorPipe);
         errorPipe = -1;
     }
-    // The mark may come whenever the screen is read, even with the last
+    // The sentinel may come whenever the screen is read, even with the last
     // bytes before the program's end.
-    std::size_t at = markAwaited ? shown.find(mark, markFrom) : std::string::npos;
+    std::size_t at = sentinelAwaited ? shown.find(sentinel, sentinelFrom) : std::string::npos;
     if (at != std::string::npos) {
-        shown.erase(at, mark.size());
-        before -= std::min(before, mark.size());
-        markAwaited = false;
+        shown.erase(at, sentinel.size());
+        before -= std::min(before, sentinel.size());
+        sentinelAwaited = false;
     }
     return shown.size() + errorText.size() > before;
 }
@@ -153,22 +153,22 @@ bool PtyChild::reaped()
     return true;
 }
 
-// The terminal passes what the program wrote on a moment later; the mark
+// The terminal passes what the program wrote on a moment later; the sentinel
 // goes the same way behind it, so nothing is left to guess with a clock.
 void PtyChild::catchUp(Clock::time_point deadline)
 {
     int side = ::open(terminalName.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (side < 0)
         return;
-    markFrom = shown.size();
-    ssize_t put = ::write(side, mark.data(), mark.size());
+    sentinelFrom = shown.size();
+    ssize_t put = ::write(side, sentinel.data(), sentinel.size());
     ::close(side);
-    if (put != static_cast<ssize_t>(mark.size()))
+    if (put != static_cast<ssize_t>(sentinel.size()))
         return;
-    markAwaited = true;
+    sentinelAwaited = true;
     // The way lies open again, even once the program has gone.
     open = true;
-    pump(deadline, [&] { return !markAwaited; });
+    pump(deadline, [&] { return !sentinelAwaited; });
 }
 
 bool PtyChild::flooded() const
@@ -201,7 +201,7 @@ PtyChild::State PtyChild::waitForInput(std::chrono::milliseconds limit)
     }
 }
 
-void PtyChild::type(const std::string& keys)
+void PtyChild::send(const std::string& keys)
 {
     blocksWhenTyped = blocks();
     std::size_t sent = 0;
@@ -235,7 +235,7 @@ PtyChild::State PtyChild::awaitEnd(std::chrono::milliseconds limit)
     if (reaped()) {
         // The terminal echoes a line after it has handed the line over: a
         // program that ends at once may be gone before its echo is on the
-        // way, and the mark brings it.
+        // way, and the sentinel brings it.
         catchUp(deadline);
         return State::ended;
     }

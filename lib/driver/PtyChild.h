@@ -22,9 +22,6 @@ public:
         std::chrono::milliseconds settle{10};
     };
 
-    // Where a wait for input ended.
-    enum class State { waiting, ended, timedOut, flooded };
-
     // Throws CannotRun when the program cannot be started.
     explicit PtyChild(const std::string& program);
     PtyChild(const std::string& program, const Setup& setup);
@@ -41,10 +38,10 @@ public:
     State waitForInput(std::chrono::milliseconds limit);
 
     // Keys as typed: a line feed is Enter, "\x04" is Ctrl-D.
-    void type(const std::string& keys);
+    void send(const std::string& keys);
 
     // Waits for the program to end by itself and reads the rest of the
-    // screen; the exit status, or 128 + the signal, as Outcome has it.
+    // screen; status() then gives the exit status, or 128 + the signal.
     State awaitEnd(std::chrono::milliseconds limit);
 
     const std::string& screen() const { return shown; }
@@ -66,8 +63,8 @@ private:
     int master = -1;
     int errorPipe = -1;
     std::string terminalName;  // the program's side, /dev/pts/N
-    bool markAwaited = false;
-    std::size_t markFrom = 0;
+    bool sentinelAwaited = false;
+    std::size_t sentinelFrom = 0;
     bool open = true;
     std::chrono::milliseconds settle;
     std::string shown;

@@ -216,7 +216,8 @@ TEST(Faults, InputThatCannotBeRead)
                 continue;
             SCOPED_TRACE(built.row->name);
             PipeChild child(built.path, row.setup);
-            Outcome got = child.awaitEnd(limit);
+            child.awaitEnd(limit);
+            const Outcome& got = child.outcome();
             EXPECT_FALSE(got.timedOut) << "it did not end in time";
             EXPECT_EQ(1, got.status);
             EXPECT_TRUE(sameBytes("last line on standard error",
@@ -259,7 +260,7 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
             PipeChild child(built.path, sigpipe.setup);
             // A program that waits for an answer with nothing written has
             // lost its prompt: said at once, not once a deadline has passed.
-            if (built.row->group != Group::silent && child.waitsForInput(limit) &&
+            if (built.row->group != Group::silent && child.waitForInput(limit) == PipeChild::State::waiting &&
                 child.waitForOutput(1, std::chrono::milliseconds(0)).empty()) {
                 ADD_FAILURE() << "it waits for input with nothing written";
                 break;
@@ -267,7 +268,8 @@ TEST(Faults, OutputToAPipeWhoseReaderStopsEarly)
             child.waitForOutput(1, limit);
             child.stopReading();
             child.send(firstLine(session(built)));
-            Outcome got = child.awaitEnd(limit);
+            child.awaitEnd(limit);
+            const Outcome& got = child.outcome();
             if (built.row->group == Group::silent) {
                 // All it writes had been read by then.
                 EXPECT_FALSE(got.timedOut);

@@ -76,9 +76,9 @@ TEST(PtyChild, EndOfInputAddsNothingToOutputThatIsNoTerminal)
         PtyChild terminal(built->path, setup);
         ASSERT_TRUE(terminal.started());
         ASSERT_EQ(PtyChild::State::waiting, terminal.waitForInput(milliseconds(5000)));
-        terminal.type(typed.answer);
+        terminal.send(typed.answer);
         ASSERT_EQ(PtyChild::State::waiting, terminal.waitForInput(milliseconds(5000)));
-        terminal.type("\x04");
+        terminal.send("\x04");
         ASSERT_EQ(PtyChild::State::ended, terminal.awaitEnd(milliseconds(5000)));
         Outcome piped = run(built->path, typed.answer);
         // The echo, then standard error, which stays on the screen.

@@ -57,11 +57,12 @@ public:
         Replay replay(transcript, name, program, limits);
         if (flags.anyAddress)
             replay.anyAddress();
-        std::string difference = atTerminal ? replay.atTerminal() : replay.piped();
+        Replay::Differences differences = atTerminal ? replay.atTerminal() : replay.piped();
         stalled = stalled || replay.stalled();
         // Where the page shows no exit status, any will do.
-        if (flags.anyEnding && difference.find(", exit status: ") != std::string::npos)
-            difference.clear();
+        if (flags.anyEnding && !differences.empty() && differences.front().inEnding)
+            differences.clear();
+        std::string difference = replay.report(differences);
         EXPECT_TRUE(difference.empty()) << difference;
     }
 

@@ -20,12 +20,12 @@ Transcript programTranscript(const std::string& program, const std::string& name
 
 namespace {
 
-std::string joined(const Transcript& transcript, Step::Kind kind)
+std::string joined(const Transcript& transcript, Entry::Kind kind)
 {
     std::string bytes;
-    for (const Step& step : transcript.steps)
-        if (step.kind == kind && !step.terminalOnly)
-            bytes += step.text;
+    for (const Entry& entry : transcript.entries)
+        if (entry.kind == kind && !entry.terminalOnly)
+            bytes += entry.text;
     return bytes;
 }
 
@@ -33,10 +33,10 @@ std::string joined(const Transcript& transcript, Step::Kind kind)
 
 std::string pipedOutput(const Transcript& transcript)
 {
-    return joined(transcript, Step::Kind::output);
+    return joined(transcript, Entry::Kind::output);
 }
 
 std::string errorOutput(const Transcript& transcript)
 {
-    return joined(transcript, Step::Kind::error);
+    return joined(transcript, Entry::Kind::error);
 }
