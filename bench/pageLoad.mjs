@@ -217,6 +217,11 @@ async function describing(folder) {
       write: () => {
         last = performance.now();
       },
+      // Each read waits for its answer, and the run never gives the page a
+      // turn of its own.
+      take: () => null,
+      due: () => false,
+      yield: async () => {},
       // Every wait's picture, and no step: 7 walks nothing.
       wants: (kind) => kind === "wait",
       picture: (kind) => {
