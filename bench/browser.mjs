@@ -28,8 +28,8 @@ const commonUsage = "[--node-modules DIR] [--chromium PATH]";
 // for what it cannot read.  Without a page, the web build's is measured.
 export function benchArguments(name, own, usage, pages = Infinity) {
   const options = { ...common };
-  for (const [option, spec] of Object.entries(own))
-    options[option] = spec.type === "number" ? { type: "string", default: String(spec.default) } : spec;
+  for (const [option, kind] of Object.entries(own))
+    options[option] = kind.type === "number" ? { type: "string", default: String(kind.default) } : kind;
   const line = `usage: node bench/${name} ${commonUsage} ${usage}`;
   let parsed;
   try {
@@ -43,8 +43,8 @@ export function benchArguments(name, own, usage, pages = Infinity) {
     console.log(line);
     process.exit(0);
   }
-  for (const [option, spec] of Object.entries(own)) {
-    if (spec.type !== "number") continue;
+  for (const [option, kind] of Object.entries(own)) {
+    if (kind.type !== "number") continue;
     const number = Number(values[option]);
     if (!Number.isInteger(number) || number < 1) {
       console.error(`${name}: --${option} takes a positive whole number, not ${values[option]}\n${line}`);
