@@ -35,8 +35,9 @@ function watch() {
   }).observe({ type: "longtask" });
   addEventListener("keydown", (e) => window.bench.keyDelays.push(performance.now() - e.timeStamp), true);
   new MutationObserver(() => {
-    const { state, replay } = document.body.dataset;
-    window.bench.states.push({ state, replay, at: performance.now() });
+    // An earlier page says data-replay where this one says data-playback.
+    const { state, playback, replay } = document.body.dataset;
+    window.bench.states.push({ state, replay: playback ?? replay, at: performance.now() });
   }).observe(document, {
     subtree: true,
     attributes: true,
