@@ -1,0 +1,30 @@
+// The verdicts of a learner's predictions and performed steps, recomputed
+// from the program's pictures (the JSON descriptions of web/drawing.js) as
+// the page computes them (web/prediction.js, web/stepExercise.js), so that
+// a handed-in file's written verdicts need not be trusted.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Judgement.h"
+
+class Judge {
+public:
+    // A [predicted] line's TEXT against the pictures at the waits before and after its answer.
+    // nullopt: the TEXT cannot be read, or the answer asked nothing (question() would be null),
+    // or its parts and markers are not the ones asked.
+    static std::optional<Judgement> prediction(const nlohmann::json& before, const nlohmann::json& after,
+                                               const std::string& text);
+    // A [performed] line's TEXT's "fields" against the pictures around the step asked.
+    // nullopt: the TEXT cannot be read, or the step asks nothing (stepAsked would be null), or the fields are not the
+    // ones asked.
+    static std::optional<Judgement> step(const nlohmann::json& before, const nlohmann::json& after,
+                                         const std::string& text);
+    // A [predicted] or [performed] TEXT as a reader takes it in: "list: 1 3 5 7; head=1"
+    // (places counted from 1, as the page shows them), "link:0=item 1, free=none"; the
+    // TEXT itself where it cannot be read.
+    static std::string describe(const std::string& text);
+};
