@@ -23,6 +23,12 @@ public:
     // ones asked.
     static std::optional<Judgement> step(const nlohmann::json& before, const nlohmann::json& after,
                                          const std::string& text);
+    // The TEXT of the right answer, for a report to set beside the learners': the prediction
+    // the program's picture after the answer bears out, or the program's own step, numbered
+    // step; nullopt where nothing is asked.
+    static std::optional<std::string> rightPrediction(const nlohmann::json& before, const nlohmann::json& after);
+    static std::optional<std::string> rightStep(const nlohmann::json& before, const nlohmann::json& after,
+                                                long long step);
     // A [predicted] or [performed] TEXT as a reader takes it in: "list: 1 3 5 7; head=1"
     // (places counted from 1, as the page shows them), "link:0=item 1, free=none"; the
     // TEXT itself where it cannot be read.

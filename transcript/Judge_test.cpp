@@ -1,7 +1,7 @@
 // The verdicts recomputed from the pictures at the edges that matter: a
 // TEXT that cannot be read, fields or parts that are not the ones asked,
 // a window, a ring of one, cells whose values hold blanks.  That the judge
-// agrees with the page's script on real pictures is web/tests/judge_agreement.mjs's.
+// agrees with the page's script on real pictures is web/tests/judgeAgreement_test.mjs's.
 
 #include <optional>
 #include <string>
