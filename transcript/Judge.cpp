@@ -19,13 +19,19 @@ using nlohmann::ordered_json;
 // member read as null, truthiness where the script tests one.
 namespace {
 
-const json& member(const json& object, const char* name)
+// The picture's null, for what a picture leaves out.
+const json& nothing()
 {
     static const json none;
+    return none;
+}
+
+const json& member(const json& object, const char* name)
+{
     if (!object.is_object())
-        return none;
+        return nothing();
     auto found = object.find(name);
-    return found == object.end() ? none : *found;
+    return found == object.end() ? nothing() : *found;
 }
 
 bool truthy(const json& value)
@@ -55,7 +61,8 @@ std::string numberText(double value)
         return "NaN";
     if (std::isinf(value))
         return value < 0 ? "-Infinity" : "Infinity";
-    if (value == std::floor(value) && std::fabs(value) < 1e21)
+    // Whole numbers as far as a double counts them exactly.
+    if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0)
         return json(static_cast<long long>(value)).dump();
     return json(value).dump();
 }
@@ -214,18 +221,17 @@ double countOf(const json& part)
     return asNumber(member(part, "count"));
 }
 
-const json& partsArray(const json& description)
-{
-    static const json none = json::array();
-    const json& parts = member(description, "parts");
-    return parts.is_array() ? parts : none;
-}
-
+// A member that is a list, or an empty one.
 const json& arrayMember(const json& object, const char* name)
 {
     static const json none = json::array();
     const json& found = member(object, name);
     return found.is_array() ? found : none;
+}
+
+const json& partsArray(const json& description)
+{
+    return arrayMember(description, "parts");
 }
 
 bool isCells(const json& part)
@@ -241,13 +247,6 @@ bool isLinked(const json& part)
 }
 
 // --- changes.js: an item with its absolute index and its identity
-
-// The picture's null, for what a picture leaves out.
-const json& nothing()
-{
-    static const json none;
-    return none;
-}
 
 struct Item {
     double index = 0;

@@ -75,7 +75,11 @@ TEST(Judge, PredictionIsRightOnlyAsTheProgramHoldsIt)
              unjudged},
         },
         listBefore, listAfter, false);
+    // The right answer in the TEXT's own form, for a report to show.
+    EXPECT_EQ(Judge::rightPrediction(listBefore, listAfter),
+              R"([{"title":"list","values":["1","3","5"],"markers":[{"name":"head","at":0}]}])");
     // An answer that changed nothing asked nothing.
+    EXPECT_FALSE(Judge::rightPrediction(listAfter, listAfter));
     EXPECT_FALSE(Judge::prediction(listAfter, listAfter,
                                    R"([{"title":"list","values":["1","3","5"],"markers":[{"name":"head","at":0}]}])"));
 }
@@ -183,8 +187,12 @@ TEST(Judge, StepOnARingOfOne)
             {"not JSON", "link:1=0", unjudged},
         },
         ringBefore, ringAfter, true);
+    EXPECT_EQ(
+        Judge::rightStep(ringBefore, ringAfter, 2),
+        R"({"step":2,"fields":{"marker:first":"0","marker:rear":"0","marker:node":"1","link:0":"0","link:1":"0","free":""}})");
     // A step that changes nothing asks nothing.
     EXPECT_FALSE(Judge::step(ringAfter, ringAfter, step(json::object())));
+    EXPECT_FALSE(Judge::rightStep(ringAfter, ringAfter, 1));
 }
 
 TEST(Judge, StepOnCellsWithBlanksInTheirValues)
