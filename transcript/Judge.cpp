@@ -1006,7 +1006,8 @@ std::optional<Answer> readStep(const std::string& written)
     for (const auto& [name, value] : read["fields"].items()) {
         if (!value.is_string())
             return std::nullopt;
-        answer.emplace_back(name, value.get<std::string>());
+        // As the page reads its form, white space trimmed.
+        answer.emplace_back(name, trimmed(value.get<std::string>()));
     }
     return answer;
 }
@@ -1071,7 +1072,9 @@ std::optional<Judgement> Judge::prediction(const json& before, const json& after
     if (!said)
         return std::nullopt;
     const std::optional<json> asked = question(before, after);
-    if (!asked || !answersQuestion(*said, *asked))
+    // The form as it was filled, the structure before the answer, is no
+    // prediction: the page does not score it.
+    if (!asked || !answersQuestion(*said, *asked) || *said == *asked)
         return std::nullopt;
     return Judgement{differences(*said, after) == 0, ""};
 }

@@ -15,10 +15,12 @@ class Judge {
 public:
     // A [predicted] line's TEXT against the pictures at the waits before and after its answer.
     // nullopt: the TEXT cannot be read, or the answer asked nothing (question() would be null),
-    // or its parts and markers are not the ones asked.
+    // or its parts and markers are not the ones asked, or it is the form as the page filled it
+    // (the structure before the answer), which the page does not score.
     static std::optional<Judgement> prediction(const nlohmann::json& before, const nlohmann::json& after,
                                                const std::string& text);
-    // A [performed] line's TEXT's "fields" against the pictures around the step asked.
+    // A [performed] line's TEXT's "fields" against the pictures around the step asked, each
+    // value trimmed as the page reads its form.
     // nullopt: the TEXT cannot be read, or the step asks nothing (stepAsked would be null), or the fields are not the
     // ones asked.
     static std::optional<Judgement> step(const nlohmann::json& before, const nlohmann::json& after,

@@ -61,7 +61,10 @@ TEST(Judge, PredictionIsRightOnlyAsTheProgramHoldsIt)
             {"a value wrong", R"([{"title":"list","values":["1","5","3"],"markers":[{"name":"head","at":0}]}])",
              wrong()},
             {"head moved", R"([{"title":"list","values":["1","3","5"],"markers":[{"name":"head","at":2}]}])", wrong()},
-            {"unchanged", R"([{"title":"list","values":["1","3"],"markers":[{"name":"head","at":0}]}])", wrong()},
+            {"unchanged from the form as filled",
+             R"([{"title":"list","values":["1","3"],"markers":[{"name":"head","at":0}]}])", unjudged},
+            {"the old values, the head moved",
+             R"([{"title":"list","values":["1","3"],"markers":[{"name":"head","at":1}]}])", wrong()},
             {"the old form of the line", "list: 1 3 5; head=1", unjudged},
             {"not JSON's whole", R"([{"title":"list","values":["1","3","5"],"markers":[]})", unjudged},
             {"a number for a value", R"([{"title":"list","values":[1,3,5],"markers":[{"name":"head","at":0}]}])",
@@ -174,6 +177,7 @@ TEST(Judge, StepOnARingOfOne)
     expectJudged(
         {
             {"right", step(json::object()), right},
+            {"right, with blanks around", step({{"link:1", " 0\t"}}), right},
             {"bob's link left at null", step({{"link:1", ""}}), wrong("ring-not-closed")},
             {"bob's link at bob", step({{"link:1", "1"}}), wrong("ring-not-closed")},
             {"rear moved before the link", step({{"marker:rear", "1"}}), wrong("pointer-moved-early")},

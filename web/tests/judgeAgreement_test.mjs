@@ -278,6 +278,14 @@ function predictionVerdict(asked, said, after) {
   const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
   const shapeOf = (prediction) => prediction.map(({ title, markers }) => [title, markers.map(({ name }) => name)]);
   if (!same(shapeOf(said), shapeOf(asked))) return null;
+  // The form as it was filled is no prediction: the page does not score it.
+  if (
+    same(
+      said,
+      asked.map(({ title, values, markers }) => ({ title, values, markers })),
+    )
+  )
+    return null;
   return { right: differences(said, after).length === 0, mistake: "" };
 }
 
@@ -336,8 +344,10 @@ function stepsFor(fields, before, random) {
   return texts;
 }
 
-function stepVerdict(fields, answer, after) {
-  if (!fields || !answer) return null;
+// The page's verdict of a step, its form's values trimmed as it reads them.
+function stepVerdict(fields, given, after) {
+  if (!fields || !given) return null;
+  const answer = Object.fromEntries(Object.entries(given).map(([name, value]) => [name, value.trim()]));
   const names = new Set(fields.map((field) => field.name));
   if (names.size !== Object.keys(answer).length || Object.keys(answer).some((name) => !names.has(name))) return null;
   if (wrongFields(fields, answer).length === 0) return { right: true, mistake: "" };
