@@ -9,6 +9,7 @@ import { factoryOf } from "./run.js";
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
+const endOfInput = new Uint8Array([4]);
 
 export const transcriptLimit = 1000000;
 
@@ -58,6 +59,24 @@ export class Tail {
   }
 }
 
+// Copies of events' bytes, cut from blocks of blockBytes; a larger one is
+// an array of its own.
+const blockBytes = 65536;
+let block = new Uint8Array(blockBytes);
+let blockUsed = 0;
+
+function kept(bytes) {
+  if (bytes.length > blockBytes / 4) return bytes.slice();
+  if (blockUsed + bytes.length > blockBytes) {
+    block = new Uint8Array(blockBytes);
+    blockUsed = 0;
+  }
+  const copy = block.subarray(blockUsed, blockUsed + bytes.length);
+  copy.set(bytes);
+  blockUsed += bytes.length;
+  return copy;
+}
+
 export class Session {
   // loadWriter: the writer's factory (emscripten's), once it has loaded.
   constructor(program, loadWriter = () => factoryOf("transcriptWriter")) {
@@ -67,7 +86,8 @@ export class Session {
     // What the screen and the answers gained since the page last took it.
     this.shown = "";
     this.shownDropped = 0;
-    this.answered = "";
+    // The answers' bytes since, decoded once they are taken.
+    this.answered = [];
     this.atLineStart = true;
     this.loadWriter = loadWriter;
     this.writer = null;
@@ -121,10 +141,10 @@ export class Session {
     this.record(ahead ? event.toUpperCase() : event, bytes);
     this.show(text);
     if (kind === "line" || kind === "part") {
-      this.answered += decoder.decode(bytes);
+      this.answered.push(bytes);
       this.answers += 1;
     }
-    if (kind === "part" || kind === "end") this.answered += "\x04";
+    if (kind === "part" || kind === "end") this.answered.push(endOfInput);
   }
 
   // Ctrl-C, with the line typed so far that it dropped: the screen shows
@@ -151,9 +171,17 @@ export class Session {
 
   // The answers typed since the last call.
   takeAnswers() {
-    const text = this.answered;
-    this.answered = "";
-    return text;
+    const pieces = this.answered;
+    this.answered = [];
+    let size = 0;
+    for (const bytes of pieces) size += bytes.length;
+    const all = new Uint8Array(size);
+    let at = 0;
+    for (const bytes of pieces) {
+      all.set(bytes, at);
+      at += bytes.length;
+    }
+    return decoder.decode(all);
   }
 
   // The session in the suite's transcript format, once the writer has
@@ -172,9 +200,12 @@ export class Session {
     return text + this.kept.text() + this.writer.ending(this.end);
   }
 
-  // kind: a kind of transcriptWriterWeb.cpp's events.
+  // kind: a kind of transcriptWriterWeb.cpp's events.  The bytes are the
+  // caller's only for the call (a program's output is a view of its
+  // memory): they are copied, into a shared block, as an array of its own
+  // for each was a good share of an answer's cost.
   record(kind, bytes) {
-    this.events.push([kind, bytes]);
+    this.events.push([kind, kept(bytes)]);
     this.eventBytes += bytes.length;
     if (this.eventBytes >= (this.writer ? batchBytes : loadBytes)) this.write().catch(() => {});
   }
