@@ -243,8 +243,10 @@ struct CarriedCount {
     static inline const Node* node = nullptr;
     static inline const Node* last = nullptr;
     static inline int fromNode = 0;
-    // Where last stands from that node on (-1: not past it).
+    // Where last stands from that node on (-1: not past it); the chain's
+    // tail, the one node in it that leads to null, in a chain no ring.
     static inline int lastFromNode = -1;
+    static inline const Node* tail = nullptr;
     static inline unsigned long run = 0;
 };
 
@@ -265,6 +267,7 @@ struct ChainWalk {
     int carriedAt = -1;
     const Node* reached = nullptr;
     int reachedAt = -1;
+    const Node* tail = nullptr;
     std::array<const Node*, kept> recent{};
 
     // The node at this index where it is among the recent ones, else null.
@@ -275,6 +278,19 @@ struct ChainWalk {
     }
 };
 
+// The locals not settled that lead to null and are not tail, in a chain
+// that is no ring.
+template <typename Node>
+std::size_t leadingToNull(const std::vector<Local<const Node*>>& locals, const std::vector<bool>& settled,
+                          const Node* last, const Node* tail)
+{
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < locals.size() && last == nullptr && tail != nullptr; ++k)
+        if (!settled[k] && locals[k].value->link == nullptr && locals[k].value != tail)
+            ++count;
+    return count;
+}
+
 // With counted, the walk may stop once every local is settled and a
 // window walked, or a window past the deepest local met: the chain's
 // length is known without it.  A local is settled where it is met, at
@@ -282,10 +298,12 @@ struct ChainWalk {
 // leads to a node walked before it is met: as each node has one node
 // before it at most, it stands outside the chain.  With carried (a node
 // whose count onward is known), the walk may stop as with the count once
-// every local is settled and carried is met past the deepest.
+// every local is settled and carried is met past the deepest; what
+// follows carried is then as it was, tail its end, so that a local that
+// leads to null and is not tail stands outside the chain as well.
 template <typename Node>
 ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
-                          bool counted, const Node* carried = nullptr)
+                          bool counted, const Node* carried = nullptr, const Node* tail = nullptr)
 {
     ChainWalk<Node> walk;
     walk.at.assign(locals.size(), -1);
@@ -328,10 +346,13 @@ ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector
         bool pastDeepest = deepest >= 0 && walk.length > deepest + Part::window;
         if (counted && (allSettled || pastDeepest))
             break;
-        if (found == locals.size() && walk.carriedAt > deepest && walk.length >= reach)
+        if (walk.carriedAt > deepest && walk.length >= reach &&
+            found + leadingToNull(locals, settled, last, tail) == locals.size())
             break;
     }
     walk.whole = node == nullptr || node->link == nullptr || endsRing(node, first, last);
+    if (walk.whole && last == nullptr && walk.length > 0)
+        walk.tail = walk.recentAt(walk.length - 1);
     return walk;
 }
 
@@ -373,7 +394,8 @@ int addChain(Part& part, const Moment& now, const Node* first, int known, const 
     using Carried = CarriedCount<Node>;
     const bool carries =
         known < 0 && now.kind == Moment::Kind::step && Carried::run == pictureRun() && Carried::last == last;
-    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, carries ? Carried::node : nullptr);
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, carries ? Carried::node : nullptr,
+                                     carries ? Carried::tail : nullptr);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
     int total = known >= 0 && !walk.whole ? known : walk.length;
@@ -385,6 +407,8 @@ int addChain(Part& part, const Moment& now, const Node* first, int known, const 
         }
         const bool lastPast = walk.reachedAt >= 0 && walk.lastAt >= walk.reachedAt;
         Carried::lastFromNode = lastPast ? walk.lastAt - walk.reachedAt : -1;
+        if (walk.whole)
+            Carried::tail = walk.tail;
         Carried::node = walk.reached;
         Carried::last = last;
         Carried::fromNode = total - walk.reachedAt;

@@ -126,6 +126,11 @@ TEST(ChainWalk, AStepOfAListWithNoCountWalksAWindowOnceAWaitHasCounted)
     seen = pictured(Kind::step, &pushed, &pushed, false);
     EXPECT_EQ(seen[0], length + 1);
     EXPECT_LE(seen[2], 400);
+    // A new node not yet linked: it leads to null and is not the tail.
+    const CountedNode unlinked{-2, {nullptr}};
+    seen = pictured(Kind::step, &pushed, &unlinked, false);
+    EXPECT_EQ(seen[0], length + 1);
+    EXPECT_LE(seen[2], 400);
     picture::passStep();
     seen = pictured(Kind::step, &pushed, &chain[0], false);
     EXPECT_EQ(seen[0], length + 1);
