@@ -59,23 +59,10 @@ export class Tail {
   }
 }
 
-// Copies of events' bytes, cut from blocks of blockBytes; a larger one is
-// an array of its own.
+// What happened is laid out as transcriptAdd reads it, in blocks of at
+// least blockBytes: each event its kind (a byte), the length of its bytes
+// (four bytes, little-endian) and its bytes.
 const blockBytes = 65536;
-let block = new Uint8Array(blockBytes);
-let blockUsed = 0;
-
-function kept(bytes) {
-  if (bytes.length > blockBytes / 4) return bytes.slice();
-  if (blockUsed + bytes.length > blockBytes) {
-    block = new Uint8Array(blockBytes);
-    blockUsed = 0;
-  }
-  const copy = block.subarray(blockUsed, blockUsed + bytes.length);
-  copy.set(bytes);
-  blockUsed += bytes.length;
-  return copy;
-}
 
 export class Session {
   // loadWriter: the writer's factory (emscripten's), once it has loaded.
@@ -92,7 +79,10 @@ export class Session {
     this.loadWriter = loadWriter;
     this.writer = null;
     this.writerLoads = null;
+    // The blocks filled, and the one being filled.
     this.events = [];
+    this.block = new Uint8Array(blockBytes);
+    this.blockUsed = 0;
     this.eventBytes = 0;
     this.kept = new Tail(transcriptLimit);
     // The typed answers so far, as the transcript counts them; the
@@ -202,10 +192,20 @@ export class Session {
 
   // kind: a kind of transcriptWriterWeb.cpp's events.  The bytes are the
   // caller's only for the call (a program's output is a view of its
-  // memory): they are copied, into a shared block, as an array of its own
-  // for each was a good share of an answer's cost.
+  // memory): they are copied into the block, as an array of their own for
+  // each event was a good share of an answer's cost.
   record(kind, bytes) {
-    this.events.push([kind, kept(bytes)]);
+    const size = 5 + bytes.length;
+    if (this.blockUsed + size > this.block.length) {
+      this.endBlock();
+      if (size > this.block.length) this.block = new Uint8Array(size);
+    }
+    const block = this.block;
+    let at = this.blockUsed;
+    block[at] = kind.charCodeAt(0);
+    for (let shift = 0; shift < 32; shift += 8) block[++at] = (bytes.length >>> shift) & 0xff;
+    block.set(bytes, at + 1);
+    this.blockUsed += size;
     this.eventBytes += bytes.length;
     if (this.eventBytes >= (this.writer ? batchBytes : loadBytes)) this.write().catch(() => {});
   }
@@ -226,8 +226,16 @@ export class Session {
     return this.writerLoads;
   }
 
+  endBlock() {
+    if (this.blockUsed === 0) return;
+    this.events.push(this.block.subarray(0, this.blockUsed));
+    this.block = new Uint8Array(blockBytes);
+    this.blockUsed = 0;
+  }
+
   // The lines go to the tail one at a time, so that it lets whole lines go.
   flush() {
+    this.endBlock();
     if (this.events.length > 0) this.writer.add(this.events);
     this.events = [];
     this.eventBytes = 0;
@@ -289,18 +297,15 @@ class Writer {
     );
   }
 
-  // events: [kind, bytes] each, laid out as transcriptAdd reads them.
-  add(events) {
+  // blocks: the events laid out as transcriptAdd reads them.
+  add(blocks) {
     let size = 0;
-    for (const [, bytes] of events) size += 5 + bytes.length;
+    for (const block of blocks) size += block.length;
     const at = this.module._malloc(size);
-    const heap = this.module.HEAPU8;
     let to = at;
-    for (const [kind, bytes] of events) {
-      heap[to] = kind.charCodeAt(0);
-      new DataView(heap.buffer).setUint32(to + 1, bytes.length, true);
-      heap.set(bytes, to + 5);
-      to += 5 + bytes.length;
+    for (const block of blocks) {
+      this.module.HEAPU8.set(block, to);
+      to += block.length;
     }
     this.module._transcriptAdd(this.session, at, size);
     this.module._free(at);
