@@ -278,18 +278,61 @@ struct ChainWalk {
     }
 };
 
-// The locals not settled that lead to null and are not tail, in a chain
-// that is no ring.
+// The step's locals as a walk meets them: each one's index (-1: not
+// met), whether it is settled, how many are, and the deepest met.
 template <typename Node>
-std::size_t leadingToNull(const std::vector<Local<const Node*>>& locals, const std::vector<bool>& settled,
-                          const Node* last, const Node* tail)
-{
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < locals.size() && last == nullptr && tail != nullptr; ++k)
-        if (!settled[k] && locals[k].value->link == nullptr && locals[k].value != tail)
-            ++count;
-    return count;
-}
+struct LocalsMet {
+    explicit LocalsMet(const std::vector<Local<const Node*>>& locals)
+        : locals(locals), at(locals.size(), -1), settled(locals.size(), false)
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k)
+            if (locals[k].value == nullptr)
+                settle(k);
+    }
+
+    void settle(std::size_t k)
+    {
+        settled[k] = true;
+        ++found;
+    }
+
+    // The node at this index of the walk; last given, the chain is a ring.
+    void meet(const Node* node, int index, const Node* last)
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k) {
+            if (settled[k])
+                continue;
+            if (locals[k].value == node) {
+                at[k] = index;
+                deepest = index;
+                settle(k);
+            } else if (last == nullptr && locals[k].value->link == node) {
+                settle(k);
+            }
+        }
+    }
+
+    bool all() const { return found == locals.size(); }
+
+    // Whether every local not settled leads to null and is not tail, in a
+    // chain that is no ring.
+    bool restLeadToNull(const Node* last, const Node* tail) const
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k) {
+            if (settled[k])
+                continue;
+            if (last != nullptr || tail == nullptr || locals[k].value->link != nullptr || locals[k].value == tail)
+                return false;
+        }
+        return true;
+    }
+
+    const std::vector<Local<const Node*>>& locals;
+    std::vector<int> at;
+    std::vector<bool> settled;
+    std::size_t found = 0;
+    int deepest = -1;
+};
 
 // With counted, the walk may stop once every local is settled and a
 // window walked, or a window past the deepest local met: the chain's
@@ -302,54 +345,39 @@ std::size_t leadingToNull(const std::vector<Local<const Node*>>& locals, const s
 // follows carried is then as it was, tail its end, so that a local that
 // leads to null and is not tail stands outside the chain as well.
 template <typename Node>
+bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool counted, const Node* last,
+                 const Node* tail)
+{
+    if (counted)
+        return (met.all() && walk.length >= Part::window) ||
+               (met.deepest >= 0 && walk.length > met.deepest + Part::window);
+    return walk.carriedAt > met.deepest && walk.length >= std::max(Part::window, met.deepest + 1 + Part::window) &&
+           met.restLeadToNull(last, tail);
+}
+
+template <typename Node>
 ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
                           bool counted, const Node* carried = nullptr, const Node* tail = nullptr)
 {
     ChainWalk<Node> walk;
-    walk.at.assign(locals.size(), -1);
-    std::vector<bool> settled(locals.size(), false);
-    std::size_t found = 0;
-    for (std::size_t k = 0; k < locals.size(); ++k)
-        if (locals[k].value == nullptr) {
-            settled[k] = true;
-            ++found;
-        }
-    int deepest = -1;
+    LocalsMet<Node> met(locals);
     const Node* node = first;
     for (; node != nullptr; node = node->link) {
         if (node == last)
             walk.lastAt = walk.length;
-        for (std::size_t k = 0; k < locals.size(); ++k) {
-            if (settled[k])
-                continue;
-            if (locals[k].value == node) {
-                walk.at[k] = walk.length;
-                deepest = walk.length;
-            } else if (last != nullptr || locals[k].value->link != node) {
-                continue;
-            }
-            settled[k] = true;
-            ++found;
-        }
         if (node == carried)
             walk.carriedAt = walk.length;
+        met.meet(node, walk.length, last);
         walk.recent[static_cast<std::size_t>(walk.length % ChainWalk<Node>::kept)] = node;
         ++walk.length;
-        const int reach = std::max(Part::window, deepest + 1 + Part::window);
-        if (walk.length == reach) {
+        if (walk.length == std::max(Part::window, met.deepest + 1 + Part::window)) {
             walk.reached = node;
             walk.reachedAt = walk.length - 1;
         }
-        if (endsRing(node, first, last))
-            break;
-        bool allSettled = found == locals.size() && walk.length >= Part::window;
-        bool pastDeepest = deepest >= 0 && walk.length > deepest + Part::window;
-        if (counted && (allSettled || pastDeepest))
-            break;
-        if (walk.carriedAt > deepest && walk.length >= reach &&
-            found + leadingToNull(locals, settled, last, tail) == locals.size())
+        if (endsRing(node, first, last) || walkMayStop(walk, met, counted, last, tail))
             break;
     }
+    walk.at = met.at;
     walk.whole = node == nullptr || node->link == nullptr || endsRing(node, first, last);
     if (walk.whole && last == nullptr && walk.length > 0)
         walk.tail = walk.recentAt(walk.length - 1);

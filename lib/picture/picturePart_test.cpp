@@ -132,7 +132,7 @@ TEST(ChainWalk, AStepOfAListWithNoCountWalksAWindowOnceAWaitHasCounted)
     EXPECT_EQ(seen[0], length + 1);
     EXPECT_LE(seen[2], 400);
     picture::passStep();
-    seen = pictured(Kind::step, &pushed, &chain[0], false);
+    seen = pictured(Kind::step, &pushed, chain.data(), false);
     EXPECT_EQ(seen[0], length + 1);
     EXPECT_GE(seen[2], length) << "a step passed unseen: the next counts again";
 
