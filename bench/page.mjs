@@ -1,10 +1,11 @@
 // The page's figures, in headless Chromium: a link's replay against a
 // paste of the same answers, a link of 1 MB of answers while keys are
 // pressed, one step of the timeline drawn with 1,000 nodes, each of the
-// last two with the code pane and without it, and the JS heap as a
-// session grows.  Each figure is taken of the page built here
-// and, side by side in the same run, of an earlier build of it (BEFORE:
-// the folder of its index.html), where one is given.
+// last two with the code pane and without it, the JS heap as a session
+// grows, and an answer typed into a long list that keeps no count.  Each
+// figure is taken of the page built here and, side by side in the same
+// run, of an earlier build of it (BEFORE: the folder of its index.html),
+// where one is given.
 //
 //   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [PAGE [BEFORE]]
 //
@@ -93,7 +94,12 @@ const waitedAt = (tab, from) =>
   }, from);
 
 async function paste(tab, text) {
-  const from = await pasteInto(tab, text);
+  return waitedFrom(tab, await pasteInto(tab, text));
+}
+
+// From the page's clock at from to the next time it waits for a person
+// after it ran.
+async function waitedFrom(tab, from) {
   await tab.waitForFunction(
     (after) =>
       window.bench.states.some((s) => s.state === "running" && s.at >= after) &&
@@ -319,6 +325,79 @@ async function pane(page) {
   );
 }
 
+function stack(nodes) {
+  return Array.from({ length: nodes }, (_, k) => `1\n${k}\nY\n`).join("");
+}
+
+function ring(nodes) {
+  return "1\n" + Array.from({ length: nodes }, (_, k) => `n${k}\n`).join("") + "*\n";
+}
+
+// The lists that keep no count, of `nodes` nodes pasted, and an answer
+// typed into each whose steps are described: its value's Enter to the
+// redrawn picture (the median of 3), and the page's longest task
+// meanwhile.  Each answer is typed after the keys before it.
+const uncounted = [
+  // A value pushed, its steps at the top; the stack walked, a step and a
+  // line at each node, 500 steps described.
+  { program: "pilechain", what: "push", list: stack, answers: ["1", "5"], after: "Y" },
+  { program: "pilechain", what: "traverse", list: stack, answers: ["3"], after: "Y" },
+  // A value that goes to the middle: a step at each node walked.
+  {
+    program: "rankline",
+    what: "insert",
+    list: (nodes) => Array.from({ length: nodes }, (_, k) => `1\n${nodes - k}\n`).join(""),
+    answers: ["1", "middle"],
+  },
+  // A name put at the start of the ring; the ring walked.
+  { program: "namering", what: "insert", list: ring, answers: ["2", "new"] },
+  { program: "namering", what: "display", list: ring, answers: ["7"] },
+];
+
+// Keys and Enter, typed once the program waits, and waited on.
+async function typedLine(tab, keys) {
+  const from = await tab.evaluate(() => performance.now());
+  await tab.keyboard.type(keys);
+  await tab.keyboard.press("Enter");
+  await waitedFrom(tab, from);
+}
+
+async function uncountedLists(page) {
+  const nodes = values.smoke ? 1000 : 100000;
+  const said = [];
+  for (const { program, what, list, answers, after } of uncounted) {
+    const tab = await open(page, "?program=" + program);
+    await waitsFor(tab);
+    await paste(tab, list(nodes));
+    const count = await tab.evaluate(() => document.querySelector("#picture [data-count]")?.dataset.count);
+    if (Number(count) !== nodes) said.push(`${program}: the list pasted holds ${count} nodes, not ${nodes}`);
+    const times = [];
+    let longest = 0;
+    for (let run = 0; run < 3; run++) {
+      for (const [k, keys] of answers.entries()) {
+        const last = k === answers.length - 1;
+        if (last)
+          await tab.evaluate(() => {
+            delete document.getElementById("picture").dataset.redrawMs;
+            window.bench.longest = 0;
+          });
+        await typedLine(tab, keys === "middle" ? String(Math.floor(nodes / 2)) : keys);
+        if (!last) continue;
+        await tab.waitForFunction(() => document.getElementById("picture").dataset.redrawMs !== undefined, null, {
+          timeout: 600000,
+          polling: 50,
+        });
+        times.push(Number(await tab.getAttribute("#picture", "data-redraw-ms")));
+        longest = Math.max(longest, await tab.evaluate(() => window.bench.longest));
+      }
+      if (after) await typedLine(tab, after);
+    }
+    await tab.close();
+    said.push(`${program} ${what} ${ms(median(times))} (the longest task ${ms(longest)})`);
+  }
+  return `at ${nodes.toLocaleString("en")} nodes: ` + said.join(", ");
+}
+
 const figures = [
   ["the code pane: with it against without it", pane],
   ["a link of 1,000 answers into sortchain", (page) => link(page, 1000)],
@@ -330,6 +409,7 @@ const figures = [
   ["the JS heap as answers are pasted into sortchain", heap],
   ["the JS heap after a link's replay into sortchain", heapAfterLinks],
   ["one step of the timeline drawn, 1,000 nodes", timelineStep],
+  ["an answer typed into the lists that keep no count, its steps described", uncountedLists],
 ];
 const names = ["now", "before"];
 for (const [what, measure] of figures.filter(([what]) => what.includes(only))) {

@@ -4,6 +4,8 @@
 // wait, each step and the end: the page decides which it draws.
 #include "consoleDevice.h"
 
+#include <array>
+#include <cstring>
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -43,23 +45,38 @@ EM_ASYNC_JS(void, pageYield, (), {
     await Module.dsdemos.yield();
 });
 
+// The bytes are the page's only for the call: it copies what it keeps.
 EM_JS(void, pageWrite, (int stream, const char* from, int size), {
-    Module.dsdemos.write(stream, HEAPU8.slice(from, from + size));
+    Module.dsdemos.write(stream, HEAPU8.subarray(from, from + size));
 });
 
 // The description decoded by its length: finding its end byte by byte in
-// JavaScript took longer than the rest of the picture.
-EM_JS(void, pagePicture, (const char* kind, const char* description, int size), {
+// JavaScript took longer than the rest of the picture.  A kind comes as
+// its index in pictureKinds: reading its name out of memory, at every
+// answer of a paste, was a good share of the answer's cost.
+EM_JS(void, pagePicture, (int kind, const char* description, int size), {
     Module.pictureDecoder = Module.pictureDecoder || new TextDecoder();
-    Module.dsdemos.picture(UTF8ToString(kind), Module.pictureDecoder.decode(HEAPU8.subarray(description, description + size)));
+    const text = size === 0 ? "" : Module.pictureDecoder.decode(HEAPU8.subarray(description, description + size));
+    Module.dsdemos.picture(["wait", "step", "end", "passed"][kind], text);
 });
 
 // The page answers true (all wanted), false (none) or how many to pass.
-EM_JS(int, pageWants, (const char* kind), {
-    const wanted = Module.dsdemos.wants(UTF8ToString(kind));
+EM_JS(int, pageWants, (int kind), {
+    const wanted = Module.dsdemos.wants(["wait", "step", "end", "passed"][kind]);
     return wanted === true ? 0 : wanted === false ? -1 : wanted;
 });
 // clang-format on
+
+// The kinds of pictures, in the order the page's side names them.
+constexpr std::array<const char*, 4> pictureKinds{"wait", "step", "end", "passed"};
+
+int kindIndex(const char* kind)
+{
+    for (std::size_t k = 0; k < pictureKinds.size(); ++k)
+        if (std::strcmp(kind, pictureKinds[k]) == 0)
+            return static_cast<int>(k);
+    return -1;
+}
 
 constexpr int standardOutput = 1;
 constexpr int standardError = 2;
@@ -91,8 +108,13 @@ void giveTurnWhenDue()
 
 void showPicture(const char* kind, const std::string& description)
 {
-    pagePicture(kind, description.data(), static_cast<int>(description.size()));
+    pagePicture(kindIndex(kind), description.data(), static_cast<int>(description.size()));
     giveTurnWhenDue();
+}
+
+int wanted(const char* kind)
+{
+    return pageWants(kindIndex(kind));
 }
 
 }  // namespace
@@ -105,7 +127,7 @@ void start()
     std::cerr.rdbuf(&error);
     // Before the console's own exit handler, so the last picture comes
     // after it has written the last output.
-    picture::view(showPicture, pageWants);
+    picture::view(showPicture, wanted);
 }
 
 ssize_t read(char* into, std::size_t size)

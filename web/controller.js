@@ -34,6 +34,9 @@ const encoder = new TextEncoder();
 // far more.
 const aheadRefreshMs = 100;
 
+// The terminal's buffer to begin with, and what it goes back to.
+const terminalBufferSize = 65536;
+
 // A link's replay keeps the steps of this many of its last answers, as
 // long as they come to no more than about replayStepPictures pictures,
 // judged by the most steps one answer before them took: the timeline
@@ -139,8 +142,13 @@ export class Controller extends EventTarget {
     this.frameDue = false;
     this.refreshedAt = 0;
     this.atLineStart = true;
-    this.forTerminal = [];
+    // What the terminal is yet to show, in one buffer: a piece apart for
+    // each echo and each output was as much work as the answer.
+    this.forTerminal = new Uint8Array(terminalBufferSize);
     this.forTerminalSize = 0;
+    // Whether "running" was told since the program last waited for a
+    // person: a paste tells it once, not at each of its answers.
+    this.toldRunning = false;
     // Answers typed, and answers the program has begun to read: a step
     // belongs to the answer read last, however far ahead others were
     // typed.  unread holds what is left to read of each answer typed.
@@ -170,7 +178,7 @@ export class Controller extends EventTarget {
         this.session.typed(bytes, kind, text, ahead);
         this.answers++;
         this.unread.push(bytes.length);
-        this.answerTexts.push(text.replace(/\n$/, ""));
+        this.answerTexts.push(text.endsWith("\n") ? text.slice(0, -1) : text);
         if (this.answerTexts.length > keptAnswers * 2) {
           this.answerTexts = this.answerTexts.slice(-keptAnswers);
           this.answersDropped = this.answers - keptAnswers;
@@ -184,6 +192,8 @@ export class Controller extends EventTarget {
         } else {
           this.timeline.follow();
         }
+        if (this.toldRunning) return;
+        this.toldRunning = true;
         this.tell("running");
       },
     });
@@ -312,17 +322,45 @@ export class Controller extends EventTarget {
 
   show(text) {
     if (this.discarded || !text) return;
-    this.toTerminal(encoder.encode(text));
+    this.putText(text);
     this.atLineStart = text.endsWith("\n");
+    this.toTerminal();
+  }
+
+  // text's UTF-8 at the end of what the terminal is to show: an echo is
+  // plain ASCII but for what a person types otherwise.
+  putText(text) {
+    const buffer = this.roomFor(text.length);
+    let at = this.forTerminalSize;
+    for (let k = 0; k < text.length; k++) {
+      const code = text.charCodeAt(k);
+      if (code >= 0x80) return this.putBytes(encoder.encode(text));
+      buffer[at++] = code;
+    }
+    this.forTerminalSize = at;
+  }
+
+  putBytes(bytes) {
+    this.roomFor(bytes.length).set(bytes, this.forTerminalSize);
+    this.forTerminalSize += bytes.length;
+  }
+
+  // The buffer, with room for size more bytes.
+  roomFor(size) {
+    const needed = this.forTerminalSize + size;
+    if (needed > this.forTerminal.length) {
+      const larger = new Uint8Array(Math.max(needed, 2 * this.forTerminal.length));
+      larger.set(this.forTerminal.subarray(0, this.forTerminalSize));
+      this.forTerminal = larger;
+    }
+    return this.forTerminal;
   }
 
   // What the terminal is to show goes to it at once, but while answers are
   // typed ahead: then at a frame now and then, and when the program waits
   // for a person, in one write, as each write is the terminal emulator's
   // work apart.
-  toTerminal(bytes) {
-    this.forTerminal.push(bytes);
-    this.forTerminalSize += bytes.length;
+  toTerminal() {
     if (this.typedAhead()) this.refreshSoon();
     else this.flushTerminal();
   }
@@ -333,14 +371,10 @@ export class Controller extends EventTarget {
   }
 
   flushTerminal() {
-    if (this.forTerminal.length === 0) return;
-    const all = new Uint8Array(this.forTerminalSize);
-    let at = 0;
-    for (const bytes of this.forTerminal) {
-      all.set(bytes, at);
-      at += bytes.length;
-    }
-    this.forTerminal = [];
+    if (this.forTerminalSize === 0) return;
+    const all = this.forTerminal.slice(0, this.forTerminalSize);
+    // A long paste's buffer is not held on to once it is written.
+    if (this.forTerminal.length > 16 * terminalBufferSize) this.forTerminal = new Uint8Array(terminalBufferSize);
     this.forTerminalSize = 0;
     this.tell("terminal", all);
   }
@@ -348,7 +382,8 @@ export class Controller extends EventTarget {
   wrote(stream, bytes) {
     this.session.wrote(stream, bytes);
     if (this.discarded) return;
-    this.toTerminal(bytes);
+    this.putBytes(bytes);
+    this.toTerminal();
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
   }
 
@@ -401,6 +436,7 @@ export class Controller extends EventTarget {
     }
     this.replayed();
     this.drawNow();
+    this.toldRunning = false;
     this.tell("waiting");
   }
 
@@ -458,7 +494,8 @@ export class Controller extends EventTarget {
   ended(end) {
     this.session.ended(end);
     if (this.discarded) return;
-    this.toTerminal(encoder.encode((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n"));
+    this.putText((this.atLineStart ? "" : "\r\n") + endLine(end) + "\r\n");
+    this.toTerminal();
     if (this.replay.done) this.replayed();
     this.ask(true);
     this.drawNow();

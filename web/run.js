@@ -15,6 +15,8 @@ const sliceMs = 8;
 // waits, does not draw the walk's pictures one after another.
 const answerSliceMs = 100;
 
+const clockEvery = 8;
+
 const yieldToPage = () =>
   new Promise((resolve) => {
     const channel = new MessageChannel();
@@ -104,7 +106,8 @@ async function packed(name) {
 
 // Starts the program.  input: the line discipline (read, close, and
 // take: what a read gets at once, or null); output(stream, bytes),
-// stream 1 or 2; picture(kind, text), kind "wait" at a refill of its
+// stream 1 or 2, the bytes a view of the program's memory that holds
+// them only for the call; picture(kind, text), kind "wait" at a refill of its
 // input, "step" at a step mark, "end" at its end; wants(kind), asked at
 // each refill, whether the "wait" picture and the steps until the next
 // refill are wanted (all, unless given), true or false, or for the steps
@@ -122,7 +125,11 @@ export async function run(name, { input, output, picture, wants, ended }) {
     ended(end);
   };
   let sliceStart = performance.now();
-  const due = (ms = sliceMs) => performance.now() - sliceStart > ms;
+  // The clock is read at every clockEvery'th question only: a paste asks
+  // at each answer's read, output and wait, and reading it then was a
+  // good share of the answer's cost.
+  let questions = 0;
+  const due = (ms = sliceMs) => ++questions % clockEvery === 0 && performance.now() - sliceStart > ms;
   const giveTurn = async () => {
     await yieldToPage();
     sliceStart = performance.now();

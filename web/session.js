@@ -9,6 +9,7 @@ import { factoryOf } from "./run.js";
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
+const endOfInput = new Uint8Array([4]);
 
 export const transcriptLimit = 1000000;
 
@@ -58,6 +59,11 @@ export class Tail {
   }
 }
 
+// What happened is laid out as transcriptAdd reads it, in blocks of at
+// least blockBytes: each event its kind (a byte), the length of its bytes
+// (four bytes, little-endian) and its bytes.
+const blockBytes = 65536;
+
 export class Session {
   // loadWriter: the writer's factory (emscripten's), once it has loaded.
   constructor(program, loadWriter = () => factoryOf("transcriptWriter")) {
@@ -67,12 +73,16 @@ export class Session {
     // What the screen and the answers gained since the page last took it.
     this.shown = "";
     this.shownDropped = 0;
-    this.answered = "";
+    // The answers' bytes since, decoded once they are taken.
+    this.answered = [];
     this.atLineStart = true;
     this.loadWriter = loadWriter;
     this.writer = null;
     this.writerLoads = null;
+    // The blocks filled, and the one being filled.
     this.events = [];
+    this.block = new Uint8Array(blockBytes);
+    this.blockUsed = 0;
     this.eventBytes = 0;
     this.kept = new Tail(transcriptLimit);
     // The typed answers so far, as the transcript counts them; the
@@ -121,10 +131,10 @@ export class Session {
     this.record(ahead ? event.toUpperCase() : event, bytes);
     this.show(text);
     if (kind === "line" || kind === "part") {
-      this.answered += decoder.decode(bytes);
+      this.answered.push(bytes);
       this.answers += 1;
     }
-    if (kind === "part" || kind === "end") this.answered += "\x04";
+    if (kind === "part" || kind === "end") this.answered.push(endOfInput);
   }
 
   // Ctrl-C, with the line typed so far that it dropped: the screen shows
@@ -151,9 +161,17 @@ export class Session {
 
   // The answers typed since the last call.
   takeAnswers() {
-    const text = this.answered;
-    this.answered = "";
-    return text;
+    const pieces = this.answered;
+    this.answered = [];
+    let size = 0;
+    for (const bytes of pieces) size += bytes.length;
+    const all = new Uint8Array(size);
+    let at = 0;
+    for (const bytes of pieces) {
+      all.set(bytes, at);
+      at += bytes.length;
+    }
+    return decoder.decode(all);
   }
 
   // The session in the suite's transcript format, once the writer has
@@ -172,9 +190,22 @@ export class Session {
     return text + this.kept.text() + this.writer.ending(this.end);
   }
 
-  // kind: a kind of transcriptWriterWeb.cpp's events.
+  // kind: a kind of transcriptWriterWeb.cpp's events.  The bytes are the
+  // caller's only for the call (a program's output is a view of its
+  // memory): they are copied into the block, as an array of their own for
+  // each event was a good share of an answer's cost.
   record(kind, bytes) {
-    this.events.push([kind, bytes]);
+    const size = 5 + bytes.length;
+    if (this.blockUsed + size > this.block.length) {
+      this.endBlock();
+      if (size > this.block.length) this.block = new Uint8Array(size);
+    }
+    const block = this.block;
+    let at = this.blockUsed;
+    block[at] = kind.charCodeAt(0);
+    for (let shift = 0; shift < 32; shift += 8) block[++at] = (bytes.length >>> shift) & 0xff;
+    block.set(bytes, at + 1);
+    this.blockUsed += size;
     this.eventBytes += bytes.length;
     if (this.eventBytes >= (this.writer ? batchBytes : loadBytes)) this.write().catch(() => {});
   }
@@ -195,8 +226,16 @@ export class Session {
     return this.writerLoads;
   }
 
+  endBlock() {
+    if (this.blockUsed === 0) return;
+    this.events.push(this.block.subarray(0, this.blockUsed));
+    this.block = new Uint8Array(blockBytes);
+    this.blockUsed = 0;
+  }
+
   // The lines go to the tail one at a time, so that it lets whole lines go.
   flush() {
+    this.endBlock();
     if (this.events.length > 0) this.writer.add(this.events);
     this.events = [];
     this.eventBytes = 0;
@@ -258,18 +297,15 @@ class Writer {
     );
   }
 
-  // events: [kind, bytes] each, laid out as transcriptAdd reads them.
-  add(events) {
+  // blocks: the events laid out as transcriptAdd reads them.
+  add(blocks) {
     let size = 0;
-    for (const [, bytes] of events) size += 5 + bytes.length;
+    for (const block of blocks) size += block.length;
     const at = this.module._malloc(size);
-    const heap = this.module.HEAPU8;
     let to = at;
-    for (const [kind, bytes] of events) {
-      heap[to] = kind.charCodeAt(0);
-      new DataView(heap.buffer).setUint32(to + 1, bytes.length, true);
-      heap.set(bytes, to + 5);
-      to += 5 + bytes.length;
+    for (const block of blocks) {
+      this.module.HEAPU8.set(block, to);
+      to += block.length;
     }
     this.module._transcriptAdd(this.session, at, size);
     this.module._free(at);

@@ -58,8 +58,11 @@ void tellPassed()
     stepsPassed = 0;
 }
 
+unsigned long runNow = 0;
+
 void showWait()
 {
+    ++runNow;
     tellPassed();
     show("wait", toPass("wait") == 0 ? describe() : std::string());
     stepsToPass = toPass("step");
@@ -170,8 +173,14 @@ bool stepping()
 
 void passStep()
 {
+    ++runNow;
     if (watchingNow && viewer != nullptr)
         ++stepsPassed;
+}
+
+unsigned long pictureRun()
+{
+    return runNow;
 }
 
 // A step marked right after its function's call mark shows the function's

@@ -2,6 +2,7 @@
 // form is documented at the top of web/drawing.js, which draws it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -140,8 +141,10 @@ int windowAround(const std::vector<int>& at, int total);
 // met by then (a new node not yet linked, most often) is drawn apart, as
 // it could stand in no window drawn around the others.  So a step costs
 // the walk to its locals and a window, however long the list.  Without
-// the count the walk runs to the end to count.  Returns the index of
-// last: in the ring, or drawn apart, or -1.
+// the count a wait's walk runs to the end to count, and a step's as far
+// as with it where the picture before it in the same run counted (see
+// CarriedCount).  Returns the index of last: in the ring, or drawn
+// apart, or -1.
 template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known = -1, const Node* last = nullptr);
 
@@ -228,8 +231,29 @@ bool endsRing(const Node* node, const Node* first, const Node* last)
     return node == last || (last != nullptr && node->link == first);
 }
 
+// What the last picture of a chain that keeps no count found, carried to
+// the next picture of the same run (pictureRun): a node a window past
+// the deepest local it met, and how many nodes the chain holds from that
+// one on.  Between two pictures of a run the program changes the chain
+// at the locals their marks name and at its ends, all before that node,
+// so what follows it stands as it was: where the next step's walk meets
+// it past every local, the count is known there.
+template <typename Node>
+struct CarriedCount {
+    static inline const Node* node = nullptr;
+    static inline const Node* last = nullptr;
+    static inline int fromNode = 0;
+    // Where last stands from that node on (-1: not past it); the chain's
+    // tail, the one node in it that leads to null, in a chain no ring.
+    static inline int lastFromNode = -1;
+    static inline const Node* tail = nullptr;
+    static inline unsigned long run = 0;
+};
+
 // What a walk of a chain found: each local's index (-1: not met), the
-// length walked, whether that is the whole chain, and last's index.
+// length walked, whether that is the whole chain, and last's index;
+// where it met the carried node (-1: not), and the node a window past
+// the deepest local met, with its index, to carry on.
 // The last two windows' nodes walked are kept, so that a window standing
 // among them is not walked to again from the first.
 template <typename Node>
@@ -240,6 +264,10 @@ struct ChainWalk {
     int length = 0;
     bool whole = false;
     int lastAt = -1;
+    int carriedAt = -1;
+    const Node* reached = nullptr;
+    int reachedAt = -1;
+    const Node* tail = nullptr;
     std::array<const Node*, kept> recent{};
 
     // The node at this index where it is among the recent ones, else null.
@@ -250,52 +278,109 @@ struct ChainWalk {
     }
 };
 
+// The step's locals as a walk meets them: each one's index (-1: not
+// met), whether it is settled, how many are, and the deepest met.
+template <typename Node>
+struct LocalsMet {
+    explicit LocalsMet(const std::vector<Local<const Node*>>& locals)
+        : locals(locals), at(locals.size(), -1), settled(locals.size(), false)
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k)
+            if (locals[k].value == nullptr)
+                settle(k);
+    }
+
+    void settle(std::size_t k)
+    {
+        settled[k] = true;
+        ++found;
+    }
+
+    // The node at this index of the walk; last given, the chain is a ring.
+    void meet(const Node* node, int index, const Node* last)
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k) {
+            if (settled[k])
+                continue;
+            if (locals[k].value == node) {
+                at[k] = index;
+                deepest = index;
+                settle(k);
+            } else if (last == nullptr && locals[k].value->link == node) {
+                settle(k);
+            }
+        }
+    }
+
+    bool all() const { return found == locals.size(); }
+
+    // Whether every local not settled leads to null and is not tail, in a
+    // chain that is no ring.
+    bool restLeadToNull(const Node* last, const Node* tail) const
+    {
+        for (std::size_t k = 0; k < locals.size(); ++k) {
+            if (settled[k])
+                continue;
+            if (last != nullptr || tail == nullptr || locals[k].value->link != nullptr || locals[k].value == tail)
+                return false;
+        }
+        return true;
+    }
+
+    const std::vector<Local<const Node*>>& locals;
+    std::vector<int> at;
+    std::vector<bool> settled;
+    std::size_t found = 0;
+    int deepest = -1;
+};
+
 // With counted, the walk may stop once every local is settled and a
 // window walked, or a window past the deepest local met: the chain's
 // length is known without it.  A local is settled where it is met, at
 // once where it is null, and, in a chain that is no ring, where its link
 // leads to a node walked before it is met: as each node has one node
-// before it at most, it stands outside the chain.
+// before it at most, it stands outside the chain.  With carried (a node
+// whose count onward is known), the walk may stop as with the count once
+// every local is settled and carried is met past the deepest; what
+// follows carried is then as it was, tail its end, so that a local that
+// leads to null and is not tail stands outside the chain as well.
+template <typename Node>
+bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool counted, const Node* last,
+                 const Node* tail)
+{
+    if (counted)
+        return (met.all() && walk.length >= Part::window) ||
+               (met.deepest >= 0 && walk.length > met.deepest + Part::window);
+    return walk.carriedAt > met.deepest && walk.length >= std::max(Part::window, met.deepest + 1 + Part::window) &&
+           met.restLeadToNull(last, tail);
+}
+
 template <typename Node>
 ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
-                          bool counted)
+                          bool counted, const Node* carried = nullptr, const Node* tail = nullptr)
 {
     ChainWalk<Node> walk;
-    walk.at.assign(locals.size(), -1);
-    std::vector<bool> settled(locals.size(), false);
-    std::size_t found = 0;
-    for (std::size_t k = 0; k < locals.size(); ++k)
-        if (locals[k].value == nullptr) {
-            settled[k] = true;
-            ++found;
-        }
-    int deepest = -1;
+    LocalsMet<Node> met(locals);
     const Node* node = first;
     for (; node != nullptr; node = node->link) {
         if (node == last)
             walk.lastAt = walk.length;
-        for (std::size_t k = 0; k < locals.size(); ++k) {
-            if (settled[k])
-                continue;
-            if (locals[k].value == node) {
-                walk.at[k] = walk.length;
-                deepest = walk.length;
-            } else if (last != nullptr || locals[k].value->link != node) {
-                continue;
-            }
-            settled[k] = true;
-            ++found;
-        }
+        if (node == carried)
+            walk.carriedAt = walk.length;
+        met.meet(node, walk.length, last);
         walk.recent[static_cast<std::size_t>(walk.length % ChainWalk<Node>::kept)] = node;
         ++walk.length;
-        if (endsRing(node, first, last))
-            break;
-        bool allSettled = found == locals.size() && walk.length >= Part::window;
-        bool pastDeepest = deepest >= 0 && walk.length > deepest + Part::window;
-        if (counted && (allSettled || pastDeepest))
+        if (walk.length == std::max(Part::window, met.deepest + 1 + Part::window)) {
+            walk.reached = node;
+            walk.reachedAt = walk.length - 1;
+        }
+        if (endsRing(node, first, last) || walkMayStop(walk, met, counted, last, tail))
             break;
     }
+    walk.at = met.at;
     walk.whole = node == nullptr || node->link == nullptr || endsRing(node, first, last);
+    if (walk.whole && last == nullptr && walk.length > 0)
+        walk.tail = walk.recentAt(walk.length - 1);
     return walk;
 }
 
@@ -334,10 +419,29 @@ template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known, const Node* last)
 {
     const std::vector<Local<const Node*>> locals = now.locals<const Node*>();
-    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0);
+    using Carried = CarriedCount<Node>;
+    const bool carries =
+        known < 0 && now.kind == Moment::Kind::step && Carried::run == pictureRun() && Carried::last == last;
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, carries ? Carried::node : nullptr,
+                                     carries ? Carried::tail : nullptr);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
     int total = known >= 0 && !walk.whole ? known : walk.length;
+    if (known < 0) {
+        if (!walk.whole) {
+            total = walk.carriedAt + Carried::fromNode;
+            if (walk.lastAt < 0 && Carried::lastFromNode >= 0)
+                walk.lastAt = walk.carriedAt + Carried::lastFromNode;
+        }
+        const bool lastPast = walk.reachedAt >= 0 && walk.lastAt >= walk.reachedAt;
+        Carried::lastFromNode = lastPast ? walk.lastAt - walk.reachedAt : -1;
+        if (walk.whole)
+            Carried::tail = walk.tail;
+        Carried::node = walk.reached;
+        Carried::last = last;
+        Carried::fromNode = total - walk.reachedAt;
+        Carried::run = pictureRun();
+    }
     int closingFrom = addWindow(part, first, last, windowAround(walk.at, total), walk);
     part.countTo(total);
     std::vector<const Node*> apart = addLocals(part, locals, walk.at, first);

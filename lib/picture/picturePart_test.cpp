@@ -1,5 +1,6 @@
 // How far a step's picture walks a long chain: to its locals and a window
 // past them, never to the end because a local is null or not yet linked.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,64 @@ TEST(ChainWalk, AStepWalksToItsLocalsAndAWindowHoweverLongTheChain)
         EXPECT_NE(text.find("\"count\":100000"), std::string::npos) << each.name;
         EXPECT_EQ(text.find("\"apart\":true") != std::string::npos, each.apart) << each.name << ": " << text;
     }
+}
+
+// A list that keeps no count (a stack, a queue, a ring): a wait's
+// picture walks it whole to count it, and each step after it in the same
+// run walks to its locals and a window, the count carried on from the
+// picture before; a step passed unseen counts again.
+TEST(ChainWalk, AStepOfAListWithNoCountWalksAWindowOnceAWaitHasCounted)
+{
+    std::vector<CountedNode> chain(length);
+    for (int k = 0; k < length; ++k)
+        chain[k] = {k, {k + 1 < length ? &chain[k + 1] : nullptr}};
+    const CountedNode* last = &chain[length - 1];
+    // pictured(kind, first, local, ring): the count the part says, the
+    // index of last in a ring, and the links followed.
+    auto pictured = [&](picture::Moment::Kind kind, const CountedNode* first, const CountedNode* local, bool ring) {
+        std::vector<picture::NamedLocal> named;
+        if (local != nullptr)
+            named.push_back({"node", &local, nullptr, &picture::TypeKey<const CountedNode*>::key, nullptr});
+        const picture::Mark mark{"a step", {"chain.cpp", 1}, named.data(), named.size()};
+        const picture::Moment now(kind, &mark);
+        picture::Part part(ring ? "ring" : "chain", "list");
+        CountedLink::follows = 0;
+        int lastAt = picture::addChain(part, now, first, -1, ring ? last : nullptr);
+        std::string text;
+        part.appendJson(text);
+        std::size_t at = text.find("\"count\":") + 8;
+        return std::array<long, 3>{std::stol(text.substr(at)), lastAt, CountedLink::follows};
+    };
+    using Kind = picture::Moment::Kind;
+    const CountedNode* head = chain.data();
+    picture::passStep();
+    EXPECT_GE(pictured(Kind::wait, head, nullptr, false)[2], length) << "a wait counts";
+    std::array<long, 3> seen = pictured(Kind::step, head, &chain[20], false);
+    EXPECT_EQ(seen[0], length);
+    EXPECT_LE(seen[2], 400) << "a step walks a window";
+    // A node pushed at the head, in the same run: counted on.
+    const CountedNode pushed{-1, {head}};
+    seen = pictured(Kind::step, &pushed, &pushed, false);
+    EXPECT_EQ(seen[0], length + 1);
+    EXPECT_LE(seen[2], 400);
+    // A new node not yet linked: it leads to null and is not the tail.
+    const CountedNode unlinked{-2, {nullptr}};
+    seen = pictured(Kind::step, &pushed, &unlinked, false);
+    EXPECT_EQ(seen[0], length + 1);
+    EXPECT_LE(seen[2], 400);
+    picture::passStep();
+    seen = pictured(Kind::step, &pushed, chain.data(), false);
+    EXPECT_EQ(seen[0], length + 1);
+    EXPECT_GE(seen[2], length) << "a step passed unseen: the next counts again";
+
+    // A ring: its last record's place is carried on as well.
+    chain[length - 1].link.to = head;
+    picture::passStep();
+    EXPECT_EQ(pictured(Kind::wait, head, nullptr, true)[1], length - 1);
+    seen = pictured(Kind::step, head, &chain[3], true);
+    EXPECT_EQ(seen[0], length);
+    EXPECT_EQ(seen[1], length - 1);
+    EXPECT_LE(seen[2], 400);
 }
 
 }  // namespace

@@ -260,6 +260,11 @@ bool stepping();
 void passStep();
 void takeStep(const Mark& mark);
 
+// The pictures' run: it changes at each wait and at each step passed, so
+// that a picture may carry what it found of a structure to the next one
+// of the same run, with no step between them unseen.
+unsigned long pictureRun();
+
 template <std::size_t Count>
 void step(const char* text, Place at, const std::array<NamedLocal, Count>& locals)
 {

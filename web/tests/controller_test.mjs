@@ -159,10 +159,10 @@ test("a link's replay takes every wait and the steps of its last answers, and nu
     [76, 25, "wait"],
   ]);
   assert.equal(told.filter((t) => t.kind === "replayed").length, 1);
-  assert.deepEqual(
+  assert.equal(
     told.filter((t) => t.kind === "running").length,
-    25,
-    "each answer typed tells the views the program runs",
+    1,
+    "the views are told the program runs once for the whole replay, not at each answer",
   );
 });
 
@@ -243,15 +243,20 @@ test("the terminal is written in one batch at the wait after a replay, and the e
   const drawn = told.findIndex((t) => t.kind === "drawn");
   assert.ok(drawn > 0 && told[drawn + 1].kind === "text" && told[drawn + 2].kind === "waiting");
 
-  // A person's answers go at once, each write as it comes.
+  // A person's answers go at once, each write as it comes, each telling
+  // the views the program runs again; an echo of more than ASCII too.
+  const waited = settled();
+  controller.keys("ü\n");
+  await waited;
   const ended = settled();
   controller.keys("0\n");
   await ended;
   const after = told.slice(told.findIndex((t) => t.kind === "waiting") + 1);
   assert.deepEqual(
     after.filter((t) => t.kind === "terminal").map((t) => t.detail),
-    ["0\r\n", "[exit 0]\r\n"],
+    ["ü\r\n", "Number of steps: ", "0\r\n", "[exit 0]\r\n"],
   );
+  assert.equal(after.filter((t) => t.kind === "running").length, 2);
   assert.deepEqual(after.at(-1), { kind: "ended", detail: { name: "steps", end: { status: 0 } } });
 });
 
