@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
-#include <locale>
 #include <streambuf>
 #include <system_error>
 
@@ -99,23 +97,6 @@ protected:
 private:
     char block[1 << 16];
     int error = 0;
-};
-
-// Integers in plain decimal, as the programs always write them, by
-// to_chars: the standard facet looks its punctuation up in the locale at
-// every number.  A width, a base or a shown sign is left to the standard
-// facet.  It is installed with the classic locale, which has no grouping.
-class PlainIntegers : public std::num_put<char> {
-protected:
-    iter_type do_put(iter_type out, std::ios_base& stream, char fill, long value) const override
-    {
-        const auto asked = stream.flags() & (std::ios_base::basefield | std::ios_base::showpos);
-        if (stream.width() != 0 || asked != std::ios_base::dec)
-            return std::num_put<char>::do_put(out, stream, fill, value);
-        char digits[24];
-        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        return std::copy(digits, end, out);
-    }
 };
 
 // The buffers are never destroyed: the runtime flushes std::cout after
@@ -477,7 +458,6 @@ void start(const char* program)
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
-    std::cout.imbue(std::locale(std::cout.getloc(), new PlainIntegers));
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
     // A reader that has gone is a write error like any other, reported with
@@ -570,7 +550,7 @@ Read readIntDroppingLine(int& value)
 bool askInt(const char* prompt, int& value)
 {
     for (;;) {
-        std::cout << prompt;
+        out << prompt;
         Read read = readInt(value);
         if (read != Read::notNumber)
             return read == Read::value;
@@ -627,6 +607,18 @@ float needFloat(const std::string& what)
     float value = 0;
     Parse parse = noted(parseFloat(value));
     return need(parse, value, "a decimal number", what);
+}
+
+Writer& Writer::operator<<(float value)
+{
+    std::cout << value;
+    return *this;
+}
+
+Writer& Writer::operator<<(const void* address)
+{
+    std::cout << address;
+    return *this;
 }
 
 bool ended()

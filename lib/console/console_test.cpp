@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StreamSwap.h"
 #include "console.h"
 
 namespace {
@@ -322,4 +323,44 @@ TEST(console, ACrAtTheEndOfInputBelongsToTheLine)
     std::string line;
     ASSERT_TRUE(console::readLine(line, 5));
     EXPECT_EQ(6u, line.size());
+}
+
+// console::out writes what std::cout would, and into std::cout's buffer, so
+// that the two mixed keep their order.
+TEST(console, OutWritesWhatTheStreamWould)
+{
+    int cell = 0;
+    const std::string withNull("a\0b", 3);
+    std::ostringstream expected;
+    std::stringbuf written;
+    {
+        StreamSwap caught(std::cout, written);
+        auto both = [&](const auto& value) {
+            expected << value << '|';
+            console::out << value << '|';
+        };
+        both(0);
+        both(-7);
+        both(INT_MAX);
+        both(INT_MIN);
+        both(LONG_MIN);
+        both(LLONG_MAX);
+        both(LLONG_MIN);
+        both('x');
+        both('\0');
+        both("Node ");
+        both(withNull);
+        both(1.5f);
+        both(-0.0f);
+        both(1e-7f);
+        both(FLT_MAX);
+        both(FLT_TRUE_MIN);
+        both(123456789.0f);
+        both(static_cast<const void*>(&cell));
+        both(static_cast<const void*>(nullptr));
+        std::cout << "stream" << 1;
+        console::out << "out" << 2;
+        expected << "stream1out2";
+    }
+    EXPECT_EQ(expected.str(), written.str());
 }
