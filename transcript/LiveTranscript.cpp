@@ -82,8 +82,8 @@ std::string LiveTranscript::ending(const Ending& ending) const
     std::deque<Entry> entries = pending.entries;
     // Text handed over that nothing followed: input ended right after it.
     if (!handedOver.empty()) {
-        entries.push_back({Entry::Kind::typed, handedOver, {}, false, {}});
-        entries.push_back({Entry::Kind::endOfInput, "", {}, false, {}});
+        entries.push_back({Entry::Kind::typed, false, handedOver, {}, {}});
+        entries.push_back({Entry::Kind::endOfInput, false, "", {}, {}});
     }
     for (Entry& entry : entries) {
         Transcript::markAddresses(entry);

@@ -123,7 +123,7 @@ void Replay::Expected::add(const Entry& entry)
             address.push_back(false);
         }
         bytes += entry.text[i];
-        address.push_back(i < entry.address.size() && entry.address[i]);
+        address.push_back(entry.address.marked(i));
     }
 }
 

@@ -276,15 +276,11 @@ struct Reader {
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
                       !last->text.empty() && last->text.back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.entries.push_back({kind, piece.text, where, false, piece.address});
+            t.entries.push_back({kind, false, piece.text, where, piece.address});
             return;
         }
-        if (!piece.address.empty() || !last->address.empty()) {
-            last->address.resize(last->text.size(), false);
-            if (piece.address.empty())
-                piece.address.resize(piece.text.size(), false);
-            last->address.insert(last->address.end(), piece.address.begin(), piece.address.end());
-        }
+        if (!piece.address.empty())
+            last->address.append(last->text.size(), piece.address, piece.text.size());
         last->text += piece.text;
     }
 
@@ -304,7 +300,7 @@ struct Reader {
         if (rest.stop != line.size())
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
-            t.entries.push_back({Entry::Kind::output, "\n", placeAt(number, from), true, {}});
+            t.entries.push_back({Entry::Kind::output, true, "\n", placeAt(number, from), {}});
         else
             entry(Entry::Kind::output, rest, placeAt(number, from), !rest.noLineEnd);
     }
@@ -325,7 +321,7 @@ struct Reader {
             return;
         bool interrupt = line[typed.stop + 1] == 'C';
         t.entries.push_back(
-            {interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, "", placeAt(number, typed.stop), false, {}});
+            {interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, false, "", placeAt(number, typed.stop), {}});
         inputEnded = true;
         if (!interrupt)
             afterEnd(line, number, typed.stop + 2);
@@ -437,12 +433,9 @@ void Transcript::add(Entry::Kind kind, const std::string& bytes)
         return;
     if (!entries.empty() && entries.back().kind == kind && kind != Entry::Kind::endOfInput &&
         kind != Entry::Kind::interrupt && !entries.back().terminalOnly) {
-        Entry& last = entries.back();
-        if (!last.address.empty())
-            last.address.resize(last.text.size() + bytes.size(), false);
-        last.text += bytes;
+        entries.back().text += bytes;
     } else {
-        entries.push_back({kind, bytes, {}, false, {}});
+        entries.push_back({kind, false, bytes, {}, {}});
     }
 }
 
@@ -451,7 +444,7 @@ void Transcript::addOutput(const std::string& bytes)
     // The line end right after the end of input is the one a program
     // writes to the terminal there.
     if (!entries.empty() && entries.back().kind == Entry::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
-        entries.push_back({Entry::Kind::output, "\n", {}, true, {}});
+        entries.push_back({Entry::Kind::output, true, "\n", {}, {}});
         add(Entry::Kind::output, bytes.substr(1));
         return;
     }
@@ -465,7 +458,7 @@ void Transcript::addError(const std::string& bytes)
 
 void Transcript::addTyped(const std::string& bytes)
 {
-    entries.push_back({Entry::Kind::typed, bytes, {}, false, {}});
+    entries.push_back({Entry::Kind::typed, false, bytes, {}, {}});
 }
 
 void Transcript::addEndOfInput()
@@ -476,6 +469,26 @@ void Transcript::addEndOfInput()
 void Transcript::addInterrupt()
 {
     add(Entry::Kind::interrupt, "");
+}
+
+void AddressMarks::mark(std::size_t from, std::size_t to, std::size_t size)
+{
+    if (!marks)
+        marks = std::make_unique<std::vector<bool>>();
+    marks->resize(size, false);
+    std::fill(marks->begin() + static_cast<std::ptrdiff_t>(from), marks->begin() + static_cast<std::ptrdiff_t>(to),
+              true);
+}
+
+void AddressMarks::append(std::size_t size, const AddressMarks& more, std::size_t moreSize)
+{
+    if (more.empty())
+        return;
+    if (!marks)
+        marks = std::make_unique<std::vector<bool>>();
+    marks->resize(size, false);
+    for (std::size_t at = 0; at < moreSize; ++at)
+        marks->push_back(more.marked(at));
 }
 
 void Transcript::markAddresses()
@@ -494,9 +507,7 @@ void Transcript::markAddresses(Entry& entry)
         std::size_t length = alone ? Transcript::addressAt(entry.text, at) : 0;
         if (length == 0)
             continue;
-        entry.address.resize(entry.text.size(), false);
-        std::fill(entry.address.begin() + static_cast<std::ptrdiff_t>(at),
-                  entry.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
+        entry.address.mark(at, at + length, entry.text.size());
         at += length - 1;
     }
 }

@@ -147,12 +147,12 @@ void TranscriptWriter::output(const Entry& entry)
             endLine("");
             continue;
         }
-        bool address = i < entry.address.size() && entry.address[i];
-        if (address && (i == 0 || !entry.address[i - 1]))
+        bool address = entry.address.marked(i);
+        if (address && (i == 0 || !entry.address.marked(i - 1)))
             line += "\\{";
         escapeInto(line, c, false, !open && !address);
         open = true;
-        if (address && (i + 1 == entry.text.size() || !entry.address[i + 1]))
+        if (address && !entry.address.marked(i + 1))
             line += "\\}";
     }
 }
