@@ -379,6 +379,9 @@ Transcript Transcript::parse(std::string text)
     Transcript t;
     t.source = std::move(text);
     const std::string& source = t.source;
+    // Room for every line at once: a vector grown by doubling may hold
+    // twice what it needs.
+    t.lineStarts.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
     for (std::size_t start = 0; start < source.size();) {
         std::size_t end = source.find('\n', start);
         if (end == std::string::npos)
@@ -514,10 +517,19 @@ void Transcript::markAddresses(Entry& entry)
 
 std::string Transcript::input() const
 {
-    std::string typed;
+    auto sent = [this](std::size_t i) {
+        return entries[i].kind == Entry::Kind::typed &&
+               !(i + 1 < entries.size() && entries[i + 1].kind == Entry::Kind::interrupt);
+    };
+    // Sized first, as a long session's answers would otherwise be copied
+    // as the text grows.
+    std::size_t size = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].kind == Entry::Kind::typed &&
-            !(i + 1 < entries.size() && entries[i + 1].kind == Entry::Kind::interrupt))
+        size += sent(i) ? entries[i].text.size() : 0;
+    std::string typed;
+    typed.reserve(size);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (sent(i))
             typed += entries[i].text;
     return typed;
 }
