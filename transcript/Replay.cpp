@@ -410,6 +410,10 @@ Replay::Differences Replay::atTerminal() const
         }
         screen.add(entry);
     }
+    // An answer with no Enter that the session was saved on was handed
+    // over by Ctrl-D in mid-line.
+    if (typing)
+        terminal.send("\x04");
     if (transcript.ending.waiting || transcript.interrupted())
         return checkStop(terminal, screen);
     return checkEnd(terminal, screen, inputEnded, handedOver);

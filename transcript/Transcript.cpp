@@ -397,6 +397,13 @@ Transcript Transcript::parse(std::string text)
     t.endingPlace = {t.lineCount(), 1};
     if (!parseEnding(t.line(t.lineCount()), t.ending))
         throw Malformed(t.endingPlace, "the last line is the status: [exit N], [signal NAME] or [waiting]");
+    // Text that Ctrl-D handed over in mid-line, with nothing after it but
+    // the status [waiting], is still the program's to read: input has not
+    // ended.
+    std::size_t count = t.entries.size();
+    if (t.ending.waiting && count >= 2 && t.entries[count - 1].kind == Entry::Kind::endOfInput &&
+        t.entries[count - 2].kind == Entry::Kind::typed && t.entries[count - 2].text.back() != '\n')
+        t.entries.pop_back();
     return t;
 }
 

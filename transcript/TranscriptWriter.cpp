@@ -86,6 +86,10 @@ std::string TranscriptWriter::ending(const Ending& ending, const std::vector<Pre
 {
     TranscriptWriter rest = *this;
     rest.text.clear();
+    // An answer with no Enter that the session ends on was handed over by
+    // Ctrl-D in mid-line: the program has it, and waits for more.
+    if (rest.typing)
+        rest.line += "^D";
     if (rest.open)
         rest.endLine("\\c");
     for (const Prediction& prediction : predictions)
