@@ -2,8 +2,8 @@
 // the same bytes as std::cout would, into std::cout's own buffer, so that
 // the two can be mixed and the console's flushes cover both.  A text, a
 // character or an integer goes straight into the buffer: the stream's
-// checks and locale look-ups at every insertion cost more than the copy
-// for the short pieces a dialogue writes.  A float or an address is
+// checks, locale look-ups and virtual calls at every insertion cost more
+// than the copy for the short pieces a dialogue writes.  A float or an address is
 // formatted by std::cout itself.
 #pragma once
 
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+
+#include "OutputBuffer.h"
 
 namespace console {
 
@@ -27,9 +29,17 @@ public:
     Writer& operator<<(const void* address);
 
 private:
+    friend void start(const char* program);
+
+    // The console's own buffer is written inline; any other that std::cout
+    // has been given (a test's) through its virtual path.
     Writer& put(const char* text, std::size_t size)
     {
-        std::cout.rdbuf()->sputn(text, static_cast<std::streamsize>(size));
+        std::streambuf* to = std::cout.rdbuf();
+        if (to == own)
+            own->put(text, size);
+        else
+            to->sputn(text, static_cast<std::streamsize>(size));
         return *this;
     }
 
@@ -41,6 +51,8 @@ private:
         const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         return put(digits, static_cast<std::size_t>(end - digits));
     }
+
+    OutputBuffer* own = nullptr;  // std::cout's buffer once console::start has run
 };
 
 inline Writer out;

@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <system_error>
 
+#include "OutputBuffer.h"
 #include "consoleDevice.h"
 #include "fromChars.h"
 
@@ -46,58 +47,6 @@ ssize_t readFromDevice(char* block, std::size_t size)
     while (got < 0 && errno == EINTR);
     return got;
 }
-
-// Standard output, written to descriptor 1 a block at a time.  The first
-// failed write is remembered and later output dropped; the program ends,
-// reporting the failure, at its next wait for input at the latest.
-class OutputBuffer : public std::streambuf {
-public:
-    OutputBuffer() { setp(block, block + sizeof block); }
-
-    bool failed() const { return error != 0; }
-    int failure() const { return error; }
-
-protected:
-    // A text that fits is copied whole: the base class's loop costs more
-    // than the copy for the short texts the programs write.
-    std::streamsize xsputn(const char* from, std::streamsize size) override
-    {
-        if (size > epptr() - pptr())
-            return std::streambuf::xsputn(from, size);
-        std::memcpy(pptr(), from, static_cast<std::size_t>(size));
-        pbump(static_cast<int>(size));
-        return size;
-    }
-
-    int_type overflow(int_type c) override
-    {
-        if (sync() != 0)
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-
-    int sync() override
-    {
-        const char* next = pbase();
-        while (error == 0 && next < pptr()) {
-            ssize_t written = consoleDevice::write(next, static_cast<std::size_t>(pptr() - next));
-            if (written > 0)
-                next += written;
-            else if (written == 0)
-                error = EIO;  // a device that takes nothing would be asked for ever
-            else if (errno != EINTR)
-                error = errno;
-        }
-        setp(block, block + sizeof block);
-        return error == 0 ? 0 : -1;
-    }
-
-private:
-    char block[1 << 16];
-    int error = 0;
-};
 
 // The buffers are never destroyed: the runtime flushes std::cout after
 // every static object has gone, and that flush must find its buffer.
@@ -458,6 +407,7 @@ void start(const char* program)
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
+    out.own = &output();
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
     // A reader that has gone is a write error like any other, reported with

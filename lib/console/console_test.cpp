@@ -17,12 +17,12 @@ namespace {
 using console::Read;
 
 // Feeds the console from a string for the life of the object, three bytes
-// a refill, so that tokens and line ends straddle refills.
+// a refill, so that tokens and line ends straddle refills, or `piece`.
 class Input {
 public:
-    explicit Input(const std::string& text) : text(text), saved(std::cin.rdbuf())
+    explicit Input(const std::string& text, std::size_t piece = 3) : text(text), saved(std::cin.rdbuf())
     {
-        console::takeInput(this->text.data(), this->text.size(), 3);
+        console::takeInput(this->text.data(), this->text.size(), piece);
     }
     ~Input() { std::cin.rdbuf(saved); }
 
@@ -73,12 +73,24 @@ TEST(console, IntegerTokens)
         {"", Read::end, 0},
         {" \n\t\r\n", Read::end, 0},
     };
+    // Each token straddling refills, and whole in one, read a byte at a
+    // time or in place (once a read before it has filled the block); then
+    // the read after it starts right after it.
     for (const IntCase& c : cases) {
-        SCOPED_TRACE("input: " + c.input);
-        Input input(c.input);
-        int value = 0;
-        EXPECT_EQ(c.read, console::readInt(value));
-        EXPECT_EQ(c.value, value);
+        for (std::size_t piece : {std::size_t{3}, std::size_t{1} << 16}) {
+            SCOPED_TRACE("input: " + c.input + ", a refill of " + std::to_string(piece));
+            Input input("0 " + c.input + " 5", piece);
+            int value = -1;
+            EXPECT_EQ(Read::value, console::readInt(value));
+            EXPECT_EQ(0, value);
+            EXPECT_EQ(c.read == Read::end ? Read::value : c.read, console::readInt(value));
+            EXPECT_EQ(c.read == Read::end ? 5 : c.value, value);
+            if (c.read != Read::end) {
+                EXPECT_EQ(Read::value, console::readInt(value));
+                EXPECT_EQ(5, value);
+            }
+            EXPECT_EQ(Read::end, console::readInt(value));
+        }
     }
 }
 
