@@ -410,20 +410,20 @@ Replay::Differences Replay::atTerminal() const
         }
         screen.add(entry);
     }
-    // An answer with no Enter that the session was saved on was handed
-    // over by Ctrl-D in mid-line.
-    if (typing)
-        terminal.send("\x04");
     if (transcript.ending.waiting || transcript.interrupted())
-        return checkStop(terminal, screen);
+        return checkStop(terminal, screen, typing);
     return checkEnd(terminal, screen, inputEnded, handedOver);
 }
 
 // Saved while the program waited, it must wait there, and is ended then;
 // after Ctrl-C it is to end, though the interrupt that woke it may leave
 // it looking as if it waited.
-Replay::Differences Replay::checkStop(PtyChild& terminal, Expected& screen) const
+Replay::Differences Replay::checkStop(PtyChild& terminal, Expected& screen, bool typing) const
 {
+    // An answer with no Enter that the session was saved on was handed
+    // over by Ctrl-D in mid-line.
+    if (typing)
+        terminal.send("\x04");
     bool waiting = transcript.ending.waiting;
     State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
     std::optional<Difference> difference =

@@ -276,11 +276,11 @@ struct Reader {
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
                       !last->text.empty() && last->text.back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.entries.push_back({kind, false, piece.text, where, piece.address});
+            t.entries.push_back({kind, false, piece.text, where, AddressMarks(piece.address)});
             return;
         }
         if (!piece.address.empty())
-            last->address.append(last->text.size(), piece.address, piece.text.size());
+            last->address.append(last->text.size(), AddressMarks(piece.address), piece.text.size());
         last->text += piece.text;
     }
 

@@ -25,8 +25,7 @@ struct Place {
 class AddressMarks {
 public:
     AddressMarks() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): entries are built as aggregates
-    AddressMarks(const std::vector<bool>& marks)
+    explicit AddressMarks(const std::vector<bool>& marks)
         : marks(marks.empty() ? nullptr : std::make_unique<std::vector<bool>>(marks))
     {
     }
