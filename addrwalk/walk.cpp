@@ -1,8 +1,7 @@
 #include "walk.h"
 
-#include <iostream>
-
 #include "StepLocals.h"
+#include "console.h"
 
 void walk(const int* a, int size)
 {
@@ -10,7 +9,7 @@ void walk(const int* a, int size)
     const int* p = a;
     for (int i = 0; i < size; ++i) {
         SHOW_STEP("p points at {p}", p);
-        std::cout << "ADDRESS= " << p << "\tELEMENT= " << *p << '\n';
+        console::out << "ADDRESS= " << p << "\tELEMENT= " << *p << '\n';
         ++p;
     }
 }

@@ -6,7 +6,8 @@ many answers on paths whose cost does not depend on the structure's size,
 and measures the built program on it: median wall and CPU time, peak
 memory, write system calls, cost per answer, and the ratio to a floor that
 reads the same input and writes the same output bytes.  Then it times
-start-up against a C program that writes one line.
+start-up against a C program that writes one line, and takes the peak
+memory of dsdemos-transcript check over two transcripts of 10 MB.
 
 Where valgrind is installed, it also counts each program's instructions
 (callgrind) at the first size, less those of a run with empty input: a
@@ -109,6 +110,42 @@ def instructions(command, input_path):
     return int(match.group(1))
 
 
+def transcript_memory(build, tools, size=10_000_000):
+    """Peak memory of dsdemos-transcript check over two transcripts of about
+    `size` bytes: a session of pilechain recorded piped (pushes, each with
+    its continue question), and the same program's answers alone, one a
+    line, with no output (check reads it all, runs the program, and finds
+    the output differs)."""
+    tool = os.path.join(build, "transcript", "dsdemos-transcript")
+    program = os.path.join(build, "pilechain", "pilechain")
+    if not (os.path.exists(tool) and os.path.exists(program)):
+        return
+    print()
+    print(f"dsdemos-transcript check over a transcript of {size / 1e6:.0f} MB: peak memory")
+    with tempfile.TemporaryDirectory() as work:
+        answers = os.path.join(work, "answers")
+        pushes = size // 117  # the bytes a push, its value and its Y take in the recording
+        with open(answers, "w") as f:
+            f.write("".join(f"1\n{(i * 7919) % 100000}\nY\n" for i in range(pushes)) + "N\n")
+        recorded = subprocess.run([tool, "record", "--piped", "--max-output", "1G", program, answers],
+                                  capture_output=True, text=True, check=True).stdout
+        alone = ["$ pilechain", "[piped]"]
+        length = 0
+        while length < size:
+            alone.append(f"`{(len(alone) * 7919) % 100000}")
+            length += len(alone[-1]) + 1
+        texts = {"recorded session": recorded.replace("$ " + program, "$ pilechain", 1),
+                 "answers alone": "\n".join(alone + ["[exit 0]"]) + "\n"}
+        for name, text in texts.items():
+            path = os.path.join(work, "session.t")
+            with open(path, "w") as f:
+                f.write(text)
+            _, _, peak, status = tools.run(1, os.devnull, os.devnull,
+                                           [tool, "check", "--max-output", "1G", path, program])
+            print(f"{name:<17} {len(text) / 1e6:6.1f} MB  peak {peak / 1024:6.1f} MiB  "
+                  f"{peak * 1024 / len(text):5.1f} x the file  (check exit {status})")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -187,6 +224,8 @@ def main():
             wall, _, peak, _ = tools.run(1, input_path, os.devnull, [program])
             print()
             print(f"sortchain holding {count} nodes: peak {peak / 1024:.1f} MiB ({wall / 1e3:.0f} ms)")
+
+    transcript_memory(args.build, tools)
 
     print()
     print(f"Start-up with empty input, median of {args.startup_runs} runs")

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <iostream>
 
 #include "StepLocals.h"
 #include "console.h"
@@ -31,7 +30,7 @@ bool isEndMarker(const char* name, std::size_t length)
 // Writes the prompt on a line of its own and reads the answer.
 bool ask(const char* prompt, char* name)
 {
-    std::cout << prompt << '\n';
+    console::out << prompt << '\n';
     SHOW_WAIT("{prompt}", prompt);
     return readName(name) != 0;
 }
@@ -87,7 +86,7 @@ rec* findBefore(rec* start, const char* name)
             SHOW_STEP("node moves to {node}, previous to {previous}", node, previous);
         }
     }
-    std::cout << "\nNode does not exist in the list\n";
+    console::out << "\nNode does not exist in the list\n";
     return nullptr;
 }
 
@@ -127,15 +126,15 @@ linklist::linklist()
 int linklist::select()
 {
     for (;;) {
-        std::cout << "\nEnter 1: create the list: "
-                     "\nEnter 2: insert in the begining the list: "
-                     "\nEnter 3: insert after a node in the list: "
-                     "\nEnter 4: insert before a node in the list: "
-                     "\nEnter 5: insert in the end of the list: "
-                     "\nEnter 6: delete the list: "
-                     "\nEnter 7: display the list: "
-                     "\nEnter 8: END: "
-                     "\nEnter your choice";
+        console::out << "\nEnter 1: create the list: "
+                        "\nEnter 2: insert in the begining the list: "
+                        "\nEnter 3: insert after a node in the list: "
+                        "\nEnter 4: insert before a node in the list: "
+                        "\nEnter 5: insert in the end of the list: "
+                        "\nEnter 6: delete the list: "
+                        "\nEnter 7: display the list: "
+                        "\nEnter 8: END: "
+                        "\nEnter your choice";
         int choice = 0;
         SHOW_WAIT("the menu choice");
         console::Read read = console::readInt(choice);
@@ -264,11 +263,11 @@ rec* linklist::display(rec* start)
     if (node != nullptr) {
         do {
             SHOW_STEP("the walk is at {node}", node);
-            std::cout << '\n' << node->name;
+            console::out << '\n' << node->name;
             ++count;
             node = node->link;
         } while (node != rear->link);
     }
-    std::cout << "\nNumber of nodes = " << count;
+    console::out << "\nNumber of nodes = " << count;
     return node;
 }

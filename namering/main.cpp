@@ -1,8 +1,6 @@
 // namering: a ring of names, built, edited and listed from an eight-entry
 // menu.
 
-#include <iostream>
-
 #include "Watched.h"
 #include "console.h"
 #include "linklist.h"
@@ -44,6 +42,6 @@ int main()
         if (console::ended())
             break;
     }
-    std::cout << "END";
+    console::out << "END";
     return 0;
 }

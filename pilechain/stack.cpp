@@ -1,7 +1,6 @@
 #include "stack.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "StepLocals.h"
 #include "console.h"
@@ -28,7 +27,7 @@ int stack::pop()
 {
     SHOW_CALL();
     if (start == nullptr) {
-        std::cout << "stack is already empty";
+        console::out << "stack is already empty";
         std::exit(EXIT_FAILURE);
     }
     snode* top = start;
@@ -45,6 +44,6 @@ void stack::display() const
     SHOW_CALL();
     for (const snode* node = start; node != nullptr; node = node->link) {
         SHOW_STEP("the walk is at {node}", node);
-        std::cout << "\nno=" << node->data;
+        console::out << "\nno=" << node->data;
     }
 }

@@ -1,7 +1,6 @@
 #include "stack.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "StepLocals.h"
 #include "console.h"
@@ -14,7 +13,7 @@ void stack::push()
 {
     SHOW_CALL();
     if (top == capacity - 1) {
-        std::cout << "\nThe Stack is Full";
+        console::out << "\nThe Stack is Full";
         std::exit(EXIT_FAILURE);
     }
     int value = 0;
@@ -30,7 +29,7 @@ int stack::pop()
 {
     SHOW_CALL();
     if (top == -1) {
-        std::cout << "The stack is empty";
+        console::out << "The stack is empty";
         std::exit(EXIT_FAILURE);
     }
     int value = items[top];
@@ -43,12 +42,12 @@ void stack::traverse() const
 {
     SHOW_CALL();
     if (top == -1) {
-        std::cout << "The Stack is Empty";
+        console::out << "The Stack is Empty";
         std::exit(EXIT_FAILURE);
     }
-    std::cout << "Traverse the element";
+    console::out << "Traverse the element";
     for (int i = top; i >= 0; --i) {
         SHOW_STEP("i is at stack[{i}]", i);
-        std::cout << '\n' << items[i];
+        console::out << '\n' << items[i];
     }
 }

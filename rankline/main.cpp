@@ -1,8 +1,6 @@
 // rankline: an ascending priority queue of integers behind a five-entry
 // menu.  Removal and the front always yield the smallest value held.
 
-#include <iostream>
-
 #include "Watched.h"
 #include "console.h"
 #include "picture.h"
@@ -15,9 +13,9 @@ namespace {
 
 void showMenu()
 {
-    std::cout << "\n\t******MAIN MENU******\n"
-                 "1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXIT"
-                 "Enter you choice\n";
+    console::out << "\n\t******MAIN MENU******\n"
+                    "1.INSERT 2.REMOVE 3.SEE FRONT ELEMENT 4.SEE FULL QUEUE 5.EXIT"
+                    "Enter you choice\n";
 }
 
 // A choice that is not a number is served as any invalid choice is.
@@ -59,11 +57,11 @@ int main()
         }
         case 2:
             value = queue.rem(&q);
-            std::cout << "\nElement Removed= " << value;
+            console::out << "\nElement Removed= " << value;
             break;
         case 3:
             value = queue.qfront(&q);
-            std::cout << "\nFront Element = " << value;
+            console::out << "\nFront Element = " << value;
             break;
         case 4:
             queue.qsee(&q);
@@ -71,7 +69,7 @@ int main()
         case 5:
             return 0;
         default:
-            std::cout << "\nInvalid Operation";
+            console::out << "\nInvalid Operation";
             break;
         }
     }

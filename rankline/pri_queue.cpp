@@ -1,9 +1,9 @@
 #include "pri_queue.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "StepLocals.h"
+#include "console.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 // no line end after it, as nothing more follows.
 [[noreturn]] void fatal(const char* message)
 {
-    std::cout << '\n' << message;
+    console::out << '\n' << message;
     std::exit(1);
 }
 
@@ -72,9 +72,9 @@ void pri_queue::qsee(const priq* queue) const
     SHOW_CALL(queue);
     if (empty(queue) == 1)
         fatal("EMPTY PRIORITY QUEUE !");
-    std::cout << "\nQUEUE:- ";
+    console::out << "\nQUEUE:- ";
     for (const pnode* node = queue->headNode; node != nullptr; node = node->link) {
         SHOW_STEP("the walk is at {node}", node);
-        std::cout << ' ' << node->data;
+        console::out << ' ' << node->data;
     }
 }

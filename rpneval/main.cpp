@@ -1,7 +1,6 @@
 // rpneval: reads a postfix expression whose operands are letters, asks for
 // the value of each letter and writes the value of the expression.
 
-#include <iostream>
 #include <string>
 
 #include "StepLocals.h"
@@ -46,16 +45,16 @@ int main()
     std::size_t i = 0;
     picture::Watch watch(Watched{expression, values, i, stack});
 
-    std::cout << "Enter a valid postfix expression ";
+    console::out << "Enter a valid postfix expression ";
     readExpression(expression);
     for (; expression[i] != '\0'; ++i) {
         if (example::isLetter(expression[i])) {
-            std::cout << "\nEnter the value of " << expression[i];
+            console::out << "\nEnter the value of " << expression[i];
             SHOW_WAIT("the value of {expression[i]}", expression[i]);
             values[i] = console::needFloat(std::string("the value of ") + expression[i]);
         }
     }
     float result = stack.eval(expression, values);
-    std::cout << "The result= " << result;
+    console::out << "The result= " << result;
     return 0;
 }

@@ -1,8 +1,6 @@
 // slotadd: reads an array and lists it with one integer added after its
 // last element.
 
-#include <iostream>
-
 #include "Insert_array.h"
 #include "Watched.h"
 #include "arrayEntry.h"
@@ -25,7 +23,7 @@ int main()
     picture::Watch watch(Watched{array, len});
     // One cell stays free for the integer to add.
     len = arrayEntry::enter(array, capacity, 1);
-    std::cout << "Enter the integer to be inserted: \n";
+    console::out << "Enter the integer to be inserted: \n";
     SHOW_WAIT("the value to insert");
     num = console::needInt("the value to insert");
     Insert_array insertion;

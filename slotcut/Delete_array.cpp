@@ -1,8 +1,7 @@
 #include "Delete_array.h"
 
-#include <iostream>
-
 #include "StepLocals.h"
+#include "console.h"
 
 int i = 0;
 
@@ -11,7 +10,7 @@ void Delete_array::delete_array(int* array, int n, int k)
     SHOW_CALL(array, n, k);
     int count = n;
     if (k < 0 || k >= n) {
-        std::cout << "Deletion outside the array ";
+        console::out << "Deletion outside the array ";
     } else {
         SHOW_STEP("{array[k]} in array[{k}] is deleted", k, array[k]);
         // Upwards, so that each element moves down before the one above it.
@@ -21,7 +20,7 @@ void Delete_array::delete_array(int* array, int n, int k)
         }
         count = n - 1;
     }
-    std::cout << "New array\n";
+    console::out << "New array\n";
     for (i = 0; i < count; i++)
-        std::cout << array[i] << '\n';
+        console::out << array[i] << '\n';
 }

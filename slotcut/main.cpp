@@ -2,7 +2,6 @@
 // the user gives, counted from 1.
 
 #include <algorithm>
-#include <iostream>
 
 #include "Delete_array.h"
 #include "Watched.h"
@@ -26,7 +25,7 @@ int main()
     picture::Watch watch(Watched{array, len, pos});
     len = arrayEntry::enter(array, capacity, 0);
     // Scripts expect this prompt word for word, "insertion" and all.
-    std::cout << "Enter the position in the array for insertion: \n";
+    console::out << "Enter the position in the array for insertion: \n";
     SHOW_WAIT("the position");
     pos = console::needInt("the position");
     // From a count from 1 to a cell index.  Every position below 1 lies as

@@ -1,8 +1,7 @@
 #include "Insert_array.h"
 
-#include <iostream>
-
 #include "StepLocals.h"
+#include "console.h"
 
 int i = 0;
 
@@ -11,7 +10,7 @@ void Insert_array::insert(int* array, int n, int k, int value)
     SHOW_CALL(array, n, k, value);
     int count = n;
     if (k < 0 || k > n) {
-        std::cout << "Insertion outside the array ";
+        console::out << "Insertion outside the array ";
     } else {
         // From the last element down, so that none is overwritten before it
         // has moved.
@@ -23,7 +22,7 @@ void Insert_array::insert(int* array, int n, int k, int value)
         SHOW_STEP("{value} goes into array[{k}]", k, value);
         count = n + 1;
     }
-    std::cout << "New array\n";
+    console::out << "New array\n";
     for (i = 0; i < count; i++)
-        std::cout << array[i] << '\n';
+        console::out << array[i] << '\n';
 }

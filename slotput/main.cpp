@@ -2,7 +2,6 @@
 // position the user gives, counted from 1.
 
 #include <algorithm>
-#include <iostream>
 
 #include "Insert_array.h"
 #include "Watched.h"
@@ -27,10 +26,10 @@ int main()
     picture::Watch watch(Watched{array, len, pos});
     // One cell stays free for the integer to insert.
     len = arrayEntry::enter(array, capacity, 1);
-    std::cout << "Enter the integer to be inserted: \n";
+    console::out << "Enter the integer to be inserted: \n";
     SHOW_WAIT("the value to insert");
     num = console::needInt("the value to insert");
-    std::cout << "Enter the position in the array for insertion: \n";
+    console::out << "Enter the position in the array for insertion: \n";
     SHOW_WAIT("the position");
     pos = console::needInt("the position");
     // From a count from 1 to a cell index.  Every position below 1 lies as

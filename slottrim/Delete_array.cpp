@@ -1,8 +1,7 @@
 #include "Delete_array.h"
 
-#include <iostream>
-
 #include "StepLocals.h"
+#include "console.h"
 
 int i = 0;
 
@@ -11,9 +10,9 @@ int i = 0;
 void Delete_array::delete_array(int* array, int n)
 {
     SHOW_CALL(array, n);
-    std::cout << "New array\n";
+    console::out << "New array\n";
     for (i = 0; i < n - 1; i++) {
-        std::cout << array[i] << '\n';
+        console::out << array[i] << '\n';
         SHOW_STEP("{array[i]} in array[{i}] stays in the new array", i, array[i]);
     }
 }

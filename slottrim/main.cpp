@@ -1,7 +1,5 @@
 // slottrim: reads an array and lists it without its last element.
 
-#include <iostream>
-
 #include "Delete_array.h"
 #include "Watched.h"
 #include "arrayEntry.h"
@@ -22,7 +20,7 @@ int main()
     int array[capacity];
     picture::Watch watch(Watched{array, len});
     len = arrayEntry::enter(array, capacity, 0);
-    std::cout << "Deleting the element at the last position in the array: \n";
+    console::out << "Deleting the element at the last position in the array: \n";
     Delete_array deletion;
     deletion.delete_array(array, len);
     return 0;

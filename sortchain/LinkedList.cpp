@@ -1,9 +1,9 @@
 #include "LinkedList.h"
 
-#include <iostream>
-
 #include "StepLocals.h"
+#include "console.h"
 
+// The count is kept as nodes come and go, so that getNoOfNodes walks nothing.
 LinkedList::LinkedList() : nodeCount(0), headNode(nullptr) {}
 
 LinkedList::~LinkedList()
@@ -116,9 +116,9 @@ void LinkedList::displayAllNodes() const
     int position = 1;
     for (const Node* node = headNode; node != nullptr; node = node->link) {
         SHOW_STEP("node {position} is {node}", node, position);
-        std::cout << "Node " << position << ": ";
+        console::out << "Node " << position << ": ";
         displayNode(node);
-        std::cout << '\n';
+        console::out << '\n';
         ++position;
     }
 }
@@ -135,5 +135,5 @@ int LinkedList::dataCmp(int a, int b) const
 
 void LinkedList::displayNode(const Node* node) const
 {
-    std::cout << node->data;
+    console::out << node->data;
 }

@@ -14,20 +14,20 @@ constexpr int quit = 9;
 
 void printMenu()
 {
-    std::cout << "1. Add to head\n"
-                 "2. Remove from head\n"
-                 "3. Add node \n"
-                 "4. Delete node\n"
-                 "5. Delete all nodes\n"
-                 "6. Is the list empty?\n"
-                 "7. Get number of nodes\n"
-                 "8. Display all nodes\n"
-                 "9. Quit\n";
+    console::out << "1. Add to head\n"
+                    "2. Remove from head\n"
+                    "3. Add node \n"
+                    "4. Delete node\n"
+                    "5. Delete all nodes\n"
+                    "6. Is the list empty?\n"
+                    "7. Get number of nodes\n"
+                    "8. Display all nodes\n"
+                    "9. Quit\n";
 }
 
 int getChoice()
 {
-    std::cout << "Select choice: ";
+    console::out << "Select choice: ";
     int choice = 0;
     SHOW_WAIT("the menu choice");
     console::readIntDroppingLine(choice);
@@ -36,7 +36,7 @@ int getChoice()
 
 int getData()
 {
-    std::cout << "Enter data: ";
+    console::out << "Enter data: ";
     int value = 0;
     SHOW_WAIT("the node's value");
     console::readIntDroppingLine(value);
@@ -55,7 +55,7 @@ void processChoice(int choice, LinkedList& list)
         break;
     case 2:
         if (list.removeFromHead())
-            std::cout << "Removed node from head\n";
+            console::out << "Removed node from head\n";
         else
             std::cerr << "List is empty\n";
         break;
@@ -63,7 +63,7 @@ void processChoice(int choice, LinkedList& list)
         value = getData();
         if (!console::ended()) {
             list.addNode(value);
-            std::cout << "Node " << value << " added\n";
+            console::out << "Node " << value << " added\n";
         }
         break;
     case 4:
@@ -75,25 +75,25 @@ void processChoice(int choice, LinkedList& list)
         if (console::ended())
             break;
         if (list.deleteNode(value))
-            std::cout << "Node " << value << " deleted\n";
+            console::out << "Node " << value << " deleted\n";
         else
             std::cerr << "Node not found\n";
         break;
     case 5:
         list.deleteAllNodes();
-        std::cout << "All nodes deleted\n";
+        console::out << "All nodes deleted\n";
         break;
     case 6:
-        std::cout << (list.isEmpty() ? "List is empty" : "List is not empty") << '\n';
+        console::out << (list.isEmpty() ? "List is empty" : "List is not empty") << '\n';
         break;
     case 7:
-        std::cout << "No. of nodes: " << list.getNoOfNodes() << '\n';
+        console::out << "No. of nodes: " << list.getNoOfNodes() << '\n';
         break;
     case 8:
         list.displayAllNodes();
         break;
     default:
-        std::cout << "Invalid choice\n";
+        console::out << "Invalid choice\n";
         break;
     }
 }

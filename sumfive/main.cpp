@@ -1,7 +1,5 @@
 // sumfive: reads five integers and adds them in a function of its own.
 
-#include <iostream>
-
 #include "Watched.h"
 #include "console.h"
 #include "elementRead.h"
@@ -21,9 +19,9 @@ int main()
     console::start("sumfive");
     int a[size];
     picture::Watch watch(Watched{a});
-    std::cout << "Enter the array elements: ";
+    console::out << "Enter the array elements: ";
     for (int i = 0; i < size; ++i)
         a[i] = readElement(i + 1, size);
-    std::cout << "The sum of array elements are: " << funarray(a, size - 1);
+    console::out << "The sum of array elements are: " << funarray(a, size - 1);
     return 0;
 }

@@ -1,7 +1,5 @@
 // tenecho: reads ten integers and prints them back, one a line.
 
-#include <iostream>
-
 #include "Watched.h"
 #include "console.h"
 #include "elementRead.h"
@@ -20,11 +18,11 @@ int main()
     console::start("tenecho");
     int a[size];
     picture::Watch watch(Watched{a});
-    std::cout << "Enter the array: ";
+    console::out << "Enter the array: ";
     for (int i = 0; i < size; ++i)
         a[i] = readElement(i + 1, size);
-    std::cout << "The entered array is";
+    console::out << "The entered array is";
     for (int i = 0; i < size; ++i)
-        std::cout << a[i] << '\n';
+        console::out << a[i] << '\n';
     return 0;
 }

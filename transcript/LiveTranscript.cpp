@@ -80,10 +80,12 @@ std::string LiveTranscript::ending(const Ending& ending) const
     TranscriptWriter rest = writer;
     rest.take();
     std::deque<Entry> entries = pending.entries;
-    // Text handed over that nothing followed: input ended right after it.
+    // Text handed over that nothing followed: the program waits for more
+    // of it, or else input ended right after it.
     if (!handedOver.empty()) {
-        entries.push_back({Entry::Kind::typed, handedOver, {}, false, {}});
-        entries.push_back({Entry::Kind::endOfInput, "", {}, false, {}});
+        entries.push_back({Entry::Kind::typed, false, handedOver, {}, {}});
+        if (!ending.waiting)
+            entries.push_back({Entry::Kind::endOfInput, false, "", {}, {}});
     }
     for (Entry& entry : entries) {
         Transcript::markAddresses(entry);

@@ -123,7 +123,7 @@ void Replay::Expected::add(const Entry& entry)
             address.push_back(false);
         }
         bytes += entry.text[i];
-        address.push_back(i < entry.address.size() && entry.address[i]);
+        address.push_back(entry.address.marked(i));
     }
 }
 
@@ -411,15 +411,19 @@ Replay::Differences Replay::atTerminal() const
         screen.add(entry);
     }
     if (transcript.ending.waiting || transcript.interrupted())
-        return checkStop(terminal, screen);
+        return checkStop(terminal, screen, typing);
     return checkEnd(terminal, screen, inputEnded, handedOver);
 }
 
 // Saved while the program waited, it must wait there, and is ended then;
 // after Ctrl-C it is to end, though the interrupt that woke it may leave
 // it looking as if it waited.
-Replay::Differences Replay::checkStop(PtyChild& terminal, Expected& screen) const
+Replay::Differences Replay::checkStop(PtyChild& terminal, Expected& screen, bool typing) const
 {
+    // An answer with no Enter that the session was saved on was handed
+    // over by Ctrl-D in mid-line.
+    if (typing)
+        terminal.send("\x04");
     bool waiting = transcript.ending.waiting;
     State state = waiting ? terminal.waitForInput(limits.wait) : terminal.awaitEnd(limits.wait);
     std::optional<Difference> difference =

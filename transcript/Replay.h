@@ -93,7 +93,7 @@ private:
     std::optional<Difference> stall(State state, Place where) const;
     Differences checkPrompt(PtyChild& terminal, Expected& screen, const Entry& answer) const;
     Differences checkEnd(PtyChild& terminal, Expected& screen, bool inputEnded, bool handedOver) const;
-    Differences checkStop(PtyChild& terminal, Expected& screen) const;
+    Differences checkStop(PtyChild& terminal, Expected& screen, bool typing) const;
     Difference endedEarly(const char* mode, Place where, int status, int signal) const;
     Place interruptPlace() const;
 

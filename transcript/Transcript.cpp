@@ -276,15 +276,11 @@ struct Reader {
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
                       !last->text.empty() && last->text.back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.entries.push_back({kind, piece.text, where, false, piece.address});
+            t.entries.push_back({kind, false, piece.text, where, AddressMarks(piece.address)});
             return;
         }
-        if (!piece.address.empty() || !last->address.empty()) {
-            last->address.resize(last->text.size(), false);
-            if (piece.address.empty())
-                piece.address.resize(piece.text.size(), false);
-            last->address.insert(last->address.end(), piece.address.begin(), piece.address.end());
-        }
+        if (!piece.address.empty())
+            last->address.append(last->text.size(), AddressMarks(piece.address), piece.text.size());
         last->text += piece.text;
     }
 
@@ -304,7 +300,7 @@ struct Reader {
         if (rest.stop != line.size())
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
-            t.entries.push_back({Entry::Kind::output, "\n", placeAt(number, from), true, {}});
+            t.entries.push_back({Entry::Kind::output, true, "\n", placeAt(number, from), {}});
         else
             entry(Entry::Kind::output, rest, placeAt(number, from), !rest.noLineEnd);
     }
@@ -325,7 +321,7 @@ struct Reader {
             return;
         bool interrupt = line[typed.stop + 1] == 'C';
         t.entries.push_back(
-            {interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, "", placeAt(number, typed.stop), false, {}});
+            {interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, false, "", placeAt(number, typed.stop), {}});
         inputEnded = true;
         if (!interrupt)
             afterEnd(line, number, typed.stop + 2);
@@ -383,6 +379,9 @@ Transcript Transcript::parse(std::string text)
     Transcript t;
     t.source = std::move(text);
     const std::string& source = t.source;
+    // Room for every line at once: a vector grown by doubling may hold
+    // twice what it needs.
+    t.lineStarts.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
     for (std::size_t start = 0; start < source.size();) {
         std::size_t end = source.find('\n', start);
         if (end == std::string::npos)
@@ -398,6 +397,13 @@ Transcript Transcript::parse(std::string text)
     t.endingPlace = {t.lineCount(), 1};
     if (!parseEnding(t.line(t.lineCount()), t.ending))
         throw Malformed(t.endingPlace, "the last line is the status: [exit N], [signal NAME] or [waiting]");
+    // Text that Ctrl-D handed over in mid-line, with nothing after it but
+    // the status [waiting], is still the program's to read: input has not
+    // ended.
+    std::size_t count = t.entries.size();
+    if (t.ending.waiting && count >= 2 && t.entries[count - 1].kind == Entry::Kind::endOfInput &&
+        t.entries[count - 2].kind == Entry::Kind::typed && t.entries[count - 2].text.back() != '\n')
+        t.entries.pop_back();
     return t;
 }
 
@@ -437,12 +443,9 @@ void Transcript::add(Entry::Kind kind, const std::string& bytes)
         return;
     if (!entries.empty() && entries.back().kind == kind && kind != Entry::Kind::endOfInput &&
         kind != Entry::Kind::interrupt && !entries.back().terminalOnly) {
-        Entry& last = entries.back();
-        if (!last.address.empty())
-            last.address.resize(last.text.size() + bytes.size(), false);
-        last.text += bytes;
+        entries.back().text += bytes;
     } else {
-        entries.push_back({kind, bytes, {}, false, {}});
+        entries.push_back({kind, false, bytes, {}, {}});
     }
 }
 
@@ -451,7 +454,7 @@ void Transcript::addOutput(const std::string& bytes)
     // The line end right after the end of input is the one a program
     // writes to the terminal there.
     if (!entries.empty() && entries.back().kind == Entry::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
-        entries.push_back({Entry::Kind::output, "\n", {}, true, {}});
+        entries.push_back({Entry::Kind::output, true, "\n", {}, {}});
         add(Entry::Kind::output, bytes.substr(1));
         return;
     }
@@ -465,7 +468,7 @@ void Transcript::addError(const std::string& bytes)
 
 void Transcript::addTyped(const std::string& bytes)
 {
-    entries.push_back({Entry::Kind::typed, bytes, {}, false, {}});
+    entries.push_back({Entry::Kind::typed, false, bytes, {}, {}});
 }
 
 void Transcript::addEndOfInput()
@@ -476,6 +479,26 @@ void Transcript::addEndOfInput()
 void Transcript::addInterrupt()
 {
     add(Entry::Kind::interrupt, "");
+}
+
+void AddressMarks::mark(std::size_t from, std::size_t to, std::size_t size)
+{
+    if (!marks)
+        marks = std::make_unique<std::vector<bool>>();
+    marks->resize(size, false);
+    std::fill(marks->begin() + static_cast<std::ptrdiff_t>(from), marks->begin() + static_cast<std::ptrdiff_t>(to),
+              true);
+}
+
+void AddressMarks::append(std::size_t size, const AddressMarks& more, std::size_t moreSize)
+{
+    if (more.empty())
+        return;
+    if (!marks)
+        marks = std::make_unique<std::vector<bool>>();
+    marks->resize(size, false);
+    for (std::size_t at = 0; at < moreSize; ++at)
+        marks->push_back(more.marked(at));
 }
 
 void Transcript::markAddresses()
@@ -494,19 +517,26 @@ void Transcript::markAddresses(Entry& entry)
         std::size_t length = alone ? Transcript::addressAt(entry.text, at) : 0;
         if (length == 0)
             continue;
-        entry.address.resize(entry.text.size(), false);
-        std::fill(entry.address.begin() + static_cast<std::ptrdiff_t>(at),
-                  entry.address.begin() + static_cast<std::ptrdiff_t>(at + length), true);
+        entry.address.mark(at, at + length, entry.text.size());
         at += length - 1;
     }
 }
 
 std::string Transcript::input() const
 {
-    std::string typed;
+    auto sent = [this](std::size_t i) {
+        return entries[i].kind == Entry::Kind::typed &&
+               !(i + 1 < entries.size() && entries[i + 1].kind == Entry::Kind::interrupt);
+    };
+    // Sized first, as a long session's answers would otherwise be copied
+    // as the text grows.
+    std::size_t size = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].kind == Entry::Kind::typed &&
-            !(i + 1 < entries.size() && entries[i + 1].kind == Entry::Kind::interrupt))
+        size += sent(i) ? entries[i].text.size() : 0;
+    std::string typed;
+    typed.reserve(size);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (sent(i))
             typed += entries[i].text;
     return typed;
 }

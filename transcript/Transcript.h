@@ -4,7 +4,9 @@
 // to it; dsdemos-transcript(5) describes the text.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,39 @@ struct Place {
     bool operator==(const Place& other) const { return line == other.line && column == other.column; }
 };
 
+// Which bytes of an entry's output are an address, which any address
+// matches.  Most entries have none, and then cost a pointer: a transcript
+// of many short entries is mostly their fixed size.
+class AddressMarks {
+public:
+    AddressMarks() = default;
+    explicit AddressMarks(const std::vector<bool>& marks)
+        : marks(marks.empty() ? nullptr : std::make_unique<std::vector<bool>>(marks))
+    {
+    }
+    AddressMarks(const AddressMarks& other) : AddressMarks(other.marks ? *other.marks : std::vector<bool>()) {}
+    AddressMarks& operator=(const AddressMarks& other)
+    {
+        if (this != &other)
+            *this = AddressMarks(other);
+        return *this;
+    }
+    AddressMarks(AddressMarks&&) noexcept = default;
+    AddressMarks& operator=(AddressMarks&&) noexcept = default;
+    ~AddressMarks() = default;
+
+    bool empty() const { return !marks; }
+    // Whether byte `at` is in an address; false past the marked bytes.
+    bool marked(std::size_t at) const { return marks && at < marks->size() && (*marks)[at]; }
+    // Marks bytes [from, to) as an address, of a text of `size` bytes.
+    void mark(std::size_t from, std::size_t to, std::size_t size);
+    // The marks of `more` bytes appended to a text of `size` bytes.
+    void append(std::size_t size, const AddressMarks& more, std::size_t moreSize);
+
+private:
+    std::unique_ptr<std::vector<bool>> marks;
+};
+
 // One entry of a transcript: a run of output or of standard error, an
 // answer typed, ^D or ^C.
 struct Entry {
@@ -24,14 +59,12 @@ struct Entry {
     // before it, which it throws away.
     enum class Kind : unsigned char { output, typed, endOfInput, error, interrupt };
     Kind kind = Kind::output;
-    std::string text;  // the bytes written or typed; empty at ^D and ^C
-    Place place;       // where the entry begins; Transcript::placeOf finds each byte
     // The line end a program writes to a terminal when its input ends
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
-    // Which bytes of output are an address, which any address matches;
-    // empty when none is.
-    std::vector<bool> address;
+    std::string text;  // the bytes written or typed; empty at ^D and ^C
+    Place place;       // where the entry begins; Transcript::placeOf finds each byte
+    AddressMarks address;
 };
 
 // How the program ended: an exit status, or the signal that killed it;

@@ -86,6 +86,10 @@ std::string TranscriptWriter::ending(const Ending& ending, const std::vector<Pre
 {
     TranscriptWriter rest = *this;
     rest.text.clear();
+    // An answer with no Enter that the session ends on was handed over by
+    // Ctrl-D in mid-line: the program has it, and waits for more.
+    if (rest.typing)
+        rest.line += "^D";
     if (rest.open)
         rest.endLine("\\c");
     for (const Prediction& prediction : predictions)
@@ -147,12 +151,12 @@ void TranscriptWriter::output(const Entry& entry)
             endLine("");
             continue;
         }
-        bool address = i < entry.address.size() && entry.address[i];
-        if (address && (i == 0 || !entry.address[i - 1]))
+        bool address = entry.address.marked(i);
+        if (address && (i == 0 || !entry.address.marked(i - 1)))
             line += "\\{";
         escapeInto(line, c, false, !open && !address);
         open = true;
-        if (address && (i + 1 == entry.text.size() || !entry.address[i + 1]))
+        if (address && !entry.address.marked(i + 1))
             line += "\\}";
     }
 }

@@ -2,6 +2,7 @@
 // back, the escapes, the address rule, the status line, what is refused
 // and where, and a session written as it goes the same as written whole.
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -101,6 +102,34 @@ TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
         EXPECT_EQ(reading.out, out);
         EXPECT_EQ(reading.err, err);
         EXPECT_EQ(reading.ending, transcript.ending);
+    }
+}
+
+// Text that Ctrl-D hands over in mid-line, and the session saved while the
+// program waits for the rest: the text is sent and input has not ended.
+// Anywhere else, the ^D after text ends the input right after it.
+TEST(Transcript, TextHandedOverWhileTheProgramWaitsIsNoEndOfInput)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"handed over, then saved", "N: `42^D\\c\n[waiting]\n", false},
+        {"handed over, then saved with a prediction", "N: `42^D\\c\n[predicted 1 right] x\n[waiting]\n", false},
+        {"handed over, and the program ended", "N: `42^D\\c\n[exit 0]\n", true},
+        {"handed over, then the terminal's line end", "N: `42^D\n[waiting]\n", true},
+        {"Ctrl-D at the start of an answer", "N: `^D\\c\n[waiting]\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transcript transcript = Transcript::parse(c.text);
+        EXPECT_EQ(c.text, transcript.write());
+        EXPECT_EQ(c.name.find("start") == std::string::npos ? "42" : "", transcript.input());
+        bool ends = std::any_of(transcript.entries.begin(), transcript.entries.end(),
+                                [](const Entry& entry) { return entry.kind == Entry::Kind::endOfInput; });
+        EXPECT_EQ(c.ends, ends);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LiveTranscript.h"
 #include "PipeChild.h"
 #include "PtyChild.h"
 #include "Transcript.h"
@@ -1007,6 +1008,8 @@ TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
          ":5:1: piped: the program ended, [exit 0], where the transcript has it waiting"},
         {"Name: `Ann\nHello, Ann!\nAgain? `ye^C\n[signal SIGINT]\n", ""},
         {"Name: `^C\n[signal SIGINT]\n", ""},
+        // Text Ctrl-D handed over in mid-line, the rest of its line awaited.
+        {"Name: `Ann\nHello, Ann!\nAgain? `ye^D\\c\n[waiting]\n", ""},
         {"Name: `Ann\nHello, Ann!\nAgain? `yes\nBye\n[signal SIGINT]\n",
          ":5:1: piped, exit status: expected [signal SIGINT], got [exit 0]"},
     };
@@ -1016,6 +1019,25 @@ TEST(Command, ASessionSavedMidWayOrEndedByCtrlCReplays)
         Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_asTold")});
         EXPECT_EQ(c.first.empty() ? 0 : 1, checked.status) << checked.out << checked.err;
         EXPECT_EQ(0u, checked.out.find(c.first.empty() ? "" : session + c.first)) << checked.out;
+    }
+}
+
+// The page saves a session through LiveTranscript: saved after Ctrl-D in
+// mid-line, while the program waits for the rest of the name, it replays
+// piped and at a terminal; had input ended there, the program would greet.
+TEST(Command, ASessionSavedAfterCtrlDInMidLineReplays)
+{
+    for (bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "saved while it waits" : "saved as if it had ended");
+        LiveTranscript live("greeting");
+        live.addOutput("Name: ");
+        live.addEndOfInput("An", false);
+        std::string text = live.header() + live.take() + live.ending({0, 0, waiting});
+        EXPECT_EQ(std::string("$ greeting\nName: `An^D\\c\n") + (waiting ? "[waiting]\n" : "[exit 0]\n"), text);
+        std::string session = saved("handed-over.t", text);
+        Outcome checked = transcriptCommand({"check", "--timeout", "2", session, fixture("greeting_asTold")});
+        EXPECT_EQ(waiting ? 0 : 1, checked.status) << checked.out << checked.err;
+        EXPECT_EQ(waiting, checked.out.find("Hello, An!") == std::string::npos) << checked.out;
     }
 }
 

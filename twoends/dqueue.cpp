@@ -1,7 +1,5 @@
 #include "dqueue.h"
 
-#include <iostream>
-
 #include "StepLocals.h"
 #include "console.h"
 
@@ -12,7 +10,7 @@ namespace {
 // False when input has ended, and then nothing is to be done.
 bool askEnd(const char* question, bool& first)
 {
-    std::cout << question;
+    console::out << question;
     int answer = 0;
     SHOW_WAIT("which end: 1 the first, any other the last");
     console::Read read = console::readInt(answer);
@@ -28,7 +26,7 @@ void dqueue::push(int value)
 {
     SHOW_CALL(value);
     if (frontCount + rearCount >= capacity) {
-        std::cout << "dqueue overflow";
+        console::out << "dqueue overflow";
         return;
     }
     if (frontCount + rearCount == 0) {
@@ -66,7 +64,7 @@ void dqueue::pop()
     if (!askEnd("Delete 1.First Node 2.Last Node\n Enter ur choice:", first))
         return;
     if (frontCount + rearCount == 0) {
-        std::cout << "\nDqueue under flow";
+        console::out << "\nDqueue under flow";
         return;
     }
     node* leaving = nullptr;
@@ -99,18 +97,18 @@ void dqueue::display()
     if (!askEnd("display from 1.Staring 2.Ending\n Enter ur choice", first))
         return;
     if (frontCount + rearCount == 0) {
-        std::cout << "under flow";
+        console::out << "under flow";
         return;
     }
     if (first) {
         for (const node* element = frontEnd; element != nullptr; element = element->link) {
             SHOW_STEP("the walk is at {element}", element);
-            std::cout << element->data << " ";
+            console::out << element->data << " ";
         }
     } else {
         for (const node* element = rearEnd; element != nullptr; element = element->back) {
             SHOW_STEP("the walk back is at {element}", element);
-            std::cout << element->data << " ";
+            console::out << element->data << " ";
         }
     }
 }

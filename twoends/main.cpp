@@ -4,7 +4,6 @@
 // next one's.
 
 #include <cstdlib>
-#include <iostream>
 
 #include "Watched.h"
 #include "console.h"
@@ -19,7 +18,7 @@ constexpr int leave = 4;
 // as good as one outside the menu.  False when input has ended.
 bool readChoice(int& choice)
 {
-    std::cout << "1.INSERT  2.DELETE  3.DISPLAU  4.EXIT\n Enter ur choice:";
+    console::out << "1.INSERT  2.DELETE  3.DISPLAU  4.EXIT\n Enter ur choice:";
     SHOW_WAIT("the menu choice");
     console::Read read = console::readInt(choice);
     if (read == console::Read::notNumber)

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
-#include <locale>
 #include <streambuf>
 #include <system_error>
 
+#include "OutputBuffer.h"
 #include "consoleDevice.h"
 #include "fromChars.h"
 
@@ -48,75 +47,6 @@ ssize_t readFromDevice(char* block, std::size_t size)
     while (got < 0 && errno == EINTR);
     return got;
 }
-
-// Standard output, written to descriptor 1 a block at a time.  The first
-// failed write is remembered and later output dropped; the program ends,
-// reporting the failure, at its next wait for input at the latest.
-class OutputBuffer : public std::streambuf {
-public:
-    OutputBuffer() { setp(block, block + sizeof block); }
-
-    bool failed() const { return error != 0; }
-    int failure() const { return error; }
-
-protected:
-    // A text that fits is copied whole: the base class's loop costs more
-    // than the copy for the short texts the programs write.
-    std::streamsize xsputn(const char* from, std::streamsize size) override
-    {
-        if (size > epptr() - pptr())
-            return std::streambuf::xsputn(from, size);
-        std::memcpy(pptr(), from, static_cast<std::size_t>(size));
-        pbump(static_cast<int>(size));
-        return size;
-    }
-
-    int_type overflow(int_type c) override
-    {
-        if (sync() != 0)
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-
-    int sync() override
-    {
-        const char* next = pbase();
-        while (error == 0 && next < pptr()) {
-            ssize_t written = consoleDevice::write(next, static_cast<std::size_t>(pptr() - next));
-            if (written > 0)
-                next += written;
-            else if (written == 0)
-                error = EIO;  // a device that takes nothing would be asked for ever
-            else if (errno != EINTR)
-                error = errno;
-        }
-        setp(block, block + sizeof block);
-        return error == 0 ? 0 : -1;
-    }
-
-private:
-    char block[1 << 16];
-    int error = 0;
-};
-
-// Integers in plain decimal, as the programs always write them, by
-// to_chars: the standard facet looks its punctuation up in the locale at
-// every number.  A width, a base or a shown sign is left to the standard
-// facet.  It is installed with the classic locale, which has no grouping.
-class PlainIntegers : public std::num_put<char> {
-protected:
-    iter_type do_put(iter_type out, std::ios_base& stream, char fill, long value) const override
-    {
-        const auto asked = stream.flags() & (std::ios_base::basefield | std::ios_base::showpos);
-        if (stream.width() != 0 || asked != std::ios_base::dec)
-            return std::num_put<char>::do_put(out, stream, fill, value);
-        char digits[24];
-        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        return std::copy(digits, end, out);
-    }
-};
 
 // The buffers are never destroyed: the runtime flushes std::cout after
 // every static object has gone, and that flush must find its buffer.
@@ -477,7 +407,7 @@ void start(const char* program)
     std::ios_base::sync_with_stdio(false);
     std::cin.rdbuf(&input());
     std::cout.rdbuf(&output());
-    std::cout.imbue(std::locale(std::cout.getloc(), new PlainIntegers));
+    out.own = &output();
     std::cin.tie(nullptr);
     std::cerr.tie(&std::cout);
     // A reader that has gone is a write error like any other, reported with
@@ -570,7 +500,7 @@ Read readIntDroppingLine(int& value)
 bool askInt(const char* prompt, int& value)
 {
     for (;;) {
-        std::cout << prompt;
+        out << prompt;
         Read read = readInt(value);
         if (read != Read::notNumber)
             return read == Read::value;
@@ -627,6 +557,18 @@ float needFloat(const std::string& what)
     float value = 0;
     Parse parse = noted(parseFloat(value));
     return need(parse, value, "a decimal number", what);
+}
+
+Writer& Writer::operator<<(float value)
+{
+    std::cout << value;
+    return *this;
+}
+
+Writer& Writer::operator<<(const void* address)
+{
+    std::cout << address;
+    return *this;
 }
 
 bool ended()

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "Writer.h"
+
 namespace console {
 
 enum class Read { value, notNumber, end };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StreamSwap.h"
 #include "console.h"
 
 namespace {
@@ -16,12 +17,12 @@ namespace {
 using console::Read;
 
 // Feeds the console from a string for the life of the object, three bytes
-// a refill, so that tokens and line ends straddle refills.
+// a refill, so that tokens and line ends straddle refills, or `piece`.
 class Input {
 public:
-    explicit Input(const std::string& text) : text(text), saved(std::cin.rdbuf())
+    explicit Input(const std::string& text, std::size_t piece = 3) : text(text), saved(std::cin.rdbuf())
     {
-        console::takeInput(this->text.data(), this->text.size(), 3);
+        console::takeInput(this->text.data(), this->text.size(), piece);
     }
     ~Input() { std::cin.rdbuf(saved); }
 
@@ -72,12 +73,24 @@ TEST(console, IntegerTokens)
         {"", Read::end, 0},
         {" \n\t\r\n", Read::end, 0},
     };
+    // Each token straddling refills, and whole in one, read a byte at a
+    // time or in place (once a read before it has filled the block); then
+    // the read after it starts right after it.
     for (const IntCase& c : cases) {
-        SCOPED_TRACE("input: " + c.input);
-        Input input(c.input);
-        int value = 0;
-        EXPECT_EQ(c.read, console::readInt(value));
-        EXPECT_EQ(c.value, value);
+        for (std::size_t piece : {std::size_t{3}, std::size_t{1} << 16}) {
+            SCOPED_TRACE("input: " + c.input + ", a refill of " + std::to_string(piece));
+            Input input("0 " + c.input + " 5", piece);
+            int value = -1;
+            EXPECT_EQ(Read::value, console::readInt(value));
+            EXPECT_EQ(0, value);
+            EXPECT_EQ(c.read == Read::end ? Read::value : c.read, console::readInt(value));
+            EXPECT_EQ(c.read == Read::end ? 5 : c.value, value);
+            if (c.read != Read::end) {
+                EXPECT_EQ(Read::value, console::readInt(value));
+                EXPECT_EQ(5, value);
+            }
+            EXPECT_EQ(Read::end, console::readInt(value));
+        }
     }
 }
 
@@ -322,4 +335,44 @@ TEST(console, ACrAtTheEndOfInputBelongsToTheLine)
     std::string line;
     ASSERT_TRUE(console::readLine(line, 5));
     EXPECT_EQ(6u, line.size());
+}
+
+// console::out writes what std::cout would, and into std::cout's buffer, so
+// that the two mixed keep their order.
+TEST(console, OutWritesWhatTheStreamWould)
+{
+    int cell = 0;
+    const std::string withNull("a\0b", 3);
+    std::ostringstream expected;
+    std::stringbuf written;
+    {
+        StreamSwap caught(std::cout, written);
+        auto both = [&](const auto& value) {
+            expected << value << '|';
+            console::out << value << '|';
+        };
+        both(0);
+        both(-7);
+        both(INT_MAX);
+        both(INT_MIN);
+        both(LONG_MIN);
+        both(LLONG_MAX);
+        both(LLONG_MIN);
+        both('x');
+        both('\0');
+        both("Node ");
+        both(withNull);
+        both(1.5f);
+        both(-0.0f);
+        both(1e-7f);
+        both(FLT_MAX);
+        both(FLT_TRUE_MIN);
+        both(123456789.0f);
+        both(static_cast<const void*>(&cell));
+        both(static_cast<const void*>(nullptr));
+        std::cout << "stream" << 1;
+        console::out << "out" << 2;
+        expected << "stream1out2";
+    }
+    EXPECT_EQ(expected.str(), written.str());
 }

@@ -1,7 +1,6 @@
 #include "arrayEntry.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 #include "console.h"
@@ -14,13 +13,13 @@ int enter(int* array, int capacity, int spare)
 {
     SHOW_CALL(array, capacity, spare);
     const int longest = capacity - spare;
-    std::cout << "Enter the length of an array: ";
+    console::out << "Enter the length of an array: ";
     SHOW_WAIT("the length of the array");
     int length = console::needInt("the length");
     // Refused at once, so that no element is typed in vain.
     if (length > longest)
         console::fail("the length must be at most " + std::to_string(longest));
-    std::cout << "Enter the array: ";
+    console::out << "Enter the array: ";
     for (int cell = 0; cell < length; ++cell)
         array[cell] = readElement(cell + 1, length);
     return std::max(length, 0);

@@ -5,8 +5,6 @@
 // messages.
 #pragma once
 
-#include <iostream>
-
 #include "console.h"
 #include "pictureStep.h"
 
@@ -19,10 +17,10 @@ template <typename Stack>
 void run(Stack& s, void (Stack::*list)() const)
 {
     for (;;) {
-        std::cout << "1. PUSH\n"
-                     "2. POP\n"
-                     "3. Traverse\n"
-                     "Enter your choice\n";
+        console::out << "1. PUSH\n"
+                        "2. POP\n"
+                        "3. Traverse\n"
+                        "Enter your choice\n";
         int choice = 0;
         SHOW_WAIT("the menu choice");
         console::Read read = console::readInt(choice);
@@ -37,21 +35,21 @@ void run(Stack& s, void (Stack::*list)() const)
             break;
         case 2: {
             int value = s.pop();
-            std::cout << "\nThe deleted element is" << value;
+            console::out << "\nThe deleted element is" << value;
             break;
         }
         case 3:
             (s.*list)();
             break;
         default:
-            std::cout << "\nYou entered Wrong Choice";
+            console::out << "\nYou entered Wrong Choice";
             break;
         }
         // Input that ends at the push prompt ends the program as an answer
         // other than "Y" would.
         if (console::ended())
             return;
-        std::cout << "\nDo you wish to continue(Y/N)";
+        console::out << "\nDo you wish to continue(Y/N)";
         char answer = 0;
         SHOW_WAIT("whether to go on (Y)");
         if (!console::readChar(answer) || answer != 'Y')
