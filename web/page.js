@@ -250,7 +250,7 @@ prediction = new Prediction({
       mistake: found.find((difference) => difference.mistake)?.mistake ?? "",
       said: predictionText(predicted),
     }),
-  said: () => justDone(timeline, current?.answerText(current.answers), descriptionOf),
+  said: () => justDone(timeline, current?.answerText(timeline.newest()?.answer), descriptionOf),
   shown: () => timeline.shown()?.number ?? 0,
   answer: () => timeline.newest()?.answer ?? 0,
 });

@@ -158,29 +158,77 @@ const order = {
   table: "row by row, from the first cell",
 };
 
+// What a wait asks for, in its own words ("the node's value", "element 1
+// of 3", "the menu choice"): whether an answer given there is a value,
+// not a choice, a length or a position that shapes the run.
+export function asksForValue(waiting) {
+  return /value|element|data/i.test(waiting ?? "") && !/choice|length|position|how many|number of/i.test(waiting);
+}
+
 // What the answer just run did, for the question to name: the answer's
-// text, and the outermost call of its first step drawn after the step
-// shown, which the program ran (describe(entry): a kept picture's
-// description).
+// text, what the wait it was given at asked for, and the outermost call
+// of its first step drawn after the step shown, which the program ran
+// (describe(entry): a kept picture's description).
 export function justDone(timeline, answer, describe) {
   const entries = timeline.entries;
+  const waiting = describe(entries[timeline.at])?.waiting;
   for (let place = timeline.at + 1; place < entries.length; place++) {
     if (entries[place].kind !== "step") continue;
     const calls = describe(entries[place])?.calls ?? [];
-    if (calls.length > 0) return { answer, call: calls[0] };
+    if (calls.length > 0) return { answer, waiting, call: calls[0] };
   }
-  return { answer, call: undefined };
+  return { answer, waiting, call: undefined };
 }
 
-// What the question says was done: "You answered 65, and addNode(65)
-// ran: what does the list hold now?", from the answer typed and the
-// outermost call of the answer's first step, where they are known.
+// The verbs of the calls the programs mark, by the first word of the
+// call's name (addNode, delete_array, insert1, rem), each with the word
+// that leads to the structure.
+const verbs = {
+  add: ["added", "to"],
+  insert: ["inserted", "into"],
+  push: ["pushed", "onto"],
+  enqueue: ["enqueued", "into"],
+  create: ["created", ""],
+  delete: ["deleted", "from"],
+  delet: ["deleted", "from"],
+  remove: ["removed", "from"],
+  rem: ["removed", "from"],
+  pop: ["popped", "from"],
+  dequeue: ["dequeued", "from"],
+};
+
+// What was done with a known verb: "You added 65 with addNode: ", the
+// answer named where the call was given it as a value; "You popped from
+// the stack with pop: " otherwise.  Null where the call has no verb.
+function doneWith(done, whose) {
+  const named = /^([A-Za-z_]\w*)\((.*)\)$/.exec(done?.call ?? "");
+  const word = named?.[1].match(/^[A-Za-z][a-z]*/)?.[0].toLowerCase();
+  if (!word || !Object.hasOwn(verbs, word)) return null;
+  const [past, to] = verbs[word];
+  const given = named[2].split(",").map((argument) => argument.trim().replace(/^"(.*)"$/, "$1"));
+  const answer = done.answer;
+  const value =
+    answer !== undefined &&
+    answer !== "" &&
+    given.includes(answer) &&
+    (done.waiting === undefined || asksForValue(done.waiting));
+  const object = value ? answer : to ? `${to} ${whose}` : whose;
+  return `You ${past} ${object} with ${named[1]}: `;
+}
+
+// What the question says was done: "You added 65 with addNode: what does
+// the list hold now?", where the call's verb is known; else "You answered
+// 65, and addNode(65) ran: ...", from the answer typed and the outermost
+// call of the answer's first step, as far as they are known.
 export function questionText(done, parts) {
-  const what = parts.length === 1 ? "does the " + parts[0].title : "do the structures";
+  const whose = parts.length === 1 ? "the " + parts[0].title : "the structures";
+  const what = parts.length === 1 ? "does " + whose : "do the structures";
   const answer = done?.answer === undefined || done.answer === "" ? null : done.answer;
   const call = done?.call ?? null;
   let said = "";
-  if (answer !== null && call !== null) said = `You answered ${answer}, and ${call} ran: `;
+  const verbed = doneWith(done, whose);
+  if (verbed !== null) said = verbed;
+  else if (answer !== null && call !== null) said = `You answered ${answer}, and ${call} ran: `;
   else if (answer !== null) said = `You answered ${answer}: `;
   else if (call !== null) said = `${call} ran: `;
   const ask = `what ${what} hold now?`;

@@ -21,7 +21,7 @@
 // reaches past the drawn window), is drawn without a question.
 
 import { itemsOf, isCells } from "./changes.js";
-import { AskingForm } from "./prediction.js";
+import { AskingForm, asksForValue } from "./prediction.js";
 
 const linked = (part) => part.shape === "chain" || part.shape === "ring";
 
@@ -238,12 +238,6 @@ export function stepNumber(entries, place) {
   return before.kind === "wait" && before.answer === entry.answer - 1 ? entry.number - before.number : null;
 }
 
-// What a wait asks for, in its own words ("the node's value", "element 1
-// of 3", "the menu choice"): an answer given for a value is one a learner
-// may be given afresh; a choice, a length or a position shapes the run.
-const forValue = /value|element|data/i;
-const forShape = /choice|length|position|how many|number of/i;
-
 // What a run asks after an answer: each step done by the learner where
 // that is on, else the prediction.
 export function asking(prediction, stepExercise) {
@@ -291,7 +285,8 @@ export function freshSession(entries, run, describe) {
 export function freshAnswers(answers, random = Math.random) {
   const drawn = new Set();
   return answers.map(({ text, waiting }) => {
-    if (!waiting || !forValue.test(waiting) || forShape.test(waiting)) return text;
+    // An answer given for a value is one a learner may be given afresh.
+    if (!asksForValue(waiting)) return text;
     return text.replace(/-?\d+/g, (number) => {
       let fresh;
       do fresh = String(1 + Math.floor(random() * 99));
