@@ -65,13 +65,15 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
     ASSERT_NE(step, lines.end()) << "no step with current at 80, drawn from 51";
     EXPECT_NE(step->find(" 99 100 +1000; "), std::string::npos) << *step;
     EXPECT_NE(step->find("head@0 *node@100 *current@79 *previous@78;"), std::string::npos) << *step;
-    // Each step of the walk is drawn; the waits before and after stand at the head.
+    // Each step of the walk is drawn; the wait after stands where the last
+    // step did, the new node in its window.
     EXPECT_EQ(
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& line) { return line.compare(0, 23, "step \"current moves to ") == 0; }),
         100);
-    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[101]: 1 ";
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[101 from 51]: 52 ";
     EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
+    EXPECT_NE(lines.back().find(" 100 1000; "), std::string::npos) << lines.back();
 }
 
 // A walk past more nodes than a wait's steps take: the first 500 steps
@@ -94,6 +96,6 @@ TEST(SortchainPicture, AWalkPastMoreNodesThanAWaitsStepsDrawsItsFirstSteps)
     EXPECT_EQ(starts("step \"current moves to "), 499);
     ASSERT_GE(lines.size(), 2U);
     EXPECT_EQ(lines[lines.size() - 2], "passed 1003");
-    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501]: 1 ";
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501";
     EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
 }

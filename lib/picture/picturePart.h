@@ -2,6 +2,7 @@
 // form is documented at the top of web/drawing.js, which draws it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -78,6 +79,8 @@ public:
     // A table's width; items then fill it row by row.
     void setColumns(int width);
 
+    const std::string& named() const { return title; }
+
     // The part's JSON text, appended to text; about its length, to make
     // room for it.
     void appendJson(std::string& text) const;
@@ -129,6 +132,14 @@ auto nodeValue(const Node& node) -> decltype((node.name))
 // the places in `at` (-1: at none), or as many as fit from the first.
 int windowAround(const std::vector<int>& at, int total);
 
+// Where the last step taken found its locals in a part (by its title), so
+// that the picture at the next wait, which names none, stands its window
+// there and shows what the answer changed.  Kept until a later step finds
+// locals in that part: an answer that steps nowhere leaves the window
+// where it was.
+void notePlaces(const Part& part, const std::vector<int>& at);
+const std::vector<int>& notedPlaces(const Part& part);
+
 // A singly linked chain from its first node, as the list programs link
 // theirs: each node's data, an arrow to the next, null after the last.
 // With last given, a ring: the walk ends there, and its link is drawn
@@ -139,8 +150,10 @@ int windowAround(const std::vector<int>& at, int total);
 // further, and a window past the deepest local met at most: a local not
 // met by then (a new node not yet linked, most often) is drawn apart, as
 // it could stand in no window drawn around the others.  So a step costs
-// the walk to its locals and a window, however long the list.  Without
-// the count the walk runs to the end to count.  Returns the index of
+// the walk to its locals and a window, however long the list.  At a wait
+// or the end, the window stands where the last step's locals stood, and
+// the walk goes as far as it.  Without the count the walk runs to the end
+// to count.  Returns the index of
 // last: in the ring, or drawn apart, or -1.
 template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known = -1, const Node* last = nullptr);
@@ -258,7 +271,7 @@ struct ChainWalk {
 // before it at most, it stands outside the chain.
 template <typename Node>
 ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
-                          bool counted)
+                          bool counted, int reach)
 {
     ChainWalk<Node> walk;
     walk.at.assign(locals.size(), -1);
@@ -290,7 +303,7 @@ ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector
         ++walk.length;
         if (endsRing(node, first, last))
             break;
-        bool allSettled = found == locals.size() && walk.length >= Part::window;
+        bool allSettled = found == locals.size() && walk.length >= std::max(reach, Part::window);
         bool pastDeepest = deepest >= 0 && walk.length > deepest + Part::window;
         if (counted && (allSettled || pastDeepest))
             break;
@@ -334,11 +347,23 @@ template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known, const Node* last)
 {
     const std::vector<Local<const Node*>> locals = now.locals<const Node*>();
-    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0);
+    const bool atStep = now.kind == Moment::Kind::step;
+    std::vector<int> around = atStep ? std::vector<int>{} : notedPlaces(part);
+    int reach = 0;
+    for (int place : around)
+        reach = std::max(reach, place + Part::window);
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, reach);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
     int total = known >= 0 && !walk.whole ? known : walk.length;
-    int closingFrom = addWindow(part, first, last, windowAround(walk.at, total), walk);
+    if (atStep)
+        notePlaces(part, walk.at);
+    // A place past the end of a chain that has shrunk since stands at none.
+    for (int& place : around)
+        if (place >= total)
+            place = total - 1;
+    around.insert(around.end(), walk.at.begin(), walk.at.end());
+    int closingFrom = addWindow(part, first, last, windowAround(around, total), walk);
     part.countTo(total);
     std::vector<const Node*> apart = addLocals(part, locals, walk.at, first);
     // A ring's last link may lead to a node drawn apart.
