@@ -198,8 +198,8 @@ const sliding = (page) =>
       ),
   );
 
-// Where 7 is linked in between 5 and 9, 9 slides right to make room and
-// 7 slides up from the row of nodes apart, and nothing else; where
+// Where 7's next is set to 9, 7 slides up from the row of nodes apart to
+// stand before 9, 9 slides right to make room, and nothing else; where
 // current moves on, its marker slides; with reduced motion nothing does.
 async function motion() {
   for (const reduced of [false, true]) {
@@ -220,13 +220,13 @@ async function motion() {
       await nextFrames(page);
       return (await sliding(page)).sort();
     };
-    const linked = await to(/5's next is the new node/);
+    const linked = await to(/the new node's next is 9/);
     const moved = await to(/current moves to 5,/);
     if (reduced) {
       same("with reduced motion nothing slides", "", [...linked, ...moved].join(", "));
     } else {
       check(
-        "as 7 is linked in, 9 and 7 slide, and 1, 3 and 5 stay",
+        "as 7 is linked to 9, 9 and 7 slide, and 1, 3 and 5 stay",
         linked.includes("item 9") && linked.includes("item 7") && !/item [135]\b/.test(linked.join()),
         linked.join(", "),
       );
