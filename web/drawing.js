@@ -169,7 +169,10 @@ function layout(part, items, width, scale, worded, markersChanged) {
   );
   const inRow = new Map();
   const reachedApart = new Set(apart.map((item) => nextOf.get(item.index)));
-  for (const item of linked ? apart : []) {
+  // Where links go both ways, a null link back from the next node would
+  // run into it: there it stands below.
+  const twoWays = part.links.some((link) => link.kind === "back");
+  for (const item of linked && !twoWays ? apart : []) {
     const to = nextOf.get(item.index);
     if (shown.has(to) && !shown.get(to).apart && !inRow.has(to) && !reachedApart.has(item.index)) inRow.set(to, item);
   }
@@ -190,7 +193,15 @@ function layout(part, items, width, scale, worded, markersChanged) {
   slots.forEach((slot, order) => {
     Object.assign(slot, { order, row: Math.floor(order / perRow), x: margin + (order % perRow) * (boxWidth + gap) });
   });
-  below.forEach((item, order) => {
+  // Those below in the order their links take them, each run from a node
+  // no other of them leads to.
+  const belowAt = new Map(below.map((item) => [item.index, item]));
+  const led = new Set(below.map((item) => nextOf.get(item.index)).filter((to) => belowAt.has(to)));
+  const ordered = [];
+  for (const start of [...below.filter((item) => !led.has(item.index)), ...below])
+    for (let item = start; item && !ordered.includes(item); item = belowAt.get(nextOf.get(item.index)))
+      ordered.push(item);
+  ordered.forEach((item, order) => {
     slots.push({
       item,
       apart: true,
@@ -202,7 +213,9 @@ function layout(part, items, width, scale, worded, markersChanged) {
   });
   const boxOf = new Map(slots.filter((slot) => slot.item).map((slot) => [slot.item.index, slot]));
   const groups = markerGroups(part, boxOf, markersChanged);
-  const levels = Math.max(stepping ? part.markers.length - 1 : 0, ...groups.map((group) => group.level + 1));
+  const levelsOf = (chosen) => Math.max(0, ...chosen.map((group) => group.level + 1));
+  const levels = Math.max(stepping ? part.markers.length - 1 : 0, levelsOf(groups.filter((group) => !group.box.below)));
+  const namesBelow = levelsOf(groups.filter((group) => group.box.below));
   const markerSpace = MARKER_LINE * levels + (levels ? 10 : 0);
   const top = 8 + (nullLine ? MARKER_LINE + 8 : 0) + markerSpace;
   const rowHeight = markerSpace + BOX_HEIGHT + under + lane + (linked ? 24 : 6);
@@ -214,11 +227,14 @@ function layout(part, items, width, scale, worded, markersChanged) {
   const before = slots.find((slot) => slot.side === "before");
   const after = slots.find((slot) => slot.side === "after");
   const boxAt = (index) => boxOf.get(index) ?? (index < low ? before : after) ?? null;
+  const lastInRow = (slot) => !slots.some((other) => other.row === slot.row && other.order === slot.order + 1);
   // Below the last row's boxes and notes: the way back for a ring's link.
-  const bottom = top + (allRows - 1) * rowHeight + BOX_HEIGHT + under + lane + 10;
+  const bottom =
+    top + (allRows - 1) * rowHeight + BOX_HEIGHT + under + lane + 10 + (namesBelow ? MARKER_LINE * namesBelow + 4 : 0);
   return {
     slots,
     boxAt,
+    lastInRow,
     width: boxWidth,
     linked,
     noted,
@@ -265,24 +281,36 @@ function route(link, place, lanes) {
   // A null end, or one no box stands for, ends in a word.
   if (link.to === null || link.to === undefined || !place.boxAt(link.to)) {
     if (back)
-      return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, "end"], wordAt: [from.x - 11, y - over] };
+      return {
+        d: `M${from.x} ${y} H${from.x - 22}`,
+        nullAt: [from.x - 26, y, "end"],
+        wordAt: [from.x - 4, y - 12, "end"],
+      };
+    // Over the arrow and its null, clear of both.
     return {
       d: `M${from.x + width} ${y} H${from.x + width + 22}`,
       nullAt: [from.x + width + 26, y, "start"],
-      wordAt: [from.x + width + 11, y - over],
+      wordAt: [from.x + width + 4, y - 12, "start"],
     };
   }
   const to = place.boxAt(link.to);
   const base = from.y + BOX_HEIGHT;
-  const sameRow = !from.below && !to.below && to.row === from.row;
+  const sameRow = to.row === from.row;
+  // Nothing stands to the right of the last box of a row: an arrow on to
+  // another row leaves it by its side, clear of the words under it.
+  // In the row below, past the names under the box as well.
+  const namesUnder = from.below ? (place.groups.find((group) => group.box === from)?.end ?? 0) + 6 : 0;
+  const side = place.lastInRow(from) ? Math.max(from.x + width + 14, namesUnder) : null;
   // Between two boxes side by side the word is wider than the gap: it
   // stands under the gap, on the line of the boxes' words.
   const wordLine = base + (place.noted ? NOTE_LINE : 0) + 16;
   if (sameRow && to.order === from.order + 1)
     return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine], between: true };
-  if (sameRow && to.order === from.order - 1)
+  // Back to the box before, a lane of its own where links go both ways;
+  // else under the row.
+  if (sameRow && to.order === from.order - 1 && lanes)
     return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine], between: true };
-  const fromX = from.x + width * (back ? 0.35 : 0.65);
+  const fromX = from.x + width * (back ? 0.15 : 0.85);
   if (sameRow && to.order > from.order) {
     // Past the boxes between it and its target (a node apart, standing
     // where it goes in or was taken out): down into the row's lane, under
@@ -294,18 +322,25 @@ function route(link, place, lanes) {
       wordAt: [(fromX + toX) / 2, deep + 13],
     };
   }
-  if (from.below) {
-    // From the row below, out of the box's side past its markers' names
-    // and up under the row of its target.
-    const names = place.groups.find((group) => group.box === from);
-    const side = Math.max(from.x + width + 12, (names?.end ?? 0) + 8);
-    const up = to.y + BOX_HEIGHT + place.under + place.lane + 20;
-    const inX = to.x + width * 0.3;
-    return {
-      d: `M${from.x + width} ${y} H${side} V${up} H${inX} V${to.y + BOX_HEIGHT}`,
-      wordAt: [(side + inX) / 2, up - over],
-    };
+  if (from.below !== to.below) {
+    // Between the row below, whose names stand under its boxes, and a
+    // box above it: from the top of one to the bottom of the other, the
+    // same way along each box, straight where they stand one over the
+    // other, else across the room between the rows.
+    const along = width * (back ? 0.35 : 0.65);
+    const [up, down] = from.below ? [from, to] : [to, from];
+    const across = down.y + BOX_HEIGHT + place.under + place.lane + (from.below ? 10 : 18);
+    const [fromY, toY] = from.below ? [from.y, to.y + BOX_HEIGHT] : [base, to.y];
+    const d =
+      up.x === down.x
+        ? `M${from.x + along} ${fromY} V${toY}`
+        : `M${from.x + along} ${fromY} V${across} H${to.x + along} V${toY}`;
+    // The word beside the box on the side of its line, clear of the other
+    // way's.
+    const [wordX, anchor] = back ? [Math.min(from.x, to.x) - 4, "end"] : [Math.max(from.x, to.x) + width + 4, "start"];
+    return { d, wordAt: [wordX, (Math.min(fromY, toY) + Math.max(fromY, toY)) / 2, anchor] };
   }
+  const leave = side === null ? `M${fromX} ${base}` : `M${from.x + width} ${y} H${side}`;
   const below = base + place.under + place.lane + 12 + (back ? 6 : 0);
   if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
     // On to a later row: through the space below this one, and into the
@@ -313,17 +348,29 @@ function route(link, place, lanes) {
     if (to.x === place.margin) {
       const inX = to.x - 12 - (back ? 6 : 0);
       const toY = to.y + BOX_HEIGHT * lane;
-      return { d: `M${fromX} ${base} V${below} H${inX} V${toY} H${to.x}`, wordAt: [(fromX + inX) / 2, below - over] };
+      return { d: `${leave} V${below} H${inX} V${toY} H${to.x}`, wordAt: [(fromX + inX) / 2, below - over] };
     }
     const toX = to.x + width * 0.5;
-    return { d: `M${fromX} ${base} V${below} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, below - over] };
+    return { d: `${leave} V${below} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, below - over] };
   }
-  // Back to an earlier item: below the last row and up the left margin.
+  // Back to an earlier item: below the last row and up into it, or up
+  // the left margin into the first box of a row.
   const under = place.bottom + (back ? 8 : 0);
+  if (from.below) {
+    // The row below has its names under it: over it instead.
+    const over = to.y - 12 - (back ? 6 : 0);
+    const toX = to.x + width * 0.5;
+    const start = side === null ? `M${fromX} ${from.y}` : `M${from.x + width} ${y} H${side}`;
+    return { d: `${start} V${over} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, over - 7] };
+  }
+  if (sameRow && to.x !== place.margin) {
+    const toX = to.x + width * 0.5;
+    return { d: `${leave} V${under} H${toX} V${base}`, wordAt: [(fromX + toX) / 2, under - over] };
+  }
   const left = place.margin - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
   return {
-    d: `M${fromX} ${base} V${under} H${left} V${toY} H${to.x}`,
+    d: `${leave} V${under} H${left} V${toY} H${to.x}`,
     wordAt: [(fromX + left) / 2, under - over],
   };
 }
@@ -423,11 +470,16 @@ function drawMarkers(part, place, marks) {
     if (!placed.has(marker)) continue;
     const { group, entry, order } = placed.get(marker);
     const { box, level, entries } = group;
-    const y = box.y - 12 - MARKER_LINE * level;
+    // The row below has its names under its boxes, clear of the arrows
+    // that come down to it.
+    const y = box.below
+      ? box.y + BOX_HEIGHT + place.under + 14 + MARKER_LINE * level
+      : box.y - 12 - MARKER_LINE * level;
+    const end = box.below ? box.y + BOX_HEIGHT + 2 : box.y - 2;
     const stem = box.x + STEM;
     svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font(marker)}>`;
     if (order === 0)
-      svg += `<path d="M${stem + 4} ${y - 4} H${stem} V${box.y - 2}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
+      svg += `<path d="M${stem + 4} ${y - 4} H${stem} V${end}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
     const comma = order < entries.length - 1 ? "," : "";
     svg += `<text x="${entry.x}" y="${y}">${escape(shownName(marker))}${word(change)}${comma}</text></g>`;
   }
@@ -571,7 +623,8 @@ function drawPart(part, found, width, scale) {
     `fill="currentColor" font-family="monospace" font-size="14">${body}</svg>`;
   return (
     `<figure class="picture-part" data-part="${escape(part.title)}" data-shape="${escape(part.shape)}" data-count="${part.count}">` +
-    `<figcaption>${escape(part.title)}</figcaption>${svg}${drawLegend(part)}${drawList(part, shown, marks)}</figure>`
+    `<figcaption>${escape(part.title)}</figcaption>${svg}` +
+    `<div class="picture-notes">${drawLegend(part)}${drawList(part, shown, marks)}</div></figure>`
   );
 }
 
