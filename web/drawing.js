@@ -219,8 +219,10 @@ function layout(part, items, width, scale, worded, markersChanged) {
   const markerSpace = MARKER_LINE * levels + (levels ? 10 : 0);
   const top = 8 + (nullLine ? MARKER_LINE + 8 : 0) + markerSpace;
   const rowHeight = markerSpace + BOX_HEIGHT + under + lane + (linked ? 24 : 6);
-  for (const slot of slots) slot.y = top + slot.row * rowHeight;
-  const allRows = rows + (below.length ? 1 : 0);
+  // The row below has its names under it: it needs no room for names over
+  // it, only for the arrows between it and the rows above.
+  const belowY = top + (rows - 1) * rowHeight + BOX_HEIGHT + under + lane + 34;
+  for (const slot of slots) slot.y = slot.below ? belowY : top + slot.row * rowHeight;
   const columns = Math.min(perRow, Math.max(1, slots.length - below.length));
 
   // Where an index stands: its own box, or the run left out that holds it.
@@ -229,8 +231,8 @@ function layout(part, items, width, scale, worded, markersChanged) {
   const boxAt = (index) => boxOf.get(index) ?? (index < low ? before : after) ?? null;
   const lastInRow = (slot) => !slots.some((other) => other.row === slot.row && other.order === slot.order + 1);
   // Below the last row's boxes and notes: the way back for a ring's link.
-  const bottom =
-    top + (allRows - 1) * rowHeight + BOX_HEIGHT + under + lane + 10 + (namesBelow ? MARKER_LINE * namesBelow + 4 : 0);
+  const lastY = below.length ? belowY : top + (rows - 1) * rowHeight;
+  const bottom = lastY + BOX_HEIGHT + under + lane + 10 + (namesBelow ? MARKER_LINE * namesBelow + 4 : 0);
   return {
     slots,
     boxAt,
