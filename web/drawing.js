@@ -60,7 +60,11 @@
 //   colour, so that it reads in print and without colour vision.
 //
 // Chains and rings are drawn as boxes in rows with arrows between them;
-// cells and tables as boxes side by side; apart nodes in a row below.
+// cells and tables as boxes side by side.  A node apart whose link leads
+// into a row stands in it before the node it leads to, the link that
+// passes it curving under it; other apart nodes stand in a row below,
+// their markers' names under them.  Markers at one box share one tick,
+// their names on one line.  No arrow crosses another, nor a word.
 // Colours follow the page's text colour, so the picture reads in a dark
 // theme and in print.  Text is 14 px (notes 12 px): a long value is cut
 // with an ellipsis and given whole in its title, and the rows are as wide
@@ -360,10 +364,10 @@ function route(link, place, lanes) {
   const under = place.bottom + (back ? 8 : 0);
   if (from.below) {
     // The row below has its names under it: over it instead.
-    const over = to.y - 12 - (back ? 6 : 0);
+    const above = to.y - 12 - (back ? 6 : 0);
     const toX = to.x + width * 0.5;
     const start = side === null ? `M${fromX} ${from.y}` : `M${from.x + width} ${y} H${side}`;
-    return { d: `${start} V${over} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, over - 7] };
+    return { d: `${start} V${above} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, above - over] };
   }
   if (sameRow && to.x !== place.margin) {
     const toX = to.x + width * 0.5;

@@ -383,10 +383,12 @@ int windowAround(const std::vector<int>& at, int total)
 
 namespace {
 
+// Never destroyed: a program that ends with std::exit has its last
+// picture taken after the statics are gone.
 std::vector<std::pair<std::string, std::vector<int>>>& noted()
 {
-    static std::vector<std::pair<std::string, std::vector<int>>> places;
-    return places;
+    static auto* places = new std::vector<std::pair<std::string, std::vector<int>>>;
+    return *places;
 }
 
 }  // namespace
@@ -403,13 +405,12 @@ void notePlaces(const Part& part, const std::vector<int>& at)
     noted().emplace_back(part.named(), at);
 }
 
-const std::vector<int>& notedPlaces(const Part& part)
+std::vector<int> notedPlaces(const Part& part)
 {
-    static const std::vector<int> none;
     for (const auto& [title, places] : noted())
         if (title == part.named())
             return places;
-    return none;
+    return {};
 }
 
 namespace {

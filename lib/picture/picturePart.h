@@ -138,7 +138,7 @@ int windowAround(const std::vector<int>& at, int total);
 // locals in that part: an answer that steps nowhere leaves the window
 // where it was.
 void notePlaces(const Part& part, const std::vector<int>& at);
-const std::vector<int>& notedPlaces(const Part& part);
+std::vector<int> notedPlaces(const Part& part);
 
 // A singly linked chain from its first node, as the list programs link
 // theirs: each node's data, an arrow to the next, null after the last.
