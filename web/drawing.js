@@ -290,7 +290,8 @@ function route(link, place, lanes) {
       return {
         d: `M${from.x} ${y} H${from.x - 22}`,
         nullAt: [from.x - 26, y, "end"],
-        wordAt: [from.x - 4, y - 12, "end"],
+        // Over the null, in the margin: the word is wider than the arrow.
+        wordAt: [from.x - 56, from.y - 4, "start"],
       };
     // Over the arrow and its null, clear of both.
     return {
