@@ -78,7 +78,7 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
 
 // A walk past more nodes than a wait's steps take: the first 500 steps
 // are drawn, the rest passed with their number, and the wait after is
-// drawn.
+// drawn with the new node.
 TEST(SortchainPicture, AWalkPastMoreNodesThanAWaitsStepsDrawsItsFirstSteps)
 {
     StepFile session;
@@ -96,6 +96,9 @@ TEST(SortchainPicture, AWalkPastMoreNodesThanAWaitsStepsDrawsItsFirstSteps)
     EXPECT_EQ(starts("step \"current moves to "), 499);
     ASSERT_GE(lines.size(), 2U);
     EXPECT_EQ(lines[lines.size() - 2], "passed 1003");
-    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501";
+    // The wait stands its window as far past the last step drawn as the
+    // steps passed went: at the end, where 2000 went in.
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501 from 1451]: 1452 ";
     EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
+    EXPECT_NE(lines.back().find(" 1500 2000; "), std::string::npos) << lines.back();
 }

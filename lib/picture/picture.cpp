@@ -58,12 +58,16 @@ void tellPassed()
     stepsPassed = 0;
 }
 
+// The steps passed since the last one taken between two waits.
+int passedSinceTaken = 0;
+
 void showWait()
 {
     tellPassed();
     show("wait", toPass("wait") == 0 ? describe() : std::string());
     stepsToPass = toPass("step");
     stepsTaken = 0;
+    passedSinceTaken = 0;
 }
 
 void showEnd()
@@ -170,8 +174,18 @@ bool stepping()
 
 void passStep()
 {
-    if (watchingNow && viewer != nullptr)
+    if (watchingNow && viewer != nullptr) {
         ++stepsPassed;
+        // Counted from a step taken in this answer: one taken in an
+        // earlier answer says nothing of where this one's went.
+        if (stepsTaken > 0)
+            ++passedSinceTaken;
+    }
+}
+
+int stepsPassedSinceTaken()
+{
+    return passedSinceTaken;
 }
 
 // A step marked right after its function's call mark shows the function's
@@ -179,6 +193,7 @@ void passStep()
 void takeStep(const Mark& mark)
 {
     ++stepsTaken;
+    passedSinceTaken = 0;
     Mark shown = mark;
     const Call* call = innermostCall();
     if (call != nullptr && call->place().line == mark.at.line && std::strcmp(call->place().file, mark.at.file) == 0)

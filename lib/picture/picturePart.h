@@ -349,6 +349,14 @@ int addChain(Part& part, const Moment& now, const Node* first, int known, const 
     const std::vector<Local<const Node*>> locals = now.locals<const Node*>();
     const bool atStep = now.kind == Moment::Kind::step;
     std::vector<int> around = atStep ? std::vector<int>{} : notedPlaces(part);
+    // Past the steps a wait takes, those passed went on from the last one
+    // taken: a walk's step moves its locals one node on, so the window
+    // stands as many nodes further, where the answer most likely changed
+    // the chain (the end of a long walk).
+    const int passed = atStep ? 0 : stepsPassedSinceTaken();
+    for (int& place : around)
+        if (place >= 0)
+            place += passed;
     int reach = 0;
     for (int place : around)
         reach = std::max(reach, place + Part::window);
@@ -358,10 +366,12 @@ int addChain(Part& part, const Moment& now, const Node* first, int known, const 
     int total = known >= 0 && !walk.whole ? known : walk.length;
     if (atStep)
         notePlaces(part, walk.at);
-    // A place past the end of a chain that has shrunk since stands at none.
+    // A place past the end of a chain that has shrunk since stands at its end.
     for (int& place : around)
         if (place >= total)
             place = total - 1;
+    if (passed > 0)
+        notePlaces(part, around);
     around.insert(around.end(), walk.at.begin(), walk.at.end());
     int closingFrom = addWindow(part, first, last, windowAround(around, total), walk);
     part.countTo(total);

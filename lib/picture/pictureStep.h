@@ -259,6 +259,8 @@ const Wait* innermostWait();
 bool stepping();
 void passStep();
 void takeStep(const Mark& mark);
+// How many steps were passed since the last one taken, until the next wait.
+int stepsPassedSinceTaken();
 
 template <std::size_t Count>
 void step(const char* text, Place at, const std::array<NamedLocal, Count>& locals)
