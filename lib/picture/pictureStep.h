@@ -259,6 +259,8 @@ const Wait* innermostWait();
 bool stepping();
 void passStep();
 void takeStep(const Mark& mark);
+// How many steps were passed since the last one taken, until the next wait.
+int stepsPassedSinceTaken();
 
 // The pictures' run: it changes at each wait and at each step passed, so
 // that a picture may carry what it found of a structure to the next one
