@@ -356,8 +356,8 @@ struct LocalsMet {
 // follows carried is then as it was, tail its end, so that a local that
 // leads to null and is not tail stands outside the chain as well.
 template <typename Node>
-bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool counted, int reach,
-                 const Node* last, const Node* tail)
+bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool counted, int reach, const Node* last,
+                 const Node* tail)
 {
     if (counted)
         return (met.all() && walk.length >= std::max(reach, Part::window)) ||

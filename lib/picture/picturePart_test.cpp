@@ -146,7 +146,6 @@ TEST(ChainWalk, AStepOfAListWithNoCountWalksAWindowOnceAWaitHasCounted)
     EXPECT_LE(seen[2], 400);
 }
 
-
 // The wait after an answer names no local: its window stands where the
 // answer's last step stood, so that what the answer changed is drawn.
 TEST(ChainWalk, AWaitDrawsItsWindowWhereTheLastStepStood)
