@@ -137,10 +137,12 @@ std::string ClassResults::text() const
             text += "\nlearners (questions right of asked; a question is right when its last attempt is):\n";
         std::size_t widest = 0;
         for (const Learner& learner : scored)
-            widest = std::max(widest, learner.file.size());
-        for (const Learner& learner : scored)
-            text += "  " + printable(learner.file) + std::string(widest - learner.file.size() + 2, ' ') +
-                    std::to_string(learner.right) + "/" + std::to_string(learner.asked) + "\n";
+            widest = std::max(widest, printable(learner.file).size());
+        for (const Learner& learner : scored) {
+            std::string name = printable(learner.file);
+            text += "  " + name + std::string(widest - name.size() + 2, ' ') + std::to_string(learner.right) + "/" +
+                    std::to_string(learner.asked) + "\n";
+        }
         if (!asked.empty())
             text += "\nquestions:\n";
         for (const Question& question : asked) {
