@@ -24,7 +24,7 @@ import { programs } from "./programs.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, download, lineOf, listen, settled, stepOf } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
-import { ExerciseMaker, exerciseOf, handInName, predictionText } from "./exercise.js";
+import { ExerciseMaker, exerciseOf, handInName, performedText, predictionText } from "./exercise.js";
 import { Terminal } from "./terminal.js";
 
 const element = (id) => document.getElementById(id);
@@ -216,15 +216,17 @@ prediction = new Prediction({
     timeline.refresh();
   },
   leave: () => terminal.focus(),
-  checked: ({ predicted, found }) =>
+  checked: ({ predicted, found, after }) =>
     current?.session.predicted({
       performed: false,
+      after,
       right: found.length === 0,
       mistake: found.find((difference) => difference.mistake)?.mistake ?? "",
       said: predictionText(predicted),
     }),
   said: () => justDone(timeline, current?.answerText(current.answers), descriptionOf),
   shown: () => timeline.shown()?.number ?? 0,
+  answer: () => timeline.newest()?.answer ?? 0,
 });
 stepExercise = new StepExercise({
   elements: {
@@ -238,6 +240,8 @@ stepExercise = new StepExercise({
   describe: descriptionOf,
   leave: () => terminal.focus(),
   picture: element("picture"),
+  checked: ({ after, step, fields, right, mistake }) =>
+    current?.session.predicted({ performed: true, after, right, mistake, said: performedText(step, fields) }),
 });
 asking = askingOf(prediction, stepExercise);
 for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());

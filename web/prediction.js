@@ -193,9 +193,10 @@ export function questionText(done, parts) {
 // (seen) and when a run starts afresh (reset); it has the page draw the
 // picture it held back (draw), give the keyboard back to the terminal
 // (leave), say what was just done (said(): { answer, call }, either
-// undefined where unknown) and tell the number of the step drawn (shown);
-// checked({ predicted, found }) hears of each prediction checked, for the
-// session's transcript.
+// undefined where unknown), tell the number of the step drawn (shown) and
+// the answer the picture offered followed (answer(): an entry's answer);
+// checked({ predicted, found, after }) hears of each prediction checked,
+// for the session's transcript.
 // The question never takes the focus: Escape at the terminal moves to it
 // (enter), and typing there passes it over.
 // What a question's form does, whichever asks: its switch (toggle), the
@@ -232,11 +233,12 @@ export class AskingForm {
 }
 
 export class Prediction extends AskingForm {
-  constructor({ elements, draw, leave, said = () => null, shown = () => 0, checked = () => {} }) {
+  constructor({ elements, draw, leave, said = () => null, shown = () => 0, answer = () => 0, checked = () => {} }) {
     super(elements);
     this.draw = draw;
     this.leave = leave;
     this.said = said;
+    this.answerRead = answer;
     this.checked = checked;
     this.shownNumber = shown;
     // The #predict checkbox, the #prediction-panel with its #prediction
@@ -270,6 +272,8 @@ export class Prediction extends AskingForm {
     const asked = question(previous, description);
     if (!asked) return false;
     this.held = description;
+    // The answer whose picture is held, as the program read them.
+    this.after = this.answerRead();
     // The step the learner sees: a later one shows the answer.
     this.from = this.shownNumber();
     this.showQuestion(asked);
@@ -390,7 +394,7 @@ export class Prediction extends AskingForm {
     delete this.verdict.dataset.unchanged;
     const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
     const found = differences(predicted, this.held);
-    this.checked({ predicted, found });
+    this.checked({ predicted, found, after: this.after });
     this.release();
     this.made += 1;
     if (found.length === 0) this.right += 1;

@@ -75,10 +75,8 @@ export class Session {
     this.events = [];
     this.eventBytes = 0;
     this.kept = new Tail(transcriptLimit);
-    // The typed answers so far, as the transcript counts them; the
-    // exercise the session came from, if any, and the learner's
-    // predictions, for the transcript's lines of their own.
-    this.answers = 0;
+    // The exercise the session came from, if any, and the learner's
+    // predictions and steps, for the transcript's lines of their own.
     this.exercise = null;
     this.predictions = [];
     this.predictionsWritten = 0;
@@ -90,10 +88,11 @@ export class Session {
     this.exercise = exercise;
   }
 
-  // A prediction checked after the answers so far: { performed, right,
-  // mistake, said }.
+  // A prediction checked, or a step performed: { performed, after, right,
+  // mistake, said }, after the number of the answer whose pictures it
+  // was judged on, as the program read them (an entry's answer).
   predicted(prediction) {
-    this.predictions.push({ ...prediction, after: this.answers });
+    this.predictions.push(prediction);
   }
 
   show(text) {
@@ -122,7 +121,6 @@ export class Session {
     this.show(text);
     if (kind === "line" || kind === "part") {
       this.answered += decoder.decode(bytes);
-      this.answers += 1;
     }
     if (kind === "part" || kind === "end") this.answered += "\x04";
   }

@@ -214,6 +214,29 @@ export function wrongInWords(fields, answer) {
   );
 }
 
+// The number of the picture at place among its answer's, as the
+// transcript's performed lines count them: 1 for the first picture the
+// program showed after it read the answer (answer 0: its first picture),
+// one past the answer's last step for the wait or the end after them.
+// The pictures of an answer a person typed are all kept, the first 500
+// of its steps (the rest are passed, and none is asked); a wait before
+// the program names its structure is passed, as it has nothing to draw.
+// Null where the picture before the answer's is another answer's step.
+export function stepNumber(entries, place) {
+  const entry = entries[place];
+  let first = place;
+  while (
+    first > 0 &&
+    entries[first - 1].answer === entry.answer &&
+    entries[first - 1].number === entries[first].number - 1
+  )
+    first--;
+  const before = entries[first - 1];
+  if (entry.answer === 0) return entry.number;
+  if (!before || before.number !== entries[first].number - 1) return entry.number - entries[first].number + 1;
+  return before.kind === "wait" && before.answer === entry.answer - 1 ? entry.number - before.number : null;
+}
+
 // What a wait asks for, in its own words ("the node's value", "element 1
 // of 3", "the menu choice"): an answer given for a value is one a learner
 // may be given afresh; a choice, a length or a position shapes the run.
@@ -279,12 +302,15 @@ export function freshAnswers(answers, random = Math.random) {
 // prediction, it never takes the focus from the terminal: Escape there
 // moves to it (enter), and typing there passes it over.
 export class StepExercise extends AskingForm {
-  constructor({ elements, timeline, describe, leave, picture = null }) {
+  // checked({ after, step, fields, right, mistake }) hears of each step
+  // checked, for the session's transcript: after, the answer it is a step
+  // of; step, its number there (stepNumber); fields, the form's values.
+  constructor({ elements, timeline, describe, leave, picture = null, checked = () => {} }) {
     // The #perform checkbox, the #step-panel with its #step-exercise
     // form, #step-verdict and the counts #step-counts.
     super(elements);
     const { panel, form, verdict, count } = elements;
-    Object.assign(this, { verdict, count, timeline, describe, leave });
+    Object.assign(this, { verdict, count, timeline, describe, leave, checked });
     this.fields = form.querySelector(".step-fields");
     this.heading = panel.querySelector("h3");
     this.asked = null;
@@ -332,10 +358,14 @@ export class StepExercise extends AskingForm {
     for (; place + 1 < entries.length; place++) {
       const [from, to] = [entries[place], entries[place + 1]];
       if (from?.kind !== "step" && to.kind !== "step") continue;
+      // Pictures passed between them: what changed is no one step.
+      if (from && to.number !== from.number + 1) continue;
+      const step = stepNumber(entries, place + 1);
+      if (step === null) continue;
       const fields = stepAsked(this.describe(from), this.describe(to));
       if (fields) {
         if (place !== this.place) this.draw(place);
-        this.ask(fields, to);
+        this.ask(fields, to, step);
         return true;
       }
     }
@@ -351,8 +381,8 @@ export class StepExercise extends AskingForm {
     this.moving = false;
   }
 
-  ask(fields, entry) {
-    this.asked = { fields, entry };
+  ask(fields, entry, step) {
+    this.asked = { fields, entry, step };
     this.choose(null);
     const focused = this.panel.contains(document.activeElement);
     this.heading.textContent = "Do the next step: what does the program do now?";
@@ -447,11 +477,12 @@ export class StepExercise extends AskingForm {
   // (a node never freed, a head never moved).
   check() {
     if (!this.asked) return;
-    const { fields, entry } = this.asked;
+    const { fields, entry, step } = this.asked;
     const answer = this.answer();
     const wrong = wrongInWords(fields, answer);
     const part = (this.describe(entry)?.parts ?? [])[0];
     const name = wrong.length > 0 ? misconception(fields, answer, part?.shape) : null;
+    this.checked({ after: entry.answer, step, fields: answer, right: wrong.length === 0, mistake: name ?? "" });
     this.done += 1;
     if (wrong.length === 0) this.right += 1;
     if (name) this.met.set(name, (this.met.get(name) ?? 0) + 1);

@@ -12,7 +12,10 @@ import {
   same,
   settle,
   typeLines,
+  nativePictures,
 } from "./harness.mjs";
+import { exerciseRecords } from "./transcript.mjs";
+import { differences } from "../prediction.js";
 
 const title = "Insert in order";
 const instructions = "Predict the list after each answer, then check it.";
@@ -100,12 +103,27 @@ async function linkCheck() {
     "$ sortchain\n" + exerciseLines.join("\n") + "\n",
     handedIn.slice(0, handedIn.indexOf("1. Add")),
   );
-  const predictions = handedIn.match(/^\[predicted .*$/gm) ?? [];
+  const records = exerciseRecords(handedIn);
   same(
     "each prediction stands with its verdict after the answer it followed",
-    ["[predicted 6 wrong] list: 3 1 5; head=1", "[predicted 8 right] list: 1 3 5 7; head=1"].join("\n"),
-    predictions.join("\n"),
+    "6 wrong, 8 right",
+    records.map(({ after, right }) => `${after} ${right ? "right" : "wrong"}`).join(", "),
   );
+  same(
+    "its text reads back as the prediction made",
+    JSON.stringify([{ title: "list", values: ["3", "1", "5"], markers: [{ name: "head", at: 0 }] }]),
+    JSON.stringify(records[0]?.said),
+  );
+  // Judged again on the native program's picture at the wait after answer
+  // N, as dsdemos-transcript results does.
+  const pictures = await nativePictures("sortchain", "3\n5\n3\n1\n3\n3\n3\n7\n");
+  const waits = pictures.filter(({ kind }) => kind === "wait");
+  for (const { after, right, said } of records)
+    same(
+      `the prediction after answer ${after} is judged alike on the native program's wait after it`,
+      right,
+      differences(said, waits[after].description).length === 0,
+    );
   replaysNatively("the handed-in session", "sortchain", handedIn);
   check("the pages threw no error", maker.errors.length + learner.errors.length === 0, [
     ...maker.errors,

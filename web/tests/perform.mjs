@@ -2,7 +2,7 @@
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
 // Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
-// fresh, planted, paste.
+// fresh, planted, paste, lines.
 import {
   check,
   same,
@@ -17,9 +17,12 @@ import {
   pageUrl,
   env,
   openPage,
+  savedTranscript,
+  replaysNatively,
 } from "./harness.mjs";
+import { exerciseRecords } from "./transcript.mjs";
 import { pathToFileURL } from "node:url";
-import { stepAsked } from "../stepExercise.js";
+import { stepAsked, wrongFields } from "../stepExercise.js";
 
 // The answers of a transcript, split where the learner starts typing.
 function session(program, name, replays, types) {
@@ -362,7 +365,109 @@ async function pasteCheck() {
   await page.close();
 }
 
+// Every step checked as it stands, in one go: how many were.
+const checkAsTheyStand = (page) =>
+  page.evaluate(() => {
+    const [panel, form] = ["step-panel", "step-exercise"].map((id) => document.getElementById(id));
+    let checked = 0;
+    for (; !panel.hidden && !form.hidden && checked < 2000; checked++) form.requestSubmit();
+    return checked;
+  });
+
+// The performed lines of a saved session, each judged again on the native
+// program's own pictures, as dsdemos-transcript results does: step S of
+// answer N is the change to the S-th picture after the wait at which the
+// program read answer N, from the one before it.  Its fields are those
+// asked there, and its verdict the same.
+function judgedNatively(what, pictures, records) {
+  const waits = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
+  for (const { after, right, said } of records) {
+    const at = (after === 0 ? -1 : waits[after - 1]) + said.step;
+    const name = `${what}: answer ${after}, step ${said.step}`;
+    const between = pictures.slice(at - said.step + 1, at + 1).map(({ kind }) => kind);
+    check(
+      `${name}: natively the pictures up to it are steps, none passed`,
+      between.slice(0, -1).every((kind) => kind === "step") && ["step", "wait", "end"].includes(between.at(-1)),
+      between.join(" "),
+    );
+    const fields = stepAsked(pictures[at - 1]?.description, pictures[at]?.description) ?? [];
+    same(`${name}: the fields asked`, fields.map(({ name }) => name).join(" "), Object.keys(said.fields).join(" "));
+    same(`${name}: the verdict`, right, wrongFields(fields, said.fields).length === 0);
+  }
+}
+
+// The saved session's performed lines: one for each step checked, each
+// numbered by its answer and its place there as the native program's
+// pictures are (a learner's answer; an answer of more than 500 steps,
+// of which the program shows the first 500; an answer typed ahead of the
+// one whose steps are asked), and dsdemos-transcript check still replays
+// the file.
+async function linesCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const { asked: steps } = await nativeSteps("sortchain", parts);
+  const built = "3\n1\n3\n3\n3\n7\n";
+  const sessions = [
+    {
+      what: "an answer's steps, the first wrong",
+      input: parts.replayed,
+      learner: async (page) => {
+        await typeLines(page, parts.typed);
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await doStep(page, { "link:1": "4" });
+        await doRight(page, steps.slice(1));
+      },
+      answers: parts.replayed + parts.typed,
+    },
+    {
+      what: "an answer of more than 500 steps",
+      input: "1\n7\n".repeat(600),
+      learner: async (page) => {
+        await typeLines(page, "3\n999\n");
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await checkAsTheyStand(page);
+      },
+      answers: "1\n7\n".repeat(600) + "3\n999\n",
+    },
+    {
+      what: "an answer typed ahead of the one asked",
+      input: built,
+      learner: async (page) => {
+        await typeLines(page, "3\n");
+        await pasteInto(page, "5\n3\n");
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await checkAsTheyStand(page);
+        await typeLines(page, "9\n");
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await checkAsTheyStand(page);
+      },
+      answers: built + "3\n5\n3\n9\n",
+      after: "8 10",
+    },
+  ];
+  for (const { what, input, learner, answers, after } of sessions) {
+    const page = await openPage(`?program=sortchain&input=${encodeURIComponent(input)}&perform=1`);
+    await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 60000 });
+    await page.click("#terminal");
+    await learner(page);
+    await settle(page);
+    const saved = await savedTranscript(page);
+    const records = exerciseRecords(saved).filter((record) => record.performed);
+    same(
+      `${what}: a line for each step checked`,
+      await page.$eval("#step-counts", (count) => count.dataset.done),
+      String(records.length),
+    );
+    if (after)
+      same(`${what}: the answers whose steps were asked`, after, [...new Set(records.map((r) => r.after))].join(" "));
+    judgedNatively(what, await nativePictures("sortchain", answers), records);
+    replaysNatively(what, "sortchain", saved);
+    check(`${what}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
 await runChecks({
+  lines: linesCheck,
   paste: pasteCheck,
   planted: plantedCheck,
   programs: programsCheck,
