@@ -47,20 +47,12 @@ std::string firstCounts(const ClassResults::Counts& counts, bool quoted)
     return text;
 }
 
-}  // namespace
-
-std::string ClassResults::Question::name() const
+// The class's exercise: the one most files came from; of two as common,
+// the one met first.
+Exercise mostCommon(const std::vector<ResultsFile>& files)
 {
-    return (performed ? "performed " : "predicted ") + ResultsFile::questionOf(performed, after, step);
-}
-
-ClassResults::ClassResults(const std::vector<ResultsFile>& files)
-{
-    // The class's exercise is the one most files came from; of two as
-    // common, the one met first.
     std::vector<std::pair<Exercise, int>> exercises;
     for (const ResultsFile& file : files) {
-        anyRead = anyRead || file.standing != ResultsFile::Standing::unread;
         if (file.exercise.program.empty())
             continue;
         auto found = std::find_if(exercises.begin(), exercises.end(),
@@ -72,26 +64,23 @@ ClassResults::ClassResults(const std::vector<ResultsFile>& files)
     }
     std::stable_sort(exercises.begin(), exercises.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
-    if (!exercises.empty())
-        chosen = exercises.front().first;
+    return exercises.empty() ? Exercise{} : exercises.front().first;
+}
 
-    std::map<Key, Question> questions;
-    std::vector<std::pair<std::string, std::map<Key, bool>>> lasts;
+// The class's questions as the learners' answers come, and each wrong
+// answer and mistake named.
+struct Tally {
+    std::map<Key, ClassResults::Question> questions;
     std::map<Key, std::map<std::string, int>> wrong;
     std::map<Key, std::map<std::string, int>> named;
-    for (const ResultsFile& file : files) {
-        if (file.standing != ResultsFile::Standing::scored) {
-            notScored.push_back({file.path, file.why});
-            continue;
-        }
-        if (!(file.exercise == chosen)) {
-            notScored.push_back({file.path, "from another exercise: " + titleOf(file.exercise)});
-            continue;
-        }
+
+    // One learner's answers; whether the last attempt at each was right.
+    std::map<Key, bool> add(const std::vector<ResultsFile::Answer>& answers)
+    {
         std::map<Key, bool> last;
-        for (const ResultsFile::Answer& answer : file.answers) {
+        for (const ResultsFile::Answer& answer : answers) {
             Key key{answer.after, answer.performed, answer.step};
-            Question& question = questions[key];
+            ClassResults::Question& question = questions[key];
             question.performed = answer.performed;
             question.after = answer.after;
             question.step = answer.step;
@@ -102,15 +91,39 @@ ClassResults::ClassResults(const std::vector<ResultsFile>& files)
             if (!answer.mistake.empty())
                 ++named[key][answer.mistake];
         }
-        lasts.emplace_back(file.path, last);
+        return last;
     }
-    for (auto& [key, question] : questions) {
-        question.wrongAnswers = countsOf(wrong[key]);
-        question.mistakes = countsOf(named[key]);
+};
+
+}  // namespace
+
+std::string ClassResults::Question::name() const
+{
+    return (performed ? "performed " : "predicted ") + ResultsFile::questionOf(performed, after, step);
+}
+
+ClassResults::ClassResults(const std::vector<ResultsFile>& files)
+{
+    anyRead = std::any_of(files.begin(), files.end(),
+                          [](const ResultsFile& file) { return file.standing != ResultsFile::Standing::unread; });
+    chosen = mostCommon(files);
+    Tally tally;
+    std::vector<std::pair<std::string, std::map<Key, bool>>> lasts;
+    for (const ResultsFile& file : files) {
+        if (file.standing != ResultsFile::Standing::scored)
+            notScored.push_back({file.path, file.why});
+        else if (!(file.exercise == chosen))
+            notScored.push_back({file.path, "from another exercise: " + titleOf(file.exercise)});
+        else
+            lasts.emplace_back(file.path, tally.add(file.answers));
+    }
+    for (auto& [key, question] : tally.questions) {
+        question.wrongAnswers = countsOf(tally.wrong[key]);
+        question.mistakes = countsOf(tally.named[key]);
     }
     for (const auto& [file, last] : lasts) {
         Learner learner{file, 0, 0, {}};
-        for (auto& [key, question] : questions) {
+        for (auto& [key, question] : tally.questions) {
             auto found = last.find(key);
             int mark = found == last.end() ? -1 : found->second ? 1 : 0;
             learner.marks.push_back(mark);
@@ -123,7 +136,7 @@ ClassResults::ClassResults(const std::vector<ResultsFile>& files)
         }
         scored.push_back(learner);
     }
-    for (const auto& each : questions)
+    for (const auto& each : tally.questions)
         asked.push_back(each.second);
 }
 
@@ -158,8 +171,8 @@ std::string ClassResults::text() const
     }
     if (!notScored.empty())
         text += "\nnot scored:\n";
-    for (const Apart& apart : notScored)
-        text += "  " + printable(apart.file) + ": " + printable(apart.why) + "\n";
+    for (const Apart& left : notScored)
+        text += "  " + printable(left.file) + ": " + printable(left.why) + "\n";
     return text;
 }
 

@@ -112,7 +112,9 @@ std::string ProgramLookup::findPictured(const std::string& program) const
     if (!isSuiteProgram(program))
         return "";
     for (const std::string& folder : picturedPlaces(program)) {
-        std::string path = folder + "/" + program + "_pictured";
+        std::string path = folder + "/";
+        path += program;
+        path += "_pictured";
         if (runnable(path))
             return path;
     }

@@ -112,67 +112,92 @@ ResultsFile ResultsFile::judge(const std::string& path, const ProgramLookup& loo
     return file;
 }
 
+// The first difference between the session's first answers and the
+// exercise's set-up, or "".
+std::string ResultsFile::setupDifference(const Transcript& transcript)
+{
+    const std::vector<std::string>& setup = transcript.exercise.setup;
+    std::size_t typed = 0;
+    for (const Entry& entry : transcript.entries) {
+        if (typed == setup.size())
+            break;
+        if (entry.kind != Entry::Kind::typed)
+            continue;
+        std::string answer = entry.text;
+        if (!answer.empty() && answer.back() == '\n')
+            answer.pop_back();
+        if (answer != setup[typed])
+            return "answer " + std::to_string(typed + 1) + " is not " + setup[typed];
+        ++typed;
+    }
+    return typed < setup.size() ? "it has fewer answers" : "";
+}
+
 void ResultsFile::judgeLines(const Transcript& transcript, const std::string& pictured, const Replay::Limits& limits)
 {
     // A fixed exercise starts from its own set-up, not one the learner
     // found easier.
-    const Exercise& set = transcript.exercise;
-    if (!set.fresh) {
-        std::size_t typed = 0;
-        for (const Entry& entry : transcript.entries) {
-            if (typed == set.setup.size() || entry.kind != Entry::Kind::typed)
-                continue;
-            std::string answer =
-                entry.text.substr(0, entry.text.size() - (!entry.text.empty() && entry.text.back() == '\n' ? 1 : 0));
-            if (answer != set.setup[typed])
-                return refuse(Standing::edited, "its session does not begin with the exercise's set-up: answer " +
-                                                    std::to_string(typed + 1) + " is not " + set.setup[typed]);
-            ++typed;
-        }
-        if (typed < set.setup.size())
-            return refuse(Standing::edited, "its session does not begin with the exercise's set-up");
+    if (!transcript.exercise.fresh) {
+        std::string differs = setupDifference(transcript);
+        if (!differs.empty())
+            return refuse(Standing::edited, "its session does not begin with the exercise's set-up: " + differs);
     }
     ResultsPictures pictures(transcript, pictured, limits);
     if (!pictures.failure().empty())
         return refuse(Standing::noReplay, "does not replay: " + pictures.failure());
     std::map<std::tuple<bool, long, long>, int> attempts;
     for (const Prediction& line : transcript.predictions) {
-        Answer answer;
-        answer.performed = line.performed;
-        answer.after = line.after;
-        std::optional<json> said = parsed(line.said);
-        std::string before;
-        std::string after;
-        if (line.performed) {
-            const json* step = said && said->is_object() && said->contains("step") ? &said->at("step") : nullptr;
-            answer.step = step != nullptr && step->is_number_integer() ? step->get<long>() : 0;
-            before = answer.step > 1 ? pictures.step(line.after, answer.step - 1) : pictures.beforeAnswer(line.after);
-            after = pictures.step(line.after, answer.step);
-        } else {
-            before = pictures.beforeAnswer(line.after);
-            after = pictures.afterAnswer(line.after);
-        }
-        std::string question = (line.performed ? "the step performed at " : "the prediction ") +
-                               questionOf(line.performed, line.after, answer.step);
-        answer.said = Judge::describe(line.said);
-        std::optional<json> from = parsed(before);
-        std::optional<json> to = parsed(after);
-        if (!said || !from || !to)
-            return refuse(Standing::unjudged, question + " cannot be judged: " +
-                                                  (!said ? "what was answered is not the form it is written in"
-                                                         : "the program showed no such picture"));
-        std::optional<Judgement> judged =
-            line.performed ? Judge::step(*from, *to, line.said) : Judge::prediction(*from, *to, line.said);
-        if (!judged)
-            return refuse(Standing::unjudged, question + " cannot be judged");
-        answer.right = judged->right;
-        answer.mistake = judged->right ? "" : judged->mistake;
-        if (answer.right != line.right || answer.mistake != line.mistake)
+        std::optional<Answer> answer = judgeLine(line, pictures);
+        if (!answer)
+            return;
+        std::string question = questionIn(*answer);
+        if (answer->right != line.right || answer->mistake != line.mistake)
             return refuse(Standing::edited, question + " is written " + verdictOf(line.right, line.mistake) +
-                                                "; judged again, it is " + verdictOf(answer.right, answer.mistake));
-        if (++attempts[{answer.performed, answer.after, answer.step}] > set.attempts)
-            return refuse(Standing::edited,
-                          question + " has more attempts than the exercise's " + std::to_string(set.attempts));
-        answers.push_back(answer);
+                                                "; judged again, it is " + verdictOf(answer->right, answer->mistake));
+        if (++attempts[{answer->performed, answer->after, answer->step}] > transcript.exercise.attempts)
+            return refuse(Standing::edited, question + " has more attempts than the exercise's " +
+                                                std::to_string(transcript.exercise.attempts));
+        answers.push_back(*answer);
     }
+}
+
+std::string ResultsFile::questionIn(const Answer& answer)
+{
+    return (answer.performed ? "the step performed at " : "the prediction ") +
+           questionOf(answer.performed, answer.after, answer.step);
+}
+
+std::optional<ResultsFile::Answer> ResultsFile::judgeLine(const Prediction& line, const ResultsPictures& pictures)
+{
+    Answer answer;
+    answer.performed = line.performed;
+    answer.after = line.after;
+    answer.said = Judge::describe(line.said);
+    std::optional<json> said = parsed(line.said);
+    std::string before = pictures.beforeAnswer(line.after);
+    std::string after = pictures.afterAnswer(line.after);
+    if (line.performed) {
+        const json* step = said && said->is_object() && said->contains("step") ? &said->at("step") : nullptr;
+        answer.step = step != nullptr && step->is_number_integer() ? step->get<long>() : 0;
+        if (answer.step > 1)
+            before = pictures.step(line.after, answer.step - 1);
+        after = pictures.step(line.after, answer.step);
+    }
+    std::optional<json> from = parsed(before);
+    std::optional<json> to = parsed(after);
+    if (!said || !from || !to) {
+        refuse(Standing::unjudged, questionIn(answer) + " cannot be judged: " +
+                                       (!said ? "what was answered is not the form it is written in"
+                                              : "the program showed no such picture"));
+        return std::nullopt;
+    }
+    std::optional<Judgement> judged =
+        line.performed ? Judge::step(*from, *to, line.said) : Judge::prediction(*from, *to, line.said);
+    if (!judged) {
+        refuse(Standing::unjudged, questionIn(answer) + " cannot be judged");
+        return std::nullopt;
+    }
+    answer.right = judged->right;
+    answer.mistake = judged->right ? "" : judged->mistake;
+    return answer;
 }

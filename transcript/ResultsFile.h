@@ -5,11 +5,13 @@
 // written beside it.  A file that cannot be scored says why.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ProgramLookup.h"
 #include "Replay.h"
+#include "ResultsPictures.h"
 #include "Transcript.h"
 
 class ResultsFile {
@@ -45,6 +47,11 @@ public:
     std::vector<Answer> answers;  // in the file's order
 
 private:
+    static std::string setupDifference(const Transcript& transcript);
+    // "the prediction after answer 3", "the step performed at answer 3, step 2"
+    static std::string questionIn(const Answer& answer);
     void judgeLines(const Transcript& transcript, const std::string& pictured, const Replay::Limits& limits);
+    // The line judged again; none, and the file refused, where it cannot be.
+    std::optional<Answer> judgeLine(const Prediction& line, const ResultsPictures& pictures);
     void refuse(Standing how, const std::string& reason);
 };

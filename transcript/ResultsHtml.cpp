@@ -34,7 +34,7 @@ std::string escaped(const std::string& text)
 const char* const style =
     R"(body{font-family:system-ui,sans-serif;max-width:60rem;margin:2rem auto;padding:0 1rem;color:#111}
 table{border-collapse:collapse}td,th{padding:.2rem .8rem;text-align:left;border-bottom:1px solid #ccc}
-td.n{text-align:right}.chart{display:grid;grid-template-columns:minmax(8rem,22rem) 1fr 3rem;gap:.3rem .6rem;align-items:center;margin:.5rem 0 1.5rem}
+td.n{text-align:right}.chart{display:grid;grid-template-columns:minmax(8rem,22rem) minmax(4rem,28rem) 3rem;gap:.3rem .6rem;align-items:center;margin:.5rem 0 1.5rem}
 .label{overflow-wrap:anywhere}.bar{height:1.2rem;min-width:2px;print-color-adjust:exact;-webkit-print-color-adjust:exact}
 .right{background:#2b7a3d}.wrong{background:#b3261e}.mistake{background:#c77700}.count{text-align:right}
 )";

@@ -22,55 +22,59 @@ ResultsPictures::ResultsPictures(const Transcript& transcript, const std::string
                                  const Replay::Limits& limits)
 {
     PipeChild::Setup setup;
-    setup.outputCap = std::min(mostPictureBytes, limits.outputCap * pictureShare);
+    setup.outputCap = cap = std::min(mostPictureBytes, limits.outputCap * pictureShare);
     PipeChild child(pictured, setup);
-    long answer = 0;
-    // Each answer is typed once the build waits for it, so that each wait
-    // is the one before the next answer, as on the page.
-    auto waited = [&] {
-        Child::State state = child.waitForInput(limits.wait);
-        if (state == Child::State::ended)
-            why = "the pictured build ended before answer " + std::to_string(answer + 1);
-        else if (state == Child::State::flooded)
-            why = "the pictured build: " + stopReason::flooded(setup.outputCap);
-        else if (state == Child::State::timedOut)
-            why = "the pictured build, before answer " + std::to_string(answer + 1) + ": " +
-                  stopReason::stuck(limits.wait);
-        return state == Child::State::waiting;
-    };
-    bool ended = false;
-    for (std::size_t i = 0; i < transcript.entries.size() && !ended; ++i) {
-        const Entry& entry = transcript.entries[i];
-        bool interrupted =
-            i + 1 < transcript.entries.size() && transcript.entries[i + 1].kind == Entry::Kind::interrupt;
-        if (entry.kind == Entry::Kind::typed && !interrupted) {
-            if (!waited())
-                break;
-            child.send(entry.text);
-            ++answer;
-        } else if (entry.kind == Entry::Kind::endOfInput) {
-            ended = true;
-        } else if (entry.kind == Entry::Kind::interrupt) {
-            if (waited())
-                child.interrupt();
-            ended = true;
-        }
-    }
+    type(child, transcript, limits);
     Outcome outcome;
     if (!why.empty()) {
         outcome = child.end();
     } else if (transcript.ending.waiting) {
-        outcome = waited() ? child.end() : child.outcome();
+        outcome = waited(child, limits) ? child.end() : child.outcome();
     } else {
         outcome = child.finish(limits.wait);
         if (outcome.flooded)
-            why = "the pictured build: " + stopReason::flooded(setup.outputCap);
+            why = "the pictured build: " + stopReason::flooded(cap);
         else if (outcome.timedOut)
             why = "the pictured build: " + stopReason::unended(limits.wait, "after its last answer");
     }
     take(outcome.err);
     if (why.empty() && end.empty() && !transcript.ending.waiting)
         why = "the pictured build showed no picture at its end";
+}
+
+// Each answer is typed once the build waits for it, so that each wait is
+// the one before the next answer, as on the page.
+void ResultsPictures::type(PipeChild& child, const Transcript& transcript, const Replay::Limits& limits)
+{
+    const std::deque<Entry>& entries = transcript.entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        bool interrupted = i + 1 < entries.size() && entries[i + 1].kind == Entry::Kind::interrupt;
+        if (entries[i].kind == Entry::Kind::typed && !interrupted) {
+            if (!waited(child, limits))
+                return;
+            child.send(entries[i].text);
+            ++typed;
+        } else if (entries[i].kind == Entry::Kind::interrupt) {
+            if (waited(child, limits))
+                child.interrupt();
+            return;
+        } else if (entries[i].kind == Entry::Kind::endOfInput) {
+            return;
+        }
+    }
+}
+
+bool ResultsPictures::waited(PipeChild& child, const Replay::Limits& limits)
+{
+    Child::State state = child.waitForInput(limits.wait);
+    std::string next = "answer " + std::to_string(typed + 1);
+    if (state == Child::State::ended)
+        why = "the pictured build ended before " + next;
+    else if (state == Child::State::flooded)
+        why = "the pictured build: " + stopReason::flooded(cap);
+    else if (state == Child::State::timedOut)
+        why = "the pictured build, before " + next + ": " + stopReason::stuck(limits.wait);
+    return state == Child::State::waiting;
 }
 
 void ResultsPictures::take(const std::string& err)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PipeChild.h"
 #include "Replay.h"
 #include "Transcript.h"
 
@@ -31,6 +32,9 @@ public:
     long stepCount(long answer) const;
 
 private:
+    void type(PipeChild& child, const Transcript& transcript, const Replay::Limits& limits);
+    // Whether the build waits for the next answer; why not, where it does not.
+    bool waited(PipeChild& child, const Replay::Limits& limits);
     // Reads the "picture KIND: TEXT" lines of standard error.
     void take(const std::string& err);
 
@@ -38,4 +42,6 @@ private:
     std::vector<std::vector<std::string>> steps;  // steps[N]: of answer N; steps[0] before any
     std::string end;
     std::string why;
+    long typed = 0;       // the answers typed so far
+    std::size_t cap = 0;  // the most the build may write
 };
