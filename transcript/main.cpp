@@ -203,13 +203,14 @@ std::vector<option> optionsOf(const std::string& command, std::string& shortOpti
 
 // What an option that takes a value wants, for when its value is missing
 // or bad.
-std::string valueWanted(int option)
+std::string valueWanted(int option, const std::string& command)
 {
     switch (option) {
     case timeoutOption:
         return "--timeout takes a number of seconds from 0.001 to 3600";
     case 'j':
-        return "-j (--jobs) takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
+        return std::string("-j (--jobs) takes a number of ") + (command == "results" ? "files" : "pairs") +
+               " at a time from 1 to " + std::to_string(mostJobs);
     case junitOption:
         return "--junit takes a file to write";
     case csvOption:
@@ -224,7 +225,7 @@ std::string valueWanted(int option)
 }
 
 // Stores the option; false with `why` when its value is bad.
-bool takeOption(int option, const char* value, Options& options, std::string& why)
+bool takeOption(const std::string& command, int option, const char* value, Options& options, std::string& why)
 {
     switch (option) {
     case 'h':
@@ -263,7 +264,7 @@ bool takeOption(int option, const char* value, Options& options, std::string& wh
     default:
         break;
     }
-    why = valueWanted(option);
+    why = valueWanted(option, command);
     return false;
 }
 
@@ -293,10 +294,10 @@ bool parseOptions(const std::string& command, int argc, char** argv, Options& op
             return false;
         }
         if (found == ':') {
-            why = valueWanted(optopt);
+            why = valueWanted(optopt, command);
             return false;
         }
-        if (!takeOption(found, optarg, options, why))
+        if (!takeOption(command, found, optarg, options, why))
             return false;
     }
     options.operands.assign(argv + optind, argv + argc);
