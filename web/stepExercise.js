@@ -21,7 +21,7 @@
 // reaches past the drawn window), is drawn without a question.
 
 import { itemsOf, isCells } from "./changes.js";
-import { AskingForm } from "./prediction.js";
+import { AskingForm, asksForValue } from "./prediction.js";
 
 const linked = (part) => part.shape === "chain" || part.shape === "ring";
 
@@ -206,11 +206,12 @@ function inWords(field, value) {
 }
 
 // Each wrong field in words: "link:2: you said null, the program's step
-// gives item 0".
-export function wrongInWords(fields, answer) {
+// gives item 0" (without what the step gives, unless shown).
+export function wrongInWords(fields, answer, shown = true) {
   return wrongFields(fields, answer).map(
     (field) =>
-      `${field.name}: you said ${inWords(field, answer[field.name] ?? field.was)}, the program's step gives ${inWords(field, field.is)}`,
+      `${field.name}: you said ${inWords(field, answer[field.name] ?? field.was)}` +
+      (shown ? `, the program's step gives ${inWords(field, field.is)}` : ""),
   );
 }
 
@@ -237,12 +238,6 @@ export function stepNumber(entries, place) {
   return before.kind === "wait" && before.answer === entry.answer - 1 ? entry.number - before.number : null;
 }
 
-// What a wait asks for, in its own words ("the node's value", "element 1
-// of 3", "the menu choice"): an answer given for a value is one a learner
-// may be given afresh; a choice, a length or a position shapes the run.
-const forValue = /value|element|data/i;
-const forShape = /choice|length|position|how many|number of/i;
-
 // What a run asks after an answer: each step done by the learner where
 // that is on, else the prediction.
 export function asking(prediction, stepExercise) {
@@ -265,6 +260,15 @@ export function asking(prediction, stepExercise) {
 // (describe(entry): a kept picture's description); null where the run's
 // answers are not all known.
 export function freshRun(entries, run, describe) {
+  const fresh = freshSession(entries, run, describe);
+  if (!fresh) return null;
+  const last = fresh.pop();
+  return { input: fresh.map((text) => text + "\n").join(""), last };
+}
+
+// The run's answers, each value drawn afresh; null where they are not all
+// known.  An exercise's &values=fresh gives its set-up so.
+export function freshSession(entries, run, describe) {
   const waiting = new Map();
   for (const entry of entries) if (entry.kind === "wait") waiting.set(entry.answer, describe(entry)?.waiting);
   const answers = Array.from({ length: run.answers }, (_, at) => ({
@@ -272,9 +276,7 @@ export function freshRun(entries, run, describe) {
     waiting: waiting.get(at),
   }));
   if (answers.length === 0 || answers.some(({ text }) => text === undefined)) return null;
-  const fresh = freshAnswers(answers);
-  const last = fresh.pop();
-  return { input: fresh.map((text) => text + "\n").join(""), last };
+  return freshAnswers(answers);
 }
 
 // The answers of a session ({ text, waiting }: what the wait it was given
@@ -283,7 +285,8 @@ export function freshRun(entries, run, describe) {
 export function freshAnswers(answers, random = Math.random) {
   const drawn = new Set();
   return answers.map(({ text, waiting }) => {
-    if (!waiting || !forValue.test(waiting) || forShape.test(waiting)) return text;
+    // An answer given for a value is one a learner may be given afresh.
+    if (!asksForValue(waiting)) return text;
     return text.replace(/-?\d+/g, (number) => {
       let fresh;
       do fresh = String(1 + Math.floor(random() * 99));
@@ -326,6 +329,7 @@ export class StepExercise extends AskingForm {
   reset() {
     this.done = 0;
     this.right = 0;
+    this.attemptsMade = 0;
     this.met = new Map();
     this.close();
     this.showCount();
@@ -382,7 +386,8 @@ export class StepExercise extends AskingForm {
   }
 
   ask(fields, entry, step) {
-    this.asked = { fields, entry, step };
+    this.asked = { fields, entry, step, attempt: 0, lastSaid: null };
+    this.offerAgain(false);
     this.choose(null);
     const focused = this.panel.contains(document.activeElement);
     this.heading.textContent = "Do the next step: what does the program do now?";
@@ -479,13 +484,28 @@ export class StepExercise extends AskingForm {
     if (!this.asked) return;
     const { fields, entry, step } = this.asked;
     const answer = this.answer();
+    const said = JSON.stringify(answer);
+    // The attempt checked last, checked again, is not scored again.
+    if (said === this.asked.lastSaid) {
+      this.verdict.replaceChildren(paragraph("The form holds the step you checked last: change it, or Skip."));
+      return;
+    }
+    this.asked.lastSaid = said;
+    this.asked.attempt += 1;
+    this.attemptsMade += 1;
     const wrong = wrongInWords(fields, answer);
     const part = (this.describe(entry)?.parts ?? [])[0];
     const name = wrong.length > 0 ? misconception(fields, answer, part?.shape) : null;
     this.checked({ after: entry.answer, step, fields: answer, right: wrong.length === 0, mistake: name ?? "" });
-    this.done += 1;
-    if (wrong.length === 0) this.right += 1;
+    // A step is done at its first attempt, right at its last.
+    if (this.asked.attempt === 1) this.done += 1;
     if (name) this.met.set(name, (this.met.get(name) ?? 0) + 1);
+    if (wrong.length > 0 && this.asked.attempt < this.attempts) {
+      this.showCount();
+      this.showRetry(wrongInWords(fields, answer, false), name);
+      return;
+    }
+    if (wrong.length === 0) this.right += 1;
     this.showVerdict(wrong, name, this.describe(entry));
     this.showCount();
     this.asked = null;
@@ -493,7 +513,25 @@ export class StepExercise extends AskingForm {
     this.next();
   }
 
+  // The mistake named and the fields wrong, not what the program's step
+  // gives them.
+  showRetry(wrong, name) {
+    this.verdict.dataset.right = "no";
+    this.verdict.dataset.attemptsLeft = String(this.attempts - this.asked.attempt);
+    if (name) this.verdict.dataset.misconception = name;
+    else delete this.verdict.dataset.misconception;
+    const said = name ? misconceptions[name] : "Not one of the known mistakes.";
+    const list = document.createElement("ul");
+    for (const text of wrong) list.append(Object.assign(document.createElement("li"), { textContent: text }));
+    this.verdict.replaceChildren(
+      paragraph(`Not quite: ${said} Attempt ${this.asked.attempt} of ${this.attempts}: try again.`),
+      list,
+    );
+    this.offerAgain(true);
+  }
+
   showVerdict(wrong, name, description) {
+    delete this.verdict.dataset.attemptsLeft;
     this.verdict.dataset.right = wrong.length === 0 ? "yes" : "no";
     if (name) this.verdict.dataset.misconception = name;
     else delete this.verdict.dataset.misconception;
@@ -561,6 +599,7 @@ export class StepExercise extends AskingForm {
     this.count.hidden = !this.on;
     this.count.dataset.done = String(this.done);
     this.count.dataset.right = String(this.right);
+    this.count.dataset.attempts = String(this.attemptsMade);
     const met = [...this.met.keys()];
     this.count.dataset.met = met.join(" ");
     this.count.textContent = `Steps: ${this.done} done, ${this.right} right; mistakes met: ${met.length ? met.join(", ") : "none"}`;

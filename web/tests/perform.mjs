@@ -2,7 +2,7 @@
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
 // Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
-// fresh, planted, paste, lines.
+// fresh, planted, paste, lines, exercise.
 import {
   check,
   same,
@@ -77,12 +77,17 @@ async function doStep(page, answer) {
     if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, value);
     else await page.fill(field, value);
   }
-  const before = await page.$eval("#step-counts", (count) => count.dataset.done);
+  const before = await page.$eval("#step-counts", (count) => count.dataset.attempts);
   await page.click("#step-exercise [type=submit]");
-  await page.waitForFunction((done) => document.getElementById("step-counts").dataset.done !== done, before);
+  await page.waitForFunction((made) => document.getElementById("step-counts").dataset.attempts !== made, before);
   return page.evaluate(() => {
     const verdict = document.getElementById("step-verdict");
-    return { right: verdict.dataset.right, misconception: verdict.dataset.misconception ?? null };
+    return {
+      right: verdict.dataset.right,
+      misconception: verdict.dataset.misconception ?? null,
+      left: verdict.dataset.attemptsLeft ?? null,
+      text: verdict.textContent,
+    };
   });
 }
 
@@ -466,7 +471,86 @@ async function linesCheck() {
   }
 }
 
+// An exercise's link with fresh values and two attempts: each opening
+// runs the set-up's menu choices with values drawn anew, through the real
+// program (its list is the native program's for them); a wrong step
+// offers Try again without the program's step, and each attempt is a
+// line of the file handed in.
+async function exerciseCheck() {
+  const setup = "3\n5\n3\n1\n3\n9\n";
+  const link = `?program=sortchain&input=${encodeURIComponent(setup)}&perform=1&exercise=Fresh&attempts=2&values=fresh`;
+  const openings = [];
+  for (const opening of [1, 2]) {
+    const page = await openPage(link);
+    await page.waitForFunction(
+      () =>
+        document.getElementById("exercise-brief").dataset.values === "fresh" &&
+        document.body.dataset.playback === "done",
+      null,
+      { timeout: 20000 },
+    );
+    await settle(page);
+    const input = new URL(await page.getAttribute("#share", "href")).searchParams.get("input");
+    openings.push(input);
+    const [before, after] = [setup, input].map((text) => text.split("\n"));
+    same(
+      `opening ${opening}: the menu choices are kept`,
+      "3 3 3",
+      after.filter((_, at) => at % 2 === 0 && after[at]).join(" "),
+    );
+    check(
+      `opening ${opening}: every value is drawn anew`,
+      after.every((line, at) => at % 2 === 0 || line !== before[at]),
+      input,
+    );
+    const { asked: steps, last } = await nativeSteps("sortchain", { replayed: input, typed: "" });
+    same(`opening ${opening}: the list is the real program's for them`, valuesOf(last), await drawnValues(page));
+    check(`opening ${opening}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    if (opening === 1) {
+      await page.close();
+      continue;
+    }
+    const parts = { replayed: input, typed: "3\n50\n" };
+    const { asked: learnerSteps } = await nativeSteps("sortchain", parts);
+    await page.click("#terminal");
+    await typeLines(page, parts.typed);
+    await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+    // The step left undone: wrong, as every step asked changes something.
+    const wrong = await doStep(page, {});
+    same("a wrong first attempt offers another", "no 1", `${wrong.right} ${wrong.left}`);
+    check("and does not give the program's step", !wrong.text.includes("the program's step"), wrong.text);
+    check("Try again is offered", await page.isVisible("#step-exercise [data-action=again]"));
+    same("axe-core finds nothing with Try again offered", "", (await accessibilityViolations(page)).join("\n"));
+    await page.click("#step-exercise [data-action=again]");
+    const verdicts = await doRight(page, learnerSteps);
+    same("then each step done right", learnerSteps.map(() => "yes").join(" "), verdicts.join(" "));
+    same(
+      "the count: the step done once, right at its second attempt, its mistake met",
+      `Steps: ${learnerSteps.length} done, ${learnerSteps.length} right; mistakes met: ${wrong.misconception ?? "none"}`,
+      await page.textContent("#step-counts"),
+    );
+    await settle(page);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#hand-in")]);
+    const { readFileSync } = await import("node:fs");
+    const handedIn = readFileSync(await download.path(), "latin1");
+    const records = exerciseRecords(handedIn);
+    same(
+      "each attempt is a line",
+      ["wrong", ...learnerSteps.map(() => "right")].join(" "),
+      records.map(({ right }) => (right ? "right" : "wrong")).join(" "),
+    );
+    same("the two attempts are at one step", records[0]?.said.step, records[1]?.said.step);
+    check("the file says the values were fresh", handedIn.includes("\n[exercise values] fresh\n"));
+    judgedNatively("the fresh exercise", await nativePictures("sortchain", input + parts.typed), records);
+    replaysNatively("the fresh exercise", "sortchain", handedIn);
+    check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+  check("each opening draws its own values", openings[0] !== openings[1], openings.join(" | "));
+}
+
 await runChecks({
+  exercise: exerciseCheck,
   lines: linesCheck,
   paste: pasteCheck,
   planted: plantedCheck,
