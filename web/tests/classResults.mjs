@@ -5,7 +5,8 @@
 // claim full marks, one is cut short, and one is of another exercise.
 // dsdemos-transcript results scores every other file as the page judged
 // it, names those four with why, and its CSV and page say what its text
-// says.  Checks: thirty.
+// says.  A smaller class predicts the list instead, with two attempts at
+// each question.  Checks: thirty, predictions.
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -16,8 +17,8 @@ import { stepAsked } from "../stepExercise.js";
 const setup = "3\n1\n3\n3\n3\n7\n3\n9\n";
 const values = [0, 2, 4, 5, 6, 8];
 const title = "Insert in order";
-const linkOf = (exercise, input) =>
-  `?program=sortchain&input=${encodeURIComponent(input)}&perform=1&exercise=${encodeURIComponent(exercise)}` +
+const linkOf = (exercise, input, does = "perform=1") =>
+  `?program=sortchain&input=${encodeURIComponent(input)}&${does}&exercise=${encodeURIComponent(exercise)}` +
   "&instructions=" +
   encodeURIComponent("Do each step of the insert.");
 
@@ -46,12 +47,28 @@ function mistaken(kind, fields) {
   return null;
 }
 
-// One learner's session, handed in: the verdicts the page gave.
-async function handIn(folder, exercise, value, kind) {
-  const page = await openPage(linkOf(exercise, setup));
+// Opens the exercise's link as a learner, types the value, lets `learner`
+// answer what is asked, quits and hands in: the verdicts it gave back.
+async function handIn(folder, link, value, learner) {
+  const page = await openPage(link);
   await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 60000 });
   await page.click("#terminal");
   await typeLines(page, `3\n${value}\n`);
+  const verdicts = await learner(page);
+  await typeLines(page, "9\n");
+  await settle(page);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#hand-in")]);
+  mkdirSync(folder, { recursive: true });
+  const path = join(folder, download.suggestedFilename());
+  writeFileSync(path, readFileSync(await download.path()));
+  check(`${path}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+  return { path, verdicts };
+}
+
+// Each step of the value's insert performed, right or with the kind's
+// mistake: the page's verdict of each.
+const performer = (value, kind) => async (page) => {
   const verdicts = [];
   for (const fields of await programSteps(value)) {
     const open = await page.evaluate(
@@ -74,15 +91,65 @@ async function handIn(folder, exercise, value, kind) {
       }),
     );
   }
-  await typeLines(page, "9\n");
-  await settle(page);
-  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#hand-in")]);
-  mkdirSync(folder, { recursive: true });
-  const path = join(folder, download.suggestedFilename());
-  writeFileSync(path, readFileSync(await download.path()));
-  check(`${path}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
-  await page.close();
-  return { path, verdicts };
+  return verdicts;
+};
+
+// The list predicted after the value is added, in the attempts given (a
+// wrong one, then Try again): the page's verdict of the last.
+const predictor = (attempts) => async (page) => {
+  await page.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
+  let right = false;
+  for (const [at, values] of attempts.entries()) {
+    if (at > 0) await page.click("#prediction [data-action=again]");
+    await page.fill("#prediction [name=values]", values);
+    await page.click("#prediction [type=submit]");
+    await page.waitForSelector("#verdict[data-right]");
+    right = (await page.getAttribute("#verdict", "data-right")) === "yes";
+  }
+  await page.click("#prediction-done");
+  return [{ right, mistake: "" }];
+};
+
+// The learners' pages, three at a time.
+async function handInAll(learners) {
+  const handed = [];
+  for (let at = 0; at < learners.length; at += 3)
+    handed.push(...(await Promise.all(learners.slice(at, at + 3).map((hand) => hand()))));
+  return handed;
+}
+
+// results over the class's folder, with its CSV and its page.
+function resultsOf(root) {
+  const csv = join(root, "grades.csv");
+  const html = join(root, "class.html");
+  let text = "";
+  let status = 0;
+  try {
+    text = execFileSync(env.DSDEMOS_TRANSCRIPT, ["results", "--csv", csv, "--html", html, root], {
+      encoding: "latin1",
+      timeout: 120000,
+    });
+  } catch (error) {
+    text = error.stdout ?? "";
+    status = error.status;
+  }
+  return { text, status, rows: readFileSync(csv, "latin1").split("\r\n"), page: readFileSync(html, "latin1") };
+}
+
+// Each learner scored as the page judged them, in the text, the CSV and
+// the page alike: the questions right (a question by its last attempt)
+// of those answered.
+function scoredAsJudged({ text, rows, page }, { path, verdicts }) {
+  const right = verdicts.filter((verdict) => verdict.right).length;
+  same(`${path} is scored as the page judged it`, true, text.includes(`  ${path}  ${right}/${verdicts.length}\n`));
+  check(
+    `${path}: its CSV row says the same`,
+    rows.some((row) => row.startsWith(`${path},${right},${verdicts.length},`)),
+  );
+  check(
+    `${path}: its page row says the same`,
+    page.includes(`<td>${path}</td><td class="n">${right}</td><td class="n">${verdicts.length}</td>`),
+  );
 }
 
 async function thirtyCheck() {
@@ -94,17 +161,11 @@ async function thirtyCheck() {
   for (let n = 0; n < 29; n++) {
     const value = values[n % values.length];
     const kind = n % 3 !== 0 ? "right" : value === 0 ? "head" : "link";
-    learners.push({ folder: join(root, `s${String(n + 1).padStart(2, "0")}`), exercise: title, value, kind });
+    const folder = join(root, `s${String(n + 1).padStart(2, "0")}`);
+    learners.push(() => handIn(folder, linkOf(title, setup), value, performer(value, kind)));
   }
-  learners.push({ folder: join(root, "s30"), exercise: "Insert at the head", value: 5, kind: "right" });
-  // Three at a time, each in a page of its own.
-  const handed = [];
-  for (let at = 0; at < learners.length; at += 3)
-    handed.push(
-      ...(await Promise.all(
-        learners.slice(at, at + 3).map(({ folder, exercise, value, kind }) => handIn(folder, exercise, value, kind)),
-      )),
-    );
+  learners.push(() => handIn(join(root, "s30"), linkOf("Insert at the head", setup), 5, performer(5, "right")));
+  const handed = await handInAll(learners);
   const mistakes = handed.flatMap(({ verdicts }) => verdicts.filter(({ mistake }) => mistake).map((v) => v.mistake));
   check(
     "the class made both named mistakes",
@@ -124,19 +185,8 @@ async function thirtyCheck() {
   writeFileSync(truncated, whole.slice(0, Math.floor(whole.length * 0.6)), "latin1");
   const stranger = handed[29].path;
 
-  const csv = join(root, "grades.csv");
-  const html = join(root, "class.html");
-  let text = "";
-  let status = 0;
-  try {
-    text = execFileSync(env.DSDEMOS_TRANSCRIPT, ["results", "--csv", csv, "--html", html, root], {
-      encoding: "latin1",
-      timeout: 120000,
-    });
-  } catch (error) {
-    text = error.stdout ?? "";
-    status = error.status;
-  }
+  const results = resultsOf(root);
+  const { text, status, rows, page } = results;
   same("some files are not scored: exit status 1", 1, status);
   same(
     "the class's exercise and its count",
@@ -144,21 +194,7 @@ async function thirtyCheck() {
     text.split("\n")[0] + "\n",
   );
   const apart = new Set([...edited, truncated, stranger]);
-  const rows = readFileSync(csv, "latin1").split("\r\n");
-  const page = readFileSync(html, "latin1");
-  for (const { path, verdicts } of handed) {
-    if (apart.has(path)) continue;
-    const right = verdicts.filter((verdict) => verdict.right).length;
-    same(`${path} is scored as the page judged it`, true, text.includes(`  ${path}  ${right}/${verdicts.length}\n`));
-    check(
-      `${path}: its CSV row says the same`,
-      rows.some((row) => row.startsWith(`${path},${right},${verdicts.length},`)),
-    );
-    check(
-      `${path}: its page row says the same`,
-      page.includes(`<td>${path}</td><td class="n">${right}</td><td class="n">${verdicts.length}</td>`),
-    );
-  }
+  for (const learner of handed) if (!apart.has(learner.path)) scoredAsJudged(results, learner);
   const notScored = text.slice(text.indexOf("\nnot scored:\n"));
   const why = [
     [edited[0], "is written right; judged again, it is wrong ("],
@@ -181,4 +217,32 @@ async function thirtyCheck() {
   check("the page needs no script", !page.includes("<script"));
 }
 
-await runChecks({ thirty: thirtyCheck });
+// Twelve learners predict the list after adding their value, two
+// attempts at it: right at once, right at the second, or wrong twice.
+async function predictionsCheck() {
+  const root = join(out, "predictions");
+  rmSync(root, { recursive: true, force: true });
+  const built = "3\n5\n3\n1\n";
+  const learners = [];
+  for (let n = 0; n < 12; n++) {
+    const value = [0, 3, 7][n % 3];
+    const list = [1, 5, value].sort((a, b) => a - b).join(" ");
+    const backwards = [1, 5, value].sort((a, b) => b - a).join(" ");
+    // The page takes no attempt the same as the last, nor the list as it
+    // was: the second wrong one has the first two the wrong way round.
+    const [first, second, ...rest] = list.split(" ");
+    const swapped = [second, first, ...rest].join(" ");
+    const attempts = [[list], [backwards, list], [backwards, swapped]][Math.floor(n / 3) % 3];
+    const link = linkOf("Predict the list", built, "predict=1&attempts=2");
+    learners.push(() => handIn(join(root, `p${String(n + 1).padStart(2, "0")}`), link, value, predictor(attempts)));
+  }
+  const handed = await handInAll(learners);
+  const results = resultsOf(root);
+  same("every file is scored: exit status 0", 0, results.status);
+  const right = handed.filter(({ verdicts }) => verdicts[0].right).length;
+  same("the question's count", true, results.text.includes(`  predicted after answer 6: ${right} of 12 right\n`));
+  check("its wrong answers are counted", /\n {4}wrong answers: "list: /.test(results.text), results.text);
+  for (const learner of handed) scoredAsJudged(results, learner);
+}
+
+await runChecks({ thirty: thirtyCheck, predictions: predictionsCheck });
