@@ -83,8 +83,8 @@ ResultsFile ResultsFile::judge(const std::string& path, const ProgramLookup& loo
     // picks a path to run.
     std::string program = ProgramLookup::fileName(transcript.command);
     if (program != transcript.exercise.program) {
-        file.refuse(Standing::edited,
-                    "its exercise is one of " + transcript.exercise.program + ", its session one of " + program);
+        file.refuse(Standing::edited, "its exercise is one of " + transcript.exercise.program + ", its session " +
+                                          (program.empty() ? "names no program" : "one of " + program));
         return file;
     }
     std::string native = lookup.find(program);

@@ -48,14 +48,15 @@ function mistaken(kind, fields) {
 }
 
 // Opens the exercise's link as a learner, types the value, lets `learner`
-// answer what is asked, quits and hands in: the verdicts it gave back.
-async function handIn(folder, link, value, learner) {
+// answer what is asked, quits (or not: the session is handed in while the
+// program waits) and hands in: the verdicts it gave back.
+async function handIn(folder, link, value, learner, quit = true) {
   const page = await openPage(link);
   await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 60000 });
   await page.click("#terminal");
   await typeLines(page, `3\n${value}\n`);
   const verdicts = await learner(page);
-  await typeLines(page, "9\n");
+  if (quit) await typeLines(page, "9\n");
   await settle(page);
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#hand-in")]);
   mkdirSync(folder, { recursive: true });
@@ -218,7 +219,8 @@ async function thirtyCheck() {
 }
 
 // Twelve learners predict the list after adding their value, two
-// attempts at it: right at once, right at the second, or wrong twice.
+// attempts at it: right at once, right at the second, or wrong twice;
+// half hand in while the program still waits.
 async function predictionsCheck() {
   const root = join(out, "predictions");
   rmSync(root, { recursive: true, force: true });
@@ -234,9 +236,12 @@ async function predictionsCheck() {
     const swapped = [second, first, ...rest].join(" ");
     const attempts = [[list], [backwards, list], [backwards, swapped]][Math.floor(n / 3) % 3];
     const link = linkOf("Predict the list", built, "predict=1&attempts=2");
-    learners.push(() => handIn(join(root, `p${String(n + 1).padStart(2, "0")}`), link, value, predictor(attempts)));
+    const folder = join(root, `p${String(n + 1).padStart(2, "0")}`);
+    learners.push(() => handIn(folder, link, value, predictor(attempts), n % 2 === 0));
   }
   const handed = await handInAll(learners);
+  const waiting = handed.filter(({ path }) => readFileSync(path, "latin1").endsWith("\n[waiting]\n")).length;
+  same("half the sessions were handed in waiting", 6, waiting);
   const results = resultsOf(root);
   same("every file is scored: exit status 0", 0, results.status);
   const right = handed.filter(({ verdicts }) => verdicts[0].right).length;
