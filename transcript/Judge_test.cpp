@@ -1,7 +1,7 @@
 // The verdicts recomputed from the pictures at the edges that matter: a
 // TEXT that cannot be read, fields or parts that are not the ones asked,
 // a window, a ring of one, cells whose values hold blanks.  That the judge
-// agrees with the page's script on real pictures is web/tests/judge_agreement.mjs's.
+// agrees with the page's script on real pictures is web/tests/judgeAgreement_test.mjs's.
 
 #include <optional>
 #include <string>
@@ -61,7 +61,10 @@ TEST(Judge, PredictionIsRightOnlyAsTheProgramHoldsIt)
             {"a value wrong", R"([{"title":"list","values":["1","5","3"],"markers":[{"name":"head","at":0}]}])",
              wrong()},
             {"head moved", R"([{"title":"list","values":["1","3","5"],"markers":[{"name":"head","at":2}]}])", wrong()},
-            {"unchanged", R"([{"title":"list","values":["1","3"],"markers":[{"name":"head","at":0}]}])", wrong()},
+            {"unchanged from the form as filled",
+             R"([{"title":"list","values":["1","3"],"markers":[{"name":"head","at":0}]}])", unjudged},
+            {"the old values, the head moved",
+             R"([{"title":"list","values":["1","3"],"markers":[{"name":"head","at":1}]}])", wrong()},
             {"the old form of the line", "list: 1 3 5; head=1", unjudged},
             {"not JSON's whole", R"([{"title":"list","values":["1","3","5"],"markers":[]})", unjudged},
             {"a number for a value", R"([{"title":"list","values":[1,3,5],"markers":[{"name":"head","at":0}]}])",
@@ -75,7 +78,11 @@ TEST(Judge, PredictionIsRightOnlyAsTheProgramHoldsIt)
              unjudged},
         },
         listBefore, listAfter, false);
+    // The right answer in the TEXT's own form, for a report to show.
+    EXPECT_EQ(Judge::rightPrediction(listBefore, listAfter),
+              R"([{"title":"list","values":["1","3","5"],"markers":[{"name":"head","at":0}]}])");
     // An answer that changed nothing asked nothing.
+    EXPECT_FALSE(Judge::rightPrediction(listAfter, listAfter));
     EXPECT_FALSE(Judge::prediction(listAfter, listAfter,
                                    R"([{"title":"list","values":["1","3","5"],"markers":[{"name":"head","at":0}]}])"));
 }
@@ -170,6 +177,7 @@ TEST(Judge, StepOnARingOfOne)
     expectJudged(
         {
             {"right", step(json::object()), right},
+            {"right, with blanks around", step({{"link:1", " 0\t"}}), right},
             {"bob's link left at null", step({{"link:1", ""}}), wrong("ring-not-closed")},
             {"bob's link at bob", step({{"link:1", "1"}}), wrong("ring-not-closed")},
             {"rear moved before the link", step({{"marker:rear", "1"}}), wrong("pointer-moved-early")},
@@ -183,8 +191,12 @@ TEST(Judge, StepOnARingOfOne)
             {"not JSON", "link:1=0", unjudged},
         },
         ringBefore, ringAfter, true);
+    EXPECT_EQ(
+        Judge::rightStep(ringBefore, ringAfter, 2),
+        R"({"step":2,"fields":{"marker:first":"0","marker:rear":"0","marker:node":"1","link:0":"0","link:1":"0","free":""}})");
     // A step that changes nothing asks nothing.
     EXPECT_FALSE(Judge::step(ringAfter, ringAfter, step(json::object())));
+    EXPECT_FALSE(Judge::rightStep(ringAfter, ringAfter, 1));
 }
 
 TEST(Judge, StepOnCellsWithBlanksInTheirValues)
