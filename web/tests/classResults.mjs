@@ -142,7 +142,7 @@ function resultsOf(root) {
 // of those answered.
 function scoredAsJudged({ text, rows, page }, { path, verdicts }) {
   const right = verdicts.filter((verdict) => verdict.right).length;
-  same(`${path} is scored as the page judged it`, true, text.includes(`  ${path}  ${right}/${verdicts.length}\n`));
+  check(`${path} is scored as the page judged it`, text.includes(`  ${path}  ${right}/${verdicts.length}\n`), text);
   check(
     `${path}: its CSV row says the same`,
     rows.some((row) => row.startsWith(`${path},${right},${verdicts.length},`)),
@@ -188,7 +188,7 @@ async function thirtyCheck() {
 
   const results = resultsOf(root);
   const { text, status, rows, page } = results;
-  same("some files are not scored: exit status 1", 1, status);
+  same("some files are not scored: exit status 1", "1", String(status));
   same(
     "the class's exercise and its count",
     `${title} (sortchain): 26 of 30 files scored\n`,
@@ -214,7 +214,7 @@ async function thirtyCheck() {
   const named = (text.match(/mistakes: (.*)/g) ?? []).join("\n");
   for (const mistake of ["link-overwritten-first", "pointer-not-moved"])
     check(`the class's ${mistake} is counted`, named.includes(mistake), text);
-  same("the page counts as the text does", true, page.includes("<p>26 of 30 files scored</p>"));
+  check("the page counts as the text does", page.includes("<p>26 of 30 files scored</p>"));
   check("the page needs no script", !page.includes("<script"));
 }
 
@@ -241,11 +241,15 @@ async function predictionsCheck() {
   }
   const handed = await handInAll(learners);
   const waiting = handed.filter(({ path }) => readFileSync(path, "latin1").endsWith("\n[waiting]\n")).length;
-  same("half the sessions were handed in waiting", 6, waiting);
+  same("half the sessions were handed in waiting", "6", String(waiting));
   const results = resultsOf(root);
-  same("every file is scored: exit status 0", 0, results.status);
+  same("every file is scored: exit status 0", "0", String(results.status));
   const right = handed.filter(({ verdicts }) => verdicts[0].right).length;
-  same("the question's count", true, results.text.includes(`  predicted after answer 6: ${right} of 12 right\n`));
+  check(
+    "the question's count",
+    results.text.includes(`  predicted after answer 6: ${right} of 12 right\n`),
+    results.text,
+  );
   check("its wrong answers are counted", /\n {4}wrong answers: "list: /.test(results.text), results.text);
   for (const learner of handed) scoredAsJudged(results, learner);
 }
