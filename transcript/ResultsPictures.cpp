@@ -123,10 +123,3 @@ std::string ResultsPictures::step(long answer, long step) const
         return "";
     return at(steps[static_cast<std::size_t>(answer)], step - 1);
 }
-
-long ResultsPictures::stepCount(long answer) const
-{
-    if (answer < 0 || static_cast<std::size_t>(answer) >= steps.size())
-        return 0;
-    return static_cast<long>(steps[static_cast<std::size_t>(answer)].size());
-}

@@ -17,8 +17,8 @@ public:
     // Throws CannotRun when the build cannot be started.
     ResultsPictures(const Transcript& transcript, const std::string& pictured, const Replay::Limits& limits);
 
-    // Why the build did not go through the whole session ("it hung at
-    // answer 3"); "" when it did.
+    // Why the build did not go through the whole session ("the pictured
+    // build ended before answer 3"); "" when it did.
     const std::string& failure() const { return why; }
 
     // The picture at the wait before answer N (counted from 1) was read.
@@ -28,8 +28,6 @@ public:
     // Step picture S (counted from 1) of those answer N made; "" for a
     // step the build passed without showing it.
     std::string step(long answer, long step) const;
-    // How many steps answer N made.
-    long stepCount(long answer) const;
 
 private:
     void type(PipeChild& child, const Transcript& transcript, const Replay::Limits& limits);
