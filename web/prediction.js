@@ -364,6 +364,7 @@ export class Prediction extends AskingForm {
   seen(number) {
     if (this.held === null || number <= this.from) return;
     this.held = null;
+    this.afterwards = null;
     this.panel.hidden = true;
   }
 
@@ -554,11 +555,15 @@ export class Prediction extends AskingForm {
 
   // Skip before Check, done after it: back to the terminal either way.
   dismiss() {
+    const afterwards = this.afterwards;
     this.close();
     this.leave();
+    afterwards?.();
   }
 
+  // afterwards: what follows the question once it is done, if anything.
   close() {
+    this.afterwards = null;
     this.release();
     this.panel.hidden = true;
   }

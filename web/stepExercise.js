@@ -238,8 +238,10 @@ export function stepNumber(entries, place) {
   return before.kind === "wait" && before.answer === entry.answer - 1 ? entry.number - before.number : null;
 }
 
-// What a run asks after an answer: each step done by the learner where
-// that is on, else the prediction.
+// What a run asks after an answer: the prediction, or each step done by
+// the learner; with both on, the prediction first, and once it is done
+// (checked or skipped, not passed over by typing) the answer's steps from
+// the picture it was asked at.
 export function asking(prediction, stepExercise) {
   return {
     get on() {
@@ -250,7 +252,11 @@ export function asking(prediction, stepExercise) {
       prediction.answered();
     },
     offer(previous, description) {
-      return stepExercise.on ? stepExercise.offer() : prediction.offer(previous, description);
+      if (!prediction.on) return stepExercise.offer();
+      const place = stepExercise.timeline.at;
+      if (!prediction.offer(previous, description)) return stepExercise.offer();
+      if (stepExercise.on) prediction.afterwards = () => stepExercise.offer(place);
+      return true;
     },
   };
 }
@@ -340,12 +346,12 @@ export class StepExercise extends AskingForm {
   }
 
   // The answer's run is done and the timeline stands at the step before
-  // it: true when a step is asked, and the timeline is then the
-  // exercise's to move until the last step is drawn.
-  offer() {
+  // it (or place is that step's): true when a step is asked, and the
+  // timeline is then the exercise's to move until the last step is drawn.
+  offer(place = this.timeline.at) {
     this.close();
     if (!this.on) return false;
-    this.place = this.timeline.at;
+    this.place = place;
     this.verdict.replaceChildren();
     delete this.verdict.dataset.right;
     delete this.verdict.dataset.misconception;

@@ -2,7 +2,7 @@
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
 // Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
-// fresh, planted, paste, lines, exercise.
+// fresh, planted, paste, lines, exercise, both.
 import {
   check,
   same,
@@ -549,7 +549,39 @@ async function exerciseCheck() {
   check("each opening draws its own values", openings[0] !== openings[1], openings.join(" | "));
 }
 
+// Predicting and doing each step both on: the prediction first, and once
+// it is done its answer's steps, from the picture it was asked at; the
+// file holds both, after the same answer.
+async function bothCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const { asked: steps, last } = await nativeSteps("sortchain", parts);
+  const page = await openPage(`?program=sortchain&input=${encodeURIComponent(parts.replayed)}&perform=1&predict=1`);
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
+  await page.click("#terminal");
+  await typeLines(page, parts.typed);
+  await page.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
+  check("the prediction is asked first", await page.isHidden("#step-panel"));
+  await page.fill("#prediction [name=values]", valuesOf(last));
+  await page.click("#prediction [type=submit]");
+  await page.waitForSelector("#verdict[data-right=yes]");
+  await page.click("#prediction-done");
+  await page.waitForSelector("#step-exercise:not([hidden])");
+  same("then the steps, from the picture before the answer", "1 3 7 9", await drawnValues(page));
+  const verdicts = await doRight(page, steps);
+  same("each step right", steps.map(() => "yes").join(" "), verdicts.join(" "));
+  await settle(page);
+  const records = exerciseRecords(await savedTranscript(page));
+  same(
+    "the file holds the prediction, then each step, after answer 10",
+    ["predicted 10", ...steps.map(() => "performed 10")].join(", "),
+    records.map(({ performed, after }) => `${performed ? "performed" : "predicted"} ${after}`).join(", "),
+  );
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
 await runChecks({
+  both: bothCheck,
   exercise: exerciseCheck,
   lines: linesCheck,
   paste: pasteCheck,
