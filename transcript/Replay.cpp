@@ -239,8 +239,14 @@ std::optional<Replay::Difference> Replay::endingDifference(const char* mode, int
 
 Replay::Differences Replay::piped() const
 {
+    Expected out{Expected::Of::output, {}, {}};
+    Expected err{Expected::Of::error, {}, {}};
+    out.reserve(transcript);
+    err.reserve(transcript);
     PipeChild::Setup setup;
     setup.outputCap = limits.outputCap;
+    // Room for the output the transcript has, made once, not grown to.
+    setup.outputExpected = out.bytes.capacity();
     PipeChild child(program, setup);
     child.send(transcript.input());
     // Saved while it waited, or interrupted at a wait: the program has to
@@ -264,10 +270,6 @@ Replay::Differences Replay::piped() const
     if (got.timedOut)
         return {{transcript.endingPlace,
                  "piped: " + stopReason::unended(limits.wait, "of its input closing; it never ends")}};
-    Expected out{Expected::Of::output, {}, {}};
-    Expected err{Expected::Of::error, {}, {}};
-    out.reserve(transcript);
-    err.reserve(transcript);
     for (const Entry& entry : transcript.entries) {
         out.add(entry);
         err.add(entry);
