@@ -380,6 +380,9 @@ Transcript Transcript::parse(std::string text)
     Transcript t;
     t.source = std::move(text);
     const std::string& source = t.source;
+    // Where a line starts is kept in 32 bits, as are the entries' bytes.
+    if (static_cast<std::uint64_t>(source.size()) > UINT32_MAX)
+        throw Malformed({1, 1}, "larger than 4 GiB");
     // Each entry's bytes come from bytes of the text, so the store never
     // outgrows it.
     t.store->reserve(source.size());
@@ -390,7 +393,7 @@ Transcript Transcript::parse(std::string text)
         std::size_t end = source.find('\n', start);
         if (end == std::string::npos)
             throw Malformed(placeAt(t.lineCount() + 1, source.size() - start), "the last line has no line end");
-        t.lineStarts.push_back(start);
+        t.lineStarts.push_back(static_cast<std::uint32_t>(start));
         start = end + 1;
     }
     if (t.lineStarts.empty())

@@ -230,6 +230,6 @@ private:
     // Every entry's text; on the heap, so that a transcript moved keeps
     // its entries' pointers to it.
     std::unique_ptr<std::string> store = std::make_unique<std::string>();
-    std::string source;                   // the text parsed, whole
-    std::vector<std::size_t> lineStarts;  // where each of its lines starts
+    std::string source;                     // the text parsed, whole
+    std::vector<std::uint32_t> lineStarts;  // where each of its lines starts
 };
