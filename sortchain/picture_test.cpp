@@ -65,18 +65,20 @@ TEST(SortchainPicture, AStepDeepInALongListIsDrawnAroundItsLocals)
     ASSERT_NE(step, lines.end()) << "no step with current at 80, drawn from 51";
     EXPECT_NE(step->find(" 99 100 +1000; "), std::string::npos) << *step;
     EXPECT_NE(step->find("head@0 *node@100 *current@79 *previous@78;"), std::string::npos) << *step;
-    // Each step of the walk is drawn; the waits before and after stand at the head.
+    // Each step of the walk is drawn; the wait after stands where the last
+    // step did, the new node in its window.
     EXPECT_EQ(
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& line) { return line.compare(0, 23, "step \"current moves to ") == 0; }),
         100);
-    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[101]: 1 ";
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[101 from 51]: 52 ";
     EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
+    EXPECT_NE(lines.back().find(" 100 1000; "), std::string::npos) << lines.back();
 }
 
 // A walk past more nodes than a wait's steps take: the first 500 steps
 // are drawn, the rest passed with their number, and the wait after is
-// drawn.
+// drawn with the new node.
 TEST(SortchainPicture, AWalkPastMoreNodesThanAWaitsStepsDrawsItsFirstSteps)
 {
     StepFile session;
@@ -94,6 +96,9 @@ TEST(SortchainPicture, AWalkPastMoreNodesThanAWaitsStepsDrawsItsFirstSteps)
     EXPECT_EQ(starts("step \"current moves to "), 499);
     ASSERT_GE(lines.size(), 2U);
     EXPECT_EQ(lines[lines.size() - 2], "passed 1003");
-    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501]: 1 ";
+    // The wait stands its window as far past the last step drawn as the
+    // steps passed went: at the end, where 2000 went in.
+    const std::string waiting = "wait for \"the menu choice\" at sortchain/main.cpp:33 | list[1501 from 1451]: 1452 ";
     EXPECT_EQ(lines.back().compare(0, waiting.size(), waiting), 0) << lines.back();
+    EXPECT_NE(lines.back().find(" 1500 2000; "), std::string::npos) << lines.back();
 }

@@ -92,9 +92,12 @@ function indexOf(part) {
 const unknown = (id) => id !== null && id.startsWith("#");
 
 // Whether a picture shows the place index (of the other picture's item),
-// so that the item's absence from it means it is not there.
+// so that the item's absence from it means it is not there.  A window
+// that reaches the structure's end shows the places past it: nothing
+// stood there.
 function shows(view, index) {
-  return view.whole || (index >= view.low && index <= view.high);
+  const toEnd = view.high >= (view.part.count ?? 0) - 1;
+  return view.whole || (index >= view.low && (index <= view.high || toEnd));
 }
 
 function partChanges(before, after) {

@@ -76,7 +76,9 @@ export function chosenStep(entries, from, file, line, backwards, place) {
 const sameAt = (a, b) => a && b && a.file === b.file && a.line === b.line;
 
 export class CodeView extends EventTarget {
-  // root: #code; call: #call; said: a live region that reads the lit line.
+  // root: #code; call: #call; said: the lit line in words, a live region
+  // only for what the pane's own keys choose: at a step the page's words
+  // of what changed are said, and one announcement a step is enough.
   constructor(root, call, said) {
     super();
     this.root = root;
@@ -177,7 +179,12 @@ export class CodeView extends EventTarget {
     // "line 48, current = current->link: current moves to 70".
     const code = this.lit.querySelector("code").textContent.trim().replace(/;$/, "");
     const what = description.step ?? (description.waiting ? "waiting for " + description.waiting : "");
-    this.said.textContent = "line " + at.line + ", " + code + (what ? ": " + what : "");
+    this.say("off", "line " + at.line + ", " + code + (what ? ": " + what : ""));
+  }
+
+  say(live, text) {
+    this.said.setAttribute("aria-live", live);
+    this.said.textContent = text;
   }
 
   // Scrolled once a frame at most, where the page is laid out anyway: a
@@ -219,12 +226,12 @@ export class CodeView extends EventTarget {
     this.cursor = line;
     line.classList.add("cursor");
     this.scrollTo(line);
-    this.said.textContent = "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim();
+    this.say("polite", "line " + line.dataset.line + ", " + line.querySelector("code").textContent.trim());
   }
 
   // Said where no step of the timeline stands at a line chosen.
   none(file, line) {
-    this.said.textContent = "No step of the timeline stands at line " + line + " of " + file + ".";
+    this.say("polite", "No step of the timeline stands at line " + line + " of " + file + ".");
   }
 }
 

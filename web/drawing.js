@@ -60,7 +60,11 @@
 //   colour, so that it reads in print and without colour vision.
 //
 // Chains and rings are drawn as boxes in rows with arrows between them;
-// cells and tables as boxes side by side; apart nodes in a row below.
+// cells and tables as boxes side by side.  A node apart whose link leads
+// into a row stands in it before the node it leads to, the link that
+// passes it curving under it; other apart nodes stand in a row below,
+// their markers' names under them.  Markers at one box share one tick,
+// their names on one line.  No arrow crosses another, nor a word.
 // Colours follow the page's text colour, so the picture reads in a dark
 // theme and in print.  Text is 14 px (notes 12 px): a long value is cut
 // with an ellipsis and given whole in its title, and the rows are as wide
@@ -120,7 +124,7 @@ function fitted(text) {
 // How the boxes of one part stand: a slot for each item shown, and one
 // for each run of items left out, before and after, where arrows into
 // them end.  Apart items stand in a row of their own below.
-function layout(part, items, width, scale, worded, markersWorded) {
+function layout(part, items, width, scale, worded, markersChanged) {
   const linked = part.shape === "chain" || part.shape === "ring";
   const inside = items.filter((item) => !item.apart).sort((a, b) => a.index - b.index);
   const apart = items.filter((item) => item.apart);
@@ -147,77 +151,110 @@ function layout(part, items, width, scale, worded, markersWorded) {
   const perRow = part.shape === "table" ? Math.max(1, part.columns || 1) : Math.min(fits, most);
 
   const shown = new Map(items.map((item) => [item.index, item]));
-  const markersAt = new Map();
-  for (const marker of part.markers) {
-    if (shown.has(marker.at)) markersAt.set(marker.at, (markersAt.get(marker.at) || 0) + 1);
-  }
   // A step's picture (one with the step's locals) keeps its boxes where the
   // step before had them, whichever of its markers move, stack or turn
-  // null: room for every marker stacked, each with its word, for the null
-  // ones' line and for the words under the boxes.  A wait's picture takes
-  // only the room its markers need.
+  // null: room for a line of markers for each but one, for the null ones' line
+  // and for the words under the boxes.  A wait's picture takes only the
+  // room its markers need.
   const stepping = part.markers.some((marker) => marker.local);
-  // A marker that moved has its word on a line of its own above its name:
-  // beside it, the two would run into the next box's marker.
-  const markerLine = MARKER_LINE * (markersWorded || stepping ? 2 : 1);
-  const levels = stepping ? part.markers.length : Math.max(0, ...markersAt.values());
-  const markerSpace = markerLine * levels + (levels ? 10 : 0);
   const nullLine = stepping || part.markers.some((marker) => marker.at === null || marker.at === undefined);
-  const top = 8 + (nullLine ? MARKER_LINE + 8 : 0) + markerSpace;
   // Under each box: its note, then the word of its change; the words of
   // the runs left out stand there too, clear of the arrows below.
   const hidden = low > 0 || part.count - high - 1 > 0;
   const under = (noted ? NOTE_LINE : 0) + (worded || stepping || hidden ? NOTE_LINE : 0);
-  const rowHeight = markerSpace + BOX_HEIGHT + under + (linked ? 30 : 6);
 
-  // The slots in order: [before], the items inside, [after].
+  // A node apart whose link leads into the row (a new one about to go in,
+  // one taken out and about to be freed) stands in the row before the
+  // node it leads to, the nodes after it moved on to make room, and the
+  // link that passes it by curves under it.  Other apart items stand in a
+  // row of their own below.
+  const nextOf = new Map(
+    part.links.filter((link) => (link.kind ?? "next") === "next").map((link) => [link.from, link.to]),
+  );
+  const inRow = new Map();
+  const reachedApart = new Set(apart.map((item) => nextOf.get(item.index)));
+  // Where links go both ways, a null link back from the next node would
+  // run into it: there it stands below.
+  const twoWays = part.links.some((link) => link.kind === "back");
+  for (const item of linked && !twoWays ? apart : []) {
+    const to = nextOf.get(item.index);
+    if (shown.has(to) && !shown.get(to).apart && !inRow.has(to) && !reachedApart.has(item.index)) inRow.set(to, item);
+  }
+  const below = apart.filter((item) => ![...inRow.values()].includes(item));
+  // Room under a row for a link that passes by the node apart in it.
+  const lane = inRow.size > 0 ? 16 : 0;
+
+  // The slots in order: [before], the items inside, [after]; then the
+  // apart items in a row of their own.
   const slots = [];
   if (hiddenBefore > 0) slots.push({ hidden: hiddenBefore, side: "before" });
-  for (const item of inside) slots.push({ item });
+  for (const item of inside) {
+    if (inRow.has(item.index)) slots.push({ item: inRow.get(item.index), apart: true });
+    slots.push({ item });
+  }
   if (hiddenAfter > 0) slots.push({ hidden: hiddenAfter, side: "after" });
   const rows = Math.max(1, Math.ceil(slots.length / perRow));
   slots.forEach((slot, order) => {
-    const row = Math.floor(order / perRow);
-    Object.assign(slot, { order, row, x: margin + (order % perRow) * (boxWidth + gap), y: top + row * rowHeight });
+    Object.assign(slot, { order, row: Math.floor(order / perRow), x: margin + (order % perRow) * (boxWidth + gap) });
   });
-  apart.forEach((item, order) => {
+  // Those below in the order their links take them, each run from a node
+  // no other of them leads to.
+  const belowAt = new Map(below.map((item) => [item.index, item]));
+  const led = new Set(below.map((item) => nextOf.get(item.index)).filter((to) => belowAt.has(to)));
+  const ordered = [];
+  for (const start of [...below.filter((item) => !led.has(item.index)), ...below])
+    for (let item = start; item && !ordered.includes(item); item = belowAt.get(nextOf.get(item.index)))
+      ordered.push(item);
+  ordered.forEach((item, order) => {
     slots.push({
       item,
       apart: true,
+      below: true,
       order: slots.length,
       row: rows,
       x: margin + order * (boxWidth + gap),
-      y: top + rows * rowHeight,
     });
   });
-  const allRows = rows + (apart.length ? 1 : 0);
-  const columns = Math.min(perRow, Math.max(1, slots.length));
+  const boxOf = new Map(slots.filter((slot) => slot.item).map((slot) => [slot.item.index, slot]));
+  const groups = markerGroups(part, boxOf, markersChanged);
+  const levelsOf = (chosen) => Math.max(0, ...chosen.map((group) => group.level + 1));
+  const levels = Math.max(stepping ? part.markers.length - 1 : 0, levelsOf(groups.filter((group) => !group.box.below)));
+  const namesBelow = levelsOf(groups.filter((group) => group.box.below));
+  const markerSpace = MARKER_LINE * levels + (levels ? 10 : 0);
+  const top = 8 + (nullLine ? MARKER_LINE + 8 : 0) + markerSpace;
+  const rowHeight = markerSpace + BOX_HEIGHT + under + lane + (linked ? 24 : 6);
+  // The row below has its names under it: it needs no room for names over
+  // it, only for the arrows between it and the rows above.
+  const belowY = top + (rows - 1) * rowHeight + BOX_HEIGHT + under + lane + 34;
+  for (const slot of slots) slot.y = slot.below ? belowY : top + slot.row * rowHeight;
+  const columns = Math.min(perRow, Math.max(1, slots.length - below.length));
 
   // Where an index stands: its own box, or the run left out that holds it.
-  const boxOf = new Map(slots.filter((slot) => slot.item).map((slot) => [slot.item.index, slot]));
   const before = slots.find((slot) => slot.side === "before");
   const after = slots.find((slot) => slot.side === "after");
   const boxAt = (index) => boxOf.get(index) ?? (index < low ? before : after) ?? null;
+  const lastInRow = (slot) => !slots.some((other) => other.row === slot.row && other.order === slot.order + 1);
   // Below the last row's boxes and notes: the way back for a ring's link.
-  const bottom = top + (allRows - 1) * rowHeight + BOX_HEIGHT + under + 10;
+  const lastY = below.length ? belowY : top + (rows - 1) * rowHeight;
+  const bottom = lastY + BOX_HEIGHT + under + lane + 10 + (namesBelow ? MARKER_LINE * namesBelow + 4 : 0);
   return {
     slots,
     boxAt,
+    lastInRow,
     width: boxWidth,
     linked,
     noted,
     under,
+    lane,
     margin,
-    markerLine,
+    groups,
     // As wide as the boxes, the words beside them and the null markers'.
     svgWidth: Math.ceil(
       Math.max(
-        margin * 2 + Math.max(columns, apart.length) * (boxWidth + gap),
+        margin * 2 + Math.max(columns, below.length) * (boxWidth + gap),
         ...slots.filter((slot) => slot.hidden).map((slot) => slot.x + textWidth(hiddenWords(slot)) + margin),
         margin * 2 + nullMarkersWidth(part),
-        ...part.markers
-          .filter((marker) => boxOf.has(marker.at))
-          .map((marker) => boxOf.get(marker.at).x + STEM + 10 + textWidth(shownName(marker) + " (moved)")),
+        ...groups.map((group) => group.end + 10),
       ),
     ),
     svgHeight: bottom + 12,
@@ -245,49 +282,103 @@ function route(link, place, lanes) {
   const back = link.kind === "back";
   const lane = lanes ? (back ? 2 / 3 : 1 / 3) : 1 / 2;
   const y = from.y + BOX_HEIGHT * lane;
+  // A word stands this far above the line it is about, clear of it.
+  const over = 7;
   // A null end, or one no box stands for, ends in a word.
   if (link.to === null || link.to === undefined || !place.boxAt(link.to)) {
     if (back)
-      return { d: `M${from.x} ${y} H${from.x - 22}`, nullAt: [from.x - 26, y, "end"], wordAt: [from.x - 11, y - 6] };
+      return {
+        d: `M${from.x} ${y} H${from.x - 22}`,
+        nullAt: [from.x - 26, y, "end"],
+        // Over the null, in the margin: the word is wider than the arrow.
+        wordAt: [from.x - 56, from.y - 4, "start"],
+      };
+    // Over the arrow and its null, clear of both.
     return {
       d: `M${from.x + width} ${y} H${from.x + width + 22}`,
       nullAt: [from.x + width + 26, y, "start"],
-      wordAt: [from.x + width + 11, y - 6],
+      wordAt: [from.x + width + 4, y - 12, "start"],
     };
   }
   const to = place.boxAt(link.to);
+  const base = from.y + BOX_HEIGHT;
+  const sameRow = to.row === from.row;
+  // Nothing stands to the right of the last box of a row: an arrow on to
+  // another row leaves it by its side, clear of the words under it.
+  // In the row below, past the names under the box as well.
+  const namesUnder = from.below ? (place.groups.find((group) => group.box === from)?.end ?? 0) + 6 : 0;
+  const side = place.lastInRow(from) ? Math.max(from.x + width + 14, namesUnder) : null;
   // Between two boxes side by side the word is wider than the gap: it
   // stands under the gap, on the line of the boxes' words.
-  const wordLine = from.y + BOX_HEIGHT + (place.noted ? NOTE_LINE : 0) + 16;
-  if (!from.apart && !to.apart && to.row === from.row && to.order === from.order + 1)
+  const wordLine = base + (place.noted ? NOTE_LINE : 0) + 16;
+  if (sameRow && to.order === from.order + 1)
     return { d: `M${from.x + width} ${y} H${to.x}`, wordAt: [(from.x + width + to.x) / 2, wordLine], between: true };
-  if (!from.apart && !to.apart && to.row === from.row && to.order === from.order - 1)
+  // Back to the box before, a lane of its own where links go both ways;
+  // else under the row.
+  if (sameRow && to.order === from.order - 1 && lanes)
     return { d: `M${from.x} ${y} H${to.x + width}`, wordAt: [(from.x + to.x + width) / 2, wordLine], between: true };
-  const fromX = from.x + width * (back ? 0.35 : 0.65);
-  const toX = to.x + width * 0.5;
-  if (from.apart) {
-    // From the row below, out of the box's side and up under the row of
-    // its target, clear of the markers over the apart boxes.
-    const side = from.x + width + 12;
-    const up = to.y + BOX_HEIGHT + place.under + 20;
-    const inX = to.x + width * 0.3;
+  const fromX = from.x + width * (back ? 0.15 : 0.85);
+  if (sameRow && to.order > from.order) {
+    // Past the boxes between it and its target (a node apart, standing
+    // where it goes in or was taken out): down into the row's lane, under
+    // their words, and up into the target, its corners rounded.
+    const deep = base + place.under + 6 + (back ? 4 : 0);
+    const toX = to.x + width * (back ? 0.65 : 0.35);
     return {
-      d: `M${from.x + width} ${y} H${side} V${up} H${inX} V${to.y + BOX_HEIGHT}`,
-      wordAt: [(side + inX) / 2, up - 3],
+      d: `M${fromX} ${base} V${deep - 6} Q${fromX} ${deep} ${fromX + 6} ${deep} H${toX - 6} Q${toX} ${deep} ${toX} ${deep - 6} V${base}`,
+      wordAt: [(fromX + toX) / 2, deep + 13],
     };
   }
-  const below = from.y + BOX_HEIGHT + place.under + 12 + (back ? 6 : 0);
-  if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
-    // On to a later row: through the space below this one.
-    return { d: `M${fromX} ${from.y + BOX_HEIGHT} V${below} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, below - 3] };
+  if (from.below !== to.below) {
+    // Between the row below, whose names stand under its boxes, and a
+    // box above it: from the top of one to the bottom of the other, the
+    // same way along each box, straight where they stand one over the
+    // other, else across the room between the rows.
+    const along = width * (back ? 0.35 : 0.65);
+    const [up, down] = from.below ? [from, to] : [to, from];
+    const across = down.y + BOX_HEIGHT + place.under + place.lane + (from.below ? 10 : 18);
+    const [fromY, toY] = from.below ? [from.y, to.y + BOX_HEIGHT] : [base, to.y];
+    const d =
+      up.x === down.x
+        ? `M${from.x + along} ${fromY} V${toY}`
+        : `M${from.x + along} ${fromY} V${across} H${to.x + along} V${toY}`;
+    // The word beside the box on the side of its line, clear of the other
+    // way's.
+    const [wordX, anchor] = back ? [Math.min(from.x, to.x) - 4, "end"] : [Math.max(from.x, to.x) + width + 4, "start"];
+    return { d, wordAt: [wordX, (Math.min(fromY, toY) + Math.max(fromY, toY)) / 2, anchor] };
   }
-  // Back to an earlier item: below the last row and up the left margin.
+  const leave = side === null ? `M${fromX} ${base}` : `M${from.x + width} ${y} H${side}`;
+  const below = base + place.under + place.lane + 12 + (back ? 6 : 0);
+  if (to.row > from.row || (to.row === from.row && to.order > from.order)) {
+    // On to a later row: through the space below this one, and into the
+    // first box of a row by its side, clear of the names over it.
+    if (to.x === place.margin) {
+      const inX = to.x - 12 - (back ? 6 : 0);
+      const toY = to.y + BOX_HEIGHT * lane;
+      return { d: `${leave} V${below} H${inX} V${toY} H${to.x}`, wordAt: [(fromX + inX) / 2, below - over] };
+    }
+    const toX = to.x + width * 0.5;
+    return { d: `${leave} V${below} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, below - over] };
+  }
+  // Back to an earlier item: below the last row and up into it, or up
+  // the left margin into the first box of a row.
   const under = place.bottom + (back ? 8 : 0);
+  if (from.below) {
+    // The row below has its names under it: over it instead.
+    const above = to.y - 12 - (back ? 6 : 0);
+    const toX = to.x + width * 0.5;
+    const start = side === null ? `M${fromX} ${from.y}` : `M${from.x + width} ${y} H${side}`;
+    return { d: `${start} V${above} H${toX} V${to.y}`, wordAt: [(fromX + toX) / 2, above - over] };
+  }
+  if (sameRow && to.x !== place.margin) {
+    const toX = to.x + width * 0.5;
+    return { d: `${leave} V${under} H${toX} V${base}`, wordAt: [(fromX + toX) / 2, under - over] };
+  }
   const left = place.margin - 24 - (back ? 8 : 0);
   const toY = to.y + BOX_HEIGHT * lane;
   return {
-    d: `M${fromX} ${from.y + BOX_HEIGHT} V${under} H${left} V${toY} H${to.x}`,
-    wordAt: [(fromX + left) / 2, under - 3],
+    d: `${leave} V${under} H${left} V${toY} H${to.x}`,
+    wordAt: [(fromX + left) / 2, under - over],
   };
 }
 
@@ -361,42 +452,76 @@ function markerAttributes(marker, change) {
 }
 
 // The structure's own markers stand in bold with a solid line, a local
-// variable's in italics with a dashed one.
+// variable's in italics with a dashed one.  Markers at one box share one
+// tick into it, their names on one line ("head, current"); a line that
+// would run into a stem to its right stands a line higher.
 function drawMarkers(part, place, marks) {
   let svg = "";
-  const stacked = new Map();
   let nullX = place.margin;
+  const font = (marker) => (marker.local ? 'font-style="italic"' : 'font-weight="bold"');
+  const word = (change) =>
+    change
+      ? `<tspan font-size="12" font-style="italic" font-weight="normal"> (${CHANGE_WORDS[change.kind]})</tspan>`
+      : "";
+  const placed = new Map();
+  for (const group of place.groups)
+    group.entries.forEach((entry, order) => placed.set(entry.marker, { group, entry, order }));
   for (const marker of part.markers) {
     const change = marks.markers.get(markerKey(marker));
-    const name = escape(shownName(marker));
-    const font = marker.local ? 'font-style="italic"' : 'font-weight="bold"';
-    const word = change
-      ? ` <tspan font-size="12" font-style="italic" font-weight="normal">(${CHANGE_WORDS[change.kind]})</tspan>`
-      : "";
     if (marker.at === null || marker.at === undefined) {
       const text = escape(nullText(marker));
-      svg += `<g ${markerAttributes(marker, change)} ${font}><text x="${nullX}" y="20">${text}${word}</text></g>`;
+      svg += `<g ${markerAttributes(marker, change)} ${font(marker)}><text x="${nullX}" y="20">${text}${word(change)}</text></g>`;
       nullX += nullWidth(marker) + NULL_GAP;
       continue;
     }
-    const box = place.boxAt(marker.at);
-    if (!box?.item) continue;
-    const level = stacked.get(marker.at) || 0;
-    stacked.set(marker.at, level + 1);
-    // Each name stands right of a stem down to its box, with a tick of its
-    // own into it, so that names stacked over one box each show theirs.
+    if (!placed.has(marker)) continue;
+    const { group, entry, order } = placed.get(marker);
+    const { box, level, entries } = group;
+    // The row below has its names under its boxes, clear of the arrows
+    // that come down to it.
+    const y = box.below
+      ? box.y + BOX_HEIGHT + place.under + 14 + MARKER_LINE * level
+      : box.y - 12 - MARKER_LINE * level;
+    const end = box.below ? box.y + BOX_HEIGHT + 2 : box.y - 2;
     const stem = box.x + STEM;
-    const middle = (at) => box.y - 18 - place.markerLine * at;
-    const down = level === 0 ? box.y - 2 : middle(level - 1);
-    const textX = stem + 6;
-    const y = box.y - 14 - place.markerLine * level;
-    svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font}>`;
-    svg += `<text x="${textX}" y="${y}">${name}</text>`;
-    if (change) svg += `<text x="${textX}" y="${y - MARKER_LINE}">${word.trim()}</text>`;
-    svg += `<path d="M${stem + 4} ${middle(level)} H${stem} V${down}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
-    svg += "</g>";
+    svg += `<g ${markerAttributes(marker, change)} data-at="${marker.at}" ${font(marker)}>`;
+    if (order === 0)
+      svg += `<path d="M${stem + 4} ${y - 4} H${stem} V${end}" ${LINE}${marker.local ? ' stroke-dasharray="3 2"' : ""}/>`;
+    const comma = order < entries.length - 1 ? "," : "";
+    svg += `<text x="${entry.x}" y="${y}">${escape(shownName(marker))}${word(change)}${comma}</text></g>`;
   }
   return svg;
+}
+
+// The markers at each box drawn, as one line of names after one stem, and
+// the line each stands on: lines are laid from the right, each on the
+// lowest level where it runs into no stem of a line laid before it.
+function markerGroups(part, boxOf, changed) {
+  const byBox = new Map();
+  for (const marker of part.markers) {
+    const box = boxOf.get(marker.at);
+    if (marker.at === null || marker.at === undefined || !box?.item) continue;
+    if (!byBox.has(box)) byBox.set(box, []);
+    byBox.get(box).push(marker);
+  }
+  const groups = [...byBox].map(([box, markers]) => {
+    let x = box.x + STEM + 6;
+    const entries = markers.map((marker, order) => {
+      const entry = { marker, x };
+      x += textWidth(shownName(marker) + (order < markers.length - 1 ? ", " : ""));
+      if (changed.has(markerKey(marker))) x += textWidth(" (moved)") * WORD_SCALE;
+      return entry;
+    });
+    return { box, entries, start: box.x + STEM, end: x, level: 0 };
+  });
+  const fromTheRight = [...groups].sort((a, b) => a.box.row - b.box.row || b.start - a.start);
+  fromTheRight.forEach((group, order) => {
+    const inTheWay = fromTheRight
+      .slice(0, order)
+      .filter((laid) => laid.box.row === group.box.row && laid.start >= group.start && laid.start <= group.end + 4);
+    group.level = Math.max(0, ...inTheWay.map((laid) => laid.level + 1));
+  });
+  return groups;
 }
 
 const hiddenWords = ({ hidden, side }) => `${hidden} ${side === "before" ? "before" : "more"}, not shown`;
@@ -473,7 +598,11 @@ function drawPart(part, found, width, scale) {
     width,
     scale,
     found.some((change) => change.kind !== "removed" && change.id !== undefined),
-    found.some((change) => change.kind !== "removed" && change.marker !== undefined),
+    new Set(
+      found
+        .filter((change) => change.kind !== "removed" && change.marker !== undefined)
+        .map((change) => markerKey({ name: change.marker, local: change.local })),
+    ),
   );
   pictures += 1;
   place.arrow = `picture-arrow-${pictures}`;
@@ -501,7 +630,8 @@ function drawPart(part, found, width, scale) {
     `fill="currentColor" font-family="monospace" font-size="14">${body}</svg>`;
   return (
     `<figure class="picture-part" data-part="${escape(part.title)}" data-shape="${escape(part.shape)}" data-count="${part.count}">` +
-    `<figcaption>${escape(part.title)}</figcaption>${svg}${drawLegend(part)}${drawList(part, shown, marks)}</figure>`
+    `<figcaption>${escape(part.title)}</figcaption>${svg}` +
+    `<div class="picture-notes">${drawLegend(part)}${drawList(part, shown, marks)}</div></figure>`
   );
 }
 

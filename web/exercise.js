@@ -64,15 +64,23 @@ export function handInName(exercise) {
 }
 
 // A prediction (prediction.js's: { title, values, markers } for each
-// part) as its transcript line says it: "list: 1 5 7; head=1".
+// part) as its transcript line says it: compact JSON, which reads back
+// whatever the values hold (blanks, commas, brackets).
 export function predictionText(predicted) {
-  return predicted
-    .map(({ title, values, markers }) => {
-      const said = values.map((value) => (value === null ? "_" : value)).join(" ");
-      const placed = markers.map(({ name, at }) => " " + name + "=" + (at === null ? "null" : at + 1)).join("");
-      return title + ": " + said + (placed ? ";" + placed : "");
-    })
-    .join(" | ");
+  return JSON.stringify(
+    predicted.map(({ title, values, markers }) => ({
+      title,
+      values,
+      markers: markers.map(({ name, at }) => ({ name, at })),
+    })),
+  );
+}
+
+// A performed step as its transcript line says it: step, its number among
+// the step pictures of its answer (stepExercise.js's stepNumber), and
+// fields, each field asked with the value the learner left it at.
+export function performedText(step, fields) {
+  return JSON.stringify({ step, fields });
 }
 
 const svgNS = "http://www.w3.org/2000/svg";

@@ -19,12 +19,12 @@ import { CodeView, followTimeline } from "./code.js";
 import { Controller } from "./controller.js";
 import { run } from "./run.js";
 import { Prediction, justDone } from "./prediction.js";
-import { StepExercise, asking as askingOf, freshRun } from "./stepExercise.js";
+import { StepExercise, asking as askingOf, freshRun, freshSession } from "./stepExercise.js";
 import { programs } from "./programs.js";
 import { Timeline, descriptionOf } from "./timeline.js";
 import { ShareLink, ShownText, Spoken, download, lineOf, listen, settled, stepOf } from "./views.js";
 import { copyLink, firstVisit, screenKeys } from "./pageTools.js";
-import { ExerciseMaker, exerciseOf, handInName, predictionText } from "./exercise.js";
+import { ExerciseMaker, exerciseOf, handInName, inputOf, performedText, predictionText } from "./exercise.js";
 import { Terminal } from "./terminal.js";
 
 const element = (id) => document.getElementById(id);
@@ -47,6 +47,8 @@ let prediction = null;
 let exercise = null;
 // The steps the learner does, where that is on.
 let stepExercise = null;
+// Whether the next run, an exercise's set-up, is to be run again on fresh values.
+let drawFresh = false;
 let asking = null;
 
 function listPrograms() {
@@ -105,6 +107,8 @@ function start(name, input, started = performance.now(), step = 0, line = null) 
     timeline,
   });
   current.addEventListener("noStep", ({ detail }) => code.none(detail.file, detail.line));
+  if (drawFresh) freshen(current);
+  drawFresh = false;
   previous?.discard();
   prediction.reset();
   stepExercise.reset();
@@ -159,9 +163,31 @@ function fromAddress(started) {
   else landing();
 }
 
-// The exercise's title and instructions over the run, or none.
+// An exercise with &values=fresh: once its set-up is replayed, the same
+// answers with each value drawn afresh are run instead, through the real
+// program, so that each learner and each opening gets values of its own.
+function freshen(run) {
+  run.addEventListener(
+    "replayed",
+    () => {
+      const fresh = freshSession(timeline.entries, run, descriptionOf);
+      setTimeout(() => {
+        if (run !== current || !fresh) return;
+        start(run.name, inputOf(fresh));
+        element("exercise-brief").dataset.values = "fresh";
+      });
+    },
+    { once: true },
+  );
+}
+
+// The exercise's title and instructions over the run, or none; its
+// attempts at each question.
 function showExercise(shown) {
   exercise = shown;
+  drawFresh = shown?.fresh === true && shown.setup.length > 0;
+  delete element("exercise-brief").dataset.values;
+  prediction.attempts = stepExercise.attempts = shown?.attempts ?? 1;
   element("exercise-brief").hidden = !shown;
   element("exercise-title").textContent = shown ? "Exercise: " + (shown.title || shown.program) : "";
   element("exercise-instructions").textContent = shown?.instructions ?? "";
@@ -216,15 +242,17 @@ prediction = new Prediction({
     timeline.refresh();
   },
   leave: () => terminal.focus(),
-  checked: ({ predicted, found }) =>
+  checked: ({ predicted, found, after }) =>
     current?.session.predicted({
       performed: false,
+      after,
       right: found.length === 0,
       mistake: found.find((difference) => difference.mistake)?.mistake ?? "",
       said: predictionText(predicted),
     }),
-  said: () => justDone(timeline, current?.answerText(current.answers), descriptionOf),
+  said: () => justDone(timeline, current?.answerText(timeline.newest()?.answer), descriptionOf),
   shown: () => timeline.shown()?.number ?? 0,
+  answer: () => timeline.newest()?.answer ?? 0,
 });
 stepExercise = new StepExercise({
   elements: {
@@ -238,6 +266,8 @@ stepExercise = new StepExercise({
   describe: descriptionOf,
   leave: () => terminal.focus(),
   picture: element("picture"),
+  checked: ({ after, step, fields, right, mistake }) =>
+    current?.session.predicted({ performed: true, after, right, mistake, said: performedText(step, fields) }),
 });
 asking = askingOf(prediction, stepExercise);
 for (const id of ["predict", "perform"]) element(id).addEventListener("change", () => current?.refreshText());

@@ -158,29 +158,77 @@ const order = {
   table: "row by row, from the first cell",
 };
 
+// What a wait asks for, in its own words ("the node's value", "element 1
+// of 3", "the menu choice"): whether an answer given there is a value,
+// not a choice, a length or a position that shapes the run.
+export function asksForValue(waiting) {
+  return /value|element|data/i.test(waiting ?? "") && !/choice|length|position|how many|number of/i.test(waiting);
+}
+
 // What the answer just run did, for the question to name: the answer's
-// text, and the outermost call of its first step drawn after the step
-// shown, which the program ran (describe(entry): a kept picture's
-// description).
+// text, what the wait it was given at asked for, and the outermost call
+// of its first step drawn after the step shown, which the program ran
+// (describe(entry): a kept picture's description).
 export function justDone(timeline, answer, describe) {
   const entries = timeline.entries;
+  const waiting = describe(entries[timeline.at])?.waiting;
   for (let place = timeline.at + 1; place < entries.length; place++) {
     if (entries[place].kind !== "step") continue;
     const calls = describe(entries[place])?.calls ?? [];
-    if (calls.length > 0) return { answer, call: calls[0] };
+    if (calls.length > 0) return { answer, waiting, call: calls[0] };
   }
-  return { answer, call: undefined };
+  return { answer, waiting, call: undefined };
 }
 
-// What the question says was done: "You answered 65, and addNode(65)
-// ran: what does the list hold now?", from the answer typed and the
-// outermost call of the answer's first step, where they are known.
+// The verbs of the calls the programs mark, by the first word of the
+// call's name (addNode, delete_array, insert1, rem), each with the word
+// that leads to the structure.
+const verbs = {
+  add: ["added", "to"],
+  insert: ["inserted", "into"],
+  push: ["pushed", "onto"],
+  enqueue: ["enqueued", "into"],
+  create: ["created", ""],
+  delete: ["deleted", "from"],
+  delet: ["deleted", "from"],
+  remove: ["removed", "from"],
+  rem: ["removed", "from"],
+  pop: ["popped", "from"],
+  dequeue: ["dequeued", "from"],
+};
+
+// What was done with a known verb: "You added 65 with addNode: ", the
+// answer named where the call was given it as a value; "You popped from
+// the stack with pop: " otherwise.  Null where the call has no verb.
+function doneWith(done, whose) {
+  const named = /^([A-Za-z_]\w*)\((.*)\)$/.exec(done?.call ?? "");
+  const word = named?.[1].match(/^[A-Za-z][a-z]*/)?.[0].toLowerCase();
+  if (!word || !Object.hasOwn(verbs, word)) return null;
+  const [past, to] = verbs[word];
+  const given = named[2].split(",").map((argument) => argument.trim().replace(/^"(.*)"$/, "$1"));
+  const answer = done.answer;
+  const value =
+    answer !== undefined &&
+    answer !== "" &&
+    given.includes(answer) &&
+    (done.waiting === undefined || asksForValue(done.waiting));
+  const object = value ? answer : to ? `${to} ${whose}` : whose;
+  return `You ${past} ${object} with ${named[1]}: `;
+}
+
+// What the question says was done: "You added 65 with addNode: what does
+// the list hold now?", where the call's verb is known; else "You answered
+// 65, and addNode(65) ran: ...", from the answer typed and the outermost
+// call of the answer's first step, as far as they are known.
 export function questionText(done, parts) {
-  const what = parts.length === 1 ? "does the " + parts[0].title : "do the structures";
+  const whose = parts.length === 1 ? "the " + parts[0].title : "the structures";
+  const what = parts.length === 1 ? "does " + whose : "do the structures";
   const answer = done?.answer === undefined || done.answer === "" ? null : done.answer;
   const call = done?.call ?? null;
   let said = "";
-  if (answer !== null && call !== null) said = `You answered ${answer}, and ${call} ran: `;
+  const verbed = doneWith(done, whose);
+  if (verbed !== null) said = verbed;
+  else if (answer !== null && call !== null) said = `You answered ${answer}, and ${call} ran: `;
   else if (answer !== null) said = `You answered ${answer}: `;
   else if (call !== null) said = `${call} ran: `;
   const ask = `what ${what} hold now?`;
@@ -193,17 +241,24 @@ export function questionText(done, parts) {
 // (seen) and when a run starts afresh (reset); it has the page draw the
 // picture it held back (draw), give the keyboard back to the terminal
 // (leave), say what was just done (said(): { answer, call }, either
-// undefined where unknown) and tell the number of the step drawn (shown);
-// checked({ predicted, found }) hears of each prediction checked, for the
-// session's transcript.
+// undefined where unknown), tell the number of the step drawn (shown) and
+// the answer the picture offered followed (answer(): an entry's answer);
+// checked({ predicted, found, after }) hears of each prediction checked,
+// for the session's transcript.
 // The question never takes the focus: Escape at the terminal moves to it
 // (enter), and typing there passes it over.
 // What a question's form does, whichever asks: its switch (toggle), the
 // form's Check (check()), its Skip and Escape (dismiss()); turned off, an
 // open question is closed.  A subclass also has close() and showCount().
+// A question allows attempts tries (an exercise's &attempts): a wrong one
+// before the last offers Try again ([data-action=again]), which gives the
+// form back to be changed and checked again.
 export class AskingForm {
   constructor({ toggle, panel, form }) {
     Object.assign(this, { toggle, panel, form });
+    this.attempts = 1;
+    this.again = form.querySelector("[data-action=again]");
+    this.again.addEventListener("click", () => this.tryAgain());
     this.toggle.addEventListener("change", () => {
       if (!this.toggle.checked) this.close();
       this.showCount();
@@ -225,6 +280,18 @@ export class AskingForm {
     return this.toggle.checked;
   }
 
+  // After a wrong attempt with more left: Check gives way to Try again.
+  offerAgain(shown) {
+    this.form.querySelector("[type=submit]").hidden = shown;
+    this.again.hidden = !shown;
+    if (shown && this.panel.contains(document.activeElement)) this.again.focus();
+  }
+
+  tryAgain() {
+    this.offerAgain(false);
+    this.form.querySelector("input, select")?.focus();
+  }
+
   set on(value) {
     this.toggle.checked = value;
     this.showCount();
@@ -232,11 +299,12 @@ export class AskingForm {
 }
 
 export class Prediction extends AskingForm {
-  constructor({ elements, draw, leave, said = () => null, shown = () => 0, checked = () => {} }) {
+  constructor({ elements, draw, leave, said = () => null, shown = () => 0, answer = () => 0, checked = () => {} }) {
     super(elements);
     this.draw = draw;
     this.leave = leave;
     this.said = said;
+    this.answerRead = answer;
     this.checked = checked;
     this.shownNumber = shown;
     // The #predict checkbox, the #prediction-panel with its #prediction
@@ -270,6 +338,8 @@ export class Prediction extends AskingForm {
     const asked = question(previous, description);
     if (!asked) return false;
     this.held = description;
+    // The answer whose picture is held, as the program read them.
+    this.after = this.answerRead();
     // The step the learner sees: a later one shows the answer.
     this.from = this.shownNumber();
     this.showQuestion(asked);
@@ -294,6 +364,7 @@ export class Prediction extends AskingForm {
   seen(number) {
     if (this.held === null || number <= this.from) return;
     this.held = null;
+    this.afterwards = null;
     this.panel.hidden = true;
   }
 
@@ -306,12 +377,16 @@ export class Prediction extends AskingForm {
 
   showQuestion(asked) {
     this.asked = asked.map(({ title, values, markers }) => ({ title, values, markers }));
+    this.attempt = 0;
+    this.lastSaid = null;
+    this.again.hidden = true;
     this.heading.textContent = "Predict: " + questionText(this.said(), asked);
     this.parts.replaceChildren(...asked.map((part, number) => this.fieldsFor(part, number)));
     // Kept in the page, empty, so that a screen reader announces the
     // verdict as it is filled in.
     delete this.verdict.dataset.right;
     delete this.verdict.dataset.unchanged;
+    delete this.verdict.dataset.attemptsLeft;
     this.verdict.replaceChildren();
     this.doneButton.hidden = true;
     this.form.querySelector("[type=submit]").hidden = false;
@@ -372,27 +447,40 @@ export class Prediction extends AskingForm {
   }
 
   // The program's picture drawn, the prediction left beside it, and each
-  // difference named.
+  // difference named; or, wrong with attempts left, the places that differ
+  // named, and the form left to try again.
   check() {
     if (!this.held) return;
     const predicted = this.predicted();
+    const said = JSON.stringify(predicted);
     // The form as it was filled, the structure before the answer, is no
-    // prediction: it is not scored.
-    if (JSON.stringify(predicted) === JSON.stringify(this.asked)) {
+    // prediction, nor the attempt checked last again: it is not scored.
+    if (said === JSON.stringify(this.asked) || said === this.lastSaid) {
       delete this.verdict.dataset.right;
       this.verdict.dataset.unchanged = "";
       const note = document.createElement("p");
       note.textContent =
-        "The form still holds the structure as it was before the answer: change it to what you expect, or Skip.";
+        said === this.lastSaid
+          ? "The form holds the prediction you checked last: change it, or Skip."
+          : "The form still holds the structure as it was before the answer: change it to what you expect, or Skip.";
       this.verdict.replaceChildren(note);
       return;
     }
     delete this.verdict.dataset.unchanged;
+    this.lastSaid = said;
+    this.attempt += 1;
     const holds = new Map(partsOf(this.held).map((part) => [part.title, part]));
     const found = differences(predicted, this.held);
-    this.checked({ predicted, found });
+    this.checked({ predicted, found, after: this.after });
+    // A question is made at its first attempt, right at its last.
+    if (this.attempt === 1) this.made += 1;
+    if (found.length > 0 && this.attempt < this.attempts) {
+      this.showCount();
+      this.showRetry(found);
+      return;
+    }
+    this.again.hidden = true;
     this.release();
-    this.made += 1;
     if (found.length === 0) this.right += 1;
     this.showCount();
     for (const field of this.form.elements) {
@@ -415,7 +503,22 @@ export class Prediction extends AskingForm {
     this.doneButton.focus();
   }
 
+  // Which places differ, not what the program holds there.
+  showRetry(found) {
+    const several = new Set(found.map((difference) => difference.part)).size > 1;
+    const places = found.map((difference) => (several ? difference.part + ", " : "") + difference.wrong);
+    const summary = document.createElement("p");
+    summary.textContent =
+      `Not quite: ${places.join("; ")} ${found.length === 1 ? "differs" : "differ"} from what the program holds. ` +
+      `Attempt ${this.attempt} of ${this.attempts}: try again.`;
+    this.verdict.dataset.right = "no";
+    this.verdict.dataset.attemptsLeft = String(this.attempts - this.attempt);
+    this.verdict.replaceChildren(summary);
+    this.offerAgain(true);
+  }
+
   showVerdict(found) {
+    delete this.verdict.dataset.attemptsLeft;
     const summary = document.createElement("p");
     summary.textContent =
       found.length === 0
@@ -452,11 +555,15 @@ export class Prediction extends AskingForm {
 
   // Skip before Check, done after it: back to the terminal either way.
   dismiss() {
+    const afterwards = this.afterwards;
     this.close();
     this.leave();
+    afterwards?.();
   }
 
+  // afterwards: what follows the question once it is done, if anything.
   close() {
+    this.afterwards = null;
     this.release();
     this.panel.hidden = true;
   }

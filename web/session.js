@@ -85,10 +85,8 @@ export class Session {
     this.blockUsed = 0;
     this.eventBytes = 0;
     this.kept = new Tail(transcriptLimit);
-    // The typed answers so far, as the transcript counts them; the
-    // exercise the session came from, if any, and the learner's
-    // predictions, for the transcript's lines of their own.
-    this.answers = 0;
+    // The exercise the session came from, if any, and the learner's
+    // predictions and steps, for the transcript's lines of their own.
     this.exercise = null;
     this.predictions = [];
     this.predictionsWritten = 0;
@@ -100,10 +98,11 @@ export class Session {
     this.exercise = exercise;
   }
 
-  // A prediction checked after the answers so far: { performed, right,
-  // mistake, said }.
+  // A prediction checked, or a step performed: { performed, after, right,
+  // mistake, said }, after the number of the answer whose pictures it
+  // was judged on, as the program read them (an entry's answer).
   predicted(prediction) {
-    this.predictions.push({ ...prediction, after: this.answers });
+    this.predictions.push(prediction);
   }
 
   show(text) {
@@ -132,7 +131,6 @@ export class Session {
     this.show(text);
     if (kind === "line" || kind === "part") {
       this.answered.push(bytes);
-      this.answers += 1;
     }
     if (kind === "part" || kind === "end") this.answered.push(endOfInput);
   }

@@ -21,7 +21,7 @@
 // reaches past the drawn window), is drawn without a question.
 
 import { itemsOf, isCells } from "./changes.js";
-import { AskingForm } from "./prediction.js";
+import { AskingForm, asksForValue } from "./prediction.js";
 
 const linked = (part) => part.shape === "chain" || part.shape === "ring";
 
@@ -206,22 +206,42 @@ function inWords(field, value) {
 }
 
 // Each wrong field in words: "link:2: you said null, the program's step
-// gives item 0".
-export function wrongInWords(fields, answer) {
+// gives item 0" (without what the step gives, unless shown).
+export function wrongInWords(fields, answer, shown = true) {
   return wrongFields(fields, answer).map(
     (field) =>
-      `${field.name}: you said ${inWords(field, answer[field.name] ?? field.was)}, the program's step gives ${inWords(field, field.is)}`,
+      `${field.name}: you said ${inWords(field, answer[field.name] ?? field.was)}` +
+      (shown ? `, the program's step gives ${inWords(field, field.is)}` : ""),
   );
 }
 
-// What a wait asks for, in its own words ("the node's value", "element 1
-// of 3", "the menu choice"): an answer given for a value is one a learner
-// may be given afresh; a choice, a length or a position shapes the run.
-const forValue = /value|element|data/i;
-const forShape = /choice|length|position|how many|number of/i;
+// The number of the picture at place among its answer's, as the
+// transcript's performed lines count them: 1 for the first picture the
+// program showed after it read the answer (answer 0: its first picture),
+// one past the answer's last step for the wait or the end after them.
+// The pictures of an answer a person typed are all kept, the first 500
+// of its steps (the rest are passed, and none is asked); a wait before
+// the program names its structure is passed, as it has nothing to draw.
+// Null where the picture before the answer's is another answer's step.
+export function stepNumber(entries, place) {
+  const entry = entries[place];
+  let first = place;
+  while (
+    first > 0 &&
+    entries[first - 1].answer === entry.answer &&
+    entries[first - 1].number === entries[first].number - 1
+  )
+    first--;
+  const before = entries[first - 1];
+  if (entry.answer === 0) return entry.number;
+  if (!before || before.number !== entries[first].number - 1) return entry.number - entries[first].number + 1;
+  return before.kind === "wait" && before.answer === entry.answer - 1 ? entry.number - before.number : null;
+}
 
-// What a run asks after an answer: each step done by the learner where
-// that is on, else the prediction.
+// What a run asks after an answer: the prediction, or each step done by
+// the learner; with both on, the prediction first, and once it is done
+// (checked or skipped, not passed over by typing) the answer's steps from
+// the picture it was asked at.
 export function asking(prediction, stepExercise) {
   return {
     get on() {
@@ -232,7 +252,11 @@ export function asking(prediction, stepExercise) {
       prediction.answered();
     },
     offer(previous, description) {
-      return stepExercise.on ? stepExercise.offer() : prediction.offer(previous, description);
+      if (!prediction.on) return stepExercise.offer();
+      const place = stepExercise.timeline.at;
+      if (!prediction.offer(previous, description)) return stepExercise.offer();
+      if (stepExercise.on) prediction.afterwards = () => stepExercise.offer(place);
+      return true;
     },
   };
 }
@@ -242,6 +266,15 @@ export function asking(prediction, stepExercise) {
 // (describe(entry): a kept picture's description); null where the run's
 // answers are not all known.
 export function freshRun(entries, run, describe) {
+  const fresh = freshSession(entries, run, describe);
+  if (!fresh) return null;
+  const last = fresh.pop();
+  return { input: fresh.map((text) => text + "\n").join(""), last };
+}
+
+// The run's answers, each value drawn afresh; null where they are not all
+// known.  An exercise's &values=fresh gives its set-up so.
+export function freshSession(entries, run, describe) {
   const waiting = new Map();
   for (const entry of entries) if (entry.kind === "wait") waiting.set(entry.answer, describe(entry)?.waiting);
   const answers = Array.from({ length: run.answers }, (_, at) => ({
@@ -249,9 +282,7 @@ export function freshRun(entries, run, describe) {
     waiting: waiting.get(at),
   }));
   if (answers.length === 0 || answers.some(({ text }) => text === undefined)) return null;
-  const fresh = freshAnswers(answers);
-  const last = fresh.pop();
-  return { input: fresh.map((text) => text + "\n").join(""), last };
+  return freshAnswers(answers);
 }
 
 // The answers of a session ({ text, waiting }: what the wait it was given
@@ -260,7 +291,8 @@ export function freshRun(entries, run, describe) {
 export function freshAnswers(answers, random = Math.random) {
   const drawn = new Set();
   return answers.map(({ text, waiting }) => {
-    if (!waiting || !forValue.test(waiting) || forShape.test(waiting)) return text;
+    // An answer given for a value is one a learner may be given afresh.
+    if (!asksForValue(waiting)) return text;
     return text.replace(/-?\d+/g, (number) => {
       let fresh;
       do fresh = String(1 + Math.floor(random() * 99));
@@ -279,12 +311,15 @@ export function freshAnswers(answers, random = Math.random) {
 // prediction, it never takes the focus from the terminal: Escape there
 // moves to it (enter), and typing there passes it over.
 export class StepExercise extends AskingForm {
-  constructor({ elements, timeline, describe, leave, picture = null }) {
+  // checked({ after, step, fields, right, mistake }) hears of each step
+  // checked, for the session's transcript: after, the answer it is a step
+  // of; step, its number there (stepNumber); fields, the form's values.
+  constructor({ elements, timeline, describe, leave, picture = null, checked = () => {} }) {
     // The #perform checkbox, the #step-panel with its #step-exercise
     // form, #step-verdict and the counts #step-counts.
     super(elements);
     const { panel, form, verdict, count } = elements;
-    Object.assign(this, { verdict, count, timeline, describe, leave });
+    Object.assign(this, { verdict, count, timeline, describe, leave, checked });
     this.fields = form.querySelector(".step-fields");
     this.heading = panel.querySelector("h3");
     this.asked = null;
@@ -300,6 +335,7 @@ export class StepExercise extends AskingForm {
   reset() {
     this.done = 0;
     this.right = 0;
+    this.attemptsMade = 0;
     this.met = new Map();
     this.close();
     this.showCount();
@@ -310,12 +346,12 @@ export class StepExercise extends AskingForm {
   }
 
   // The answer's run is done and the timeline stands at the step before
-  // it: true when a step is asked, and the timeline is then the
-  // exercise's to move until the last step is drawn.
-  offer() {
+  // it (or place is that step's): true when a step is asked, and the
+  // timeline is then the exercise's to move until the last step is drawn.
+  offer(place = this.timeline.at) {
     this.close();
     if (!this.on) return false;
-    this.place = this.timeline.at;
+    this.place = place;
     this.verdict.replaceChildren();
     delete this.verdict.dataset.right;
     delete this.verdict.dataset.misconception;
@@ -332,10 +368,14 @@ export class StepExercise extends AskingForm {
     for (; place + 1 < entries.length; place++) {
       const [from, to] = [entries[place], entries[place + 1]];
       if (from?.kind !== "step" && to.kind !== "step") continue;
+      // Pictures passed between them: what changed is no one step.
+      if (from && to.number !== from.number + 1) continue;
+      const step = stepNumber(entries, place + 1);
+      if (step === null) continue;
       const fields = stepAsked(this.describe(from), this.describe(to));
       if (fields) {
         if (place !== this.place) this.draw(place);
-        this.ask(fields, to);
+        this.ask(fields, to, step);
         return true;
       }
     }
@@ -351,8 +391,9 @@ export class StepExercise extends AskingForm {
     this.moving = false;
   }
 
-  ask(fields, entry) {
-    this.asked = { fields, entry };
+  ask(fields, entry, step) {
+    this.asked = { fields, entry, step, attempt: 0, lastSaid: null };
+    this.offerAgain(false);
     this.choose(null);
     const focused = this.panel.contains(document.activeElement);
     this.heading.textContent = "Do the next step: what does the program do now?";
@@ -447,14 +488,30 @@ export class StepExercise extends AskingForm {
   // (a node never freed, a head never moved).
   check() {
     if (!this.asked) return;
-    const { fields, entry } = this.asked;
+    const { fields, entry, step } = this.asked;
     const answer = this.answer();
+    const said = JSON.stringify(answer);
+    // The attempt checked last, checked again, is not scored again.
+    if (said === this.asked.lastSaid) {
+      this.verdict.replaceChildren(paragraph("The form holds the step you checked last: change it, or Skip."));
+      return;
+    }
+    this.asked.lastSaid = said;
+    this.asked.attempt += 1;
+    this.attemptsMade += 1;
     const wrong = wrongInWords(fields, answer);
     const part = (this.describe(entry)?.parts ?? [])[0];
     const name = wrong.length > 0 ? misconception(fields, answer, part?.shape) : null;
-    this.done += 1;
-    if (wrong.length === 0) this.right += 1;
+    this.checked({ after: entry.answer, step, fields: answer, right: wrong.length === 0, mistake: name ?? "" });
+    // A step is done at its first attempt, right at its last.
+    if (this.asked.attempt === 1) this.done += 1;
     if (name) this.met.set(name, (this.met.get(name) ?? 0) + 1);
+    if (wrong.length > 0 && this.asked.attempt < this.attempts) {
+      this.showCount();
+      this.showRetry(wrongInWords(fields, answer, false), name);
+      return;
+    }
+    if (wrong.length === 0) this.right += 1;
     this.showVerdict(wrong, name, this.describe(entry));
     this.showCount();
     this.asked = null;
@@ -462,7 +519,25 @@ export class StepExercise extends AskingForm {
     this.next();
   }
 
+  // The mistake named and the fields wrong, not what the program's step
+  // gives them.
+  showRetry(wrong, name) {
+    this.verdict.dataset.right = "no";
+    this.verdict.dataset.attemptsLeft = String(this.attempts - this.asked.attempt);
+    if (name) this.verdict.dataset.misconception = name;
+    else delete this.verdict.dataset.misconception;
+    const said = name ? misconceptions[name] : "Not one of the known mistakes.";
+    const list = document.createElement("ul");
+    for (const text of wrong) list.append(Object.assign(document.createElement("li"), { textContent: text }));
+    this.verdict.replaceChildren(
+      paragraph(`Not quite: ${said} Attempt ${this.asked.attempt} of ${this.attempts}: try again.`),
+      list,
+    );
+    this.offerAgain(true);
+  }
+
   showVerdict(wrong, name, description) {
+    delete this.verdict.dataset.attemptsLeft;
     this.verdict.dataset.right = wrong.length === 0 ? "yes" : "no";
     if (name) this.verdict.dataset.misconception = name;
     else delete this.verdict.dataset.misconception;
@@ -530,6 +605,7 @@ export class StepExercise extends AskingForm {
     this.count.hidden = !this.on;
     this.count.dataset.done = String(this.done);
     this.count.dataset.right = String(this.right);
+    this.count.dataset.attempts = String(this.attemptsMade);
     const met = [...this.met.keys()];
     this.count.dataset.met = met.join(" ");
     this.count.textContent = `Steps: ${this.done} done, ${this.right} right; mistakes met: ${met.length ? met.join(", ") : "none"}`;

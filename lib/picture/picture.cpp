@@ -59,6 +59,8 @@ void tellPassed()
 }
 
 unsigned long runNow = 0;
+// The steps passed since the last one taken between two waits.
+int passedSinceTaken = 0;
 
 void showWait()
 {
@@ -67,6 +69,7 @@ void showWait()
     show("wait", toPass("wait") == 0 ? describe() : std::string());
     stepsToPass = toPass("step");
     stepsTaken = 0;
+    passedSinceTaken = 0;
 }
 
 void showEnd()
@@ -174,8 +177,18 @@ bool stepping()
 void passStep()
 {
     ++runNow;
-    if (watchingNow && viewer != nullptr)
+    if (watchingNow && viewer != nullptr) {
         ++stepsPassed;
+        // Counted from a step taken in this answer: one taken in an
+        // earlier answer says nothing of where this one's went.
+        if (stepsTaken > 0)
+            ++passedSinceTaken;
+    }
+}
+
+int stepsPassedSinceTaken()
+{
+    return passedSinceTaken;
 }
 
 unsigned long pictureRun()
@@ -188,6 +201,7 @@ unsigned long pictureRun()
 void takeStep(const Mark& mark)
 {
     ++stepsTaken;
+    passedSinceTaken = 0;
     Mark shown = mark;
     const Call* call = innermostCall();
     if (call != nullptr && call->place().line == mark.at.line && std::strcmp(call->place().file, mark.at.file) == 0)

@@ -383,6 +383,38 @@ int windowAround(const std::vector<int>& at, int total)
 
 namespace {
 
+// Never destroyed: a program that ends with std::exit has its last
+// picture taken after the statics are gone.
+std::vector<std::pair<std::string, std::vector<int>>>& noted()
+{
+    static auto* places = new std::vector<std::pair<std::string, std::vector<int>>>;
+    return *places;
+}
+
+}  // namespace
+
+void notePlaces(const Part& part, const std::vector<int>& at)
+{
+    if (std::none_of(at.begin(), at.end(), [](int index) { return index >= 0; }))
+        return;
+    for (auto& [title, places] : noted())
+        if (title == part.named()) {
+            places = at;
+            return;
+        }
+    noted().emplace_back(part.named(), at);
+}
+
+std::vector<int> notedPlaces(const Part& part)
+{
+    for (const auto& [title, places] : noted())
+        if (title == part.named())
+            return places;
+    return {};
+}
+
+namespace {
+
 // The mark's text, each {name} replaced by what a part says of it or, for
 // a number, by the number; a name nothing says stands as written.
 std::string stepWords(const Mark& mark, std::initializer_list<const Part*> parts)

@@ -79,6 +79,8 @@ public:
     // A table's width; items then fill it row by row.
     void setColumns(int width);
 
+    const std::string& named() const { return title; }
+
     // The part's JSON text, appended to text; about its length, to make
     // room for it.
     void appendJson(std::string& text) const;
@@ -130,6 +132,14 @@ auto nodeValue(const Node& node) -> decltype((node.name))
 // the places in `at` (-1: at none), or as many as fit from the first.
 int windowAround(const std::vector<int>& at, int total);
 
+// Where the last step taken found its locals in a part (by its title), so
+// that the picture at the next wait, which names none, stands its window
+// there and shows what the answer changed.  Kept until a later step finds
+// locals in that part: an answer that steps nowhere leaves the window
+// where it was.
+void notePlaces(const Part& part, const std::vector<int>& at);
+std::vector<int> notedPlaces(const Part& part);
+
 // A singly linked chain from its first node, as the list programs link
 // theirs: each node's data, an arrow to the next, null after the last.
 // With last given, a ring: the walk ends there, and its link is drawn
@@ -140,11 +150,12 @@ int windowAround(const std::vector<int>& at, int total);
 // further, and a window past the deepest local met at most: a local not
 // met by then (a new node not yet linked, most often) is drawn apart, as
 // it could stand in no window drawn around the others.  So a step costs
-// the walk to its locals and a window, however long the list.  Without
-// the count a wait's walk runs to the end to count, and a step's as far
-// as with it where the picture before it in the same run counted (see
-// CarriedCount).  Returns the index of last: in the ring, or drawn
-// apart, or -1.
+// the walk to its locals and a window, however long the list.  At a wait
+// or the end, the window stands where the last step's locals stood, and
+// the walk goes as far as it.  Without the count a wait's walk runs to the
+// end to count, and a step's as far as with it where the picture before
+// it in the same run counted (see CarriedCount).  Returns the index of
+// last: in the ring, or drawn apart, or -1.
 template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known = -1, const Node* last = nullptr);
 
@@ -345,11 +356,11 @@ struct LocalsMet {
 // follows carried is then as it was, tail its end, so that a local that
 // leads to null and is not tail stands outside the chain as well.
 template <typename Node>
-bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool counted, const Node* last,
+bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool counted, int reach, const Node* last,
                  const Node* tail)
 {
     if (counted)
-        return (met.all() && walk.length >= Part::window) ||
+        return (met.all() && walk.length >= std::max(reach, Part::window)) ||
                (met.deepest >= 0 && walk.length > met.deepest + Part::window);
     return walk.carriedAt > met.deepest && walk.length >= std::max(Part::window, met.deepest + 1 + Part::window) &&
            met.restLeadToNull(last, tail);
@@ -357,7 +368,7 @@ bool walkMayStop(const ChainWalk<Node>& walk, const LocalsMet<Node>& met, bool c
 
 template <typename Node>
 ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector<Local<const Node*>>& locals,
-                          bool counted, const Node* carried = nullptr, const Node* tail = nullptr)
+                          bool counted, int reach, const Node* carried = nullptr, const Node* tail = nullptr)
 {
     ChainWalk<Node> walk;
     LocalsMet<Node> met(locals);
@@ -374,7 +385,7 @@ ChainWalk<Node> walkChain(const Node* first, const Node* last, const std::vector
             walk.reached = node;
             walk.reachedAt = walk.length - 1;
         }
-        if (endsRing(node, first, last) || walkMayStop(walk, met, counted, last, tail))
+        if (endsRing(node, first, last) || walkMayStop(walk, met, counted, reach, last, tail))
             break;
     }
     walk.at = met.at;
@@ -419,10 +430,22 @@ template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known, const Node* last)
 {
     const std::vector<Local<const Node*>> locals = now.locals<const Node*>();
+    const bool atStep = now.kind == Moment::Kind::step;
+    std::vector<int> around = atStep ? std::vector<int>{} : notedPlaces(part);
+    // Past the steps a wait takes, those passed went on from the last one
+    // taken: a walk's step moves its locals one node on, so the window
+    // stands as many nodes further, where the answer most likely changed
+    // the chain (the end of a long walk).
+    const int passed = atStep ? 0 : stepsPassedSinceTaken();
+    for (int& place : around)
+        if (place >= 0)
+            place += passed;
+    int reach = 0;
+    for (int place : around)
+        reach = std::max(reach, place + Part::window);
     using Carried = CarriedCount<Node>;
-    const bool carries =
-        known < 0 && now.kind == Moment::Kind::step && Carried::run == pictureRun() && Carried::last == last;
-    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, carries ? Carried::node : nullptr,
+    const bool carries = known < 0 && atStep && Carried::run == pictureRun() && Carried::last == last;
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, reach, carries ? Carried::node : nullptr,
                                      carries ? Carried::tail : nullptr);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
@@ -442,7 +465,16 @@ int addChain(Part& part, const Moment& now, const Node* first, int known, const 
         Carried::fromNode = total - walk.reachedAt;
         Carried::run = pictureRun();
     }
-    int closingFrom = addWindow(part, first, last, windowAround(walk.at, total), walk);
+    if (atStep)
+        notePlaces(part, walk.at);
+    // A place past the end of a chain that has shrunk since stands at its end.
+    for (int& place : around)
+        if (place >= total)
+            place = total - 1;
+    if (passed > 0)
+        notePlaces(part, around);
+    around.insert(around.end(), walk.at.begin(), walk.at.end());
+    int closingFrom = addWindow(part, first, last, windowAround(around, total), walk);
     part.countTo(total);
     std::vector<const Node*> apart = addLocals(part, locals, walk.at, first);
     // A ring's last link may lead to a node drawn apart.

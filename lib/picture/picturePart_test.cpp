@@ -146,4 +146,29 @@ TEST(ChainWalk, AStepOfAListWithNoCountWalksAWindowOnceAWaitHasCounted)
     EXPECT_LE(seen[2], 400);
 }
 
+// The wait after an answer names no local: its window stands where the
+// answer's last step stood, so that what the answer changed is drawn.
+TEST(ChainWalk, AWaitDrawsItsWindowWhereTheLastStepStood)
+{
+    std::vector<CountedNode> chain(length);
+    for (int k = 0; k < length; ++k)
+        chain[k] = {k, {k + 1 < length ? &chain[k + 1] : nullptr}};
+    const CountedNode* head = chain.data();
+    const CountedNode* current = &chain[1000];
+    const picture::NamedLocal deep[] = {
+        {"current", &current, nullptr, &picture::TypeKey<const CountedNode*>::key, nullptr}};
+    const picture::Mark step{"a step", {"chain.cpp", 1}, deep, 1};
+    picture::Part stepPart("chain", "waited list");
+    picture::addChain(stepPart, picture::Moment(picture::Moment::Kind::step, &step), head, length);
+    const picture::Mark wait{"the menu choice", {"main.cpp", 1}, nullptr, 0};
+    picture::Part waitPart("chain", "waited list");
+    CountedLink::follows = 0;
+    picture::addChain(waitPart, picture::Moment(picture::Moment::Kind::wait, &wait), head, length);
+    EXPECT_LE(CountedLink::follows, 4 * (1000 + 2 * picture::Part::window));
+    std::string text;
+    waitPart.appendJson(text);
+    EXPECT_NE(text.find("\"index\":1000,"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"index\":0,"), std::string::npos) << text;
+}
+
 }  // namespace

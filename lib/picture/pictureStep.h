@@ -36,8 +36,8 @@
 // written over several.
 //
 // In a native program every mark compiles to nothing: its arguments are
-// not even evaluated.  Only the web build and the tests of the pictures
-// take a picture there.
+// not even evaluated.  Only the web build and the programs' pictured
+// builds take a picture there.
 #pragma once
 
 #if defined(__EMSCRIPTEN__) || defined(DSDEMOS_PICTURE)
@@ -259,6 +259,8 @@ const Wait* innermostWait();
 bool stepping();
 void passStep();
 void takeStep(const Mark& mark);
+// How many steps were passed since the last one taken, until the next wait.
+int stepsPassedSinceTaken();
 
 // The pictures' run: it changes at each wait and at each step passed, so
 // that a picture may carry what it found of a structure to the next one

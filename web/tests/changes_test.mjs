@@ -28,6 +28,21 @@ function list(values) {
   };
 }
 
+// The window from index first of a list of count values 1, 2, 3, ...
+function window(first, count, size = 50) {
+  const values = Array.from({ length: Math.min(size, count - first) }, (_, k) => String(first + k + 1));
+  const whole = list(values);
+  const part = whole.parts[0];
+  part.count = count;
+  part.items.forEach((item, k) => (item.index = first + k));
+  part.links.forEach((link, k) => {
+    link.from = first + k;
+    link.to = first + k + 1 < count ? first + k + 1 : null;
+  });
+  part.markers = [{ name: "head", at: 0 }];
+  return whole;
+}
+
 // An array drawn whole, its cells by place.
 function array(values) {
   return {
@@ -65,4 +80,8 @@ test("an item added past the old end, or removed from the end, of a structure dr
     ["the last cell removed", array(["3", "8", "2"]), array(["3", "8"]), ["removed: array[2] removed"]],
   ];
   for (const [name, before, after, expected] of cases) assert.deepEqual(brief(before, after), expected, name);
+});
+
+test("a window that reaches the end shows a node added past it; the node that leaves it is no change", () => {
+  assert.deepEqual(brief(window(10, 60), window(11, 61)), ["added: 61 added", "added: 60's next points to 61"]);
 });

@@ -12,7 +12,10 @@ import {
   same,
   settle,
   typeLines,
+  nativePictures,
 } from "./harness.mjs";
+import { exerciseRecords } from "./transcript.mjs";
+import { differences } from "../prediction.js";
 
 const title = "Insert in order";
 const instructions = "Predict the list after each answer, then check it.";
@@ -65,16 +68,41 @@ async function linkCheck() {
   await typeLines(learner, "3\n3\n");
   await learner.waitForSelector("#prediction-panel:not([hidden])");
   same("the first answer asks the first question", "1 5", await learner.inputValue("#prediction [name=values]"));
-  await learner.fill("#prediction [name=values]", "3 1 5");
-  await learner.click("#prediction [type=submit]");
-  await learner.waitForSelector("#verdict[data-right]");
-  same("the wrong prediction is told so", "no", await learner.getAttribute("#verdict", "data-right"));
+  // Two attempts at each question: a wrong one offers Try again, naming
+  // the places that differ but not what the program holds; the second
+  // wrong one shows the program's answer.
+  const attempt = async (values) => {
+    await learner.fill("#prediction [name=values]", values);
+    await learner.click("#prediction [type=submit]");
+    await learner.waitForSelector("#verdict[data-right]");
+    const verdict = await learner.$eval("#verdict", (element) => ({
+      right: element.dataset.right,
+      left: element.dataset.attemptsLeft ?? "none",
+      text: element.textContent,
+    }));
+    return { ...verdict, shown: await learner.isVisible("#prediction .comparison") };
+  };
+  const first = await attempt("3 1 5");
+  same("a wrong first attempt offers another", "no 1", `${first.right} ${first.left}`);
+  check("and says where, not what the program holds", !first.shown && !/holds 1|holds 3/.test(first.text), first.text);
+  check("Try again is offered", await learner.isVisible("#prediction [data-action=again]"));
+  same("the page with Try again offered is accessible", "", (await accessibilityViolations(learner)).join("\n"));
+  await learner.click("#prediction [data-action=again]");
+  same("Try again gives the form back", "values", await learner.evaluate(() => document.activeElement.name));
+  const second = await attempt("1 3 5");
+  same("the second attempt, right, is told so", "yes none true", `${second.right} ${second.left} ${second.shown}`);
   await learner.click("#prediction-done");
   await typeLines(learner, "3\n7\n");
   await learner.waitForSelector("#prediction-panel:not([hidden])");
-  await learner.fill("#prediction [name=values]", "1 3 5 7");
-  await learner.click("#prediction [type=submit]");
-  await learner.waitForSelector("#verdict[data-right=yes]");
+  await attempt("1 3 7 5");
+  await learner.click("#prediction [data-action=again]");
+  const last = await attempt("7 5 3 1");
+  same(
+    "the last attempt, wrong, shows the program's answer",
+    "no none true",
+    `${last.right} ${last.left} ${last.shown}`,
+  );
+  same("the count: each question made once", "Predictions: 2 made, 1 right", await learner.textContent("#predictions"));
   await learner.click("#prediction-done");
   await settle(learner);
   same("the page as opened is accessible", "", (await accessibilityViolations(learner)).join("\n"));
@@ -100,12 +128,27 @@ async function linkCheck() {
     "$ sortchain\n" + exerciseLines.join("\n") + "\n",
     handedIn.slice(0, handedIn.indexOf("1. Add")),
   );
-  const predictions = handedIn.match(/^\[predicted .*$/gm) ?? [];
+  const records = exerciseRecords(handedIn);
   same(
     "each prediction stands with its verdict after the answer it followed",
-    ["[predicted 6 wrong] list: 3 1 5; head=1", "[predicted 8 right] list: 1 3 5 7; head=1"].join("\n"),
-    predictions.join("\n"),
+    "6 wrong, 6 right, 8 wrong, 8 wrong",
+    records.map(({ after, right }) => `${after} ${right ? "right" : "wrong"}`).join(", "),
   );
+  same(
+    "its text reads back as the prediction made",
+    JSON.stringify([{ title: "list", values: ["3", "1", "5"], markers: [{ name: "head", at: 0 }] }]),
+    JSON.stringify(records[0]?.said),
+  );
+  // Judged again on the native program's picture at the wait after answer
+  // N, as dsdemos-transcript results does.
+  const pictures = await nativePictures("sortchain", "3\n5\n3\n1\n3\n3\n3\n7\n");
+  const waits = pictures.filter(({ kind }) => kind === "wait");
+  for (const { after, right, said } of records)
+    same(
+      `the prediction after answer ${after} is judged alike on the native program's wait after it`,
+      right,
+      differences(said, waits[after].description).length === 0,
+    );
   replaysNatively("the handed-in session", "sortchain", handedIn);
   check("the pages threw no error", maker.errors.length + learner.errors.length === 0, [
     ...maker.errors,

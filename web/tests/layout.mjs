@@ -103,6 +103,47 @@ async function screens() {
     check(`${where}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
     await page.close();
   }
+  await performing();
+}
+
+// Doing each step at a laptop's size: the terminal, the code pane with a
+// dozen lines of code in view, the picture, the timeline and the step's
+// form all stand in the window, and the picture keeps room to be read; on
+// a phone the terminal, the form, the picture and the timeline do.
+async function performing() {
+  for (const [width, height] of [laptops[0], phones[0]]) {
+    const where = `doing each step at ${width} x ${height}`;
+    const page = await openReplayed("sortchain", fourNodes, "&perform=1");
+    await page.setViewportSize({ width, height });
+    await typeLines(page, seven);
+    await page.waitForSelector("#step-exercise select", { state: "visible" });
+    await nextFrames(page);
+    const at = await whereAll(page);
+    const form = await page.$eval("#step-exercise", (form) => {
+      const { left, top, right, bottom } = form.getBoundingClientRect();
+      return { left, top, right, bottom };
+    });
+    const laptop = width === laptops[0][0];
+    const parts = { ...at.parts, form };
+    if (!laptop) delete parts.code;
+    for (const [part, box] of Object.entries(parts))
+      check(`${where}: the ${part} stands in the window`, inside(box, width, height), JSON.stringify(parts));
+    if (laptop) {
+      check(`${where}: the page does not scroll`, at.page.height <= height, JSON.stringify(at.page));
+      const lines = await page.$eval("#code", (code) => {
+        const line = code.querySelector(".line:not([hidden])");
+        return line ? code.clientHeight / line.getBoundingClientRect().height : 0;
+      });
+      check(`${where}: the code pane shows a dozen lines (${lines.toFixed(1)})`, lines >= 11.5);
+    }
+    const picture = at.parts.picture.bottom - at.parts.picture.top;
+    check(`${where}: the picture keeps room (${picture} px)`, picture >= (laptop ? 200 : 90));
+    const violations = await accessibilityViolations(page);
+    check(`${where}: axe-core finds no violation`, violations.length === 0, violations.join("\n"));
+    await page.screenshot({ path: join(out, `layout-perform-${width}x${height}.png`) });
+    check(`${where}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
 }
 
 // What the timeline shows, and where the Forward button, the picture's
@@ -198,8 +239,8 @@ const sliding = (page) =>
       ),
   );
 
-// Where 7 is linked in between 5 and 9, 9 slides right to make room and
-// 7 slides up from the row of nodes apart, and nothing else; where
+// Where 7's next is set to 9, 7 slides up from the row of nodes apart to
+// stand before 9, 9 slides right to make room, and nothing else; where
 // current moves on, its marker slides; with reduced motion nothing does.
 async function motion() {
   for (const reduced of [false, true]) {
@@ -220,13 +261,13 @@ async function motion() {
       await nextFrames(page);
       return (await sliding(page)).sort();
     };
-    const linked = await to(/5's next is the new node/);
+    const linked = await to(/the new node's next is 9/);
     const moved = await to(/current moves to 5,/);
     if (reduced) {
       same("with reduced motion nothing slides", "", [...linked, ...moved].join(", "));
     } else {
       check(
-        "as 7 is linked in, 9 and 7 slide, and 1, 3 and 5 stay",
+        "as 7 is linked to 9, 9 and 7 slide, and 1, 3 and 5 stay",
         linked.includes("item 9") && linked.includes("item 7") && !/item [135]\b/.test(linked.join()),
         linked.join(", "),
       );

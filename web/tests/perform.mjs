@@ -2,7 +2,7 @@
 // switch on, the learner types the next answer and does each of its
 // steps in #step-exercise, checked against the program's own steps.
 // Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
-// fresh, planted, paste.
+// fresh, planted, paste, lines, exercise, both.
 import {
   check,
   same,
@@ -17,9 +17,12 @@ import {
   pageUrl,
   env,
   openPage,
+  savedTranscript,
+  replaysNatively,
 } from "./harness.mjs";
+import { exerciseRecords } from "./transcript.mjs";
 import { pathToFileURL } from "node:url";
-import { stepAsked } from "../stepExercise.js";
+import { stepAsked, wrongFields } from "../stepExercise.js";
 
 // The answers of a transcript, split where the learner starts typing.
 function session(program, name, replays, types) {
@@ -74,12 +77,17 @@ async function doStep(page, answer) {
     if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, value);
     else await page.fill(field, value);
   }
-  const before = await page.$eval("#step-counts", (count) => count.dataset.done);
+  const before = await page.$eval("#step-counts", (count) => count.dataset.attempts);
   await page.click("#step-exercise [type=submit]");
-  await page.waitForFunction((done) => document.getElementById("step-counts").dataset.done !== done, before);
+  await page.waitForFunction((made) => document.getElementById("step-counts").dataset.attempts !== made, before);
   return page.evaluate(() => {
     const verdict = document.getElementById("step-verdict");
-    return { right: verdict.dataset.right, misconception: verdict.dataset.misconception ?? null };
+    return {
+      right: verdict.dataset.right,
+      misconception: verdict.dataset.misconception ?? null,
+      left: verdict.dataset.attemptsLeft ?? null,
+      text: verdict.textContent,
+    };
   });
 }
 
@@ -362,7 +370,220 @@ async function pasteCheck() {
   await page.close();
 }
 
+// Every step checked as it stands, in one go: how many were.
+const checkAsTheyStand = (page) =>
+  page.evaluate(() => {
+    const [panel, form] = ["step-panel", "step-exercise"].map((id) => document.getElementById(id));
+    let checked = 0;
+    for (; !panel.hidden && !form.hidden && checked < 2000; checked++) form.requestSubmit();
+    return checked;
+  });
+
+// The performed lines of a saved session, each judged again on the native
+// program's own pictures, as dsdemos-transcript results does: step S of
+// answer N is the change to the S-th picture after the wait at which the
+// program read answer N, from the one before it.  Its fields are those
+// asked there, and its verdict the same.
+function judgedNatively(what, pictures, records) {
+  const waits = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
+  for (const { after, right, said } of records) {
+    const at = (after === 0 ? -1 : waits[after - 1]) + said.step;
+    const name = `${what}: answer ${after}, step ${said.step}`;
+    const between = pictures.slice(at - said.step + 1, at + 1).map(({ kind }) => kind);
+    check(
+      `${name}: natively the pictures up to it are steps, none passed`,
+      between.slice(0, -1).every((kind) => kind === "step") && ["step", "wait", "end"].includes(between.at(-1)),
+      between.join(" "),
+    );
+    const fields = stepAsked(pictures[at - 1]?.description, pictures[at]?.description) ?? [];
+    same(`${name}: the fields asked`, fields.map(({ name }) => name).join(" "), Object.keys(said.fields).join(" "));
+    same(`${name}: the verdict`, right, wrongFields(fields, said.fields).length === 0);
+  }
+}
+
+// The saved session's performed lines: one for each step checked, each
+// numbered by its answer and its place there as the native program's
+// pictures are (a learner's answer; an answer of more than 500 steps,
+// of which the program shows the first 500; an answer typed ahead of the
+// one whose steps are asked), and dsdemos-transcript check still replays
+// the file.
+async function linesCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const { asked: steps } = await nativeSteps("sortchain", parts);
+  const built = "3\n1\n3\n3\n3\n7\n";
+  const sessions = [
+    {
+      what: "an answer's steps, the first wrong",
+      input: parts.replayed,
+      learner: async (page) => {
+        await typeLines(page, parts.typed);
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await doStep(page, { "link:1": "4" });
+        await doRight(page, steps.slice(1));
+      },
+      answers: parts.replayed + parts.typed,
+    },
+    {
+      what: "an answer of more than 500 steps",
+      input: "1\n7\n".repeat(600),
+      learner: async (page) => {
+        await typeLines(page, "3\n999\n");
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await checkAsTheyStand(page);
+      },
+      answers: "1\n7\n".repeat(600) + "3\n999\n",
+    },
+    {
+      what: "an answer typed ahead of the one asked",
+      input: built,
+      learner: async (page) => {
+        await typeLines(page, "3\n");
+        await pasteInto(page, "5\n3\n");
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await checkAsTheyStand(page);
+        await typeLines(page, "9\n");
+        await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+        await checkAsTheyStand(page);
+      },
+      answers: built + "3\n5\n3\n9\n",
+      after: "8 10",
+    },
+  ];
+  for (const { what, input, learner, answers, after } of sessions) {
+    const page = await openPage(`?program=sortchain&input=${encodeURIComponent(input)}&perform=1`);
+    await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 60000 });
+    await page.click("#terminal");
+    await learner(page);
+    await settle(page);
+    const saved = await savedTranscript(page);
+    const records = exerciseRecords(saved).filter((record) => record.performed);
+    same(
+      `${what}: a line for each step checked`,
+      await page.$eval("#step-counts", (count) => count.dataset.done),
+      String(records.length),
+    );
+    if (after)
+      same(`${what}: the answers whose steps were asked`, after, [...new Set(records.map((r) => r.after))].join(" "));
+    judgedNatively(what, await nativePictures("sortchain", answers), records);
+    replaysNatively(what, "sortchain", saved);
+    check(`${what}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+}
+
+// An exercise's link with fresh values and two attempts: each opening
+// runs the set-up's menu choices with values drawn anew, through the real
+// program (its list is the native program's for them); a wrong step
+// offers Try again without the program's step, and each attempt is a
+// line of the file handed in.
+async function exerciseCheck() {
+  const setup = "3\n5\n3\n1\n3\n9\n";
+  const link = `?program=sortchain&input=${encodeURIComponent(setup)}&perform=1&exercise=Fresh&attempts=2&values=fresh`;
+  const openings = [];
+  for (const opening of [1, 2]) {
+    const page = await openPage(link);
+    await page.waitForFunction(
+      () =>
+        document.getElementById("exercise-brief").dataset.values === "fresh" &&
+        document.body.dataset.playback === "done",
+      null,
+      { timeout: 20000 },
+    );
+    await settle(page);
+    const input = new URL(await page.getAttribute("#share", "href")).searchParams.get("input");
+    openings.push(input);
+    const [before, after] = [setup, input].map((text) => text.split("\n"));
+    same(
+      `opening ${opening}: the menu choices are kept`,
+      "3 3 3",
+      after.filter((_, at) => at % 2 === 0 && after[at]).join(" "),
+    );
+    check(
+      `opening ${opening}: every value is drawn anew`,
+      after.every((line, at) => at % 2 === 0 || line !== before[at]),
+      input,
+    );
+    const { asked: steps, last } = await nativeSteps("sortchain", { replayed: input, typed: "" });
+    same(`opening ${opening}: the list is the real program's for them`, valuesOf(last), await drawnValues(page));
+    check(`opening ${opening}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+    if (opening === 1) {
+      await page.close();
+      continue;
+    }
+    const parts = { replayed: input, typed: "3\n50\n" };
+    const { asked: learnerSteps } = await nativeSteps("sortchain", parts);
+    await page.click("#terminal");
+    await typeLines(page, parts.typed);
+    await page.waitForSelector("#step-exercise:not([hidden])", { timeout: 20000 });
+    // The step left undone: wrong, as every step asked changes something.
+    const wrong = await doStep(page, {});
+    same("a wrong first attempt offers another", "no 1", `${wrong.right} ${wrong.left}`);
+    check("and does not give the program's step", !wrong.text.includes("the program's step"), wrong.text);
+    check("Try again is offered", await page.isVisible("#step-exercise [data-action=again]"));
+    same("axe-core finds nothing with Try again offered", "", (await accessibilityViolations(page)).join("\n"));
+    await page.click("#step-exercise [data-action=again]");
+    const verdicts = await doRight(page, learnerSteps);
+    same("then each step done right", learnerSteps.map(() => "yes").join(" "), verdicts.join(" "));
+    same(
+      "the count: the step done once, right at its second attempt, its mistake met",
+      `Steps: ${learnerSteps.length} done, ${learnerSteps.length} right; mistakes met: ${wrong.misconception ?? "none"}`,
+      await page.textContent("#step-counts"),
+    );
+    await settle(page);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#hand-in")]);
+    const { readFileSync } = await import("node:fs");
+    const handedIn = readFileSync(await download.path(), "latin1");
+    const records = exerciseRecords(handedIn);
+    same(
+      "each attempt is a line",
+      ["wrong", ...learnerSteps.map(() => "right")].join(" "),
+      records.map(({ right }) => (right ? "right" : "wrong")).join(" "),
+    );
+    same("the two attempts are at one step", records[0]?.said.step, records[1]?.said.step);
+    check("the file says the values were fresh", handedIn.includes("\n[exercise values] fresh\n"));
+    judgedNatively("the fresh exercise", await nativePictures("sortchain", input + parts.typed), records);
+    replaysNatively("the fresh exercise", "sortchain", handedIn);
+    check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+    await page.close();
+  }
+  check("each opening draws its own values", openings[0] !== openings[1], openings.join(" | "));
+}
+
+// Predicting and doing each step both on: the prediction first, and once
+// it is done its answer's steps, from the picture it was asked at; the
+// file holds both, after the same answer.
+async function bothCheck() {
+  const parts = session("sortchain", "5-added-between-3-and-7", 8, 2);
+  const { asked: steps, last } = await nativeSteps("sortchain", parts);
+  const page = await openPage(`?program=sortchain&input=${encodeURIComponent(parts.replayed)}&perform=1&predict=1`);
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 20000 });
+  await page.click("#terminal");
+  await typeLines(page, parts.typed);
+  await page.waitForSelector("#prediction-panel:not([hidden])", { timeout: 20000 });
+  check("the prediction is asked first", await page.isHidden("#step-panel"));
+  await page.fill("#prediction [name=values]", valuesOf(last));
+  await page.click("#prediction [type=submit]");
+  await page.waitForSelector("#verdict[data-right=yes]");
+  await page.click("#prediction-done");
+  await page.waitForSelector("#step-exercise:not([hidden])");
+  same("then the steps, from the picture before the answer", "1 3 7 9", await drawnValues(page));
+  const verdicts = await doRight(page, steps);
+  same("each step right", steps.map(() => "yes").join(" "), verdicts.join(" "));
+  await settle(page);
+  const records = exerciseRecords(await savedTranscript(page));
+  same(
+    "the file holds the prediction, then each step, after answer 10",
+    ["predicted 10", ...steps.map(() => "performed 10")].join(", "),
+    records.map(({ performed, after }) => `${performed ? "performed" : "predicted"} ${after}`).join(", "),
+  );
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
+}
+
 await runChecks({
+  both: bothCheck,
+  exercise: exerciseCheck,
+  lines: linesCheck,
   paste: pasteCheck,
   planted: plantedCheck,
   programs: programsCheck,

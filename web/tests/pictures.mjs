@@ -28,6 +28,7 @@ import {
   settle,
   startProgram,
   transcriptAnswers,
+  typeLines,
   typeSession,
 } from "./harness.mjs";
 
@@ -313,12 +314,16 @@ async function picturesOf(program) {
   // Then every step again, walked from the first with the keys.
   const { count } = await timelineAt(page);
   same(`${program}: the timeline holds every picture the native program shows`, String(native.length), String(count));
+  await page.emulateMedia({ reducedMotion: "reduce" });
   await page.focus("#picture");
   await page.keyboard.press("Home");
+  const unclear = [];
   for (let step = 1; step <= count; step++) {
     if (step > 1) await page.keyboard.press("ArrowRight");
     await compare("walked back to");
+    unclear.push(...(await clashes(page)).map((clash) => `step ${step}: ${clash}`));
   }
+  same(`${program}: every picture drawn clear, no arrow across another, no word on a line`, "", unclear.join("\n"));
   const steps = native.filter((picture) => picture.kind === "step").length;
   console.log(`${program}: ${count} pictures compared, ${steps} of them steps`);
   check(`${program}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
@@ -376,6 +381,45 @@ async function reading() {
   await ring.close();
 }
 
+// What a picture draws on top of something else: two arrows that cross or
+// run along each other (points of the two closer than 2 units, away from
+// their ends), a word or a marker's name that a line runs through, and
+// two names over one another.  Each problem in words.
+function clashes(page) {
+  return page.evaluate(() => {
+    const found = [];
+    for (const svg of document.querySelectorAll("#picture svg")) {
+      const toUser = svg.getScreenCTM().inverse();
+      const paths = [...svg.querySelectorAll("g.link path")].map((path) => {
+        const length = path.getTotalLength();
+        const points = [];
+        for (let at = 0; at <= length; at += 1.5) points.push(path.getPointAtLength(at));
+        // Away from the ends, where two arrows may meet at one box.
+        return { name: `link ${path.parentNode.dataset.from}`, all: points, inner: points.slice(4, -4) };
+      });
+      for (const [k, a] of paths.entries())
+        for (const b of paths.slice(k + 1))
+          if (a.inner.some((p) => b.inner.some((q) => Math.hypot(p.x - q.x, p.y - q.y) < 2)))
+            found.push(`${a.name} and ${b.name} cross or run along each other`);
+      const words = [...svg.querySelectorAll(".marker text, .change-word, text.null, .hidden text")].map((text) => {
+        const box = text.getBoundingClientRect();
+        const corner = (x, y) => new DOMPoint(x, y).matrixTransform(toUser);
+        const [low, high] = [corner(box.left + 1, box.top + 1), corner(box.right - 1, box.bottom - 1)];
+        return { text: text.textContent, low, high };
+      });
+      const inBox = (p, w) => p.x > w.low.x && p.x < w.high.x && p.y > w.low.y && p.y < w.high.y;
+      for (const word of words)
+        for (const path of paths)
+          if (path.all.some((p) => inBox(p, word))) found.push(`"${word.text}" stands on ${path.name}`);
+      for (const [k, a] of words.entries())
+        for (const b of words.slice(k + 1))
+          if (a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y)
+            found.push(`"${a.text}" and "${b.text}" overlap`);
+    }
+    return found;
+  });
+}
+
 // sortchain adding 5 into 1 3 7 9, step by step back from the wait after
 // it: the new node's link to 7 is marked added, then 3's link, pointed at
 // the new node, relinked; each with its word beside it.  The session's
@@ -383,6 +427,8 @@ async function reading() {
 async function marks() {
   const added = answersPart("sortchain", "5-added-between-3-and-7", 0, 10);
   const page = await openReplayed("sortchain", added);
+  // Still pictures, so that each is measured where it stands.
+  await page.emulateMedia({ reducedMotion: "reduce" });
   same(
     "at the wait after it, what the whole answer changed is said",
     "5 added; 3's next now points to 5 (was 7); nodes now 5 (was 4).",
@@ -415,7 +461,9 @@ async function marks() {
   );
   const seen = [];
   for (let back = 0; back < 8; back++) {
-    seen.push(await marked());
+    const step = await marked();
+    seen.push(step);
+    same(`drawn clear at "${step.step}"`, "", (await clashes(page)).join("\n"));
     await page.keyboard.press("ArrowLeft");
   }
   const at = (words) => seen.find((step) => step.step.endsWith(words));
@@ -431,6 +479,45 @@ async function marks() {
   );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
+
+  // A ring's record put in before Eve, and a list's node deleted from the
+  // middle and from the head: at every step each arrow, word and name
+  // stands clear of the others.
+  const walks = [
+    ["namering", "1\nAnn Bob Eve *\n", "4\nEve\nDan\n"],
+    ["sortchain", "3\n1\n3\n3\n3\n5\n", "4\n3\n2\n"],
+  ];
+  for (const [program, replayed, typed] of walks) {
+    const walked = await openReplayed(program, replayed);
+    await walked.emulateMedia({ reducedMotion: "reduce" });
+    await typeLines(walked, typed);
+    await settle(walked);
+    await walked.focus("#picture");
+    for (let back = 0; back < 12; back++) {
+      const step = await walked.textContent("#timeline-text");
+      same(`${program} drawn clear at "${step}"`, "", (await clashes(walked)).join("\n"));
+      await walked.keyboard.press("ArrowLeft");
+    }
+    await walked.close();
+  }
+
+  // Past the first window of a long list: the wait after a node added at
+  // the end of sixty draws the new node, marked added.
+  let sixty = "";
+  for (let value = 1; value <= 60; value++) sixty += `3\n${value}\n`;
+  const long = await openReplayed("sortchain", sixty);
+  await long.emulateMedia({ reducedMotion: "reduce" });
+  await typeLines(long, "3\n61\n");
+  await settle(long);
+  same(
+    "at the wait after 61 is added to sixty nodes, it is drawn and marked added",
+    "added",
+    await long
+      .getAttribute('#picture g.item[data-value="61"]', "data-change", { timeout: 2000 })
+      .catch(() => "not drawn"),
+  );
+  check("the page threw no error", long.errors.length === 0, long.errors.join("\n"));
+  await long.close();
 }
 
 // Cells are numbered one way: at every step of these sessions, each cell

@@ -459,7 +459,7 @@ async function trapCheck() {
   if (!page) return;
   same(
     "the question names the answer and the call it ran",
-    "Predict: You answered 5, and addNode(5) ran: what does the list hold now?",
+    "Predict: You added 5 with addNode: what does the list hold now?",
     await page.textContent("#prediction-heading"),
   );
   await page.focus("#prediction [name=values]");

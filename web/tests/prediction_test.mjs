@@ -107,12 +107,40 @@ test("each difference is named by its position or its marker, in words", () => {
   );
 });
 
-test("the question names what was done, as far as it is known", () => {
+test("the question names what was done, as far as it is known, with the call's verb", () => {
   const list = [{ title: "list" }];
+  const value = "the node's value";
   for (const [done, parts, text] of [
-    [{ answer: "65", call: "addNode(65)" }, list, "You answered 65, and addNode(65) ran: what does the list hold now?"],
+    [
+      { answer: "65", waiting: value, call: "addNode(65)" },
+      list,
+      "You added 65 with addNode: what does the list hold now?",
+    ],
+    // A menu choice is no value given to the call.
+    [
+      { answer: "2", call: "removeFromHead()" },
+      list,
+      "You removed from the list with removeFromHead: what does the list hold now?",
+    ],
+    [
+      { answer: "Bob", call: 'insert2(start, "Bob")' },
+      [{ title: "ring" }],
+      "You inserted Bob with insert2: what does the ring hold now?",
+    ],
+    // A position given to the call is not the value deleted.
+    [
+      { answer: "2", waiting: "the position", call: "delete_array(array, 4, 2)" },
+      [{ title: "array" }],
+      "You deleted from the array with delete_array: what does the array hold now?",
+    ],
+    [{ call: "push(2)" }, [{ title: "stack" }], "You pushed onto the stack with push: what does the stack hold now?"],
+    // No verb known: the answer and the call as they are.
+    [
+      { answer: "3", call: "eval(expression, values)" },
+      list,
+      "You answered 3, and eval(expression, values) ran: what does the list hold now?",
+    ],
     [{ answer: "65" }, list, "You answered 65: what does the list hold now?"],
-    [{ call: "push(2)" }, [{ title: "stack" }], "push(2) ran: what does the stack hold now?"],
     [null, [{ title: "expression" }, { title: "stack" }], "What do the structures hold now?"],
   ])
     assert.equal(questionText(done, parts), text);

@@ -163,10 +163,10 @@ test("a session from an exercise is saved with the exercise's lines and each pre
   });
   session.wrote(1, bytes("Select choice: "));
   session.typed(bytes("3\n"), "line", "3\n");
-  session.predicted({ performed: false, right: false, mistake: "Lost link", said: "list: 5; head=1" });
+  session.predicted({ performed: false, after: 1, right: false, mistake: "Lost link", said: '[{"values":["5 6"]}]' });
   session.wrote(1, bytes("Enter data: "));
   session.typed(bytes("1\n"), "line", "1\n");
-  session.predicted({ performed: true, right: true, mistake: "", said: "list: 1 5; head=1" });
+  session.predicted({ performed: true, after: 2, right: true, mistake: "", said: '{"step":1}' });
   const text = await session.transcript();
   assert.equal(
     text,
@@ -177,7 +177,7 @@ test("a session from an exercise is saved with the exercise's lines and each pre
       "[exercise setup] 3\n[exercise setup] \n[exercise setup] x\\x04\n[exercise setup] \n" +
       "[exercise does] both\n[exercise values] fixed\n[exercise attempts] 2\n" +
       "Select choice: `3\nEnter data: `1\n" +
-      "[predicted 1 wrong lost-link] list: 5; head=1\n[performed 2 right] list: 1 5; head=1\n[waiting]\n",
+      '[predicted 1 wrong lost-link] [{"values":["5 6"]}]\n[performed 2 right] {"step":1}\n[waiting]\n',
   );
   assert.equal(await session.transcript(), text, "saved again, the same");
 });

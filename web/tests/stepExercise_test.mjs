@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { stepAsked, misconception, wrongFields, misconceptions, freshAnswers } from "../stepExercise.js";
+import { stepAsked, misconception, wrongFields, misconceptions, freshAnswers, stepNumber } from "../stepExercise.js";
 
 // A chain or ring picture: values by id, links [from, to] by index,
 // markers { name: index or null }, locals likewise.
@@ -273,4 +273,61 @@ test("fresh answers change the values only, each drawn anew", () => {
   const draws = [0.045, 0.5, 0.5, 0.1, 0.2, 0.3];
   const fresh = freshAnswers(answers, () => draws.shift() ?? 0.9);
   assert.deepEqual(fresh, ["3", "50", "3", "10 20 30", "2", "Ann", "7"]);
+});
+
+test("a step is numbered by its place after the wait its answer was read at, as the native pictures count", () => {
+  // The kept pictures, [number, answer, kind] (numbers left out were
+  // passed), and the number of each picture asked about, by its place.
+  const cases = [
+    // The first step after the wait, a later one, the wait after the last.
+    [
+      [
+        [4, 1, "wait"],
+        [5, 2, "step"],
+        [6, 2, "step"],
+        [7, 2, "wait"],
+      ],
+      { 1: 1, 2: 2, 3: 3 },
+    ],
+    // The wait before the structure is named has no picture: passed.
+    [
+      [
+        [2, 1, "step"],
+        [3, 1, "step"],
+      ],
+      { 0: 1, 1: 2 },
+    ],
+    // Before any answer: the picture's own number.
+    [
+      [
+        [1, 0, "step"],
+        [2, 0, "step"],
+      ],
+      { 0: 1, 1: 2 },
+    ],
+    // Answer 2 typed ahead, its wait and steps passed: answer 3's steps
+    // count from the wait after answer 2.
+    [
+      [
+        [4, 0, "wait"],
+        [5, 1, "step"],
+        [9, 2, "wait"],
+        [10, 3, "step"],
+      ],
+      { 1: 1, 3: 1 },
+    ],
+    // The picture before an answer's first is another answer's step.
+    [
+      [
+        [5, 1, "step"],
+        [6, 2, "step"],
+      ],
+      { 1: null },
+    ],
+  ];
+  for (const [list, numbers] of cases) {
+    const entries = list.map(([number, answer, kind]) => ({ number, answer, kind }));
+    const got = Object.fromEntries(Object.keys(numbers).map((place) => [place, stepNumber(entries, Number(place))]));
+    assert.deepEqual(got, numbers, JSON.stringify(list));
+  }
 });

@@ -52,3 +52,23 @@ export function screenOf(transcript) {
   const bytes = Uint8Array.from(screen, (c) => c.charCodeAt(0));
   return new TextDecoder().decode(bytes) + end + "\n";
 }
+
+// The page's lines of an exercise, "[predicted N right|wrong[ MISTAKE]]
+// TEXT" and "[performed ...] TEXT", each as { performed, after, right,
+// mistake, said }: said, the TEXT's JSON read back.
+export function exerciseRecords(transcript) {
+  const records = [];
+  for (const line of transcript.split("\n")) {
+    const match = line.match(/^\[(predicted|performed) (\d+) (right|wrong)(?: ([a-z0-9-]+))?\] (.*)$/);
+    if (!match) continue;
+    const bytes = Uint8Array.from(shownLine(match[5]).shown, (c) => c.charCodeAt(0));
+    records.push({
+      performed: match[1] === "performed",
+      after: Number(match[2]),
+      right: match[3] === "right",
+      mistake: match[4] ?? "",
+      said: JSON.parse(new TextDecoder().decode(bytes)),
+    });
+  }
+  return records;
+}
