@@ -375,6 +375,24 @@ std::string Transcript::Malformed::in(const std::string& file) const
            ": not a transcript: " + what();
 }
 
+Transcript::Transcript(const Transcript& other)
+    : command(other.command), piped(other.piped), entries(other.entries), exercise(other.exercise),
+      predictions(other.predictions), ending(other.ending), endingPlace(other.endingPlace),
+      store(std::make_unique<std::string>(other.store ? *other.store : std::string())), source(other.source),
+      lineStarts(other.lineStarts)
+{
+    for (Entry& entry : entries)
+        if (entry.store == other.store.get())
+            entry.store = store.get();
+}
+
+Transcript& Transcript::operator=(const Transcript& other)
+{
+    if (this != &other)
+        *this = Transcript(other);
+    return *this;
+}
+
 Transcript Transcript::parse(std::string text)
 {
     Transcript t;
@@ -547,24 +565,6 @@ void Transcript::keepLast(std::size_t written)
         last.store = store.get();
     }
     entries.push_back(std::move(last));
-}
-
-Transcript::Transcript(const Transcript& other)
-    : command(other.command), piped(other.piped), entries(other.entries), exercise(other.exercise),
-      predictions(other.predictions), ending(other.ending), endingPlace(other.endingPlace),
-      store(std::make_unique<std::string>(other.store ? *other.store : std::string())), source(other.source),
-      lineStarts(other.lineStarts)
-{
-    for (Entry& entry : entries)
-        if (entry.store == other.store.get())
-            entry.store = store.get();
-}
-
-Transcript& Transcript::operator=(const Transcript& other)
-{
-    if (this != &other)
-        *this = Transcript(other);
-    return *this;
 }
 
 void AddressMarks::mark(std::size_t from, std::size_t to, std::size_t size)

@@ -139,7 +139,7 @@ struct Prediction {
 class Transcript {
 public:
     Transcript() = default;
-    // A copy has a store of its own, which its entries are moved onto.
+    // A copy's entries stand in a store of its own.
     Transcript(const Transcript& other);
     Transcript& operator=(const Transcript& other);
     Transcript(Transcript&&) noexcept = default;
