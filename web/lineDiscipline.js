@@ -195,9 +195,10 @@ export class LineDiscipline {
   // The typed callback has the line as the screen shows it.
   sendLine(end, kind) {
     const text = this.line + end;
+    const ascii = this.lineBytes === this.line.length;
     this.line = "";
     this.lineBytes = 0;
-    this.send(encoder.encode(text), kind, text.replace(unshown, shownAs));
+    this.send(ascii ? asciiBytes(text) : encoder.encode(text), kind, text.replace(unshown, shownAs));
   }
 
   // Text joins the line as far as there is room; control keys show as ^X.
@@ -255,6 +256,14 @@ const unshown = /[\x00-\x08\x0b-\x1f\x80-\x9f]/g;
 
 // The C1 controls (U+0080-U+009F), which a terminal would act on.
 export const c1Controls = /[\x80-\x9f]/g;
+
+// A line of a paste is a few bytes: copied here, not encoded, as the
+// encoder's call was most of what sending it cost.
+function asciiBytes(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+  return bytes;
+}
 
 function byteLength(text) {
   return /^[\x00-\x7f]*$/.test(text) ? text.length : encoder.encode(text).length;

@@ -56,8 +56,10 @@ export class Spoken {
     log.replaceChildren();
   }
 
+  // Only the end of a paste's text is joined: the whole of it, copied
+  // to be cut again, was a refresh's work.
   add(text) {
-    this.unspoken = (this.unspoken + text).slice(-unspokenLimit);
+    this.unspoken = (this.unspoken + text.slice(-unspokenLimit)).slice(-unspokenLimit);
   }
 
   // What the screen gained since the program last waited, to the log.
