@@ -157,7 +157,8 @@ export class Controller extends EventTarget {
     this.unread = [];
     this.unreadFrom = 0;
     this.readStarted = false;
-    // The texts of the newest answers, answer n's at n - 1 - answersDropped.
+    // The texts of the newest answers as sent, answer n's at n - 1 -
+    // answersDropped: a line's feed is cut off only when one is asked for.
     this.answerTexts = [];
     this.answersDropped = 0;
     this.interrupted = false;
@@ -178,7 +179,7 @@ export class Controller extends EventTarget {
         this.session.typed(bytes, kind, text, ahead);
         this.answers++;
         this.unread.push(bytes.length);
-        this.answerTexts.push(text.endsWith("\n") ? text.slice(0, -1) : text);
+        this.answerTexts.push(text);
         if (this.answerTexts.length > keptAnswers * 2) {
           this.answerTexts = this.answerTexts.slice(-keptAnswers);
           this.answersDropped = this.answers - keptAnswers;
@@ -202,7 +203,8 @@ export class Controller extends EventTarget {
 
   // What answer number (from 1) was, or undefined where it was let go.
   answerText(number) {
-    return this.answerTexts[number - 1 - this.answersDropped];
+    const text = this.answerTexts[number - 1 - this.answersDropped];
+    return text?.endsWith("\n") ? text.slice(0, -1) : text;
   }
 
   tell(kind, detail) {

@@ -156,10 +156,7 @@ export class LineDiscipline {
     // Where the next control key stands, found once for each.
     let next = -1;
     while (at < data.length && this.room() > 0) {
-      if (next < at) {
-        control.lastIndex = at;
-        next = control.exec(data)?.index ?? data.length;
-      }
+      if (next < at) next = nextControl(data, at);
       if (next > at) {
         const end = Math.min(next, at + this.room());
         shown += this.add(data.slice(at, end));
@@ -249,7 +246,15 @@ function lastCharacter(text) {
   return [...text.slice(-2)].pop();
 }
 
-const control = /[\x00-\x1f\x7f-\x9f]/g;
+// Where the first control key from at stands, or the end: a scan, as a
+// pattern's match made an object for each line of a paste.
+function nextControl(data, at) {
+  for (; at < data.length; at++) {
+    const code = data.charCodeAt(at);
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return at;
+  }
+  return at;
+}
 
 // The control keys a line can hold, which the screen shows as ^X or <U+XXXX>.
 const unshown = /[\x00-\x08\x0b-\x1f\x80-\x9f]/g;
