@@ -140,6 +140,7 @@ export class Controller extends EventTarget {
     this.replayDone = false;
     this.enterAt = null;
     this.frameDue = false;
+    this.terminalDue = false;
     this.refreshedAt = 0;
     this.atLineStart = true;
     // What the terminal is yet to show, in one buffer: a piece apart for
@@ -367,6 +368,20 @@ export class Controller extends EventTarget {
     else this.flushTerminal();
   }
 
+  // The program's output, as it runs an answer, goes to the terminal at
+  // the next frame (the emulator draws no sooner), and at its wait or end:
+  // a long answer's output in one write, of which the emulator parses only
+  // what its scrollback keeps.
+  outputToTerminal() {
+    if (this.typedAhead()) return this.refreshSoon();
+    if (this.terminalDue) return;
+    this.terminalDue = true;
+    this.frame(() => {
+      this.terminalDue = false;
+      if (!this.discarded) this.flushTerminal();
+    });
+  }
+
   // A link's answers still to type, or keys typed and not yet read.
   typedAhead() {
     return !this.replay.done || this.discipline.hasInput();
@@ -385,7 +400,7 @@ export class Controller extends EventTarget {
     this.session.wrote(stream, bytes);
     if (this.discarded) return;
     this.putBytes(bytes);
-    this.toTerminal();
+    this.outputToTerminal();
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
   }
 
