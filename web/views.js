@@ -8,6 +8,8 @@ import { thousands } from "./timeline.js";
 
 // The session's text on the page: its newest screenLimit characters or
 // so, in text nodes of bounded size, and a note of what it let go.
+const nodeSize = 65536;
+
 export class ShownText {
   constructor(element, note) {
     this.element = element;
@@ -19,13 +21,26 @@ export class ShownText {
     note.hidden = true;
   }
 
+  // A text is laid into nodes of at most nodeSize characters, and the
+  // oldest nodes go whole: a paste's text added in one node went whole at
+  // the next add, and with it all but the newest characters.  Of a text
+  // longer than what is kept, only its end is laid out.
   add(text, droppedBefore) {
-    if (text) {
-      const last = this.element.lastChild;
-      if (last && last.length < 65536) last.appendData(text);
-      else this.element.append(document.createTextNode(text));
-      this.kept += text.length;
+    if (text.length > screenLimit) {
+      this.dropped += this.kept + text.length - screenLimit;
+      this.kept = 0;
+      this.element.replaceChildren();
+      text = text.slice(-screenLimit);
     }
+    for (let at = 0; at < text.length; ) {
+      const last = this.element.lastChild;
+      const room = last && last.length < nodeSize ? nodeSize - last.length : 0;
+      const piece = text.slice(at, at + (room || nodeSize));
+      if (room) last.appendData(piece);
+      else this.element.append(document.createTextNode(piece));
+      at += piece.length;
+    }
+    this.kept += text.length;
     while (this.kept > screenLimit && this.element.childNodes.length > 1) {
       const first = this.element.firstChild;
       this.kept -= first.length;
