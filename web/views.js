@@ -27,15 +27,20 @@ export class ShownText {
   // longer than what is kept, only its end is laid out.
   add(text, droppedBefore) {
     if (text.length > screenLimit) {
-      this.dropped += this.kept + text.length - screenLimit;
+      let from = text.length - screenLimit;
+      if (isHighSurrogate(text.charCodeAt(from - 1))) from++;
+      this.dropped += this.kept + from;
       this.kept = 0;
       this.element.replaceChildren();
-      text = text.slice(-screenLimit);
+      text = text.slice(from);
     }
     for (let at = 0; at < text.length; ) {
       const last = this.element.lastChild;
       const room = last && last.length < nodeSize ? nodeSize - last.length : 0;
-      const piece = text.slice(at, at + (room || nodeSize));
+      let end = at + (room || nodeSize);
+      // A node that goes takes no half of a character with it.
+      if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end++;
+      const piece = text.slice(at, end);
       if (room) last.appendData(piece);
       else this.element.append(document.createTextNode(piece));
       at += piece.length;
@@ -56,6 +61,8 @@ export class ShownText {
     }
   }
 }
+
+const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
 
 // A screen reader hears the session from a log of its own: the terminal's
 // screen reader mode takes no text from an emoji panel.  Each entry is
