@@ -221,6 +221,47 @@ async function steady() {
       await page.close();
     }
   }
+  await rescaled();
+}
+
+// A picture drawn smaller while a form over it was big is drawn larger
+// again when its box grows, also where the next step is drawn before the
+// box is seen to grow: its scale is then the one a box of that size is
+// fitted to anew (after the window is turned and turned back).
+async function rescaled() {
+  const [width, height] = laptops[0];
+  const page = await openReplayed("sortchain", fourNodes + seven);
+  await page.setViewportSize({ width, height });
+  for (let presses = 0; presses < 20; presses++) {
+    if (/current moves to 5,/.test(await page.textContent("#timeline-text"))) break;
+    await page.click('[data-control="back"]');
+  }
+  const scale = () => page.$eval("#picture .picture", (picture) => Number(picture.dataset.scale));
+  // A form 300 px tall over the picture.
+  await page.evaluate(() => {
+    const form = document.createElement("div");
+    form.id = "big-form";
+    form.style.height = "300px";
+    document.getElementById("picture").before(form);
+  });
+  await nextFrames(page);
+  const small = await scale();
+  check(`under the big form the picture is drawn smaller (${small})`, small < 1);
+  // The form goes, and the step before is drawn at once.
+  await page.evaluate(() => {
+    document.getElementById("big-form").remove();
+    document.querySelector('[data-control="back"]').click();
+  });
+  await nextFrames(page);
+  const grown = await scale();
+  check(`then larger (${grown})`, grown > small, await page.textContent("#timeline-text"));
+  await page.setViewportSize({ width: height, height: width });
+  await nextFrames(page);
+  await page.setViewportSize({ width, height });
+  await nextFrames(page);
+  same("as large as its box is fitted to anew", String(await scale()), String(grown));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
 }
 
 // The elements of the picture that were given a slide, by what they are.
