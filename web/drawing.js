@@ -682,12 +682,14 @@ const SLIDE_MS = 250;
 // Fills container with the picture of description, or a short note when
 // there is none (null), marking what changed since previous.  What stands
 // in both the picture before and this one slides from where it stood.
-// From a step to the next the picture grows no larger: its boxes stay put
-// while a node apart joins the others; a wait's picture is fitted anew.
+// From a step to the next in a box of the same size the picture grows no
+// larger: its boxes stay put while a node apart joins the others; a wait's
+// picture, and one in a box grown taller or wider, is fitted anew.
 export function draw(container, description, previous = null) {
   const drawn = drawnIn.get(container);
   const stepAfterStep = description?.step !== undefined && drawn?.description?.step !== undefined;
-  drawIn(container, description, previous, stepAfterStep ? drawn.scale : 1);
+  const grown = drawn && (container.clientWidth > drawn.width || container.clientHeight > drawn.height);
+  drawIn(container, description, previous, stepAfterStep && !grown ? drawn.scale : 1);
   if (!drawn && typeof ResizeObserver === "function") new ResizeObserver(() => refit(container)).observe(container);
 }
 
@@ -698,7 +700,8 @@ const drawnIn = new WeakMap();
 
 function refit(container) {
   const drawn = drawnIn.get(container);
-  if (container.clientWidth === 0 || drawn.room === `${container.clientWidth} ${container.clientHeight}`) return;
+  if (container.clientWidth === 0 || (drawn.width === container.clientWidth && drawn.height === container.clientHeight))
+    return;
   drawIn(container, drawn.description, drawn.previous, 1);
 }
 
@@ -715,7 +718,7 @@ function drawIn(container, description, previous, startScale) {
     scale = Math.max(SMALLEST, Math.min(guess, Math.round((scale - SHRINK) * 10) / 10));
     container.innerHTML = markup(description, previous, width, scale);
   }
-  drawnIn.set(container, { description, previous, scale, room: `${container.clientWidth} ${height}` });
+  drawnIn.set(container, { description, previous, scale, width: container.clientWidth, height });
   if (from) slide(container, from);
 }
 

@@ -106,43 +106,84 @@ async function screens() {
   await performing();
 }
 
-// Doing each step at a laptop's size: the terminal, the code pane with a
-// dozen lines of code in view, the picture, the timeline and the step's
-// form all stand in the window, and the picture keeps room to be read; on
-// a phone the terminal, the form, the picture and the timeline do.
+// A question open, each step's and a prediction's: at a laptop's size
+// the terminal, the code pane with a dozen lines of code in view, the
+// picture, the timeline and the question all stand in the window, and
+// the picture keeps room to be read; at a phone's the terminal, the
+// question, the picture and the timeline do, the picture with room and
+// every item of it inside its box, and nothing stands out sideways.
+const pictureBox = (page) =>
+  page.$eval("#picture", (picture) => {
+    const { x, y, width, height } = picture.getBoundingClientRect();
+    return [x, y, width, height].map(Math.round).join(" ");
+  });
+
 async function performing() {
-  for (const [width, height] of [laptops[0], phones[0]]) {
-    const where = `doing each step at ${width} x ${height}`;
-    const page = await openReplayed("sortchain", fourNodes, "&perform=1");
-    await page.setViewportSize({ width, height });
-    await typeLines(page, seven);
-    await page.waitForSelector("#step-exercise select", { state: "visible" });
-    await nextFrames(page);
-    const at = await whereAll(page);
-    const form = await page.$eval("#step-exercise", (form) => {
-      const { left, top, right, bottom } = form.getBoundingClientRect();
-      return { left, top, right, bottom };
-    });
-    const laptop = width === laptops[0][0];
-    const parts = { ...at.parts, form };
-    if (!laptop) delete parts.code;
-    for (const [part, box] of Object.entries(parts))
-      check(`${where}: the ${part} stands in the window`, inside(box, width, height), JSON.stringify(parts));
-    if (laptop) {
-      check(`${where}: the page does not scroll`, at.page.height <= height, JSON.stringify(at.page));
-      const lines = await page.$eval("#code", (code) => {
-        const line = code.querySelector(".line:not([hidden])");
-        return line ? code.clientHeight / line.getBoundingClientRect().height : 0;
+  for (const [query, panel] of [
+    ["&perform=1", "#step-panel"],
+    ["&predict=1", "#prediction-panel"],
+  ]) {
+    for (const [width, height] of [laptops[0], ...phones]) {
+      const where = `${panel} open at ${width} x ${height}`;
+      const page = await openReplayed("sortchain", fourNodes, query);
+      await page.setViewportSize({ width, height });
+      await typeLines(page, seven);
+      await page.waitForSelector(`${panel}:not([hidden])`);
+      await nextFrames(page);
+      const at = await whereAll(page);
+      const question = await page.$eval(panel, (element) => {
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        return { left, top, right, bottom };
       });
-      check(`${where}: the code pane shows a dozen lines (${lines.toFixed(1)})`, lines >= 11.5);
+      const laptop = width === laptops[0][0];
+      const parts = { ...at.parts, question };
+      if (!laptop) delete parts.code;
+      for (const [part, box] of Object.entries(parts))
+        check(`${where}: the ${part} stands in the window`, inside(box, width, height), JSON.stringify(parts));
+      check(`${where}: the page does not scroll sideways`, at.page.width <= width, JSON.stringify(at.page));
+      const small = at.controls.filter((control) => control.width < 24 || control.height < 24);
+      check(`${where}: every control is at least 24 px each way`, small.length === 0, JSON.stringify(small));
+      if (laptop) {
+        check(`${where}: the page does not scroll`, at.page.height <= height, JSON.stringify(at.page));
+        const lines = await page.$eval("#code", (code) => {
+          const line = code.querySelector(".line:not([hidden])");
+          return line ? code.clientHeight / line.getBoundingClientRect().height : 0;
+        });
+        check(`${where}: the code pane shows a dozen lines (${lines.toFixed(1)})`, lines >= 11.5);
+      }
+      const picture = at.parts.picture.bottom - at.parts.picture.top;
+      check(`${where}: the picture keeps room (${picture} px)`, picture >= 200);
+      const outside = await page.$$eval("#picture .item", (items) => {
+        const box = document.getElementById("picture").getBoundingClientRect();
+        return items
+          .map((item) => [item.dataset.value, item.getBoundingClientRect()])
+          .filter(([, at]) => at.top < box.top || at.bottom > box.bottom || at.left < box.left || at.right > box.right)
+          .map(([value]) => value);
+      });
+      check(`${where}: every item stands inside the picture's box`, outside.length === 0, outside.join(", "));
+      const violations = await accessibilityViolations(page);
+      check(`${where}: axe-core finds no violation`, violations.length === 0, violations.join("\n"));
+      await page.screenshot({ path: join(out, `layout-${panel.slice(1, -6)}-${width}x${height}.png`) });
+      if (panel === "#step-panel") {
+        // The steps checked one after another, wrong ones skipped: the
+        // picture's box keeps its size while the form changes.
+        const boxes = [await pictureBox(page)];
+        for (let steps = 0; steps < 3; steps++) {
+          await page.click("#step-exercise [type=submit]");
+          if (await page.isVisible("#step-exercise [data-action=again]"))
+            await page.click("#step-exercise [data-action=skip]");
+          await nextFrames(page);
+          boxes.push(await pictureBox(page));
+        }
+        check(
+          `${where}: the picture's box keeps its size from step to step`,
+          new Set(boxes).size === 1,
+          boxes.join("\n"),
+        );
+      }
+      check(`${where}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
+      await page.close();
     }
-    const picture = at.parts.picture.bottom - at.parts.picture.top;
-    check(`${where}: the picture keeps room (${picture} px)`, picture >= (laptop ? 200 : 90));
-    const violations = await accessibilityViolations(page);
-    check(`${where}: axe-core finds no violation`, violations.length === 0, violations.join("\n"));
-    await page.screenshot({ path: join(out, `layout-perform-${width}x${height}.png`) });
-    check(`${where}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
-    await page.close();
   }
 }
 
@@ -221,6 +262,47 @@ async function steady() {
       await page.close();
     }
   }
+  await rescaled();
+}
+
+// A picture drawn smaller while a form over it was big is drawn larger
+// again when its box grows, also where the next step is drawn before the
+// box is seen to grow: its scale is then the one a box of that size is
+// fitted to anew (after the window is turned and turned back).
+async function rescaled() {
+  const [width, height] = laptops[0];
+  const page = await openReplayed("sortchain", fourNodes + seven);
+  await page.setViewportSize({ width, height });
+  for (let presses = 0; presses < 20; presses++) {
+    if (/current moves to 5,/.test(await page.textContent("#timeline-text"))) break;
+    await page.click('[data-control="back"]');
+  }
+  const scale = () => page.$eval("#picture .picture", (picture) => Number(picture.dataset.scale));
+  // A form 300 px tall over the picture.
+  await page.evaluate(() => {
+    const form = document.createElement("div");
+    form.id = "big-form";
+    form.style.height = "300px";
+    document.getElementById("picture").before(form);
+  });
+  await nextFrames(page);
+  const small = await scale();
+  check(`under the big form the picture is drawn smaller (${small})`, small < 1);
+  // The form goes, and the step before is drawn at once.
+  await page.evaluate(() => {
+    document.getElementById("big-form").remove();
+    document.querySelector('[data-control="back"]').click();
+  });
+  await nextFrames(page);
+  const grown = await scale();
+  check(`then larger (${grown})`, grown > small, await page.textContent("#timeline-text"));
+  await page.setViewportSize({ width: height, height: width });
+  await nextFrames(page);
+  await page.setViewportSize({ width, height });
+  await nextFrames(page);
+  same("as large as its box is fitted to anew", String(await scale()), String(grown));
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
 }
 
 // The elements of the picture that were given a slide, by what they are.
