@@ -23,11 +23,14 @@ import xml.etree.ElementTree as tree
 
 # (build number, program, message, the same length changed)
 PLANTED = [
-    (7, "sortchain", b" added", b" adxed"),
-    (23, "sortchain", b" added", b" adxed"),
+    (7, "sortchain", b"3. Add node", b"3. Adx node"),
+    (23, "sortchain", b"3. Add node", b"3. Adx node"),
     (54, "rpneval", b"The result=", b"The resulx="),
-    (121, "slotcut", b"New array", b"New arrax"),
+    (121, "slotcut", b"Enter the position in the array for insertion", b"Enter the position in the array for insertiox"),
 ]
+# Each message is one the build keeps as a text of its own: a short one
+# may be written by immediate stores instead (console::out copies a text of
+# known size inline), where no patch of its bytes reaches.
 
 
 def built_programs(build):
@@ -57,8 +60,8 @@ def make_class(build, programs, folder, count):
         fault = None
         if number in planted:
             _, old, new = planted[number]
-            if binary.count(old) != 1:
-                sys.exit("classCheck.py: %r stands %d times in %s" % (old, binary.count(old), program))
+            if binary.count(old) == 0:
+                sys.exit("classCheck.py: %r does not stand in %s" % (old, program))
             binary = binary.replace(old, new)
             fault = old
         with open(target, "wb") as out:
