@@ -22,7 +22,7 @@ import {
 } from "./harness.mjs";
 import { exerciseRecords } from "./transcript.mjs";
 import { pathToFileURL } from "node:url";
-import { stepAsked, wrongFields } from "../stepExercise.js";
+import { stepQuestion, wrongFields } from "../stepExercise.js";
 
 // The answers of a transcript, split where the learner starts typing.
 function session(program, name, replays, types) {
@@ -45,7 +45,7 @@ async function nativeSteps(program, { replayed, typed }) {
   const to = waitsAt[count(replayed) + count(typed)] ?? pictures.length - 1;
   const asked = [];
   for (let k = from + 1; k <= to; k++) {
-    const fields = stepAsked(pictures[k - 1]?.description, pictures[k].description);
+    const fields = stepQuestion(pictures[k - 1]?.description, pictures[k].description)?.fields;
     if (fields) asked.push(fields.filter((field) => field.was !== field.is));
   }
   return { asked, last: pictures[to].description };
@@ -168,14 +168,14 @@ async function programsCheck() {
 const mistakes = [
   // 5 between 3 and 7: 3's next pointed at the new node before the new
   // node's next saved 7.
-  ["link-overwritten-first", "sortchain", ["5-added-between-3-and-7", 8, 2], 2, { "link:1": "4" }],
+  ["link-overwritten-first", "sortchain", ["5-added-between-3-and-7", 8, 2], 3, { "link:1": "4" }],
   // twoends' push of 4 at the rear of 2 3, its last step: front moved to
   // the new node, rear left.
   [
     "pointer-not-moved",
     "twoends",
     ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
-    1,
+    2,
     { "marker:front": "2" },
   ],
   // twoends' push of 4 at the rear of 2 3: rear moved to the new node
@@ -184,7 +184,7 @@ const mistakes = [
     "pointer-moved-early",
     "twoends",
     ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
-    0,
+    1,
     { "marker:rear": "2" },
   ],
   // The shift up into the array started from the wrong end: 2 moved into
@@ -202,7 +202,7 @@ const mistakes = [
   ],
   // Dan put at the beginning of the ring Ann Bob Cy: Cy, the last, pointed
   // at null rather than at the new first.
-  ["ring-not-closed", "namering", ["at-the-beginning-then-at-the-end", 2, 2], 0, { "link:2": "" }],
+  ["ring-not-closed", "namering", ["at-the-beginning-then-at-the-end", 2, 2], 1, { "link:2": "" }],
   // The new value put one cell off.
   ["index-one-off", "slotput", ["position-2", 3, 1], 2, { "cell:2": "9", "marker:k": "2" }],
 ];
@@ -222,8 +222,9 @@ async function mistakesCheck() {
 }
 
 // Keyboard alone: sortchain's first node added.  The exercise leaves the
-// focus at the terminal; Escape moves to its first field, the arrow keys
-// choose, Tab and Enter check; axe-core finds nothing wrong with it open.
+// focus at the terminal; Escape moves to its first field, Tab and the
+// arrow keys choose, Enter checks; axe-core finds nothing wrong with it
+// open.
 async function keyboardCheck() {
   const parts = session("sortchain", "5-added-between-3-and-7", 0, 2);
   const page = await asked("sortchain", parts);
@@ -234,16 +235,39 @@ async function keyboardCheck() {
   );
   const found = await accessibilityViolations(page);
   check("axe-core finds no violation with the exercise open", found.length === 0, found.join("\n"));
+  check(
+    "the node the first step makes is drawn first, apart, with no link",
+    await page.evaluate(
+      () =>
+        document.querySelector('#picture [data-apart][data-value="1"]') !== null &&
+        !document.querySelector("#picture [data-from]"),
+    ),
+  );
   await page.keyboard.press("Escape");
   same("Escape moves to the exercise's first field", "marker:head", await focused());
-  await page.keyboard.press("ArrowDown");
-  for (let tab = 0; tab < 8 && (await focused()) !== ""; tab++) {
-    await page.keyboard.press("Tab");
-    if (await page.evaluate(() => document.activeElement.type === "submit")) break;
+  // The node made, then head moved to it: each field reached by Tab and
+  // set by the arrow keys, the step checked by Enter.
+  const { asked: steps } = await nativeSteps("sortchain", parts);
+  const verdicts = [];
+  const choice = () =>
+    page.evaluate(() => {
+      const field = document.activeElement;
+      return { value: field.value, at: field.selectedIndex, options: [...field.options].map(({ value }) => value) };
+    });
+  for (const fields of steps) {
+    for (const field of fields) {
+      for (let tab = 0; tab < 12 && (await focused()) !== field.name; tab++) await page.keyboard.press("Tab");
+      for (let key = 0, now = await choice(); key < 12 && now.value !== field.is; key++, now = await choice())
+        await page.keyboard.press(now.options.indexOf(field.is) > now.at ? "ArrowDown" : "ArrowUp");
+    }
+    for (let tab = 0; tab < 12 && (await page.evaluate(() => document.activeElement.type)) !== "submit"; tab++)
+      await page.keyboard.press("Tab");
+    const made = await page.$eval("#step-counts", (count) => count.dataset.attempts);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((before) => document.getElementById("step-counts").dataset.attempts !== before, made);
+    verdicts.push(await page.getAttribute("#step-verdict", "data-right"));
   }
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("#step-verdict[data-right]");
-  same("the step done by keyboard is right", "yes", await page.getAttribute("#step-verdict", "data-right"));
+  same("each step done by keyboard is right", steps.map(() => "yes").join(" "), verdicts.join(" "));
   same("the list is the program's", "1", await drawnValues(page));
   check(
     "the focus goes back to the terminal",
@@ -327,19 +351,20 @@ async function freshCheck() {
   await page.close();
 }
 
-// The real sortchain's first step of adding 5 to 1 3 7 9, done on a
-// sortchain whose addNode has a fault planted, is wrong there: the check
-// reads the program, not a model of it.
+// The real sortchain's first steps of adding 5 to 1 3 7 9, done on a
+// sortchain whose addNode has a fault planted, are wrong there from the
+// walk's first: the check reads the program, not a model of it.
 async function plantedCheck() {
   const parts = session("sortchain", "5-added-between-3-and-7-of-a-list-built-at-the-head", 8, 2);
   const { asked: steps } = await nativeSteps("sortchain", parts);
+  // The node made first, the same in both; then the first step of the walk.
   for (const [where, at, expected] of [
-    ["the real sortchain", pageUrl, "yes"],
-    ["the planted sortchain", pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href, "no"],
+    ["the real sortchain", pageUrl, "yes yes"],
+    ["the planted sortchain", pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href, "yes no"],
   ]) {
     const page = await asked("sortchain", parts, at);
-    const [first] = await doRight(page, steps.slice(0, 1));
-    same(`${where}: the real program's first step is judged`, expected, first);
+    const verdicts = await doRight(page, steps.slice(0, 2));
+    same(`${where}: the real program's first steps are judged`, expected, verdicts.join(" "));
     await page.close();
   }
 }
@@ -395,7 +420,7 @@ function judgedNatively(what, pictures, records) {
       between.slice(0, -1).every((kind) => kind === "step") && ["step", "wait", "end"].includes(between.at(-1)),
       between.join(" "),
     );
-    const fields = stepAsked(pictures[at - 1]?.description, pictures[at]?.description) ?? [];
+    const fields = stepQuestion(pictures[at - 1]?.description, pictures[at]?.description)?.fields ?? [];
     same(`${name}: the fields asked`, fields.map(({ name }) => name).join(" "), Object.keys(said.fields).join(" "));
     same(`${name}: the verdict`, right, wrongFields(fields, said.fields).length === 0);
   }

@@ -3,7 +3,15 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { stepAsked, misconception, wrongFields, misconceptions, freshAnswers, stepNumber } from "../stepExercise.js";
+import {
+  stepAsked,
+  stepQuestion,
+  misconception,
+  wrongFields,
+  misconceptions,
+  freshAnswers,
+  stepNumber,
+} from "../stepExercise.js";
 
 // A chain or ring picture: values by id, links [from, to] by index,
 // markers { name: index or null }, locals likewise.
@@ -78,7 +86,7 @@ const linked = chain(
   { previous: 1 },
 );
 
-test("a step is asked in the indexes of the picture drawn, and a display-only or node-making step is not", () => {
+test("a step is asked in the indexes of the picture drawn, a node-making one with the node drawn, a display-only one not", () => {
   const fields = stepAsked(before, linked);
   assert.deepEqual(
     fields.filter((field) => field.was !== field.is).map(({ name, was, is }) => [name, was, is]),
@@ -100,6 +108,30 @@ test("a step is asked in the indexes of the picture drawn, and a display-only or
     { node: 1 },
   );
   assert.equal(stepAsked(made, making), null);
+  // Through stepQuestion: the new node drawn apart at the index after the
+  // last, the local moved to it asked, and its link, null in both.
+  const question = stepQuestion(made, making);
+  assert.deepEqual(
+    question.before.parts[0].items.map(({ id, index, apart }) => [id, index, apart === true]),
+    [
+      ["a", 0, false],
+      ["n", 1, true],
+    ],
+  );
+  assert.deepEqual(
+    question.fields.map(({ name, was, is }) => [name, was, is]),
+    [
+      ["marker:head", "0", "0"],
+      ["marker:node", "", "1"],
+      ["link:0", "", ""],
+      ["link:1", "", ""],
+      ["free", "", ""],
+    ],
+  );
+  // Two nodes made at once are not asked.
+  const two = structuredClone(making);
+  two.parts[0].items.push({ index: 2, id: "m", value: "6", apart: true });
+  assert.equal(stepQuestion(made, two), null);
   // Of a list longer than its drawn window, what leaves the window is
   // neither asked nor freed: only head's move to the new node is.
   const windowed = (nodes, links, head, count) => {
