@@ -130,9 +130,14 @@ export function withNodeMade(before, after) {
     if (!part || !linked(part)) return old;
     const items = itemsOf(old);
     const ids = new Set(items.map((item) => item.id));
-    const fresh = itemsOf(part).filter((item) => !ids.has(item.id));
+    const now = itemsOf(part);
+    const fresh = now.filter((item) => !ids.has(item.id));
     if (fresh.length === 0) return old;
-    made += fresh.length;
+    // A window of a long structure that slid on lets items go as it takes
+    // others: only a node apart, or one the structure grew by, is made.
+    const kept = items.every((item) => now.some((each) => each.id === item.id));
+    const grew = fresh.length === 1 && (fresh[0].apart || (part.count ?? 0) === (old.count ?? 0) + 1);
+    made += kept && grew ? 1 : 2;
     const index = Math.max(old.count ?? 0, ...items.map((item) => item.index + 1));
     // A marker the step brings stands at null, drawn, to be moved.
     const markers = old.markers ?? [];

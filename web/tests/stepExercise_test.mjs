@@ -128,10 +128,23 @@ test("a step is asked in the indexes of the picture drawn, a node-making one wit
       ["free", "", ""],
     ],
   );
-  // Two nodes made at once are not asked.
+  // Two nodes made at once are not asked, nor is a window that slid on,
+  // letting one node go as it takes another.
   const two = structuredClone(making);
   two.parts[0].items.push({ index: 2, id: "m", value: "6", apart: true });
   assert.equal(stepQuestion(made, two), null);
+  const window = (ids) => {
+    const picture = chain(
+      "chain",
+      ids.map((id) => [id, id]),
+      ids.map((_, at) => [at, at + 1]),
+      { head: 0 },
+      { current: ids.length - 1 },
+    );
+    picture.parts[0].count = 10;
+    return picture;
+  };
+  assert.equal(stepQuestion(window(["a", "b"]), window(["b", "c"])), null);
   // Of a list longer than its drawn window, what leaves the window is
   // neither asked nor freed: only head's move to the new node is.
   const windowed = (nodes, links, head, count) => {
