@@ -252,6 +252,23 @@ function inWords(field, value) {
   return value === "" ? (field.name.startsWith("free") ? "none" : "null") : "item " + value;
 }
 
+// What the program's step does, in words: the picture's own words, or,
+// where it has none (a step that ends at a wait: a pointer set once the
+// call has returned, as namering's first), what the step changes.
+export function stepWords(description, fields) {
+  if (typeof description?.step === "string") return description.step;
+  const changes = fields
+    .filter((field) => field.was !== field.is)
+    .map((field) => {
+      const to = inWords(field, field.is);
+      if (field.cell !== undefined) return `cell ${field.cell} takes ${to}`;
+      if (field.marker) return `${field.marker} moves to ${to}`;
+      if (field.name.startsWith("free")) return `item ${field.is} is freed`;
+      return `the ${field.name.startsWith("back:") ? "back link" : "link"} of item ${field.from} points at ${to}`;
+    });
+  return changes.length > 0 ? changes.join(", ") : "the step";
+}
+
 // Each wrong field in words: "link:2: you said null, the program's step
 // gives item 0" (without what the step gives, unless shown).
 export function wrongInWords(fields, answer, shown = true) {
@@ -560,7 +577,7 @@ export class StepExercise extends AskingForm {
       return;
     }
     if (wrong.length === 0) this.right += 1;
-    this.showVerdict(wrong, name, this.describe(entry));
+    this.showVerdict(wrong, name, this.describe(entry), fields);
     this.showCount();
     this.asked = null;
     this.draw(this.timeline.kept.placeOf(entry.number));
@@ -584,13 +601,13 @@ export class StepExercise extends AskingForm {
     this.offerAgain(true);
   }
 
-  showVerdict(wrong, name, description) {
+  showVerdict(wrong, name, description, fields) {
     delete this.verdict.dataset.attemptsLeft;
     this.verdict.dataset.right = wrong.length === 0 ? "yes" : "no";
     if (name) this.verdict.dataset.misconception = name;
     else delete this.verdict.dataset.misconception;
     const at = description?.at ? ` (${description.at.file}, line ${description.at.line}, lit in the code)` : "";
-    const step = description?.step ?? "the step";
+    const step = stepWords(description, fields);
     if (wrong.length === 0) {
       this.verdict.replaceChildren(paragraph(`Right: ${step}.`));
       return;

@@ -11,6 +11,7 @@ import {
   misconceptions,
   freshAnswers,
   stepNumber,
+  stepWords,
 } from "../stepExercise.js";
 
 // A chain or ring picture: values by id, links [from, to] by index,
@@ -145,6 +146,26 @@ test("a step is asked in the indexes of the picture drawn, a node-making one wit
     return picture;
   };
   assert.equal(stepQuestion(window(["a", "b"]), window(["b", "c"])), null);
+  // The step in words: the picture's own, or, where it names none (a
+  // pointer set at the wait after the call), what it changes.
+  assert.equal(stepWords({ ...making, step: "node is made" }, question.fields), "node is made");
+  assert.equal(stepWords(making, question.fields), "node moves to item 1");
+  const ring = chain(
+    "ring",
+    [
+      ["a", "ann"],
+      ["c", "cat"],
+    ],
+    [
+      [0, 1],
+      [1, 0],
+    ],
+    { first: 0 },
+  );
+  const first = structuredClone(ring);
+  first.parts[0].markers[0].at = 1;
+  first.parts[0].links[1].to = null;
+  assert.equal(stepWords(first, stepAsked(ring, first)), "first moves to item 1, the link of item 1 points at null");
   // Of a list longer than its drawn window, what leaves the window is
   // neither asked nor freed: only head's move to the new node is.
   const windowed = (nodes, links, head, count) => {
