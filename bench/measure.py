@@ -15,6 +15,7 @@ figure that, unlike a time, does not move with the machine's load.
 
 Usage: measure.py BUILD-DIR TOOLS-DIR [--sizes 10000,100000,1000000] [--runs 5]
                   [--sources DIR, where the programs' transcripts/ are; the parent of this folder]
+                  [--transcript-memory: that figure alone]
 Exits 1 when a session does not end as it should or makes more write calls
 than its output bytes / 4096 + 2.
 """
@@ -154,7 +155,11 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--startup-runs", type=int, default=300)
     parser.add_argument("--sources", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser.add_argument("--transcript-memory", action="store_true")
     args = parser.parse_args()
+    if args.transcript_memory:
+        transcript_memory(args.build, Tools(args.tools))
+        return 0
     sizes = [int(s) for s in args.sizes.split(",")]
     tools = Tools(args.tools)
     failed = False

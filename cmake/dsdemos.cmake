@@ -50,15 +50,12 @@ endfunction()
 
 # dsdemos_pictured_library(<library>)
 # <library>_pictured: the library built again with its step marks, from the
-# same sources, for the programs built with their pictures.  In the web
-# build, where every program shows its pictures, the library itself has
-# its step marks.  Called in the folder that adds the library, after it.
+# same sources, for the programs' pictured builds.  In the web build, where
+# every program shows its pictures, the library itself has its step marks.
+# Called in the folder that adds the library, after it.
 function(dsdemos_pictured_library library)
     if(EMSCRIPTEN)
         target_link_libraries(${library} PUBLIC picture)
-        return()
-    endif()
-    if(NOT BUILD_TESTING)
         return()
     endif()
     get_target_property(sources ${library} SOURCES)
@@ -86,8 +83,10 @@ endfunction()
 # The web build compiles them into the program, and its classes with their
 # step marks.  A native build compiles them only into <program>_pictured,
 # the program with its picture and its classes' step marks, which writes
-# every picture it shows on standard error, and which the TEST runs.
-# Called in the program's folder, after dsdemos_program.
+# every picture it shows on standard error: dsdemos-transcript's results
+# replays handed-in sessions through it, so it installs beside the
+# programs, in libexec/dsdemos/, and the TEST runs it.  Called in the
+# program's folder, after dsdemos_program.
 function(dsdemos_picture program)
     cmake_parse_arguments(ARG "" "TEST" "" ${ARGN})
     if(TARGET ${program}_classes)
@@ -98,15 +97,15 @@ function(dsdemos_picture program)
         target_link_libraries(${program} PRIVATE picture)
         return()
     endif()
-    if(NOT BUILD_TESTING)
-        return()
-    endif()
     get_target_property(sources ${program} SOURCES)
     get_target_property(libraries ${program} LINK_LIBRARIES)
     dsdemos_pictured_libraries(libraries ${libraries})
-    add_executable(${program}_pictured EXCLUDE_FROM_ALL ${sources} ${ARG_UNPARSED_ARGUMENTS})
-    # pictureProbe and pictureReading are the tests' (tests/).
+    add_executable(${program}_pictured ${sources} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${program}_pictured PRIVATE ${libraries} picture pictureProbe)
+    install(TARGETS ${program}_pictured RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/dsdemos)
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
     if(ARG_TEST)
         dsdemos_test(${program}_picture_test NAME ${program}.picture PROGRAM ${program}_pictured SOURCES ${ARG_TEST} LIBRARIES pictureReading)
     endif()
@@ -115,7 +114,6 @@ function(dsdemos_picture program)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/steps)
         add_test(NAME ${program}.steps COMMAND picture-steps $<TARGET_FILE:${program}_pictured>
                                                 ${CMAKE_CURRENT_SOURCE_DIR}/steps)
-        add_custom_target(${program}_steps ALL DEPENDS ${program}_pictured picture-steps)
     endif()
 endfunction()
 

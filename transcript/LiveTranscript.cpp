@@ -1,6 +1,5 @@
 #include "LiveTranscript.h"
 
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -79,18 +78,22 @@ std::string LiveTranscript::ending(const Ending& ending) const
 {
     TranscriptWriter rest = writer;
     rest.take();
-    std::deque<Entry> entries = pending.entries;
     // Text handed over that nothing followed: the program waits for more
     // of it, or else input ended right after it.
+    Transcript held;
     if (!handedOver.empty()) {
-        entries.push_back({Entry::Kind::typed, false, handedOver, {}, {}});
+        held.addTyped(handedOver);
         if (!ending.waiting)
-            entries.push_back({Entry::Kind::endOfInput, false, "", {}, {}});
+            held.addEndOfInput();
     }
-    for (Entry& entry : entries) {
-        Transcript::markAddresses(entry);
-        rest.add(entry);
-    }
+    auto addAll = [&rest](const Transcript& part) {
+        for (Entry entry : part.entries) {
+            Transcript::markAddresses(entry);
+            rest.add(entry);
+        }
+    };
+    addAll(pending);
+    addAll(held);
     return rest.take() + rest.ending(ending, predictions);
 }
 
@@ -107,17 +110,15 @@ void LiveTranscript::flush()
         Transcript::markAddresses(entries[i]);
         writer.add(entries[i]);
     }
-    entries.erase(entries.begin(), entries.end() - 1);
-    Entry& last = entries.back();
+    const Entry& last = entries.back();
     bool grows = (last.kind == Entry::Kind::output || last.kind == Entry::Kind::error) && !last.terminalOnly;
-    std::size_t lineEnd = last.text.rfind('\n');
-    if (!grows || lineEnd == std::string::npos)
-        return;
-    Entry ended = last;
-    ended.text.erase(lineEnd + 1);
-    Transcript::markAddresses(ended);
-    writer.add(ended);
-    last.text.erase(0, lineEnd + 1);
-    if (last.text.empty())
-        entries.pop_back();
+    std::size_t lineEnd = last.text().rfind('\n');
+    std::size_t written = 0;
+    if (grows && lineEnd != std::string_view::npos) {
+        Entry ended = last.prefix(lineEnd + 1);
+        Transcript::markAddresses(ended);
+        writer.add(ended);
+        written = lineEnd + 1;
+    }
+    pending.keepLast(written);
 }

@@ -45,18 +45,23 @@ bool ProgramLookup::isSuiteProgram(const std::string& name)
     return false;
 }
 
+// The program's folder in the build tree this command stands in, if it
+// stands in one: there it is in transcript/, and each program in a folder
+// of its own beside it.
+std::string ProgramLookup::treeFolder(const std::string& program) const
+{
+    std::string tree = folderOf(here);
+    return !here.empty() && isFile(tree + "/CMakeCache.txt") ? tree + "/" + program : "";
+}
+
 // Every folder a bare name is looked for in, in order.
 std::vector<std::string> ProgramLookup::places(const std::string& program) const
 {
     std::vector<std::string> folders;
-    if (!here.empty()) {
+    if (!here.empty())
         folders.push_back(here);
-        // In a build tree this command stands in transcript/, and each
-        // program in a folder of its own beside it.
-        std::string tree = folderOf(here);
-        if (isFile(tree + "/CMakeCache.txt"))
-            folders.push_back(tree + "/" + program);
-    }
+    if (!treeFolder(program).empty())
+        folders.push_back(treeFolder(program));
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path != nullptr ? path : "");
     std::string dir;
@@ -89,4 +94,39 @@ std::string ProgramLookup::why(const std::string& program) const
     for (const std::string& folder : places(program))
         looked += "\n  " + folder;
     return "cannot run " + program + ": not found; looked in:" + looked;
+}
+
+// Never PATH: a pictured build is no command of its own.
+std::vector<std::string> ProgramLookup::picturedPlaces(const std::string& program) const
+{
+    std::vector<std::string> folders;
+    if (!here.empty())
+        folders.push_back(here + "/" + PICTURED_FROM_BIN);
+    if (!treeFolder(program).empty())
+        folders.push_back(treeFolder(program));
+    return folders;
+}
+
+std::string ProgramLookup::findPictured(const std::string& program) const
+{
+    if (!isSuiteProgram(program))
+        return "";
+    for (const std::string& folder : picturedPlaces(program)) {
+        std::string path = folder + "/";
+        path += program;
+        path += "_pictured";
+        if (runnable(path))
+            return path;
+    }
+    return "";
+}
+
+std::string ProgramLookup::whyNoPictured(const std::string& program) const
+{
+    if (!isSuiteProgram(program))
+        return program + " is not one of the suite's programs";
+    std::string looked;
+    for (const std::string& folder : picturedPlaces(program))
+        looked += "\n  " + folder;
+    return "cannot run " + program + "_pictured, the pictured build of " + program + ": not found; looked in:" + looked;
 }

@@ -91,10 +91,10 @@ std::size_t Replay::Expected::sizeOf(const Entry& entry) const
     if (!takes(entry))
         return 0;
     if (of != Of::screen)
-        return entry.text.size();
+        return entry.text().size();
     if (entry.kind == Entry::Kind::interrupt)
         return 2;
-    return entry.text.size() + static_cast<std::size_t>(std::count(entry.text.begin(), entry.text.end(), '\n'));
+    return entry.text().size() + static_cast<std::size_t>(std::count(entry.text().begin(), entry.text().end(), '\n'));
 }
 
 void Replay::Expected::reserve(const Transcript& transcript)
@@ -116,13 +116,13 @@ void Replay::Expected::add(const Entry& entry)
         address.insert(address.end(), 2, false);
         return;
     }
-    for (std::size_t i = 0; i < entry.text.size(); ++i) {
+    for (std::size_t i = 0; i < entry.text().size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
-        if (of == Of::screen && entry.text[i] == '\n') {
+        if (of == Of::screen && entry.text()[i] == '\n') {
             bytes += '\r';
             address.push_back(false);
         }
-        bytes += entry.text[i];
+        bytes += entry.text()[i];
         address.push_back(entry.address.marked(i));
     }
 }
@@ -144,7 +144,7 @@ Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Pl
         // A CR the screen adds stands where its line end does.
         std::size_t byte = 0;
         for (std::size_t shown = 0;; ++byte) {
-            shown += entry.text[byte] == '\n' ? 2 : 1;
+            shown += entry.text()[byte] == '\n' ? 2 : 1;
             if (shown > at)
                 return transcript.placeOf(entry, byte);
         }
@@ -220,7 +220,7 @@ std::optional<Replay::Difference> Replay::compare(const char* mode, const char* 
             answer = &entry;
     if (answer != nullptr)
         detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
-                  visible(answer->text, 0, shownAfter) + "\n";
+                  visible(answer->text(), 0, shownAfter) + "\n";
     detail += seen;
     return Difference{where, std::string(mode) + ", " + stream + ": " + how, detail};
 }
@@ -239,8 +239,14 @@ std::optional<Replay::Difference> Replay::endingDifference(const char* mode, int
 
 Replay::Differences Replay::piped() const
 {
+    Expected out{Expected::Of::output, {}, {}};
+    Expected err{Expected::Of::error, {}, {}};
+    out.reserve(transcript);
+    err.reserve(transcript);
     PipeChild::Setup setup;
     setup.outputCap = limits.outputCap;
+    // Room for the output the transcript has, made once, not grown to.
+    setup.outputExpected = out.bytes.capacity();
     PipeChild child(program, setup);
     child.send(transcript.input());
     // Saved while it waited, or interrupted at a wait: the program has to
@@ -264,10 +270,6 @@ Replay::Differences Replay::piped() const
     if (got.timedOut)
         return {{transcript.endingPlace,
                  "piped: " + stopReason::unended(limits.wait, "of its input closing; it never ends")}};
-    Expected out{Expected::Of::output, {}, {}};
-    Expected err{Expected::Of::error, {}, {}};
-    out.reserve(transcript);
-    err.reserve(transcript);
     for (const Entry& entry : transcript.entries) {
         out.add(entry);
         err.add(entry);
@@ -404,9 +406,9 @@ Replay::Differences Replay::atTerminal() const
             Differences differences = checkPrompt(terminal, screen, entry);
             if (!differences.empty())
                 return differences;
-            terminal.send(entry.kind == Entry::Kind::typed ? entry.text : "\x04");
+            terminal.send(entry.kind == Entry::Kind::typed ? entry.text() : "\x04");
             inputEnded = entry.kind == Entry::Kind::endOfInput;
-            typing = entry.kind == Entry::Kind::typed && entry.text.back() != '\n';
+            typing = entry.kind == Entry::Kind::typed && entry.text().back() != '\n';
         }
         screen.add(entry);
     }

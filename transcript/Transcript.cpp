@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "TranscriptWriter.h"
@@ -274,14 +276,14 @@ struct Reader {
             return;
         Entry* last = t.entries.empty() ? nullptr : &t.entries.back();
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
-                      !last->text.empty() && last->text.back() == '\n' && where.column == continuesAt(kind);
+                      !last->text().empty() && last->text().back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.entries.push_back({kind, false, piece.text, where, AddressMarks(piece.address)});
+            t.append(kind, piece.text, where, AddressMarks(piece.address));
             return;
         }
         if (!piece.address.empty())
-            last->address.append(last->text.size(), AddressMarks(piece.address), piece.text.size());
-        last->text += piece.text;
+            last->address.append(last->text().size(), AddressMarks(piece.address), piece.text.size());
+        t.extend(*last, piece.text);
     }
 
     // The column where a line of the kind starts its text.
@@ -300,7 +302,7 @@ struct Reader {
         if (rest.stop != line.size())
             throw malformedAt(number, rest.stop, "an answer typed after the end of input (^D)");
         if (rest.text.empty() && !rest.noLineEnd)
-            t.entries.push_back({Entry::Kind::output, true, "\n", placeAt(number, from), {}});
+            t.append(Entry::Kind::output, "\n", placeAt(number, from)).terminalOnly = true;
         else
             entry(Entry::Kind::output, rest, placeAt(number, from), !rest.noLineEnd);
     }
@@ -320,8 +322,7 @@ struct Reader {
         if (!ended)
             return;
         bool interrupt = line[typed.stop + 1] == 'C';
-        t.entries.push_back(
-            {interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, false, "", placeAt(number, typed.stop), {}});
+        t.append(interrupt ? Entry::Kind::interrupt : Entry::Kind::endOfInput, "", placeAt(number, typed.stop));
         inputEnded = true;
         if (!interrupt)
             afterEnd(line, number, typed.stop + 2);
@@ -374,11 +375,35 @@ std::string Transcript::Malformed::in(const std::string& file) const
            ": not a transcript: " + what();
 }
 
+Transcript::Transcript(const Transcript& other)
+    : command(other.command), piped(other.piped), entries(other.entries), exercise(other.exercise),
+      predictions(other.predictions), ending(other.ending), endingPlace(other.endingPlace),
+      store(std::make_unique<std::string>(other.store ? *other.store : std::string())), source(other.source),
+      lineStarts(other.lineStarts)
+{
+    for (Entry& entry : entries)
+        if (entry.store == other.store.get())
+            entry.store = store.get();
+}
+
+Transcript& Transcript::operator=(const Transcript& other)
+{
+    if (this != &other)
+        *this = Transcript(other);
+    return *this;
+}
+
 Transcript Transcript::parse(std::string text)
 {
     Transcript t;
     t.source = std::move(text);
     const std::string& source = t.source;
+    // Where a line starts is kept in 32 bits, as are the entries' bytes.
+    if (static_cast<std::uint64_t>(source.size()) > UINT32_MAX)
+        throw Malformed({1, 1}, "larger than 4 GiB");
+    // Each entry's bytes come from bytes of the text, so the store never
+    // outgrows it.
+    t.store->reserve(source.size());
     // Room for every line at once: a vector grown by doubling may hold
     // twice what it needs.
     t.lineStarts.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
@@ -386,7 +411,7 @@ Transcript Transcript::parse(std::string text)
         std::size_t end = source.find('\n', start);
         if (end == std::string::npos)
             throw Malformed(placeAt(t.lineCount() + 1, source.size() - start), "the last line has no line end");
-        t.lineStarts.push_back(start);
+        t.lineStarts.push_back(static_cast<std::uint32_t>(start));
         start = end + 1;
     }
     if (t.lineStarts.empty())
@@ -402,7 +427,7 @@ Transcript Transcript::parse(std::string text)
     // ended.
     std::size_t count = t.entries.size();
     if (t.ending.waiting && count >= 2 && t.entries[count - 1].kind == Entry::Kind::endOfInput &&
-        t.entries[count - 2].kind == Entry::Kind::typed && t.entries[count - 2].text.back() != '\n')
+        t.entries[count - 2].kind == Entry::Kind::typed && t.entries[count - 2].text().back() != '\n')
         t.entries.pop_back();
     return t;
 }
@@ -443,9 +468,9 @@ void Transcript::add(Entry::Kind kind, const std::string& bytes)
         return;
     if (!entries.empty() && entries.back().kind == kind && kind != Entry::Kind::endOfInput &&
         kind != Entry::Kind::interrupt && !entries.back().terminalOnly) {
-        entries.back().text += bytes;
+        extend(entries.back(), bytes);
     } else {
-        entries.push_back({kind, false, bytes, {}, {}});
+        append(kind, bytes);
     }
 }
 
@@ -454,7 +479,7 @@ void Transcript::addOutput(const std::string& bytes)
     // The line end right after the end of input is the one a program
     // writes to the terminal there.
     if (!entries.empty() && entries.back().kind == Entry::Kind::endOfInput && !bytes.empty() && bytes[0] == '\n') {
-        entries.push_back({Entry::Kind::output, true, "\n", {}, {}});
+        append(Entry::Kind::output, "\n").terminalOnly = true;
         add(Entry::Kind::output, bytes.substr(1));
         return;
     }
@@ -468,7 +493,7 @@ void Transcript::addError(const std::string& bytes)
 
 void Transcript::addTyped(const std::string& bytes)
 {
-    entries.push_back({Entry::Kind::typed, false, bytes, {}, {}});
+    append(Entry::Kind::typed, bytes);
 }
 
 void Transcript::addEndOfInput()
@@ -479,6 +504,67 @@ void Transcript::addEndOfInput()
 void Transcript::addInterrupt()
 {
     add(Entry::Kind::interrupt, "");
+}
+
+std::uint32_t Transcript::stored(std::string_view bytes)
+{
+    if (!store)
+        store = std::make_unique<std::string>();  // moved from
+    if (bytes.size() > UINT32_MAX - store->size())
+        throw std::length_error("a transcript's text past 4 GiB");
+    auto at = static_cast<std::uint32_t>(store->size());
+    store->append(bytes);
+    return at;
+}
+
+Entry& Transcript::append(Entry::Kind kind, std::string_view bytes, Place place, AddressMarks address)
+{
+    Entry entry;
+    entry.kind = kind;
+    entry.place = place;
+    entry.address = std::move(address);
+    entry.offset = stored(bytes);
+    entry.store = store.get();
+    entry.length = static_cast<std::uint32_t>(bytes.size());
+    entries.push_back(std::move(entry));
+    return entries.back();
+}
+
+void Transcript::extend(Entry& entry, std::string_view bytes)
+{
+    // Only the text at the end of the store can grow in place; any other
+    // is copied there first.
+    if (entry.length == 0 || entry.store != store.get() || entry.offset + entry.length != store->size()) {
+        std::string text(entry.text());
+        entry.offset = stored(text);
+        entry.store = store.get();
+    }
+    stored(bytes);
+    entry.length += static_cast<std::uint32_t>(bytes.size());
+}
+
+void Transcript::keepLast(std::size_t written)
+{
+    if (entries.empty())
+        return;
+    Entry last = std::move(entries.back());
+    entries.clear();
+    std::size_t kept = last.length - std::min<std::size_t>(last.length, written);
+    if (written > 0 && kept == 0) {
+        store = std::make_unique<std::string>();
+        return;
+    }
+    last.offset += last.length - static_cast<std::uint32_t>(kept);
+    last.length = static_cast<std::uint32_t>(kept);
+    // Rebuilt once it holds more for nothing than it keeps: copying a long
+    // open line at every call would cost its length each time.
+    if (store && store->size() - kept >= kept) {
+        auto rest = std::make_unique<std::string>(last.text());
+        store = std::move(rest);
+        last.offset = 0;
+        last.store = store.get();
+    }
+    entries.push_back(std::move(last));
 }
 
 void AddressMarks::mark(std::size_t from, std::size_t to, std::size_t size)
@@ -511,13 +597,14 @@ void Transcript::markAddresses(Entry& entry)
 {
     if (entry.kind != Entry::Kind::output)
         return;
-    for (std::size_t at = 0; at < entry.text.size(); ++at) {
+    std::string_view text = entry.text();
+    for (std::size_t at = 0; at < text.size(); ++at) {
         // An address stands alone: not the tail of a word or a number.
-        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(entry.text[at - 1])) == 0;
-        std::size_t length = alone ? Transcript::addressAt(entry.text, at) : 0;
+        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(text[at - 1])) == 0;
+        std::size_t length = alone ? Transcript::addressAt(text, at) : 0;
         if (length == 0)
             continue;
-        entry.address.mark(at, at + length, entry.text.size());
+        entry.address.mark(at, at + length, text.size());
         at += length - 1;
     }
 }
@@ -532,12 +619,12 @@ std::string Transcript::input() const
     // as the text grows.
     std::size_t size = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        size += sent(i) ? entries[i].text.size() : 0;
+        size += sent(i) ? entries[i].text().size() : 0;
     std::string typed;
     typed.reserve(size);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (sent(i))
-            typed += entries[i].text;
+            typed += entries[i].text();
     return typed;
 }
 
@@ -575,7 +662,7 @@ int Transcript::signalNumber(const std::string& name)
     return 0;
 }
 
-std::size_t Transcript::addressAt(const std::string& bytes, std::size_t at)
+std::size_t Transcript::addressAt(std::string_view bytes, std::size_t at)
 {
     if (bytes.compare(at, 2, "0x") != 0)
         return 0;

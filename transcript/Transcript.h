@@ -4,11 +4,14 @@
 // to it; dsdemos-transcript(5) describes the text.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A place in the transcript text, both counted from 1.
@@ -53,7 +56,9 @@ private:
 };
 
 // One entry of a transcript: a run of output or of standard error, an
-// answer typed, ^D or ^C.
+// answer typed, ^D or ^C.  Its bytes stand in its transcript's store, one
+// text for all the entries: an answer of a few bytes costs those bytes,
+// not a string of its own.
 struct Entry {
     // endOfInput is ^D; interrupt is ^C, pressed after the typed text
     // before it, which it throws away.
@@ -62,9 +67,28 @@ struct Entry {
     // The line end a program writes to a terminal when its input ends
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
-    std::string text;  // the bytes written or typed; empty at ^D and ^C
-    Place place;       // where the entry begins; Transcript::placeOf finds each byte
+    Place place;  // where the entry begins; Transcript::placeOf finds each byte
     AddressMarks address;
+
+    // The bytes written or typed; empty at ^D and ^C.  The view holds
+    // until its transcript next grows, which may move the store.
+    std::string_view text() const
+    {
+        return length == 0 ? std::string_view() : std::string_view(store->data() + offset, length);
+    }
+    // The same entry cut after its first `count` bytes.
+    Entry prefix(std::size_t count) const
+    {
+        Entry cut = *this;
+        cut.length = static_cast<std::uint32_t>(std::min<std::size_t>(length, count));
+        return cut;
+    }
+
+private:
+    friend class Transcript;
+    const std::string* store = nullptr;
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
 };
 
 // How the program ended: an exit status, or the signal that killed it;
@@ -114,6 +138,14 @@ struct Prediction {
 
 class Transcript {
 public:
+    Transcript() = default;
+    // A copy's entries stand in a store of its own.
+    Transcript(const Transcript& other);
+    Transcript& operator=(const Transcript& other);
+    Transcript(Transcript&&) noexcept = default;
+    Transcript& operator=(Transcript&&) noexcept = default;
+    ~Transcript() = default;
+
     class Malformed : public std::runtime_error {
     public:
         Malformed(Place where, const std::string& what) : std::runtime_error(what), place(where) {}
@@ -137,6 +169,18 @@ public:
     void addEndOfInput();
     // Ctrl-C, after the text typed before it (addTyped), which it drops.
     void addInterrupt();
+
+    // An entry of `bytes` added at the end, its text in this store.
+    // Throws std::length_error past 4 GiB of text, more than any
+    // transcript file or recording holds.
+    Entry& append(Entry::Kind kind, std::string_view bytes, Place place = {}, AddressMarks address = {});
+    // More bytes at the end of an entry of this transcript (the last, in
+    // the order it is built).
+    void extend(Entry& entry, std::string_view bytes);
+    // Drops every entry but the last, and the first `written` bytes of
+    // that one (all of it where nothing is left), and frees the store of
+    // what they held.
+    void keepLast(std::size_t written);
     // Marks every address (0x and hex digits) in the output as one.
     void markAddresses();
     static void markAddresses(Entry& entry);
@@ -172,7 +216,7 @@ public:
 
     // The length of the address (0x and lower-case hex digits) at
     // bytes[at], or 0 where none starts.
-    static std::size_t addressAt(const std::string& bytes, std::size_t at);
+    static std::size_t addressAt(std::string_view bytes, std::size_t at);
 
     // A line's worth of output, or of typed text, in the transcript's
     // escapes, as it stands at the start of a transcript line.
@@ -180,7 +224,12 @@ public:
 
 private:
     void add(Entry::Kind kind, const std::string& bytes);
+    // Where `bytes` stand once copied to the end of the store.
+    std::uint32_t stored(std::string_view bytes);
 
-    std::string source;                   // the text parsed, whole
-    std::vector<std::size_t> lineStarts;  // where each of its lines starts
+    // Every entry's text; on the heap, so that a transcript moved keeps
+    // its entries' pointers to it.
+    std::unique_ptr<std::string> store = std::make_unique<std::string>();
+    std::string source;                     // the text parsed, whole
+    std::vector<std::uint32_t> lineStarts;  // where each of its lines starts
 };

@@ -97,7 +97,7 @@ std::string TranscriptWriter::ending(const Ending& ending, const std::vector<Pre
     return rest.text + Transcript::describe(ending) + "\n";
 }
 
-bool TranscriptWriter::typable(const std::string& answer)
+bool TranscriptWriter::typable(std::string_view answer)
 {
     // As the kernel's: a terminal line holds 4095 bytes and its line end.
     const std::size_t lineLimit = 4095;
@@ -142,11 +142,11 @@ void TranscriptWriter::output(const Entry& entry)
     }
     // A line end of the program's own right after ^D must not read as
     // the terminal's: the ^D line ends without one.
-    if (afterEnd && !entry.text.empty() && entry.text[0] == '\n')
+    if (afterEnd && !entry.text().empty() && entry.text()[0] == '\n')
         endLine("\\c");
     afterEnd = false;
-    for (std::size_t i = 0; i < entry.text.size(); ++i) {
-        char c = entry.text[i];
+    for (std::size_t i = 0; i < entry.text().size(); ++i) {
+        char c = entry.text()[i];
         if (c == '\n') {
             endLine("");
             continue;
@@ -165,7 +165,7 @@ void TranscriptWriter::error(const Entry& entry)
 {
     if (open)
         endLine("\\c");
-    for (char c : entry.text) {
+    for (char c : entry.text()) {
         if (!open)
             line = "! ";
         open = true;
@@ -180,10 +180,10 @@ void TranscriptWriter::error(const Entry& entry)
 
 void TranscriptWriter::typed(const Entry& entry)
 {
-    bool enter = !entry.text.empty() && entry.text.back() == '\n';
+    bool enter = !entry.text().empty() && entry.text().back() == '\n';
     line += '`';
-    for (std::size_t i = 0; i + (enter ? 1 : 0) < entry.text.size(); ++i)
-        escapeInto(line, entry.text[i], true, false);
+    for (std::size_t i = 0; i + (enter ? 1 : 0) < entry.text().size(); ++i)
+        escapeInto(line, entry.text()[i], true, false);
     open = true;
     if (enter)
         endLine("");

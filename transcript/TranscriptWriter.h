@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Transcript.h"
 
@@ -34,7 +35,7 @@ public:
     // act on or echo otherwise (a carriage return, Ctrl-D, Escape, Delete),
     // and no longer than a terminal's line.  A session with any other
     // answer is replayed piped only.
-    static bool typable(const std::string& answer);
+    static bool typable(std::string_view answer);
 
     // One byte into `line` in the transcript's escapes; lineStart tells
     // whether it opens an output line, where a mark must be told from it.

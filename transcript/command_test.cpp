@@ -1188,3 +1188,245 @@ TEST(Command, RecordSaysWhyItStoppedAProgramAsCheckDoes)
         EXPECT_EQ("dsdemos-transcript: " + c.arguments.back() + ": " + c.message, recorded.err);
     }
 }
+
+namespace {
+
+// The class of the results tests: a session of sortchain's made an
+// exercise, its set-up the answers that build 1 3 7 9, then two that
+// insert 5 (answers 9 and 10), a listing and the end; each learner's lines
+// stand before its status.
+const std::string insertInOrder = [] {
+    std::string session = contentsOf(PROJECT_SOURCE "/sortchain/transcripts/5-added-between-3-and-7.t");
+    std::string exercise = "[exercise program] sortchain\n[exercise title] Insert in order\n"
+                           "[exercise instructions] Predict the list, and perform each step.\n";
+    for (const char* answer : {"3", "1", "3", "3", "3", "7", "3", "9"})
+        exercise += std::string("[exercise setup] ") + answer + "\n";
+    exercise += "[exercise does] both\n[exercise values] fixed\n[exercise attempts] 2\n";
+    return session.insert(session.find('\n') + 1, exercise);
+}();
+
+const std::string predictedRight =
+    R"([predicted 10 right] [{"title":"list","values":["1","3","5","7","9"],"markers":[{"name":"head","at":0}]}])";
+const std::string predictedWrong =
+    R"([predicted 10 wrong] [{"title":"list","values":["1","3","7","5","9"],"markers":[{"name":"head","at":0}]}])";
+// Step 4 of inserting 5: the new node's next is 7 (item 2).
+const std::string stepFields =
+    R"("marker:head":"0","marker:node":"4","marker:current":"2","marker:previous":"1","link:0":"1","link:2":"3","link:3":"")";
+const std::string performedRight =
+    R"([performed 10 right] {"step":4,"fields":{)" + stepFields + R"(,"link:1":"2","link:4":"2","free":""}})";
+// 3's next turned to the new node first: 7 and 9 are lost.
+const std::string performedMistaken = R"([performed 10 wrong link-overwritten-first] {"step":4,"fields":{)" +
+                                      stepFields + R"(,"link:1":"4","link:4":"","free":""}})";
+
+// The session with these lines right before its status line.
+std::string withLines(const std::vector<std::string>& lines, std::string text = insertInOrder)
+{
+    std::size_t status = text.rfind('\n', text.size() - 2) + 1;
+    std::string added;
+    for (const std::string& line : lines)
+        added += line + "\n";
+    return text.insert(status, added);
+}
+
+std::string replaced(std::string text, const std::string& what, const std::string& with)
+{
+    std::size_t at = text.find(what);
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
+// A folder of handed-in files, afresh.
+std::string handedIn(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::string folder = scratch() + name + "/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& [file, text] : files)
+        std::ofstream(folder + file, std::ios::binary) << text;
+    return folder;
+}
+
+const std::vector<std::pair<std::string, std::string>> threeLearners = {
+    {"ann.t", withLines({predictedRight, performedRight})},
+    {"bob.t", withLines({predictedWrong, predictedRight, performedMistaken})},
+    {"cat.t", withLines({predictedWrong})},
+};
+
+}  // namespace
+
+// Each learner scored as the verdicts judged again say, each question with
+// its right answers, wrong answers and mistakes; the CSV and the page say
+// the same as the text.
+TEST(Results, EachLearnerIsScoredAndTheTableAndPageAgree)
+{
+    std::string folder = handedIn("scored", threeLearners);
+    std::string csv = scratch() + "scored.csv";
+    std::string html = scratch() + "scored.html";
+    Outcome results = transcriptCommand({"results", "--csv", csv, "--html", html, folder});
+    EXPECT_EQ(0, results.status) << results.err;
+    EXPECT_EQ("", results.err);
+    const std::string expected = "Insert in order (sortchain): 3 of 3 files scored\n"
+                                 "\n"
+                                 "learners (questions right of asked; a question is right when its last attempt is):\n"
+                                 "  " +
+                                 folder +
+                                 "ann.t  2/2\n"
+                                 "  " +
+                                 folder +
+                                 "bob.t  1/2\n"
+                                 "  " +
+                                 folder +
+                                 "cat.t  0/1\n"
+                                 "\n"
+                                 "questions:\n"
+                                 "  predicted after answer 10: 2 of 3 right\n"
+                                 "    wrong answers: \"list: 1 3 7 5 9; head=1\" 2\n"
+                                 "  performed answer 10, step 4: 1 of 2 right\n"
+                                 "    wrong answers: \"marker:head=item 0, marker:node=item 4, marker:current=item 2, "
+                                 "marker:previous=item 1, link:0=item 1, link:2=item 3, link:3=null, link:1=item 4, "
+                                 "link:4=null, free=none\" 1\n"
+                                 "    mistakes: link-overwritten-first 1\n";
+    EXPECT_EQ(expected, results.out);
+    EXPECT_EQ("learner,right,asked,score,predicted after answer 10,\"performed answer 10, step 4\",note\r\n" + folder +
+                  "ann.t,2,2,100,1,1,\r\n" + folder + "bob.t,1,2,50,1,0,\r\n" + folder + "cat.t,0,1,0,0,,\r\n",
+              contentsOf(csv));
+    std::string page = contentsOf(html);
+    for (const char* part : {"<h1>Insert in order (sortchain)</h1>", "<p>3 of 3 files scored</p>",
+                             "<h3>predicted after answer 10</h3>\n<p>2 of 3 right</p>",
+                             "<h3>performed answer 10, step 4</h3>\n<p>1 of 2 right</p>",
+                             "<div class=\"label\">list: 1 3 7 5 9; head=1</div>",
+                             "<div class=\"label\">mistake: link-overwritten-first</div>"})
+        EXPECT_NE(std::string::npos, page.find(part)) << part;
+    for (const char* learner :
+         {"ann.t</td><td class=\"n\">2</td><td class=\"n\">2", "bob.t</td><td class=\"n\">1</td><td class=\"n\">2",
+          "cat.t</td><td class=\"n\">0</td><td class=\"n\">1"})
+        EXPECT_NE(std::string::npos, page.find(folder + learner)) << learner;
+    EXPECT_EQ(std::string::npos, page.find("<script"));
+}
+
+// A file that cannot be scored is named with why, apart, and the rest of
+// the class is still scored: exit status 1.
+TEST(Results, AFileThatCannotBeScoredIsNamedWithWhy)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string why;
+    };
+    const std::string session = withLines({predictedRight});
+    const std::vector<Case> cases = {
+        {"a wrong prediction written right", withLines({replaced(predictedWrong, "wrong]", "right]")}),
+         "the prediction after answer 10 is written right; judged again, it is wrong"},
+        {"a mistaken step written right",
+         withLines({replaced(performedMistaken, "wrong link-overwritten-first]", "right]")}),
+         "the step performed at answer 10, step 4 is written right; judged again, it is wrong "
+         "(link-overwritten-first)"},
+        {"a right prediction written wrong", withLines({replaced(predictedRight, "right]", "wrong]")}),
+         "the prediction after answer 10 is written wrong; judged again, it is right"},
+        {"truncated", session.substr(0, session.rfind("[exit 0]")), "truncated: it ends before its status line"},
+        {"cut mid-line", session.substr(0, session.size() / 2), "truncated: it ends before its status line"},
+        {"output edited", replaced(session, "Node 5 added", "Node 5 addded"), "does not replay: "},
+        {"an answer edited", replaced(session, "Enter data: `5", "Enter data: `6"), "does not replay: "},
+        {"another exercise", replaced(session, "title] Insert in order", "title] Insert at the head"),
+         "from another exercise: Insert at the head (sortchain)"},
+        {"not from an exercise", session.substr(0, session.find("[exercise")) + session.substr(session.find("1. Add")),
+         "not from an exercise: it has no exercise lines"},
+        {"more attempts than allowed", withLines({predictedWrong, predictedWrong, predictedRight}),
+         "the prediction after answer 10 has more attempts than the exercise's 2"},
+        {"a question never asked", withLines({replaced(predictedRight, "predicted 10", "predicted 9")}),
+         "the prediction after answer 9 cannot be judged"},
+        {"not a transcript", "$ sortchain\n[exercise program] sortchain\n[predicted 10 right] x\nmore\n[exit 0]\n",
+         "not a transcript"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string folder = handedIn("apart", {{"ann.t", session}, {"zed.t", c.text}});
+        std::string csv = scratch() + "apart.csv";
+        Outcome results = transcriptCommand({"results", "--csv", csv, folder});
+        EXPECT_EQ(1, results.status) << results.err;
+        EXPECT_EQ(0u, results.out.find("Insert in order (sortchain): 1 of 2 files scored\n")) << results.out;
+        EXPECT_NE(std::string::npos, results.out.find("  " + folder + "ann.t  1/1\n")) << results.out;
+        std::size_t named = results.out.find("\nnot scored:\n  " + folder + "zed.t: ");
+        ASSERT_NE(std::string::npos, named) << results.out;
+        EXPECT_NE(std::string::npos, results.out.find(c.why, named)) << results.out;
+        std::size_t row = contentsOf(csv).find("\r\n" + folder + "zed.t,,,,,");
+        EXPECT_NE(std::string::npos, contentsOf(csv).find("not scored: ", row)) << contentsOf(csv);
+    }
+}
+
+// 2 when nothing given could be read, or nothing was given.
+TEST(Results, NothingReadIsTwo)
+{
+    std::string empty = handedIn("empty", {{"notes.txt", "no transcript here\n"}});
+    const std::vector<std::vector<std::string>> calls = {
+        {"results", scratch() + "no-such.t"},
+        {"results", empty},
+        {"results"},
+    };
+    for (const std::vector<std::string>& call : calls) {
+        SCOPED_TRACE(::testing::PrintToString(call));
+        Outcome results = transcriptCommand(call);
+        EXPECT_EQ(2, results.status) << results.out << results.err;
+    }
+    Outcome mixed = transcriptCommand({"results", empty, handedIn("one", {threeLearners[0]})});
+    EXPECT_EQ(1, mixed.status) << mixed.out << mixed.err;
+    EXPECT_NE(std::string::npos, mixed.out.find(empty + ": no transcript (.t) in " + empty)) << mixed.out;
+}
+
+// --csv and --html are looked at before any file is replayed: neither may
+// take a file handed in (an option's value forgotten takes the next
+// operand), nor both one file.
+TEST(Results, TheReportsFilesAreRefusedBeforeAnythingRuns)
+{
+    std::string folder = handedIn("refused", {threeLearners[0], threeLearners[1]});
+    std::string ann = folder + "ann.t";
+    std::string notes = folder + "class.txt";
+    std::ofstream(notes) << threeLearners[2].second;
+    std::string report = scratch() + "report";
+    struct Refusal {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Refusal> refusals = {
+        {{"results", "--csv", ann, folder + "bob.t"}, "--csv takes the report's file; " + ann + " is a transcript"},
+        {{"results", "--html", notes, notes}, "--html takes the report's file; " + notes + " is a transcript given"},
+        {{"results", "--csv", report, "--html", report, ann}, "--csv and --html name the same file, " + report},
+        {{"results", "--html", folder, ann}, "--html takes the report's file; " + folder + " is a folder"},
+        {{"results", "--csv", scratch() + "no/such/folder/grades.csv", ann},
+         "cannot write " + scratch() + "no/such/folder/grades.csv.new: No such file or directory"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(::testing::PrintToString(refusal.arguments));
+        Outcome refused = transcriptCommand(refusal.arguments);
+        EXPECT_EQ(2, refused.status);
+        EXPECT_EQ("", refused.out);
+        EXPECT_EQ("dsdemos-transcript: " + refusal.message + "\n", refused.err);
+        EXPECT_EQ(threeLearners[0].second, contentsOf(ann));
+        EXPECT_EQ(threeLearners[2].second, contentsOf(notes));
+        EXPECT_FALSE(std::filesystem::exists(report));
+    }
+}
+
+// A file's name reaches a spreadsheet as text, never as a formula, and the
+// page as text, never as markup; the terminal sees no control byte.
+TEST(Results, ANameIsNeverAFormulaMarkupOrAControl)
+{
+    const std::string session = withLines({predictedRight});
+    std::string folder = handedIn("names", {{"=HYPERLINK(1).t", session}, {"-2+3.t", session}, {"@x.t", session}});
+    std::ofstream(folder + "<b>\x1b[31m.t") << session;
+    PipeChild::Setup setup;
+    // Run from the folder, so that each file's name starts its cell.
+    setup.arguments = {"-C",         folder, command,           "results", "--csv", "grades.csv",   "--html",
+                       "class.html", "--",   "=HYPERLINK(1).t", "-2+3.t",  "@x.t",  "<b>\x1b[31m.t"};
+    PipeChild child("/usr/bin/env", setup);
+    Outcome results = child.finish(std::chrono::seconds(30));
+    EXPECT_EQ(0, results.status) << results.out << results.err;
+    std::string csv = contentsOf(folder + "grades.csv");
+    for (const char* row :
+         {"\r\n'=HYPERLINK(1).t,1,1,100,1,\r\n", "\r\n'-2+3.t,1,1,100,1,\r\n", "\r\n'@x.t,1,1,100,1,\r\n"})
+        EXPECT_NE(std::string::npos, csv.find(row)) << row << "\n" << csv;
+    std::string page = contentsOf(folder + "class.html");
+    EXPECT_NE(std::string::npos, page.find("<td>&lt;b&gt;\x1b[31m.t</td>"));
+    EXPECT_EQ(std::string::npos, page.find("<b>"));
+    EXPECT_NE(std::string::npos, results.out.find("  <b>\\x1b[31m.t    1/1\n")) << results.out;
+    EXPECT_EQ(std::string::npos, results.out.find('\x1b'));
+}

@@ -1,8 +1,9 @@
 // dsdemos-transcript: records a session of a program at a terminal as a
-// transcript, checks programs against transcripts, and records
-// transcripts again from their own answers.
+// transcript, checks programs against transcripts, records transcripts
+// again from their own answers, and scores a class's handed-in exercises.
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -21,10 +22,14 @@
 #include <unistd.h>
 
 #include "Batch.h"
+#include "ClassResults.h"
 #include "PipeChild.h"
 #include "ProgramLookup.h"
 #include "Recorder.h"
 #include "Replay.h"
+#include "ResultsCsv.h"
+#include "ResultsFile.h"
+#include "ResultsHtml.h"
 #include "Transcript.h"
 #include "TranscriptFiles.h"
 #include "Verdicts.h"
@@ -59,6 +64,15 @@ const Command commands[] = {
      "Records each transcript again from its own answers, against PROGRAM or the\n"
      "suite's program its \"$ PROGRAM\" line names, shows the difference, and writes\n"
      "it back; a [piped] transcript is recorded piped.\n"},
+    {"results", "results [--timeout SECONDS] [--max-output SIZE] [-j N] [--csv FILE] [--html FILE] FILE|FOLDER...",
+     "Scores a class's handed-in exercises (each file, or every .t in a folder and\n"
+     "below): replays each session through its program's pictured build, judges\n"
+     "every prediction and performed step again, and prints each learner's score\n"
+     "and each question's right and wrong answers.  A file whose written verdicts\n"
+     "differ, whose session does not replay, or from another exercise, is named\n"
+     "with why and not scored.  --csv FILE writes a gradebook's table, --html FILE\n"
+     "a page with a chart a question.\n"
+     "Exit status 0 all scored, 1 some not, 2 none could be read.\n"},
     {"help", "help [COMMAND]", ""},
 };
 
@@ -99,6 +113,8 @@ struct Options {
     Replay::Limits limits;  // Replay's defaults unless given
     unsigned jobs = 0;
     std::string junit;
+    std::string csv;
+    std::string html;
     bool tap = false;
     bool piped = false;
     std::string program;
@@ -146,7 +162,16 @@ bool parseJobs(const std::string& text, unsigned& jobs)
 }
 
 // The long options; those with no short form have a value past any char.
-enum LongOnly { timeoutOption = 256, junitOption, tapOption, pipedOption, programOption, maxOutputOption };
+enum LongOnly {
+    timeoutOption = 256,
+    junitOption,
+    tapOption,
+    pipedOption,
+    programOption,
+    maxOutputOption,
+    csvOption,
+    htmlOption
+};
 
 // The options a command takes: getopt_long's table, and its short ones.
 std::vector<option> optionsOf(const std::string& command, std::string& shortOptions)
@@ -158,11 +183,17 @@ std::vector<option> optionsOf(const std::string& command, std::string& shortOpti
     shortOptions = ":h";
     if (command == "record")
         table.push_back({"piped", no_argument, nullptr, pipedOption});
-    if (command == "check") {
+    if (command == "check" || command == "results") {
         table.push_back({"jobs", required_argument, nullptr, 'j'});
+        shortOptions += "j:";
+    }
+    if (command == "check") {
         table.push_back({"junit", required_argument, nullptr, junitOption});
         table.push_back({"tap", no_argument, nullptr, tapOption});
-        shortOptions += "j:";
+    }
+    if (command == "results") {
+        table.push_back({"csv", required_argument, nullptr, csvOption});
+        table.push_back({"html", required_argument, nullptr, htmlOption});
     }
     if (command == "update")
         table.push_back({"program", required_argument, nullptr, programOption});
@@ -172,15 +203,20 @@ std::vector<option> optionsOf(const std::string& command, std::string& shortOpti
 
 // What an option that takes a value wants, for when its value is missing
 // or bad.
-std::string valueWanted(int option)
+std::string valueWanted(int option, const std::string& command)
 {
     switch (option) {
     case timeoutOption:
         return "--timeout takes a number of seconds from 0.001 to 3600";
     case 'j':
-        return "-j (--jobs) takes a number of pairs at a time from 1 to " + std::to_string(mostJobs);
+        return std::string("-j (--jobs) takes a number of ") + (command == "results" ? "files" : "pairs") +
+               " at a time from 1 to " + std::to_string(mostJobs);
     case junitOption:
         return "--junit takes a file to write";
+    case csvOption:
+        return "--csv takes a file to write";
+    case htmlOption:
+        return "--html takes a file to write";
     case maxOutputOption:
         return "--max-output takes a number of bytes, with K, M or G for KiB, MiB or GiB, up to 1G";
     default:
@@ -189,7 +225,7 @@ std::string valueWanted(int option)
 }
 
 // Stores the option; false with `why` when its value is bad.
-bool takeOption(int option, const char* value, Options& options, std::string& why)
+bool takeOption(const std::string& command, int option, const char* value, Options& options, std::string& why)
 {
     switch (option) {
     case 'h':
@@ -216,13 +252,19 @@ bool takeOption(int option, const char* value, Options& options, std::string& wh
     case junitOption:
         options.junit = value;
         return true;
+    case csvOption:
+        options.csv = value;
+        return true;
+    case htmlOption:
+        options.html = value;
+        return true;
     case programOption:
         options.program = value;
         return true;
     default:
         break;
     }
-    why = valueWanted(option);
+    why = valueWanted(option, command);
     return false;
 }
 
@@ -252,10 +294,10 @@ bool parseOptions(const std::string& command, int argc, char** argv, Options& op
             return false;
         }
         if (found == ':') {
-            why = valueWanted(optopt);
+            why = valueWanted(optopt, command);
             return false;
         }
-        if (!takeOption(found, optarg, options, why))
+        if (!takeOption(command, found, optarg, options, why))
             return false;
     }
     options.operands.assign(argv + optind, argv + argc);
@@ -359,15 +401,15 @@ void showSummary(const Verdicts& verdicts, const Batch& batch)
         std::cout << transcript << ": names none of the programs given\n";
 }
 
-// Whether the report can go to `path`, before any pair runs: it is
-// neither a transcript nor a program (an option's value forgotten takes
-// the next operand), and a file can be made beside it.
-bool reportWritable(const std::string& path, std::string& why)
+// Whether the report that `option` names can go to `path`, before any
+// pair runs: it is neither a transcript nor a program (an option's value
+// forgotten takes the next operand), and a file can be made beside it.
+bool reportWritable(const std::string& option, const std::string& path, std::string& why)
 {
     struct stat file {};
     bool there = ::stat(path.c_str(), &file) == 0;
     if (there && (S_ISDIR(file.st_mode) || endsWith(path, ".t") || ProgramLookup::runnable(path))) {
-        why = "--junit takes the report's file; " + path + " is " +
+        why = option + " takes the report's file; " + path + " is " +
               (S_ISDIR(file.st_mode)  ? "a folder"
                : endsWith(path, ".t") ? "a transcript"
                                       : "a program");
@@ -384,13 +426,17 @@ bool reportWritable(const std::string& path, std::string& why)
     return true;
 }
 
+unsigned jobsOf(const Options& options)
+{
+    return options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+}
+
 int check(const Options& options)
 {
     std::string why;
-    if (!options.junit.empty() && !reportWritable(options.junit, why))
+    if (!options.junit.empty() && !reportWritable("--junit", options.junit, why))
         return fail(why, 2);
-    unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    Batch batch(options.limits, jobs);
+    Batch batch(options.limits, jobsOf(options));
     TranscriptFiles files;
     sortOperands(options.operands, batch, files);
     // Nothing can run: the first reason, and TAP's bail-out for a reader
@@ -425,6 +471,80 @@ int check(const Options& options)
     }
     std::cout.flush();
     return std::cout ? verdicts.status() : fail("cannot write the report", 2);
+}
+
+// Whether two paths name one file.
+bool sameFile(const std::string& one, const std::string& other)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::stat(one.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// Whether results' reports can go where their options say, before any
+// file is replayed: neither onto a file handed in, nor both onto one.
+bool resultsWritable(const Options& options, const std::vector<std::string>& files, std::string& why)
+{
+    const std::pair<const char*, const std::string*> reports[] = {{"--csv", &options.csv}, {"--html", &options.html}};
+    for (const auto& [option, path] : reports) {
+        if (path->empty())
+            continue;
+        if (!reportWritable(option, *path, why))
+            return false;
+        for (const std::string& file : files)
+            if (sameFile(*path, file)) {
+                why = std::string(option) + " takes the report's file; " + *path + " is a transcript given";
+                return false;
+            }
+    }
+    if (!options.csv.empty() && (options.csv == options.html || sameFile(options.csv, options.html))) {
+        why = "--csv and --html name the same file, " + options.csv;
+        return false;
+    }
+    return true;
+}
+
+int results(const Options& options)
+{
+    if (options.operands.empty())
+        return fail(std::string("no transcript given\n") + helpOf(*commandNamed("results")), 2);
+    TranscriptFiles found;
+    std::vector<ResultsFile> judged;
+    std::string why;
+    for (const std::string& operand : options.operands)
+        if (!found.add(operand, why)) {
+            ResultsFile unusable;
+            unusable.path = operand;
+            unusable.standing = ResultsFile::Standing::unread;
+            unusable.why = why;
+            judged.push_back(unusable);
+        }
+    const std::vector<std::string>& files = found.found();
+    if (!resultsWritable(options, files, why))
+        return fail(why, 2);
+    ProgramLookup lookup;
+    std::vector<ResultsFile> all(files.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            all[i] = ResultsFile::judge(files[i], lookup, options.limits);
+            endOrphans();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < jobsOf(options) && j < files.size(); ++j)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    all.insert(all.end(), judged.begin(), judged.end());
+    ClassResults results(all);
+    std::cout << results.text() << std::flush;
+    if (!options.csv.empty() && !writeTextFile(options.csv, resultsCsv(results), why))
+        return fail(why, 2);
+    if (!options.html.empty() && !writeTextFile(options.html, resultsHtml(results), why))
+        return fail(why, 2);
+    return std::cout ? results.status() : fail("cannot write the report", 2);
 }
 
 // One transcript recorded again from its own answers: 0 when it is the
@@ -536,7 +656,10 @@ int main(int argc, char** argv)
         files.rlim_cur = files.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
-    int status = command == "record" ? record(options) : command == "check" ? check(options) : update(options);
+    int status = command == "record"    ? record(options)
+                 : command == "check"   ? check(options)
+                 : command == "results" ? results(options)
+                                        : update(options);
     endLeftovers();
     return status;
 }

@@ -140,6 +140,7 @@ export class Controller extends EventTarget {
     this.replayDone = false;
     this.enterAt = null;
     this.frameDue = false;
+    this.terminalDue = false;
     this.refreshedAt = 0;
     this.atLineStart = true;
     // What the terminal is yet to show, in one buffer: a piece apart for
@@ -157,7 +158,8 @@ export class Controller extends EventTarget {
     this.unread = [];
     this.unreadFrom = 0;
     this.readStarted = false;
-    // The texts of the newest answers, answer n's at n - 1 - answersDropped.
+    // The texts of the newest answers as sent, answer n's at n - 1 -
+    // answersDropped: a line's feed is cut off only when one is asked for.
     this.answerTexts = [];
     this.answersDropped = 0;
     this.interrupted = false;
@@ -178,7 +180,7 @@ export class Controller extends EventTarget {
         this.session.typed(bytes, kind, text, ahead);
         this.answers++;
         this.unread.push(bytes.length);
-        this.answerTexts.push(text.endsWith("\n") ? text.slice(0, -1) : text);
+        this.answerTexts.push(text);
         if (this.answerTexts.length > keptAnswers * 2) {
           this.answerTexts = this.answerTexts.slice(-keptAnswers);
           this.answersDropped = this.answers - keptAnswers;
@@ -202,7 +204,8 @@ export class Controller extends EventTarget {
 
   // What answer number (from 1) was, or undefined where it was let go.
   answerText(number) {
-    return this.answerTexts[number - 1 - this.answersDropped];
+    const text = this.answerTexts[number - 1 - this.answersDropped];
+    return text?.endsWith("\n") ? text.slice(0, -1) : text;
   }
 
   tell(kind, detail) {
@@ -365,6 +368,20 @@ export class Controller extends EventTarget {
     else this.flushTerminal();
   }
 
+  // The program's output, as it runs an answer, goes to the terminal at
+  // the next frame (the emulator draws no sooner), and at its wait or end:
+  // a long answer's output in one write, of which the emulator parses only
+  // what its scrollback keeps.
+  outputToTerminal() {
+    if (this.typedAhead()) return this.refreshSoon();
+    if (this.terminalDue) return;
+    this.terminalDue = true;
+    this.frame(() => {
+      this.terminalDue = false;
+      if (!this.discarded) this.flushTerminal();
+    });
+  }
+
   // A link's answers still to type, or keys typed and not yet read.
   typedAhead() {
     return !this.replay.done || this.discipline.hasInput();
@@ -383,7 +400,7 @@ export class Controller extends EventTarget {
     this.session.wrote(stream, bytes);
     if (this.discarded) return;
     this.putBytes(bytes);
-    this.toTerminal();
+    this.outputToTerminal();
     this.atLineStart = bytes.length > 0 ? bytes[bytes.length - 1] === 0x0a : this.atLineStart;
   }
 

@@ -156,10 +156,7 @@ export class LineDiscipline {
     // Where the next control key stands, found once for each.
     let next = -1;
     while (at < data.length && this.room() > 0) {
-      if (next < at) {
-        control.lastIndex = at;
-        next = control.exec(data)?.index ?? data.length;
-      }
+      if (next < at) next = nextControl(data, at);
       if (next > at) {
         const end = Math.min(next, at + this.room());
         shown += this.add(data.slice(at, end));
@@ -195,9 +192,10 @@ export class LineDiscipline {
   // The typed callback has the line as the screen shows it.
   sendLine(end, kind) {
     const text = this.line + end;
+    const ascii = this.lineBytes === this.line.length;
     this.line = "";
     this.lineBytes = 0;
-    this.send(encoder.encode(text), kind, text.replace(unshown, shownAs));
+    this.send(ascii ? asciiBytes(text) : encoder.encode(text), kind, text.replace(unshown, shownAs));
   }
 
   // Text joins the line as far as there is room; control keys show as ^X.
@@ -248,13 +246,29 @@ function lastCharacter(text) {
   return [...text.slice(-2)].pop();
 }
 
-const control = /[\x00-\x1f\x7f-\x9f]/g;
+// Where the first control key from at stands, or the end: a scan, as a
+// pattern's match made an object for each line of a paste.
+function nextControl(data, at) {
+  for (; at < data.length; at++) {
+    const code = data.charCodeAt(at);
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return at;
+  }
+  return at;
+}
 
 // The control keys a line can hold, which the screen shows as ^X or <U+XXXX>.
 const unshown = /[\x00-\x08\x0b-\x1f\x80-\x9f]/g;
 
 // The C1 controls (U+0080-U+009F), which a terminal would act on.
 export const c1Controls = /[\x80-\x9f]/g;
+
+// A line of a paste is a few bytes: copied here, not encoded, as the
+// encoder's call was most of what sending it cost.
+function asciiBytes(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+  return bytes;
+}
 
 function byteLength(text) {
   return /^[\x00-\x7f]*$/.test(text) ? text.length : encoder.encode(text).length;

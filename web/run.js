@@ -130,12 +130,16 @@ export async function run(name, { input, output, picture, wants, ended }) {
   // good share of the answer's cost.
   let questions = 0;
   const due = (ms = sliceMs) => ++questions % clockEvery === 0 && performance.now() - sliceStart > ms;
+  // Set where take found the page's turn come: the read that follows
+  // gives it, as its own question would come at the wrong count.
+  let turnDue = false;
   const giveTurn = async () => {
+    turnDue = false;
     await yieldToPage();
     sliceStart = performance.now();
   };
   const read = async (size) => {
-    if (due()) await giveTurn();
+    if (turnDue || due()) await giveTurn();
     const asked = performance.now();
     const bytes = await input.read(size);
     // A read that waited this long gave the page its turn.
@@ -144,7 +148,11 @@ export async function run(name, { input, output, picture, wants, ended }) {
   };
   // What a read would get at once (answers typed ahead), or null: the
   // read waits, or the page's turn has come.
-  const take = (size) => (!over && !due() && input.take ? input.take(size) : null);
+  const take = (size) => {
+    if (over || !input.take) return null;
+    turnDue = due();
+    return turnDue ? null : input.take(size);
+  };
   const main = { running: true };
   const factory = await factoryOf(name);
   const instance = await factory({

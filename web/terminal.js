@@ -43,6 +43,7 @@ export class Terminal {
     this.xterm.onData(keys);
     answerNothing(this.xterm.parser);
     this.decoder = new TextDecoder();
+    this.plain = true;
     this.unparsed = 0;
     this.changes = 0;
     this.changed();
@@ -55,17 +56,38 @@ export class Terminal {
   // What a program writes is UTF-8, cut anywhere; a C1 control in it
   // shows as the line discipline echoes one, and does nothing.
   write(bytes) {
-    const text = this.decoder.decode(bytes, { stream: true });
+    const text = this.decoder.decode(bytes, { stream: true }).replace(c1Controls, shownAs);
     this.unparsed++;
     this.changed();
-    this.xterm.write(text.replace(c1Controls, shownAs), () => {
+    this.xterm.write(this.seenPart(text), () => {
       this.unparsed--;
       this.changed();
     });
   }
 
+  // Of a long batch (a paste's output), the lines that would scroll out of
+  // the scrollback before it ends are dropped unparsed: parsing them was
+  // most of the emulator's work, and the screen and scrollback come out
+  // the same.  Only while nothing written since the reset could change
+  // the emulator's state but for its text and cursor (plain text, line
+  // ends, tabs, backspaces): the batch is cut at a line feed followed by
+  // more line feeds than the rows kept, so every row kept, and the cursor,
+  // is the batch's own after that line feed either way.
+  seenPart(text) {
+    if (this.plain) this.plain = !stateful.test(text);
+    const kept = this.xterm.options.scrollback + this.xterm.rows + 1;
+    if (!this.plain || text.length <= kept) return text;
+    let cut = text.length;
+    for (let lineFeeds = 0; lineFeeds < kept; lineFeeds++) {
+      cut = text.lastIndexOf("\n", cut - 1);
+      if (cut <= 0) return text;
+    }
+    return text.slice(cut);
+  }
+
   // A fresh screen, as wide as the program's widest line.
   reset(columns = widestColumns) {
+    this.plain = true;
     this.decoder = new TextDecoder();
     this.wanted = columns;
     this.xterm.reset();
@@ -142,6 +164,10 @@ export class Terminal {
     this.pane.dataset.columns = columns;
   }
 }
+
+// What changes the emulator's state beyond its text and cursor: an escape
+// and the other controls (C1 ones are shown as text by then).
+const stateful = /[\x00-\x07\x0b\x0c\x0e-\x1f\x7f]/;
 
 // The emulator answers a program's queries as if the answer were typed,
 // and once output turns them on, reports the mouse, the focus and where a

@@ -8,6 +8,8 @@ import { thousands } from "./timeline.js";
 
 // The session's text on the page: its newest screenLimit characters or
 // so, in text nodes of bounded size, and a note of what it let go.
+const nodeSize = 65536;
+
 export class ShownText {
   constructor(element, note) {
     this.element = element;
@@ -19,13 +21,31 @@ export class ShownText {
     note.hidden = true;
   }
 
+  // A text is laid into nodes of at most nodeSize characters, and the
+  // oldest nodes go whole: a paste's text added in one node went whole at
+  // the next add, and with it all but the newest characters.  Of a text
+  // longer than what is kept, only its end is laid out.
   add(text, droppedBefore) {
-    if (text) {
-      const last = this.element.lastChild;
-      if (last && last.length < 65536) last.appendData(text);
-      else this.element.append(document.createTextNode(text));
-      this.kept += text.length;
+    if (text.length > screenLimit) {
+      let from = text.length - screenLimit;
+      if (isHighSurrogate(text.charCodeAt(from - 1))) from++;
+      this.dropped += this.kept + from;
+      this.kept = 0;
+      this.element.replaceChildren();
+      text = text.slice(from);
     }
+    for (let at = 0; at < text.length; ) {
+      const last = this.element.lastChild;
+      const room = last && last.length < nodeSize ? nodeSize - last.length : 0;
+      let end = at + (room || nodeSize);
+      // A node that goes takes no half of a character with it.
+      if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end++;
+      const piece = text.slice(at, end);
+      if (room) last.appendData(piece);
+      else this.element.append(document.createTextNode(piece));
+      at += piece.length;
+    }
+    this.kept += text.length;
     while (this.kept > screenLimit && this.element.childNodes.length > 1) {
       const first = this.element.firstChild;
       this.kept -= first.length;
@@ -42,6 +62,8 @@ export class ShownText {
   }
 }
 
+const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
+
 // A screen reader hears the session from a log of its own: the terminal's
 // screen reader mode takes no text from an emoji panel.  Each entry is
 // the screen's text since the last wait, its last lines when it is long.
@@ -56,8 +78,10 @@ export class Spoken {
     log.replaceChildren();
   }
 
+  // Only the end of a paste's text is joined: the whole of it, copied
+  // to be cut again, was a refresh's work.
   add(text) {
-    this.unspoken = (this.unspoken + text).slice(-unspokenLimit);
+    this.unspoken = (this.unspoken + text.slice(-unspokenLimit)).slice(-unspokenLimit);
   }
 
   // What the screen gained since the program last waited, to the log.

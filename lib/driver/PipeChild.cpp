@@ -5,6 +5,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -29,6 +30,7 @@ PipeChild::PipeChild(const std::string& program, Streams streams) : PipeChild(pr
 
 PipeChild::PipeChild(const std::string& program, const Setup& setup) : Child(setup.outputCap)
 {
+    result.out.reserve(setup.outputExpected);
     int toChild[2] = {-1, -1};
     int fromChild[2] = {-1, -1};
     int errFromChild[2] = {-1, -1};
@@ -107,15 +109,19 @@ bool PipeChild::moveBytes(Clock::time_point deadline)
 bool PipeChild::writePending()
 {
     bool moved = false;
-    if (in >= 0 && !pending.empty()) {
-        ssize_t put = ::write(in, pending.data(), pending.size());
+    if (in >= 0 && !allSent()) {
+        ssize_t put = ::write(in, pending.data() + sent, pending.size() - sent);
         if (put > 0)
-            pending.erase(0, static_cast<std::size_t>(put));
+            sent += static_cast<std::size_t>(put);
         else if (put < 0 && errno == EPIPE)
-            pending.clear();  // the program stopped reading
-        moved = put > 0 || pending.empty();
+            sent = pending.size();  // the program stopped reading
+        moved = put > 0 || allSent();
+        if (allSent()) {
+            pending = std::string();  // freed: it may be a whole session's input
+            sent = 0;
+        }
     }
-    if (in >= 0 && pending.empty() && closeWhenSent) {
+    if (in >= 0 && allSent() && closeWhenSent) {
         closeInput();
         moved = true;
     }
@@ -129,7 +135,7 @@ bool PipeChild::awaitPipes(Clock::time_point deadline)
     for (int fd : {out, err})
         if (fd >= 0)
             fds[count++] = {fd, POLLIN, 0};
-    if (in >= 0 && !pending.empty())
+    if (in >= 0 && !allSent())
         fds[count++] = {in, POLLOUT, 0};
     // Collecting, the program's end is one more thing to wake for: a child
     // of its own may hold the pipes open after it.
@@ -168,10 +174,13 @@ void PipeChild::drainPipes()
         drain(err, result.err);
 }
 
-void PipeChild::send(const std::string& bytes)
+void PipeChild::send(std::string bytes)
 {
-    pending += bytes;
-    pump(Clock::now() + runLimit, [&] { return pending.empty() || in < 0; });
+    if (pending.empty())
+        pending = std::move(bytes);
+    else
+        pending += bytes;
+    pump(Clock::now() + runLimit, [&] { return allSent() || in < 0; });
 }
 
 const std::string& PipeChild::waitForOutput(std::size_t count, std::chrono::milliseconds limit)
@@ -226,7 +235,7 @@ PipeChild::State PipeChild::waitForInput(std::chrono::milliseconds limit)
     int seen = 0;
     while (!result.flooded && !ended() && Clock::now() < deadline) {
         int unread = 0;
-        bool emptied = pending.empty() && (in < 0 || (::ioctl(in, FIONREAD, &unread) == 0 && unread == 0));
+        bool emptied = allSent() && (in < 0 || (::ioctl(in, FIONREAD, &unread) == 0 && unread == 0));
         seen = emptied && readsStandardInput(pid) ? seen + 1 : 0;
         if (seen == 2)
             break;
@@ -249,19 +258,22 @@ void PipeChild::interrupt()
 Outcome PipeChild::end()
 {
     ::kill(pid, SIGKILL);
-    return collect(runLimit);
+    collect(runLimit);
+    return std::move(result);
 }
 
 Outcome PipeChild::finish(std::chrono::milliseconds limit)
 {
     closeWhenSent = true;
-    return collect(limit);
+    collect(limit);
+    return std::move(result);
 }
 
 Outcome PipeChild::finishWhileWriting(std::chrono::milliseconds limit)
 {
     closeWhenSent = true;
-    return collect(limit, true);
+    collect(limit, true);
+    return std::move(result);
 }
 
 PipeChild::State PipeChild::awaitEnd(std::chrono::milliseconds limit)
@@ -270,7 +282,7 @@ PipeChild::State PipeChild::awaitEnd(std::chrono::milliseconds limit)
     return result.flooded ? State::flooded : result.timedOut ? State::timedOut : State::ended;
 }
 
-Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
+void PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
 {
     auto deadline = Clock::now() + limit;
     collecting = true;
@@ -297,7 +309,6 @@ Outcome PipeChild::collect(std::chrono::milliseconds limit, bool whileWriting)
         err = -1;
     }
     reap(deadline);
-    return result;
 }
 
 Outcome run(const std::string& program, const std::string& input, PipeChild::Streams streams)

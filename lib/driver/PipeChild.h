@@ -40,6 +40,7 @@ public:
         bool outputUnread = false;           // standard output a pipe whose reader is gone before the program starts
         bool sigpipeIgnored = false;         // a write to a gone reader fails with EPIPE
         std::size_t outputCap = 0;           // more output than this ends the program; 0: no cap
+        std::size_t outputExpected = 0;      // room made for this much output at once, not grown to
         std::vector<std::string> arguments;  // after the program's own name, none through a shell
     };
 
@@ -48,8 +49,9 @@ public:
     PipeChild(const std::string& program, const Setup& setup);
     ~PipeChild() override;
 
-    // Queues bytes for standard input and writes what the pipe takes.
-    void send(const std::string& bytes);
+    // Queues bytes for standard input and writes what the pipe takes;
+    // bytes handed over whole are kept, not copied.
+    void send(std::string bytes);
 
     // Waits until standard output holds at least `count` bytes, or it
     // closes, or the deadline passes; returns all output so far.
@@ -63,7 +65,9 @@ public:
     void stopReading();
 
     // Sends what is still queued, closes standard input, collects the rest
-    // of the output and the exit status.
+    // of the output and the exit status.  The outcome is moved out, not
+    // copied: outcome() is empty after it, as after finishWhileWriting
+    // and end.
     Outcome finish(std::chrono::milliseconds limit);
 
     // The same for a program that may write for long: the limit counts
@@ -98,7 +102,8 @@ private:
     // Reads what both pipes hold now, without waiting.
     void drainPipes();
     void closeInput();
-    Outcome collect(std::chrono::milliseconds limit, bool whileWriting = false);
+    void collect(std::chrono::milliseconds limit, bool whileWriting = false);
+    bool allSent() const { return sent == pending.size(); }
     void reap(Clock::time_point deadline);
 
     int exitNotice = -1;  // readable once the program has ended
@@ -107,6 +112,7 @@ private:
     int out = -1;
     int err = -1;
     std::string pending;
+    std::size_t sent = 0;  // of pending: dropped only once all is written
     bool closeWhenSent = false;
     Outcome result;
 };

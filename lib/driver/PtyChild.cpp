@@ -201,7 +201,7 @@ PtyChild::State PtyChild::waitForInput(std::chrono::milliseconds limit)
     }
 }
 
-void PtyChild::send(const std::string& keys)
+void PtyChild::send(std::string_view keys)
 {
     blocksWhenTyped = blocks();
     std::size_t sent = 0;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "Child.h"
 
@@ -38,7 +39,7 @@ public:
     State waitForInput(std::chrono::milliseconds limit);
 
     // Keys as typed: a line feed is Enter, "\x04" is Ctrl-D.
-    void send(const std::string& keys);
+    void send(std::string_view keys);
 
     // Waits for the program to end by itself and reads the rest of the
     // screen; status() then gives the exit status, or 128 + the signal.

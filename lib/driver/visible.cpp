@@ -4,7 +4,7 @@
 
 #include "hexEscape.h"
 
-std::string visible(const std::string& bytes, std::size_t from, std::size_t to)
+std::string visible(std::string_view bytes, std::size_t from, std::size_t to)
 {
     std::string shown = from > 0 ? "..." : "";
     shown += '"';

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The bytes from..to; "..." marks bytes left out on either side.
-std::string visible(const std::string& bytes, std::size_t from, std::size_t to);
+std::string visible(std::string_view bytes, std::size_t from, std::size_t to);

@@ -18,7 +18,8 @@
 // still compile.  From that line to the end of main, the picture is shown each
 // time the console is about to wait for input and once when the program
 // ends.  In a native program the line compiles to nothing: only the web
-// build, and the tests of the pictures, build the rest.
+// build, and each program's pictured build (which dsdemos-transcript's
+// results and the tests of the pictures run), build the rest.
 #pragma once
 
 #include "pictureStep.h"

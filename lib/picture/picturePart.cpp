@@ -413,6 +413,17 @@ std::vector<int> notedPlaces(const Part& part)
     return {};
 }
 
+WaitPlaces waitPlaces(const Part& part)
+{
+    WaitPlaces places{notedPlaces(part), stepsPassedSinceTaken(), 0};
+    for (int& place : places.at)
+        if (place >= 0)
+            place += places.passed;
+    for (int place : places.at)
+        places.reach = std::max(places.reach, place + Part::window);
+    return places;
+}
+
 namespace {
 
 // The mark's text, each {name} replaced by what a part says of it or, for

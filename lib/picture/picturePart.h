@@ -140,6 +140,18 @@ int windowAround(const std::vector<int>& at, int total);
 void notePlaces(const Part& part, const std::vector<int>& at);
 std::vector<int> notedPlaces(const Part& part);
 
+// The places a wait's window stands around: those noted, moved on past
+// the steps passed since the last step taken (a walk's step moves its
+// locals one node on, so the window stands as many nodes further, where
+// the answer most likely changed the chain: the end of a long walk), and
+// how far a walk must go to reach them.
+struct WaitPlaces {
+    std::vector<int> at;
+    int passed = 0;
+    int reach = 0;
+};
+WaitPlaces waitPlaces(const Part& part);
+
 // A singly linked chain from its first node, as the list programs link
 // theirs: each node's data, an arrow to the next, null after the last.
 // With last given, a ring: the walk ends there, and its link is drawn
@@ -426,55 +438,54 @@ int addWindow(Part& part, const Node* first, const Node* last, int start, const 
     return -1;
 }
 
+// A chain that keeps no count: its length from what the picture before
+// in the same run carried, where the walk stopped short of the end, and
+// what this walk carries on to the next.  Returns the length.
+template <typename Node>
+int carryCount(ChainWalk<Node>& walk, const Node* last, int total)
+{
+    using Carried = CarriedCount<Node>;
+    if (!walk.whole) {
+        total = walk.carriedAt + Carried::fromNode;
+        if (walk.lastAt < 0 && Carried::lastFromNode >= 0)
+            walk.lastAt = walk.carriedAt + Carried::lastFromNode;
+    }
+    const bool lastPast = walk.reachedAt >= 0 && walk.lastAt >= walk.reachedAt;
+    Carried::lastFromNode = lastPast ? walk.lastAt - walk.reachedAt : -1;
+    if (walk.whole)
+        Carried::tail = walk.tail;
+    Carried::node = walk.reached;
+    Carried::last = last;
+    Carried::fromNode = total - walk.reachedAt;
+    Carried::run = pictureRun();
+    return total;
+}
+
 template <typename Node>
 int addChain(Part& part, const Moment& now, const Node* first, int known, const Node* last)
 {
     const std::vector<Local<const Node*>> locals = now.locals<const Node*>();
     const bool atStep = now.kind == Moment::Kind::step;
-    std::vector<int> around = atStep ? std::vector<int>{} : notedPlaces(part);
-    // Past the steps a wait takes, those passed went on from the last one
-    // taken: a walk's step moves its locals one node on, so the window
-    // stands as many nodes further, where the answer most likely changed
-    // the chain (the end of a long walk).
-    const int passed = atStep ? 0 : stepsPassedSinceTaken();
-    for (int& place : around)
-        if (place >= 0)
-            place += passed;
-    int reach = 0;
-    for (int place : around)
-        reach = std::max(reach, place + Part::window);
+    WaitPlaces around = atStep ? WaitPlaces{} : waitPlaces(part);
     using Carried = CarriedCount<Node>;
     const bool carries = known < 0 && atStep && Carried::run == pictureRun() && Carried::last == last;
-    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, reach, carries ? Carried::node : nullptr,
+    ChainWalk<Node> walk = walkChain(first, last, locals, known >= 0, around.reach, carries ? Carried::node : nullptr,
                                      carries ? Carried::tail : nullptr);
     // Walked to the end, the chain's own length stands, whatever a count
     // held in the middle of a step says.
     int total = known >= 0 && !walk.whole ? known : walk.length;
-    if (known < 0) {
-        if (!walk.whole) {
-            total = walk.carriedAt + Carried::fromNode;
-            if (walk.lastAt < 0 && Carried::lastFromNode >= 0)
-                walk.lastAt = walk.carriedAt + Carried::lastFromNode;
-        }
-        const bool lastPast = walk.reachedAt >= 0 && walk.lastAt >= walk.reachedAt;
-        Carried::lastFromNode = lastPast ? walk.lastAt - walk.reachedAt : -1;
-        if (walk.whole)
-            Carried::tail = walk.tail;
-        Carried::node = walk.reached;
-        Carried::last = last;
-        Carried::fromNode = total - walk.reachedAt;
-        Carried::run = pictureRun();
-    }
+    if (known < 0)
+        total = carryCount(walk, last, total);
     if (atStep)
         notePlaces(part, walk.at);
     // A place past the end of a chain that has shrunk since stands at its end.
-    for (int& place : around)
+    for (int& place : around.at)
         if (place >= total)
             place = total - 1;
-    if (passed > 0)
-        notePlaces(part, around);
-    around.insert(around.end(), walk.at.begin(), walk.at.end());
-    int closingFrom = addWindow(part, first, last, windowAround(around, total), walk);
+    if (around.passed > 0)
+        notePlaces(part, around.at);
+    around.at.insert(around.at.end(), walk.at.begin(), walk.at.end());
+    int closingFrom = addWindow(part, first, last, windowAround(around.at, total), walk);
     part.countTo(total);
     std::vector<const Node*> apart = addLocals(part, locals, walk.at, first);
     // A ring's last link may lead to a node drawn apart.

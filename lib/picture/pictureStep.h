@@ -36,8 +36,8 @@
 // written over several.
 //
 // In a native program every mark compiles to nothing: its arguments are
-// not even evaluated.  Only the web build and the tests of the pictures
-// take a picture there.
+// not even evaluated.  Only the web build and the programs' pictured
+// builds take a picture there.
 #pragma once
 
 #if defined(__EMSCRIPTEN__) || defined(DSDEMOS_PICTURE)

@@ -161,6 +161,14 @@ async function paste() {
   await page.waitForFunction(() => document.body.dataset.state === "ended", null, { timeout: 120000 });
   const screen = await page.textContent("#screen-text");
   check("the pasted session counted every node", screen.includes(`No. of nodes: ${nodes}\n`), screen.slice(-300));
+  // Some 2.7 MB of text: the newest million characters or so are kept (less
+  // one node of 65,536 at most), and the note says how many went.
+  const letGo = Number((await page.textContent("#screen-text-cut")).replace(/[^0-9]/g, ""));
+  check(
+    "the session's text keeps its newest million characters after a long paste",
+    screen.length > 1000000 - 65536 && screen.length <= 1000000 && letGo > 1000000 && screen.endsWith("[exit 0]\n"),
+    `${screen.length} kept, ${letGo} let go`,
+  );
   check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
   await page.close();
 }

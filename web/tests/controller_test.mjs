@@ -240,8 +240,12 @@ test("the terminal is written in one batch at the wait after a replay, and the e
   const writes = told.filter((t) => t.kind === "terminal").map((t) => t.detail);
   assert.equal(writes.join(""), "Number of steps: 1\r\n".repeat(3) + "Number of steps: ");
   assert.ok(writes.length < 4, "the replay's output is batched, not one write a line: " + writes.length);
+  // The output since the last frame goes with the text, after the picture.
   const drawn = told.findIndex((t) => t.kind === "drawn");
-  assert.ok(drawn > 0 && told[drawn + 1].kind === "text" && told[drawn + 2].kind === "waiting");
+  assert.deepEqual(
+    told.slice(drawn + 1, drawn + 4).map((t) => t.kind),
+    ["terminal", "text", "waiting"],
+  );
 
   // A person's answers go at once, each write as it comes, each telling
   // the views the program runs again; an echo of more than ASCII too.

@@ -1,6 +1,7 @@
-// Built into a program with its picture, for the tests of the pictures:
-// every picture the program shows, at each wait, each step and its end,
-// goes to standard error as a line of its own, "picture KIND: TEXT".
+// Built into a program's pictured build, which dsdemos-transcript's results
+// and the tests of the pictures run: every picture the program shows, at
+// each wait, each step and its end, goes to standard error as a line of
+// its own, "picture KIND: TEXT".
 #include <string>
 
 #include <unistd.h>
