@@ -848,6 +848,95 @@ std::optional<std::vector<Field>> stepAsked(const json& before, const json& afte
     return fields;
 }
 
+// `count ?? 0` where it is a number: a count of another kind equals none.
+std::optional<double> numericCount(const json& part)
+{
+    const json& count = member(part, "count");
+    if (count.is_null())
+        return 0.0;
+    if (count.is_number())
+        return count.get<double>();
+    return std::nullopt;
+}
+
+// One linked part of the picture drawn with the node the step made added,
+// apart and unlinked at the index after the last, and the markers the step
+// brings at null; made counts the nodes (two for more than one, or for a
+// window of a long structure that slid on, letting items go as it took
+// others).
+json partWithNodeMade(const json& old, const json& part, int& made)
+{
+    const std::vector<Item> items = itemsOf(old);
+    const std::vector<Item> now = itemsOf(part);
+    std::vector<std::size_t> fresh;
+    for (std::size_t order = 0; order < now.size(); ++order)
+        if (!hasId(items, now[order].id))
+            fresh.push_back(order);
+    if (fresh.empty())
+        return old;
+    const Item& node = now[fresh.front()];
+    const bool kept = std::all_of(items.begin(), items.end(), [&](const Item& item) { return hasId(now, item.id); });
+    const std::optional<double> had = numericCount(old);
+    const std::optional<double> has = numericCount(part);
+    const bool grew = fresh.size() == 1 && (node.apart || (had && has && *has == *had + 1));
+    made += kept && grew ? 1 : 2;
+    // As Math.max: a count that is no number makes no index.
+    double index = countOf(old);
+    for (const Item& item : items)
+        index = std::max(index, item.index + 1);
+    json drawn = old;
+    json added = arrayMember(part, "items")[fresh.front()];
+    added["index"] = index;
+    added["id"] = node.id;
+    added["apart"] = true;
+    drawn["items"] = arrayMember(old, "items");
+    drawn["items"].push_back(std::move(added));
+    json markers = arrayMember(old, "markers");
+    for (const json& marker : arrayMember(part, "markers")) {
+        const bool shown = std::any_of(markers.begin(), markers.end(), [&](const json& each) {
+            return strictlyEqual(member(each, "name"), member(marker, "name"));
+        });
+        if (shown || !marker.is_object())
+            continue;
+        json brought = marker;
+        brought["at"] = nullptr;
+        markers.push_back(std::move(brought));
+    }
+    drawn["markers"] = std::move(markers);
+    return drawn;
+}
+
+// Where a step makes one node, in a linked part, the picture its question
+// stands on (see partWithNodeMade); nullopt where it makes none, or more.
+std::optional<json> withNodeMade(const json& before, const json& after)
+{
+    int made = 0;
+    json parts = json::array();
+    const json& now = partsArray(after);
+    for (const json& old : partsArray(before)) {
+        auto part = std::find_if(now.begin(), now.end(), [&](const json& each) {
+            return strictlyEqual(member(each, "title"), member(old, "title"));
+        });
+        parts.push_back(part == now.end() || !isLinked(*part) || !old.is_object() ? old
+                                                                                  : partWithNodeMade(old, *part, made));
+    }
+    if (made != 1)
+        return std::nullopt;
+    json drawn = before;
+    drawn["parts"] = std::move(parts);
+    return drawn;
+}
+
+// The step's question as the page asks it: on the picture drawn, or, for
+// a step that makes a node, on that picture with the node added.
+std::optional<std::vector<Field>> stepQuestion(const json& before, const json& after)
+{
+    if (std::optional<std::vector<Field>> fields = stepAsked(before, after))
+        return fields;
+    const std::optional<json> made = withNodeMade(before, after);
+    return made ? stepAsked(*made, after) : std::nullopt;
+}
+
 using Answer = std::vector<std::pair<std::string, std::string>>;
 
 // A field as the learner left it.
@@ -1084,7 +1173,7 @@ std::optional<Judgement> Judge::step(const json& before, const json& after, cons
     const std::optional<Answer> answer = readStep(text);
     if (!answer)
         return std::nullopt;
-    const std::optional<std::vector<Field>> fields = stepAsked(before, after);
+    const std::optional<std::vector<Field>> fields = stepQuestion(before, after);
     if (!fields)
         return std::nullopt;
     std::set<std::string> asked;
@@ -1126,7 +1215,7 @@ std::optional<std::string> Judge::rightPrediction(const json& before, const json
 
 std::optional<std::string> Judge::rightStep(const json& before, const json& after, long long step)
 {
-    const std::optional<std::vector<Field>> fields = stepAsked(before, after);
+    const std::optional<std::vector<Field>> fields = stepQuestion(before, after);
     if (!fields)
         return std::nullopt;
     ordered_json given = ordered_json::object();

@@ -20,9 +20,10 @@ public:
     static std::optional<Judgement> prediction(const nlohmann::json& before, const nlohmann::json& after,
                                                const std::string& text);
     // A [performed] line's TEXT's "fields" against the pictures around the step asked, each
-    // value trimmed as the page reads its form.
-    // nullopt: the TEXT cannot be read, or the step asks nothing (stepAsked would be null), or the fields are not the
-    // ones asked.
+    // value trimmed as the page reads its form; a step that makes one node is asked on the
+    // picture before with that node added, apart (as the page's stepQuestion asks it).
+    // nullopt: the TEXT cannot be read, or the step asks nothing (stepQuestion would be null),
+    // or the fields are not the ones asked.
     static std::optional<Judgement> step(const nlohmann::json& before, const nlohmann::json& after,
                                          const std::string& text);
     // The TEXT of the right answer, for a report to set beside the learners': the prediction

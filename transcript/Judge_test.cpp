@@ -1,6 +1,6 @@
 // The verdicts recomputed from the pictures at the edges that matter: a
 // TEXT that cannot be read, fields or parts that are not the ones asked,
-// a window, a ring of one, cells whose values hold blanks.  That the judge
+// a window, a ring of one, cells whose values hold blanks, a node made.  That the judge
 // agrees with the page's script on real pictures is web/tests/judgeAgreement_test.mjs's.
 
 #include <optional>
@@ -253,6 +253,47 @@ TEST(Judge, StepPastTheWindowAsksNothingOfIt)
             {"current asked too", step(withCurrent), unjudged},
         },
         before, after, true);
+}
+
+TEST(Judge, StepThatMakesANodeIsAskedWithTheNodeDrawn)
+{
+    // A push: the program's node 5 is made, node at it and its next at
+    // the top, the count not yet grown.  It is asked on the picture before
+    // with the node added apart at index 2, node at null.
+    json after = listBefore;
+    json& part = after["parts"][0];
+    part["items"].push_back({{"index", 2}, {"id", "c"}, {"value", "5"}, {"apart", true}});
+    part["links"].push_back({{"from", 2}, {"to", 0}, {"kind", "next"}});
+    part["markers"].push_back({{"name", "node"}, {"at", 2}, {"local", true}});
+    const json asked = {{"marker:head", "0"}, {"marker:node", "2"}, {"link:0", "1"},
+                        {"link:1", ""},       {"link:2", "0"},      {"free", ""}};
+    const auto step = [&](const json& given) { return answer(given, asked); };
+    json unmade = asked;
+    unmade.erase("link:2");
+    expectJudged(
+        {
+            {"right", step(json::object()), right},
+            {"the new node's link left at null", step({{"link:2", ""}}), wrong()},
+            {"head moved to it first", step({{"marker:head", "2"}}), wrong("pointer-moved-early")},
+            {"node one off", step({{"marker:node", "1"}}), wrong("index-one-off")},
+            {"without the new node's link", json({{"step", 1}, {"fields", unmade}}).dump(), unjudged},
+        },
+        listBefore, after, true);
+    EXPECT_EQ(
+        Judge::rightStep(listBefore, after, 1),
+        R"({"step":1,"fields":{"marker:head":"0","marker:node":"2","link:0":"1","link:1":"","link:2":"0","free":""}})");
+    // Two nodes made at once are not asked, nor a window that slid on:
+    // one node gone from it as another came.
+    json two = after;
+    two["parts"][0]["items"].push_back({{"index", 3}, {"id", "d"}, {"value", "6"}, {"apart", true}});
+    EXPECT_FALSE(Judge::rightStep(listBefore, two, 1));
+    json slid = listAfter;
+    slid["parts"][0]["items"].erase(0);
+    slid["parts"][0]["count"] = 2;
+    EXPECT_FALSE(Judge::rightStep(listBefore, slid, 1));
+    // The structure grew by the node, linked in at once: its link asked.
+    EXPECT_EQ(Judge::rightStep(listBefore, listAfter, 1),
+              R"({"step":1,"fields":{"marker:head":"0","link:0":"1","link:1":"2","link:2":"","free":""}})");
 }
 
 TEST(Judge, DescribesATextAsTheLearnerSaidIt)

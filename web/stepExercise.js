@@ -17,10 +17,13 @@
 //   free          the node freed, an index or "" for none;
 // of the first part (of a later part N, the name ends in @N).  A step that
 // only displays (no value, link or marker of the structure changes), or
-// one the learner cannot do on the picture (it makes a new node, or
-// reaches past the drawn window), is drawn without a question.
+// one the learner cannot do on the picture (it reaches past the drawn
+// window, or makes more than one node), is drawn without a question.  A
+// step that makes one node has the program's node drawn first, apart, and
+// asks the rest (withNodeMade).
 
 import { itemsOf, isCells } from "./changes.js";
+import { draw } from "./drawing.js";
 import { AskingForm, asksForValue } from "./prediction.js";
 
 const linked = (part) => part.shape === "chain" || part.shape === "ring";
@@ -64,7 +67,7 @@ export function stepAsked(before, after) {
     };
     const nowIds = new Set(now.items.map((item) => item.id));
     try {
-      // A node the step made is the program's to make.
+      // A node the step made is not on the picture drawn (see withNodeMade).
       if (now.items.some((item) => !indexOf.has(item.id))) return null;
       for (const [name, id] of now.markers) {
         // Past the drawn window: nothing to ask of it.
@@ -113,6 +116,50 @@ export function stepAsked(before, after) {
 }
 
 class Unaskable extends Error {}
+
+// Where a step makes one node, in a linked part, the picture its question
+// stands on: the one before with that node added as the program made it,
+// apart and unlinked, at the index after the last, and the markers the
+// step brings at null, so that what the step also sets (the node's link,
+// a marker moved to it) is the learner's to do.  Null where the step
+// makes no node, or more than one.
+export function withNodeMade(before, after) {
+  let made = 0;
+  const parts = partsOf(before).map((old) => {
+    const part = partsOf(after).find((each) => each.title === old.title);
+    if (!part || !linked(part)) return old;
+    const items = itemsOf(old);
+    const ids = new Set(items.map((item) => item.id));
+    const now = itemsOf(part);
+    const fresh = now.filter((item) => !ids.has(item.id));
+    if (fresh.length === 0) return old;
+    // A window of a long structure that slid on lets items go as it takes
+    // others: only a node apart, or one the structure grew by, is made.
+    const kept = items.every((item) => now.some((each) => each.id === item.id));
+    const grew = fresh.length === 1 && (fresh[0].apart || (part.count ?? 0) === (old.count ?? 0) + 1);
+    made += kept && grew ? 1 : 2;
+    const index = Math.max(old.count ?? 0, ...items.map((item) => item.index + 1));
+    // A marker the step brings stands at null, drawn, to be moved.
+    const markers = old.markers ?? [];
+    const brought = (part.markers ?? []).filter((marker) => !markers.some((each) => each.name === marker.name));
+    return {
+      ...old,
+      items: [...items, { ...fresh[0], index, apart: true }],
+      markers: [...markers, ...brought.map((marker) => ({ ...marker, at: null }))],
+    };
+  });
+  return made === 1 ? { ...before, parts } : null;
+}
+
+// The question for the step from before to after ({ fields, before }:
+// stepAsked's fields, and the picture they are asked on), or null.
+export function stepQuestion(before, after) {
+  const fields = stepAsked(before, after);
+  if (fields) return { fields, before };
+  const made = withNodeMade(before, after);
+  const asked = made && stepAsked(made, after);
+  return asked ? { fields: asked, before: made } : null;
+}
 
 // The fields the learner's answer (a name → value map) gets wrong.
 export function wrongFields(fields, answer) {
@@ -203,6 +250,23 @@ function firstOf(fields) {
 function inWords(field, value) {
   if (field.cell !== undefined) return value === "" ? "none" : value;
   return value === "" ? (field.name.startsWith("free") ? "none" : "null") : "item " + value;
+}
+
+// What the program's step does, in words: the picture's own words, or,
+// where it has none (a step that ends at a wait: a pointer set once the
+// call has returned, as namering's first), what the step changes.
+export function stepWords(description, fields) {
+  if (typeof description?.step === "string") return description.step;
+  const changes = fields
+    .filter((field) => field.was !== field.is)
+    .map((field) => {
+      const to = inWords(field, field.is);
+      if (field.cell !== undefined) return `cell ${field.cell} takes ${to}`;
+      if (field.marker) return `${field.marker} moves to ${to}`;
+      if (field.name.startsWith("free")) return `item ${field.is} is freed`;
+      return `the ${field.name.startsWith("back:") ? "back link" : "link"} of item ${field.from} points at ${to}`;
+    });
+  return changes.length > 0 ? changes.join(", ") : "the step";
 }
 
 // Each wrong field in words: "link:2: you said null, the program's step
@@ -319,7 +383,7 @@ export class StepExercise extends AskingForm {
     // form, #step-verdict and the counts #step-counts.
     super(elements);
     const { panel, form, verdict, count } = elements;
-    Object.assign(this, { verdict, count, timeline, describe, leave, checked });
+    Object.assign(this, { verdict, count, timeline, describe, leave, checked, picture });
     this.fields = form.querySelector(".step-fields");
     this.heading = panel.querySelector("h3");
     this.asked = null;
@@ -372,10 +436,13 @@ export class StepExercise extends AskingForm {
       if (from && to.number !== from.number + 1) continue;
       const step = stepNumber(entries, place + 1);
       if (step === null) continue;
-      const fields = stepAsked(this.describe(from), this.describe(to));
-      if (fields) {
+      const drawn = this.describe(from);
+      const asked = stepQuestion(drawn, this.describe(to));
+      if (asked) {
         if (place !== this.place) this.draw(place);
-        this.ask(fields, to, step);
+        // The node the step makes, drawn as the program made it.
+        if (asked.before !== drawn && this.picture) draw(this.picture, asked.before, drawn);
+        this.ask(asked, to, step);
         return true;
       }
     }
@@ -391,8 +458,8 @@ export class StepExercise extends AskingForm {
     this.moving = false;
   }
 
-  ask(fields, entry, step) {
-    this.asked = { fields, entry, step, attempt: 0, lastSaid: null };
+  ask({ fields, before }, entry, step) {
+    this.asked = { fields, before, entry, step, attempt: 0, lastSaid: null };
     this.offerAgain(false);
     this.choose(null);
     const focused = this.panel.contains(document.activeElement);
@@ -434,9 +501,7 @@ export class StepExercise extends AskingForm {
 
   // The items of the picture drawn, by index and value.
   *itemChoices(field) {
-    const part = (this.describe(this.timeline.entries[this.place])?.parts ?? []).find(
-      (each) => each.title === field.part,
-    );
+    const part = partsOf(this.asked.before).find((each) => each.title === field.part);
     for (const item of itemsOf(part ?? {}))
       yield new Option(
         `item ${item.index}: ${item.value ?? "holds none"}${item.apart ? " (apart)" : ""}`,
@@ -512,7 +577,7 @@ export class StepExercise extends AskingForm {
       return;
     }
     if (wrong.length === 0) this.right += 1;
-    this.showVerdict(wrong, name, this.describe(entry));
+    this.showVerdict(wrong, name, this.describe(entry), fields);
     this.showCount();
     this.asked = null;
     this.draw(this.timeline.kept.placeOf(entry.number));
@@ -536,13 +601,13 @@ export class StepExercise extends AskingForm {
     this.offerAgain(true);
   }
 
-  showVerdict(wrong, name, description) {
+  showVerdict(wrong, name, description, fields) {
     delete this.verdict.dataset.attemptsLeft;
     this.verdict.dataset.right = wrong.length === 0 ? "yes" : "no";
     if (name) this.verdict.dataset.misconception = name;
     else delete this.verdict.dataset.misconception;
     const at = description?.at ? ` (${description.at.file}, line ${description.at.line}, lit in the code)` : "";
-    const step = description?.step ?? "the step";
+    const step = stepWords(description, fields);
     if (wrong.length === 0) {
       this.verdict.replaceChildren(paragraph(`Right: ${step}.`));
       return;

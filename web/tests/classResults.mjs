@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, env, nativePictures, openPage, out, runChecks, same, settle, typeLines } from "./harness.mjs";
-import { stepAsked } from "../stepExercise.js";
+import { stepQuestion } from "../stepExercise.js";
 
 // The set-up builds 1 3 7 9; each learner then adds a value of their own.
 const setup = "3\n1\n3\n3\n3\n7\n3\n9\n";
@@ -29,7 +29,7 @@ async function programSteps(value) {
   const waits = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
   const steps = [];
   for (let at = waits[9] + 1; at < pictures.length && pictures[at].kind === "step"; at++) {
-    const fields = stepAsked(pictures[at - 1].description, pictures[at].description);
+    const fields = stepQuestion(pictures[at - 1].description, pictures[at].description)?.fields;
     if (fields) steps.push(fields);
   }
   return steps;

@@ -3,8 +3,10 @@
 // step files' and random ones, some long enough to be drawn in a window),
 // answers are made for the pictures around each answer and each step
 // (right ones, each known mistake's, random ones, malformed ones), the
-// page's functions judge them, and the judge must give the same verdict
-// and the same named mistake for every one.  Under node, with
+// page's functions judge them (a step as the page asks it, stepQuestion:
+// one that makes a node on the picture with that node drawn), and the
+// judge must give the same verdict and the same named mistake for every
+// one.  Under node, with
 //   DSDEMOS_JUDGE     the judge's test driver (transcript_judge_lines)
 //   DSDEMOS_PICTURED  a native build, whose PROGRAM/PROGRAM_pictured it runs
 import assert from "node:assert/strict";
@@ -16,7 +18,7 @@ import { fileURLToPath } from "node:url";
 
 import { itemsOf } from "../changes.js";
 import { differences, question, valuesOf } from "../prediction.js";
-import { misconception, misconceptions, stepAsked, wrongFields } from "../stepExercise.js";
+import { misconception, misconceptions, stepQuestion, wrongFields } from "../stepExercise.js";
 
 const judge = process.env.DSDEMOS_JUDGE;
 const built = process.env.DSDEMOS_PICTURED;
@@ -399,15 +401,21 @@ test("the transcript tool's judge gives the page's verdict and named mistake on 
       } else {
         add("prediction", JSON.stringify([{ title: "list", values: [], markers: [] }]), null);
       }
-      const fields = stepAsked(before, after);
+      // As the page asks it: a node-making step on the picture with its node drawn.
+      const step = stepQuestion(before, after);
+      const fields = step ? step.fields : null;
+      const made = step && step.before !== before ? session.program : null;
       add(
         "rightStep",
         "",
         fields && { step: 1, fields: Object.fromEntries(fields.map((field) => [field.name, field.is])) },
       );
+      cases.at(-1).made = made;
       if (fields) {
-        for (const { answer, text } of stepsFor(fields, before, random))
+        for (const { answer, text } of stepsFor(fields, step.before, random)) {
           add("step", text, stepVerdict(fields, answer, after), fields);
+          cases.at(-1).made = made;
+        }
       } else {
         add("step", JSON.stringify({ step: 1, fields: {} }), null);
       }
@@ -438,6 +446,8 @@ test("the transcript tool's judge gives the page's verdict and named mistake on 
     if (each.kind === "rightStep" && verdict && Object.keys(verdict.fields).some((name) => name.includes("@")))
       count("a later part's step");
     if (each.kind.startsWith("right") && verdict && each.window) count(`${each.kind} past a window`);
+    if (each.made && verdict)
+      count(`${each.kind === "step" ? (verdict.right ? "right" : "wrong") : "asked"} node made in ${each.made}`);
   }
   const shown = disagreements
     .slice(0, 5)
@@ -458,6 +468,9 @@ test("the transcript tool's judge gives the page's verdict and named mistake on 
     "rightPrediction past a window",
     "rightStep past a window",
     ...Object.keys(misconceptions).map((name) => `step wrong ${name}`),
+    ...["sortchain", "namering", "pilechain", "twoends", "rankline"].flatMap((program) =>
+      ["asked", "right", "wrong"].map((kind) => `${kind} node made in ${program}`),
+    ),
   ])
     assert.ok(met.get(kind) > 0, `no case of ${kind}: ${JSON.stringify([...met])}`);
 });

@@ -21,8 +21,10 @@ import {
   replaysNatively,
 } from "./harness.mjs";
 import { exerciseRecords } from "./transcript.mjs";
+import { spawnSync } from "node:child_process";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { stepAsked, wrongFields } from "../stepExercise.js";
+import { stepQuestion, wrongFields } from "../stepExercise.js";
 
 // The answers of a transcript, split where the learner starts typing.
 function session(program, name, replays, types) {
@@ -32,7 +34,9 @@ function session(program, name, replays, types) {
 
 // The steps the native program takes for the typed answers that ask
 // something, each as the fields the program's step changes: its own
-// pictures, from another run than the page's.
+// pictures, from another run than the page's.  made: for each step that
+// makes a node, its place among those asked and the index the new node
+// is drawn at.
 async function nativeSteps(program, { replayed, typed }) {
   const pictures = await nativePictures(program, replayed + typed);
   // From the wait at which the learner's first answer is typed to the one
@@ -44,11 +48,15 @@ async function nativeSteps(program, { replayed, typed }) {
   const from = waitsAt[count(replayed)] ?? -1;
   const to = waitsAt[count(replayed) + count(typed)] ?? pictures.length - 1;
   const asked = [];
+  const made = [];
   for (let k = from + 1; k <= to; k++) {
-    const fields = stepAsked(pictures[k - 1]?.description, pictures[k].description);
-    if (fields) asked.push(fields.filter((field) => field.was !== field.is));
+    const question = stepQuestion(pictures[k - 1]?.description, pictures[k].description);
+    if (!question) continue;
+    if (question.before !== pictures[k - 1]?.description)
+      made.push({ step: asked.length, index: question.before.parts[0].items.at(-1).index });
+    asked.push(question.fields.filter((field) => field.was !== field.is));
   }
-  return { asked, last: pictures[to].description };
+  return { asked, last: pictures[to].description, made };
 }
 
 // The values drawn in the picture's first structure, as valuesOf reads a
@@ -91,11 +99,13 @@ async function doStep(page, answer) {
   });
 }
 
-// Each step done as the program does it, while one is asked: the verdicts.
-async function doRight(page, steps) {
+// Each step done as the program does it, while one is asked: the verdicts
+// (asked(k): what to look at before step k is done).
+async function doRight(page, steps, asked = async () => {}) {
   const verdicts = [];
-  for (const fields of steps) {
+  for (const [k, fields] of steps.entries()) {
     if (!(await panelOpen(page))) break;
+    await asked(k);
     verdicts.push((await doStep(page, Object.fromEntries(fields.map((field) => [field.name, field.is])))).right);
   }
   return verdicts;
@@ -121,15 +131,18 @@ async function asked(program, parts, at = pageUrl) {
 // transcript of the program's, the answers replayed and then typed):
 // inserts into the lists, the ring and the queues, both stacks' push,
 // rpneval's evaluation, the arrays' shifts and reads, and the whole run
-// of the two programs that read nothing.
+// of the two programs that read nothing.  The linked structures' inserts
+// and push make a node: that step is asked with the program's node drawn
+// apart and unlinked, and done right too.
+const makesNode = true;
 const operations = [
-  ["sortchain", "5-added-between-3-and-7", 8, 2],
-  ["twoends", "one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
+  ["sortchain", "5-added-between-3-and-7", 8, 2, makesNode],
+  ["twoends", "one-added-then-one-at-each-end-then-the-front-deleted", 2, 1, makesNode],
   ["slotput", "position-2", 3, 1],
-  ["namering", "at-the-beginning-then-at-the-end", 2, 2],
-  ["rankline", "2-inserted-into-5-and-8-goes-in-front", 4, 2],
+  ["namering", "at-the-beginning-then-at-the-end", 2, 2, makesNode],
+  ["rankline", "2-inserted-into-5-and-8-goes-in-front", 4, 2, makesNode],
   ["pilefixed", "a-removed-value-is-no-longer-listed-the-next-push-takes-its", 6, 1],
-  ["pilechain", "the-listing-goes-from-the-top-down-kept-from-pass-to-pass", 3, 2],
+  ["pilechain", "the-listing-goes-from-the-top-down-kept-from-pass-to-pass", 3, 2, makesNode],
   ["rpneval", "the-sum-of-2-and-3", 2, 1],
   ["slotadd", "the-value-goes-after-the-last-element", 2, 1],
   ["slotcut", "position-2", 2, 1],
@@ -142,12 +155,25 @@ const operations = [
 ];
 
 async function programsCheck() {
-  for (const [program, name, replays, types] of operations) {
+  for (const [program, name, replays, types, makes = false] of operations) {
     const parts = session(program, name, replays, types);
-    const { asked: steps, last } = await nativeSteps(program, parts);
+    const { asked: steps, last, made } = await nativeSteps(program, parts);
     check(`${program}: the operation asks at least one step`, steps.length > 0);
+    if (makes) check(`${program}: a step that makes a node is asked`, made.length > 0);
     const page = await asked(program, parts);
-    const verdicts = await doRight(page, steps);
+    const verdicts = await doRight(page, steps, async (k) => {
+      const node = made.find(({ step }) => step === k);
+      if (!node) return;
+      check(
+        `${program}: step ${k + 1} has the program's new node drawn apart, unlinked, before it is done`,
+        await page.evaluate(
+          (index) =>
+            document.querySelector(`#picture [data-apart][data-index="${index}"]`) !== null &&
+            document.querySelector(`#picture [data-from="${index}"]`) === null,
+          node.index,
+        ),
+      );
+    });
     same(`${program}: every step right`, steps.map(() => "yes").join(" "), verdicts.join(" "));
     check(`${program}: nothing more is asked`, !(await panelOpen(page)));
     await settle(page);
@@ -168,14 +194,14 @@ async function programsCheck() {
 const mistakes = [
   // 5 between 3 and 7: 3's next pointed at the new node before the new
   // node's next saved 7.
-  ["link-overwritten-first", "sortchain", ["5-added-between-3-and-7", 8, 2], 2, { "link:1": "4" }],
+  ["link-overwritten-first", "sortchain", ["5-added-between-3-and-7", 8, 2], 3, { "link:1": "4" }],
   // twoends' push of 4 at the rear of 2 3, its last step: front moved to
   // the new node, rear left.
   [
     "pointer-not-moved",
     "twoends",
     ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
-    1,
+    2,
     { "marker:front": "2" },
   ],
   // twoends' push of 4 at the rear of 2 3: rear moved to the new node
@@ -184,7 +210,7 @@ const mistakes = [
     "pointer-moved-early",
     "twoends",
     ["one-added-then-one-at-each-end-then-the-front-deleted", 2, 1],
-    0,
+    1,
     { "marker:rear": "2" },
   ],
   // The shift up into the array started from the wrong end: 2 moved into
@@ -202,7 +228,7 @@ const mistakes = [
   ],
   // Dan put at the beginning of the ring Ann Bob Cy: Cy, the last, pointed
   // at null rather than at the new first.
-  ["ring-not-closed", "namering", ["at-the-beginning-then-at-the-end", 2, 2], 0, { "link:2": "" }],
+  ["ring-not-closed", "namering", ["at-the-beginning-then-at-the-end", 2, 2], 1, { "link:2": "" }],
   // The new value put one cell off.
   ["index-one-off", "slotput", ["position-2", 3, 1], 2, { "cell:2": "9", "marker:k": "2" }],
 ];
@@ -222,8 +248,9 @@ async function mistakesCheck() {
 }
 
 // Keyboard alone: sortchain's first node added.  The exercise leaves the
-// focus at the terminal; Escape moves to its first field, the arrow keys
-// choose, Tab and Enter check; axe-core finds nothing wrong with it open.
+// focus at the terminal; Escape moves to its first field, Tab and the
+// arrow keys choose, Enter checks; axe-core finds nothing wrong with it
+// open.
 async function keyboardCheck() {
   const parts = session("sortchain", "5-added-between-3-and-7", 0, 2);
   const page = await asked("sortchain", parts);
@@ -234,16 +261,39 @@ async function keyboardCheck() {
   );
   const found = await accessibilityViolations(page);
   check("axe-core finds no violation with the exercise open", found.length === 0, found.join("\n"));
+  check(
+    "the node the first step makes is drawn first, apart, with no link",
+    await page.evaluate(
+      () =>
+        document.querySelector('#picture [data-apart][data-value="1"]') !== null &&
+        !document.querySelector("#picture [data-from]"),
+    ),
+  );
   await page.keyboard.press("Escape");
   same("Escape moves to the exercise's first field", "marker:head", await focused());
-  await page.keyboard.press("ArrowDown");
-  for (let tab = 0; tab < 8 && (await focused()) !== ""; tab++) {
-    await page.keyboard.press("Tab");
-    if (await page.evaluate(() => document.activeElement.type === "submit")) break;
+  // The node made, then head moved to it: each field reached by Tab and
+  // set by the arrow keys, the step checked by Enter.
+  const { asked: steps } = await nativeSteps("sortchain", parts);
+  const verdicts = [];
+  const choice = () =>
+    page.evaluate(() => {
+      const field = document.activeElement;
+      return { value: field.value, at: field.selectedIndex, options: [...field.options].map(({ value }) => value) };
+    });
+  for (const fields of steps) {
+    for (const field of fields) {
+      for (let tab = 0; tab < 12 && (await focused()) !== field.name; tab++) await page.keyboard.press("Tab");
+      for (let key = 0, now = await choice(); key < 12 && now.value !== field.is; key++, now = await choice())
+        await page.keyboard.press(now.options.indexOf(field.is) > now.at ? "ArrowDown" : "ArrowUp");
+    }
+    for (let tab = 0; tab < 12 && (await page.evaluate(() => document.activeElement.type)) !== "submit"; tab++)
+      await page.keyboard.press("Tab");
+    const made = await page.$eval("#step-counts", (count) => count.dataset.attempts);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((before) => document.getElementById("step-counts").dataset.attempts !== before, made);
+    verdicts.push(await page.getAttribute("#step-verdict", "data-right"));
   }
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("#step-verdict[data-right]");
-  same("the step done by keyboard is right", "yes", await page.getAttribute("#step-verdict", "data-right"));
+  same("each step done by keyboard is right", steps.map(() => "yes").join(" "), verdicts.join(" "));
   same("the list is the program's", "1", await drawnValues(page));
   check(
     "the focus goes back to the terminal",
@@ -327,19 +377,20 @@ async function freshCheck() {
   await page.close();
 }
 
-// The real sortchain's first step of adding 5 to 1 3 7 9, done on a
-// sortchain whose addNode has a fault planted, is wrong there: the check
-// reads the program, not a model of it.
+// The real sortchain's first steps of adding 5 to 1 3 7 9, done on a
+// sortchain whose addNode has a fault planted, are wrong there from the
+// walk's first: the check reads the program, not a model of it.
 async function plantedCheck() {
   const parts = session("sortchain", "5-added-between-3-and-7-of-a-list-built-at-the-head", 8, 2);
   const { asked: steps } = await nativeSteps("sortchain", parts);
+  // The node made first, the same in both; then the first step of the walk.
   for (const [where, at, expected] of [
-    ["the real sortchain", pageUrl, "yes"],
-    ["the planted sortchain", pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href, "no"],
+    ["the real sortchain", pageUrl, "yes yes"],
+    ["the planted sortchain", pathToFileURL(env.DSDEMOS_PLANTED_PAGE).href, "yes no"],
   ]) {
     const page = await asked("sortchain", parts, at);
-    const [first] = await doRight(page, steps.slice(0, 1));
-    same(`${where}: the real program's first step is judged`, expected, first);
+    const verdicts = await doRight(page, steps.slice(0, 2));
+    same(`${where}: the real program's first steps are judged`, expected, verdicts.join(" "));
     await page.close();
   }
 }
@@ -383,9 +434,14 @@ const checkAsTheyStand = (page) =>
 // program's own pictures, as dsdemos-transcript results does: step S of
 // answer N is the change to the S-th picture after the wait at which the
 // program read answer N, from the one before it.  Its fields are those
-// asked there, and its verdict the same.
+// asked there, and its verdict the same, the page's and the transcript
+// tool's (its judge's driver, transcript_judge_lines, as results judges a
+// line: the verdict and the mistake named).  The number of the lines of
+// steps that make a node.
 function judgedNatively(what, pictures, records) {
   const waits = pictures.flatMap(({ kind }, at) => (kind === "wait" ? [at] : []));
+  const cases = pictures.map(({ description }) => JSON.stringify({ picture: description }));
+  let made = 0;
   for (const { after, right, said } of records) {
     const at = (after === 0 ? -1 : waits[after - 1]) + said.step;
     const name = `${what}: answer ${after}, step ${said.step}`;
@@ -395,10 +451,30 @@ function judgedNatively(what, pictures, records) {
       between.slice(0, -1).every((kind) => kind === "step") && ["step", "wait", "end"].includes(between.at(-1)),
       between.join(" "),
     );
-    const fields = stepAsked(pictures[at - 1]?.description, pictures[at]?.description) ?? [];
+    const question = stepQuestion(pictures[at - 1]?.description, pictures[at]?.description);
+    const fields = question?.fields ?? [];
+    if (question && question.before !== pictures[at - 1]?.description) made++;
     same(`${name}: the fields asked`, fields.map(({ name }) => name).join(" "), Object.keys(said.fields).join(" "));
     same(`${name}: the verdict`, right, wrongFields(fields, said.fields).length === 0);
+    cases.push(JSON.stringify({ kind: "step", before: at > 0 ? at - 1 : null, after: at, text: JSON.stringify(said) }));
   }
+  const run = spawnSync(join(env.DSDEMOS_NATIVE_BUILD, "transcript", "transcript_judge_lines"), [], {
+    input: cases.join("\n") + "\n",
+    maxBuffer: 1 << 30,
+  });
+  check(`${what}: the transcript tool's judge ran`, run.status === 0, String(run.stderr));
+  const judged = run.stdout.toString().trimEnd().split("\n");
+  const verdict = (line) => {
+    const got = JSON.parse(line ?? "null");
+    return got ? `${got.right} ${got.mistake}` : "not judged";
+  };
+  for (const [k, { after, right, mistake, said }] of records.entries())
+    same(
+      `${what}: answer ${after}, step ${said.step}: the transcript tool's verdict`,
+      `${right} ${mistake}`,
+      verdict(judged[k]),
+    );
+  return made;
 }
 
 // The saved session's performed lines: one for each step checked, each
@@ -422,6 +498,7 @@ async function linesCheck() {
         await doRight(page, steps.slice(1));
       },
       answers: parts.replayed + parts.typed,
+      makesNode: true,
     },
     {
       what: "an answer of more than 500 steps",
@@ -449,7 +526,7 @@ async function linesCheck() {
       after: "8 10",
     },
   ];
-  for (const { what, input, learner, answers, after } of sessions) {
+  for (const { what, input, learner, answers, after, makesNode = false } of sessions) {
     const page = await openPage(`?program=sortchain&input=${encodeURIComponent(input)}&perform=1`);
     await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 60000 });
     await page.click("#terminal");
@@ -464,7 +541,8 @@ async function linesCheck() {
     );
     if (after)
       same(`${what}: the answers whose steps were asked`, after, [...new Set(records.map((r) => r.after))].join(" "));
-    judgedNatively(what, await nativePictures("sortchain", answers), records);
+    const made = judgedNatively(what, await nativePictures("sortchain", answers), records);
+    if (makesNode) check(`${what}: a line is of a step that makes a node`, made > 0);
     replaysNatively(what, "sortchain", saved);
     check(`${what}: the page threw no error`, page.errors.length === 0, page.errors.join("\n"));
     await page.close();

@@ -3,7 +3,16 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { stepAsked, misconception, wrongFields, misconceptions, freshAnswers, stepNumber } from "../stepExercise.js";
+import {
+  stepAsked,
+  stepQuestion,
+  misconception,
+  wrongFields,
+  misconceptions,
+  freshAnswers,
+  stepNumber,
+  stepWords,
+} from "../stepExercise.js";
 
 // A chain or ring picture: values by id, links [from, to] by index,
 // markers { name: index or null }, locals likewise.
@@ -78,7 +87,7 @@ const linked = chain(
   { previous: 1 },
 );
 
-test("a step is asked in the indexes of the picture drawn, and a display-only or node-making step is not", () => {
+test("a step is asked in the indexes of the picture drawn, a node-making one with the node drawn, a display-only one not", () => {
   const fields = stepAsked(before, linked);
   assert.deepEqual(
     fields.filter((field) => field.was !== field.is).map(({ name, was, is }) => [name, was, is]),
@@ -100,6 +109,63 @@ test("a step is asked in the indexes of the picture drawn, and a display-only or
     { node: 1 },
   );
   assert.equal(stepAsked(made, making), null);
+  // Through stepQuestion: the new node drawn apart at the index after the
+  // last, the local moved to it asked, and its link, null in both.
+  const question = stepQuestion(made, making);
+  assert.deepEqual(
+    question.before.parts[0].items.map(({ id, index, apart }) => [id, index, apart === true]),
+    [
+      ["a", 0, false],
+      ["n", 1, true],
+    ],
+  );
+  assert.deepEqual(
+    question.fields.map(({ name, was, is }) => [name, was, is]),
+    [
+      ["marker:head", "0", "0"],
+      ["marker:node", "", "1"],
+      ["link:0", "", ""],
+      ["link:1", "", ""],
+      ["free", "", ""],
+    ],
+  );
+  // Two nodes made at once are not asked, nor is a window that slid on,
+  // letting one node go as it takes another.
+  const two = structuredClone(making);
+  two.parts[0].items.push({ index: 2, id: "m", value: "6", apart: true });
+  assert.equal(stepQuestion(made, two), null);
+  const window = (ids) => {
+    const picture = chain(
+      "chain",
+      ids.map((id) => [id, id]),
+      ids.map((_, at) => [at, at + 1]),
+      { head: 0 },
+      { current: ids.length - 1 },
+    );
+    picture.parts[0].count = 10;
+    return picture;
+  };
+  assert.equal(stepQuestion(window(["a", "b"]), window(["b", "c"])), null);
+  // The step in words: the picture's own, or, where it names none (a
+  // pointer set at the wait after the call), what it changes.
+  assert.equal(stepWords({ ...making, step: "node is made" }, question.fields), "node is made");
+  assert.equal(stepWords(making, question.fields), "node moves to item 1");
+  const ring = chain(
+    "ring",
+    [
+      ["a", "ann"],
+      ["c", "cat"],
+    ],
+    [
+      [0, 1],
+      [1, 0],
+    ],
+    { first: 0 },
+  );
+  const first = structuredClone(ring);
+  first.parts[0].markers[0].at = 1;
+  first.parts[0].links[1].to = null;
+  assert.equal(stepWords(first, stepAsked(ring, first)), "first moves to item 1, the link of item 1 points at null");
   // Of a list longer than its drawn window, what leaves the window is
   // neither asked nor freed: only head's move to the new node is.
   const windowed = (nodes, links, head, count) => {
