@@ -2,10 +2,10 @@
 // paste of the same answers, a link of 1 MB of answers while keys are
 // pressed, one step of the timeline drawn with 1,000 nodes, each of the
 // last two with the code pane and without it, the JS heap as a session
-// grows, and an answer typed into a long list that keeps no count.  Each
-// figure is taken of the page built here and, side by side in the same
-// run, of an earlier build of it (BEFORE: the folder of its index.html),
-// where one is given.
+// grows, an answer typed into a long list that keeps no count, and the
+// frames of a timeline step's motion.  Each figure is taken of the page
+// built here and, side by side in the same run, of an earlier build of it
+// (BEFORE: the folder of its index.html), where one is given.
 //
 //   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [PAGE [BEFORE]]
 //
