@@ -7,16 +7,22 @@
 // built here and, side by side in the same run, of an earlier build of it
 // (BEFORE: the folder of its index.html), where one is given.
 //
-//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [PAGE [BEFORE]]
+//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [--slowdown N] [PAGE [BEFORE]]
 //
 // --smoke: the smallest sizes, once each; --only WORDS: the figures whose
-// title holds WORDS, alone.
+// title holds WORDS, alone; --slowdown N: the frames of a step's motion
+// taken with the page's processor N times slower (Chromium's throttling),
+// as on a slower machine.
 import { additions, benchArguments, launchChromium, median, openTab, pasteInto, settle } from "./browser.mjs";
 
 const { values, pages } = benchArguments(
   "page.mjs",
-  { smoke: { type: "boolean", default: false }, only: { type: "string", default: "" } },
-  "[--smoke] [--only WORDS] [PAGE [BEFORE]]",
+  {
+    smoke: { type: "boolean", default: false },
+    only: { type: "string", default: "" },
+    slowdown: { type: "number", default: 1 },
+  },
+  "[--smoke] [--only WORDS] [--slowdown N] [PAGE [BEFORE]]",
   2,
 );
 
@@ -374,7 +380,10 @@ async function motion(page) {
       said.push(`${program}: no timeline`);
       continue;
     }
+    const client = await tab.context().newCDPSession(tab);
+    await client.send("Emulation.setCPUThrottlingRate", { rate: values.slowdown });
     const { lengths, works, draws, moved, long } = await stepFrames(tab, steps, 50);
+    await client.detach();
     await tab.close();
     // A frame's length is a number of the display's turns of 16.7 ms.
     const over = lengths.filter((length) => Math.round(length * 10) / 10 > 16.7).length;
