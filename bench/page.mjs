@@ -2,21 +2,27 @@
 // paste of the same answers, a link of 1 MB of answers while keys are
 // pressed, one step of the timeline drawn with 1,000 nodes, each of the
 // last two with the code pane and without it, the JS heap as a session
-// grows, and an answer typed into a long list that keeps no count.  Each
-// figure is taken of the page built here and, side by side in the same
-// run, of an earlier build of it (BEFORE: the folder of its index.html),
-// where one is given.
+// grows, an answer typed into a long list that keeps no count, and the
+// frames of a timeline step's motion.  Each figure is taken of the page
+// built here and, side by side in the same run, of an earlier build of it
+// (BEFORE: the folder of its index.html), where one is given.
 //
-//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [PAGE [BEFORE]]
+//   node bench/page.mjs [--node-modules DIR] [--chromium PATH] [--smoke] [--only WORDS] [--slowdown N] [PAGE [BEFORE]]
 //
 // --smoke: the smallest sizes, once each; --only WORDS: the figures whose
-// title holds WORDS, alone.
+// title holds WORDS, alone; --slowdown N: the frames of a step's motion
+// taken with the page's processor N times slower (Chromium's throttling),
+// as on a slower machine.
 import { additions, benchArguments, launchChromium, median, openTab, pasteInto, settle } from "./browser.mjs";
 
 const { values, pages } = benchArguments(
   "page.mjs",
-  { smoke: { type: "boolean", default: false }, only: { type: "string", default: "" } },
-  "[--smoke] [--only WORDS] [PAGE [BEFORE]]",
+  {
+    smoke: { type: "boolean", default: false },
+    only: { type: "string", default: "" },
+    slowdown: { type: "number", default: 1 },
+  },
+  "[--smoke] [--only WORDS] [--slowdown N] [PAGE [BEFORE]]",
   2,
 );
 
@@ -280,6 +286,119 @@ async function timelineStep(page, pane = true, draws = sizes.draws) {
   return `median ${ms(median(times))}, slowest ${ms(Math.max(...times))} of ${times.length}`;
 }
 
+// The frames of the timeline's steps as they slide: from the page's clock
+// at each frame (requestAnimationFrame), while the picture's motion runs
+// after a key, Left or Right, on the picture.  Of each frame: its length,
+// from the frame before, and its work, from its start to the next task
+// after its rendering; of each key, its task (the step drawn).  `tab` waits at the end of the steps to walk;
+// `count` steps are taken, back as far as `reach` steps (or the first
+// kept) and forward again.
+function stepFrames(tab, count, reach) {
+  return tab.evaluate(
+    async ({ count, reach }) => {
+      const picture = document.getElementById("picture");
+      const timeline = document.getElementById("timeline");
+      const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      const task = () => new Promise((resolve) => setTimeout(resolve, 0));
+      const lengths = [];
+      const works = [];
+      const draws = [];
+      const long = [];
+      const observer = PerformanceObserver.supportedEntryTypes.includes("long-animation-frame")
+        ? new PerformanceObserver((list) => long.push(...list.getEntries().map((entry) => entry.duration)))
+        : null;
+      observer?.observe({ type: "long-animation-frame" });
+      let moved = 0;
+      let back = true;
+      let gone = 0;
+      for (let step = 0; step < count; step++) {
+        if (back && (gone === reach || timeline.dataset.at === timeline.dataset.first)) back = false;
+        else if (!back && gone === 0) back = true;
+        gone += back ? 1 : -1;
+        let last = await frame();
+        // A key is a task of its own, after a frame.
+        await task();
+        const pressed = performance.now();
+        picture.dispatchEvent(new KeyboardEvent("keydown", { key: back ? "ArrowLeft" : "ArrowRight", bubbles: true }));
+        draws.push(performance.now() - pressed);
+        let sliding = false;
+        for (;;) {
+          const at = await frame();
+          lengths.push(at - last);
+          last = at;
+          await task();
+          works.push(performance.now() - at);
+          const running = picture.getAnimations({ subtree: true }).length > 0;
+          sliding ||= running;
+          // The slide starts at the frame after the step is drawn.
+          if (!running && (sliding || performance.now() - pressed > 100)) break;
+        }
+        if (sliding) moved++;
+      }
+      observer?.disconnect();
+      return { lengths, works, draws, moved, long: observer ? long : null };
+    },
+    { count, reach },
+  );
+}
+
+const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.ceil(values.length * share) - 1];
+
+const frameMs = (value) => value.toFixed(1) + " ms";
+
+// The steps of an answer slid through, its keys typed (a paste keeps the
+// picture at its end alone): sortchain holding 1,000 nodes, a value added
+// at its place in the middle (a step at each node walked, the nodes after
+// it moved at its end), and slotput's nine cells, a value put first (each
+// cell moved up in turn).
+async function motion(page) {
+  const steps = values.smoke ? 20 : 100;
+  const programs = [
+    { program: "sortchain", pasted: additions(1000), typed: ["3", "50001"] },
+    { program: "slotput", pasted: "", typed: ["9", "10 20 30 40 50 60 70 80 90", "5", "1"] },
+  ];
+  const said = [];
+  for (const { program, pasted, typed } of programs) {
+    const tab = await open(page, "?program=" + program);
+    await tab.emulateMedia({ reducedMotion: "no-preference" });
+    await waitsFor(tab);
+    if (pasted) await paste(tab, pasted);
+    for (const keys of typed) {
+      const from = await tab.evaluate(() => performance.now());
+      await tab.keyboard.type(keys);
+      await tab.keyboard.press("Enter");
+      await tab.waitForFunction(
+        (after) =>
+          window.bench.states.some((s) => s.state === "running" && s.at >= after) &&
+          ["waiting", "ended"].includes(document.body.dataset.state),
+        from,
+        { timeout: 600000, polling: 50 },
+      );
+    }
+    if (!(await tab.$("#timeline"))) {
+      await tab.close();
+      said.push(`${program}: no timeline`);
+      continue;
+    }
+    const client = await tab.context().newCDPSession(tab);
+    await client.send("Emulation.setCPUThrottlingRate", { rate: values.slowdown });
+    const { lengths, works, draws, moved, long } = await stepFrames(tab, steps, 50);
+    await client.detach();
+    await tab.close();
+    // A frame's length is a number of the display's turns of 16.7 ms.
+    const over = lengths.filter((length) => Math.round(length * 10) / 10 > 16.7).length;
+    said.push(
+      `${program}: ${steps} steps, ${moved} slid; ${lengths.length} frames, each ` +
+        `median ${frameMs(median(lengths))}, 95% within ${frameMs(percentile(lengths, 0.95))}, ` +
+        `${over} over 16.7 ms (the longest ${frameMs(Math.max(...lengths))}); ` +
+        `its work median ${frameMs(median(works))}, 95% within ${frameMs(percentile(works, 0.95))}; ` +
+        `the step drawn (the key's task) median ${frameMs(median(draws))}, 95% within ${frameMs(percentile(draws, 0.95))}; ` +
+        (long ? `${long.length} long animation frames (over 50 ms)` : "long animation frames not observed"),
+    );
+  }
+  return said.join("; ");
+}
+
 // A link of count answers (additions in order), from the first prompt to
 // the last answer typed: as the page takes its steps (those of its last
 // answers), with every step (the link names one), and with none.
@@ -409,6 +528,7 @@ const figures = [
   ["the JS heap as answers are pasted into sortchain", heap],
   ["the JS heap after a link's replay into sortchain", heapAfterLinks],
   ["one step of the timeline drawn, 1,000 nodes", timelineStep],
+  ["the frames of a step's motion, 1,000 nodes and an array", motion],
   ["an answer typed into the lists that keep no count, its steps described", uncountedLists],
 ];
 const names = ["now", "before"];
