@@ -265,8 +265,11 @@ async function hasTimeline(page) {
 async function timelineStep(page, pane = true, draws = sizes.draws) {
   const tab = await open(page, "?program=sortchain", { pane });
   await waitsFor(tab);
-  // A wait more, so that the two newest steps hold the 1,000 nodes.
-  await paste(tab, additions(sizes.steps, "1") + "7\n");
+  // An answer typed after the paste, so that the two newest pictures
+  // hold the 1,000 nodes: the page keeps no pictures of answers pasted
+  // ahead, and Left from the newest would go to the first.
+  await paste(tab, additions(sizes.steps, "1"));
+  await typedLine(tab, "7");
   if (!(await tab.$("#timeline"))) {
     await tab.close();
     return "no timeline";
