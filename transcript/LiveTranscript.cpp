@@ -3,6 +3,18 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// An address begins 0x: an entry with none has nothing to mark, and most
+// output is spared the scan.
+void markAddresses(Entry& entry)
+{
+    if (entry.text().find("0x") != std::string_view::npos)
+        Transcript::markAddresses(entry);
+}
+
+}  // namespace
+
 LiveTranscript::LiveTranscript(std::string command) : command(std::move(command)) {}
 
 void LiveTranscript::addOutput(const std::string& bytes)
@@ -88,7 +100,7 @@ std::string LiveTranscript::ending(const Ending& ending) const
     }
     auto addAll = [&rest](const Transcript& part) {
         for (Entry entry : part.entries) {
-            Transcript::markAddresses(entry);
+            markAddresses(entry);
             rest.add(entry);
         }
     };
@@ -107,7 +119,7 @@ void LiveTranscript::flush()
     if (entries.empty())
         return;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-        Transcript::markAddresses(entries[i]);
+        markAddresses(entries[i]);
         writer.add(entries[i]);
     }
     const Entry& last = entries.back();
@@ -116,7 +128,7 @@ void LiveTranscript::flush()
     std::size_t written = 0;
     if (grows && lineEnd != std::string_view::npos) {
         Entry ended = last.prefix(lineEnd + 1);
-        Transcript::markAddresses(ended);
+        markAddresses(ended);
         writer.add(ended);
         written = lineEnd + 1;
     }
