@@ -22,14 +22,14 @@ void LiveTranscript::addOutput(const std::string& bytes)
     // Written after text handed over, which will stand after it.
     piped = piped || !handedOver.empty();
     pending.addOutput(bytes);
-    flush();
+    added();
 }
 
 void LiveTranscript::addError(const std::string& bytes)
 {
     piped = piped || !handedOver.empty();
     pending.addError(bytes);
-    flush();
+    added();
 }
 
 void LiveTranscript::addTyped(const std::string& bytes, bool ahead)
@@ -37,7 +37,7 @@ void LiveTranscript::addTyped(const std::string& bytes, bool ahead)
     piped = piped || !handedOver.empty();
     answer(handedOver + bytes, ahead);
     handedOver.clear();
-    flush();
+    added();
 }
 
 void LiveTranscript::addEndOfInput(const std::string& typed, bool ahead)
@@ -57,7 +57,7 @@ void LiveTranscript::addEndOfInput(const std::string& typed, bool ahead)
     handedOver.clear();
     piped = piped || ahead;
     pending.addEndOfInput();
-    flush();
+    added();
 }
 
 void LiveTranscript::addInterrupt(const std::string& dropped)
@@ -66,7 +66,7 @@ void LiveTranscript::addInterrupt(const std::string& dropped)
     pending.addTyped(handedOver + dropped);
     handedOver.clear();
     pending.addInterrupt();
-    flush();
+    added();
 }
 
 void LiveTranscript::answer(const std::string& bytes, bool ahead)
@@ -83,11 +83,13 @@ std::string LiveTranscript::header() const
 
 std::string LiveTranscript::take()
 {
+    flush();
     return writer.take();
 }
 
-std::string LiveTranscript::ending(const Ending& ending) const
+std::string LiveTranscript::ending(const Ending& ending)
 {
+    flush();
     TranscriptWriter rest = writer;
     rest.take();
     // Text handed over that nothing followed: the program waits for more
@@ -107,6 +109,15 @@ std::string LiveTranscript::ending(const Ending& ending) const
     addAll(pending);
     addAll(held);
     return rest.take() + rest.ending(ending, predictions);
+}
+
+// Entries are written a batch at a time, as writing one costs about as
+// much as writing many; a batch is bounded, so that a session that goes
+// on and is never taken does not hold its entries.
+void LiveTranscript::added()
+{
+    if (pending.entries.size() >= batchEntries)
+        flush();
 }
 
 // Every entry but the last is whole; of the last, output or an error, the
