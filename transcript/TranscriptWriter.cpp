@@ -175,8 +175,17 @@ void TranscriptWriter::output(const Entry& entry)
             endLine("");
             continue;
         }
-        std::size_t end = open && entry.address.empty() ? verbatimEnd(bytes, i, false) : i;
-        if (end > i) {
+        bool addresses = !entry.address.empty();
+        bool mark = !open && (c == '!' || c == '$' || c == '[');
+        std::size_t end = addresses || mark ? i : verbatimEnd(bytes, i, false);
+        // A whole line of such bytes goes straight into the text.
+        if (!open && end > i && end < bytes.size() && bytes[end] == '\n' && line.empty()) {
+            text.append(bytes.data() + i, end - i);
+            text += '\n';
+            i = end;
+            continue;
+        }
+        if (end > i && open) {
             line.append(bytes.data() + i, end - i);
             i = end - 1;
             continue;
