@@ -3,6 +3,18 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// An address begins 0x: an entry with none has nothing to mark, and most
+// output is spared the scan.
+void markAddresses(Entry& entry)
+{
+    if (entry.text().find("0x") != std::string_view::npos)
+        Transcript::markAddresses(entry);
+}
+
+}  // namespace
+
 LiveTranscript::LiveTranscript(std::string command) : command(std::move(command)) {}
 
 void LiveTranscript::addOutput(const std::string& bytes)
@@ -10,14 +22,14 @@ void LiveTranscript::addOutput(const std::string& bytes)
     // Written after text handed over, which will stand after it.
     piped = piped || !handedOver.empty();
     pending.addOutput(bytes);
-    flush();
+    added();
 }
 
 void LiveTranscript::addError(const std::string& bytes)
 {
     piped = piped || !handedOver.empty();
     pending.addError(bytes);
-    flush();
+    added();
 }
 
 void LiveTranscript::addTyped(const std::string& bytes, bool ahead)
@@ -25,7 +37,7 @@ void LiveTranscript::addTyped(const std::string& bytes, bool ahead)
     piped = piped || !handedOver.empty();
     answer(handedOver + bytes, ahead);
     handedOver.clear();
-    flush();
+    added();
 }
 
 void LiveTranscript::addEndOfInput(const std::string& typed, bool ahead)
@@ -45,7 +57,7 @@ void LiveTranscript::addEndOfInput(const std::string& typed, bool ahead)
     handedOver.clear();
     piped = piped || ahead;
     pending.addEndOfInput();
-    flush();
+    added();
 }
 
 void LiveTranscript::addInterrupt(const std::string& dropped)
@@ -54,7 +66,7 @@ void LiveTranscript::addInterrupt(const std::string& dropped)
     pending.addTyped(handedOver + dropped);
     handedOver.clear();
     pending.addInterrupt();
-    flush();
+    added();
 }
 
 void LiveTranscript::answer(const std::string& bytes, bool ahead)
@@ -71,11 +83,13 @@ std::string LiveTranscript::header() const
 
 std::string LiveTranscript::take()
 {
+    flush();
     return writer.take();
 }
 
-std::string LiveTranscript::ending(const Ending& ending) const
+std::string LiveTranscript::ending(const Ending& ending)
 {
+    flush();
     TranscriptWriter rest = writer;
     rest.take();
     // Text handed over that nothing followed: the program waits for more
@@ -88,13 +102,22 @@ std::string LiveTranscript::ending(const Ending& ending) const
     }
     auto addAll = [&rest](const Transcript& part) {
         for (Entry entry : part.entries) {
-            Transcript::markAddresses(entry);
+            markAddresses(entry);
             rest.add(entry);
         }
     };
     addAll(pending);
     addAll(held);
     return rest.take() + rest.ending(ending, predictions);
+}
+
+// Entries are written a batch at a time, as writing one costs about as
+// much as writing many; a batch is bounded, so that a session that goes
+// on and is never taken does not hold its entries.
+void LiveTranscript::added()
+{
+    if (pending.entries.size() >= batchEntries)
+        flush();
 }
 
 // Every entry but the last is whole; of the last, output or an error, the
@@ -107,7 +130,7 @@ void LiveTranscript::flush()
     if (entries.empty())
         return;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-        Transcript::markAddresses(entries[i]);
+        markAddresses(entries[i]);
         writer.add(entries[i]);
     }
     const Entry& last = entries.back();
@@ -116,7 +139,7 @@ void LiveTranscript::flush()
     std::size_t written = 0;
     if (grows && lineEnd != std::string_view::npos) {
         Entry ended = last.prefix(lineEnd + 1);
-        Transcript::markAddresses(ended);
+        markAddresses(ended);
         writer.add(ended);
         written = lineEnd + 1;
     }

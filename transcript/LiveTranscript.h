@@ -38,9 +38,12 @@ public:
     std::string take();
     // The lines that would follow those take gives, were the session to
     // end now as `ending` says: what is still open, and the status.
-    std::string ending(const Ending& ending) const;
+    std::string ending(const Ending& ending);
 
 private:
+    static constexpr std::size_t batchEntries = 256;
+
+    void added();
     void flush();
     void answer(const std::string& bytes, bool ahead);
 

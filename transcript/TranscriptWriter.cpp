@@ -1,6 +1,27 @@
 #include "TranscriptWriter.h"
 
+#include <algorithm>
+
 #include "hexEscape.h"
+
+namespace {
+
+// Where the run of bytes from `from` that stand in a line as they are
+// ends (no escape, and not at a line's start): a long output goes into
+// its line a run at a time rather than a byte at a time.
+std::size_t verbatimEnd(std::string_view text, std::size_t from, bool typed)
+{
+    std::size_t end = from;
+    for (; end < text.size(); ++end) {
+        auto byte = static_cast<unsigned char>(text[end]);
+        bool printable = (byte >= 0x20 && byte <= 0x7e) || byte == '\t';
+        if (!printable || byte == '\\' || byte == '`' || (typed && byte == '^'))
+            break;
+    }
+    return end;
+}
+
+}  // namespace
 
 std::string TranscriptWriter::header(const std::string& command, bool piped)
 {
@@ -128,7 +149,9 @@ void TranscriptWriter::escapeInto(std::string& line, char c, bool typed, bool li
 
 void TranscriptWriter::endLine(const char* mark)
 {
-    text += line + mark + "\n";
+    text += line;
+    text += mark;
+    text += '\n';
     line.clear();
     open = false;
     afterEnd = false;
@@ -145,10 +168,26 @@ void TranscriptWriter::output(const Entry& entry)
     if (afterEnd && !entry.text().empty() && entry.text()[0] == '\n')
         endLine("\\c");
     afterEnd = false;
-    for (std::size_t i = 0; i < entry.text().size(); ++i) {
-        char c = entry.text()[i];
+    std::string_view bytes = entry.text();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
         if (c == '\n') {
             endLine("");
+            continue;
+        }
+        bool addresses = !entry.address.empty();
+        bool mark = !open && (c == '!' || c == '$' || c == '[');
+        std::size_t end = addresses || mark ? i : verbatimEnd(bytes, i, false);
+        // A whole line of such bytes goes straight into the text.
+        if (!open && end > i && end < bytes.size() && bytes[end] == '\n' && line.empty()) {
+            text.append(bytes.data() + i, end - i);
+            text += '\n';
+            i = end;
+            continue;
+        }
+        if (end > i && open) {
+            line.append(bytes.data() + i, end - i);
+            i = end - 1;
             continue;
         }
         bool address = entry.address.marked(i);
@@ -180,10 +219,17 @@ void TranscriptWriter::error(const Entry& entry)
 
 void TranscriptWriter::typed(const Entry& entry)
 {
-    bool enter = !entry.text().empty() && entry.text().back() == '\n';
+    std::string_view bytes = entry.text();
+    bool enter = !bytes.empty() && bytes.back() == '\n';
     line += '`';
-    for (std::size_t i = 0; i + (enter ? 1 : 0) < entry.text().size(); ++i)
-        escapeInto(line, entry.text()[i], true, false);
+    std::size_t size = bytes.size() - (enter ? 1 : 0);
+    for (std::size_t i = 0; i < size; ++i) {
+        std::size_t end = std::min(verbatimEnd(bytes, i, true), size);
+        line.append(bytes.data() + i, end - i);
+        if (end < size)
+            escapeInto(line, bytes[end], true, false);
+        i = end;
+    }
     open = true;
     if (enter)
         endLine("");

@@ -10,6 +10,7 @@ import { factoryOf } from "./run.js";
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 const endOfInput = new Uint8Array([4]);
+const streaming = { stream: true };
 
 export const transcriptLimit = 1000000;
 
@@ -51,6 +52,16 @@ export class Tail {
       const first = this.chunks.shift();
       this.kept -= first.length;
       this.dropped += first.length;
+    }
+  }
+
+  // Whole lines, each ending in a line feed, as if added one at a time:
+  // the text is cut only where a chunk fills.
+  addLines(text) {
+    for (let from = 0; from < text.length; ) {
+      const end = text.indexOf("\n", from + this.chunkSize - this.piecesLength - 1) + 1 || text.length;
+      this.add(text.slice(from, end));
+      from = end;
     }
   }
 
@@ -118,7 +129,7 @@ export class Session {
   // stream: 1 or 2.
   wrote(stream, bytes) {
     this.record(stream === 2 ? "e" : "o", bytes);
-    this.show(this.decoder.decode(bytes, { stream: true }));
+    this.show(this.decoder.decode(bytes, streaming));
   }
 
   // kind: "line", "part" or "end", and ahead, whether it came before the
@@ -199,10 +210,16 @@ export class Session {
       if (size > this.block.length) this.block = new Uint8Array(size);
     }
     const block = this.block;
-    let at = this.blockUsed;
+    const at = this.blockUsed;
+    const length = bytes.length;
     block[at] = kind.charCodeAt(0);
-    for (let shift = 0; shift < 32; shift += 8) block[++at] = (bytes.length >>> shift) & 0xff;
-    block.set(bytes, at + 1);
+    block[at + 1] = length & 0xff;
+    block[at + 2] = (length >>> 8) & 0xff;
+    block[at + 3] = (length >>> 16) & 0xff;
+    block[at + 4] = length >>> 24;
+    // A few bytes are copied faster by hand than by a call.
+    if (length > 16) block.set(bytes, at + 5);
+    else for (let i = 0; i < length; i++) block[at + 5 + i] = bytes[i];
     this.blockUsed += size;
     this.eventBytes += bytes.length;
     if (this.eventBytes >= (this.writer ? batchBytes : loadBytes)) this.write().catch(() => {});
@@ -231,15 +248,13 @@ export class Session {
     this.blockUsed = 0;
   }
 
-  // The lines go to the tail one at a time, so that it lets whole lines go.
+  // The tail lets whole lines go.
   flush() {
     this.endBlock();
     if (this.events.length > 0) this.writer.add(this.events);
     this.events = [];
     this.eventBytes = 0;
-    const lines = this.writer.take().split("\n");
-    lines.pop();
-    for (const line of lines) this.kept.add(line + "\n");
+    this.kept.addLines(this.writer.take());
   }
 }
 

@@ -43,6 +43,9 @@ EMSCRIPTEN_KEEPALIVE void transcriptClose(Session* session)
 EMSCRIPTEN_KEEPALIVE void transcriptAdd(Session* session, const unsigned char* events, std::size_t size)
 {
     LiveTranscript& transcript = session->transcript;
+    // One buffer for every event's bytes: most are a few bytes, and a
+    // string of their own each was a good share of an answer's cost.
+    std::string bytes;
     for (std::size_t at = 0; at + 5 <= size;) {
         char kind = static_cast<char>(events[at]);
         std::uint32_t length = events[at + 1] | events[at + 2] << 8 | events[at + 3] << 16 |
@@ -50,7 +53,7 @@ EMSCRIPTEN_KEEPALIVE void transcriptAdd(Session* session, const unsigned char* e
         at += 5;
         if (length > size - at)
             return;
-        std::string bytes(reinterpret_cast<const char*>(events + at), length);
+        bytes.assign(reinterpret_cast<const char*>(events + at), length);
         at += length;
         switch (kind) {
         case 'o':

@@ -6,7 +6,7 @@ import { test } from "node:test";
 
 import { builtWriter, hashOf, randomSession, savedIn } from "./randomSessions.mjs";
 
-const { Session } = await import("../session.js");
+const { Session, Tail } = await import("../session.js");
 const writer = builtWriter();
 
 const bytes = (text) => new TextEncoder().encode(text);
@@ -180,4 +180,29 @@ test("a session from an exercise is saved with the exercise's lines and each pre
       '[predicted 1 wrong lost-link] [{"values":["5 6"]}]\n[performed 2 right] {"step":1}\n[waiting]\n',
   );
   assert.equal(await session.transcript(), text, "saved again, the same");
+});
+
+test("lines handed to the tail many at a time are kept and let go as lines one at a time are", () => {
+  let seed = 7;
+  const random = (n) => (seed = (seed * 1103515245 + 12345) % 2147483648) % n;
+  for (const [limit, chunkSize] of [
+    [200, 64],
+    [1000, 1],
+    [50, 500],
+  ]) {
+    const one = new Tail(limit, chunkSize);
+    const many = new Tail(limit, chunkSize);
+    for (let batch = 0; batch < 300; batch++) {
+      let text = "";
+      for (let n = random(6); n > 0; n--) {
+        // Empty lines, short ones and some longer than a chunk.
+        const line = "ab\u00e9".repeat(random(4) === 0 ? random(100) : random(8)) + "\n";
+        one.add(line);
+        text += line;
+      }
+      many.addLines(text);
+      assert.deepEqual([many.chunks, many.text(), many.dropped], [one.chunks, one.text(), one.dropped]);
+    }
+    assert.ok(one.dropped > 0, "lines were let go");
+  }
 });
