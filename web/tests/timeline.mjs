@@ -369,27 +369,51 @@ async function long() {
   let answers = "";
   for (let value = 1; value <= 1000; value++) answers += "3\n" + value + "\n";
   answers += "7\n";
-  const page = await openPage("?program=sortchain&input=" + encodeURIComponent(answers) + "&step=200000");
-  // Read at once, in the page, while the line shows.
-  const replaying = await (
-    await page.waitForFunction(
-      () =>
-        !document.querySelector("#timeline [data-control=progress]").hidden && {
-          said: document.querySelector("#timeline [data-control=progress]").textContent,
-          enabled: [...document.querySelectorAll("#timeline button, #timeline input")].filter((c) => !c.disabled)
-            .length,
-        },
-      null,
-      { timeout: 60000, polling: "raf" },
-    )
-  ).jsonValue();
+  // Each state of the progress line, as the page sets it: a poll from the
+  // test could fall between them when the replay is quick or the machine
+  // loaded, and never see the line.
+  const watch = () => {
+    window.progressSeen = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const timeline = document.getElementById("timeline");
+      const note = () => {
+        const line = timeline.querySelector("[data-control=progress]");
+        if (!line || line.hidden) return;
+        window.progressSeen.push({
+          said: line.textContent,
+          enabled: [...timeline.querySelectorAll("button, input")].filter((c) => !c.disabled).length,
+        });
+      };
+      new MutationObserver(note).observe(timeline, {
+        subtree: true,
+        childList: true,
+        attributes: true,
+        characterData: true,
+      });
+    });
+  };
+  const page = await openPage(
+    "?program=sortchain&input=" + encodeURIComponent(answers) + "&step=200000",
+    undefined,
+    watch,
+  );
+  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 120000 });
+  const seen = await page.evaluate(() => window.progressSeen);
+  check("while it replays, the progress line shows", seen.length > 0, "never shown");
+  const replaying = seen[seen.length - 1] ?? { said: "", enabled: -1 };
   check(
     "while it replays, the progress line says how far it is",
     /^ Replaying the link: answer [\d,]+ of 2,001$/.test(replaying.said),
     replaying.said,
   );
-  same("while it replays, the timeline's controls wait", "0", String(replaying.enabled));
-  await page.waitForFunction(() => document.body.dataset.playback === "done", null, { timeout: 120000 });
+  same(
+    "while it replays, the timeline's controls wait",
+    "",
+    seen
+      .filter(({ enabled }) => enabled !== 0)
+      .map(({ said, enabled }) => `${enabled} enabled at "${said}"`)
+      .join("\n"),
+  );
   const opened = await shown(page);
   same("the link opens at its step exactly", "200000", String(opened.at));
   check(
