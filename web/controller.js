@@ -31,8 +31,10 @@ const encoder = new TextEncoder();
 // up to date at a frame at most this often, and its picture is drawn only
 // once they are done: the terminal's drawing of its screen is as much work
 // as many answers, and the picture's, laid out while the program runs on,
-// far more.
-const aheadRefreshMs = 100;
+// far more.  Four times a second still shows a paste going on; each
+// refresh lays out the session's newest text and the terminal's screen
+// afresh, whatever they gained.
+const aheadRefreshMs = 250;
 
 // The terminal's buffer to begin with, and what it goes back to.
 const terminalBufferSize = 65536;

@@ -75,6 +75,9 @@ export class Tail {
 // (four bytes, little-endian) and its bytes.
 const blockBytes = 65536;
 
+// The screen's undecoded bytes' buffer to begin with.
+const unshownBytes = 65536;
+
 export class Session {
   // loadWriter: the writer's factory (emscripten's), once it has loaded.
   constructor(program, loadWriter = () => factoryOf("transcriptWriter")) {
@@ -84,6 +87,9 @@ export class Session {
     // What the screen and the answers gained since the page last took it.
     this.shown = "";
     this.shownDropped = 0;
+    // The screen's bytes not yet decoded into shown.
+    this.unshown = new Uint8Array(unshownBytes);
+    this.unshownSize = 0;
     // The answers' bytes since, decoded once they are taken.
     this.answered = [];
     this.atLineStart = true;
@@ -126,10 +132,59 @@ export class Session {
     }
   }
 
+  // The screen's bytes wait to be decoded in one call, not one for each
+  // write and echo: decoding them apart was a good share of a paste's
+  // answer.  Taken as show() would take them piece by piece: a piece
+  // goes on its own where the text could pass what show() cuts at, and
+  // an echo joins the bytes only where the output before it ends in
+  // ASCII, with nothing of a character left for the decoder to hold.
+  showBytes(bytes) {
+    if (this.shown.length + this.unshownSize + bytes.length > 2 * screenLimit) {
+      this.showUnshown();
+      return this.show(this.decoder.decode(bytes, streaming));
+    }
+    const needed = this.unshownSize + bytes.length;
+    if (needed > this.unshown.length) {
+      const larger = new Uint8Array(Math.max(needed, 2 * this.unshown.length));
+      larger.set(this.unshown.subarray(0, this.unshownSize));
+      this.unshown = larger;
+    }
+    this.unshown.set(bytes, this.unshownSize);
+    this.unshownSize = needed;
+  }
+
+  showTyped(text) {
+    const size = this.unshownSize;
+    if (size > 0 && this.unshown[size - 1] < 0x80 && size + text.length <= this.unshown.length) {
+      if (this.shown.length + size + text.length <= 2 * screenLimit) {
+        let at = size;
+        for (let k = 0; k < text.length; k++) {
+          const code = text.charCodeAt(k);
+          if (code >= 0x80) break;
+          this.unshown[at++] = code;
+        }
+        if (at === size + text.length) {
+          this.unshownSize = at;
+          return;
+        }
+      }
+    }
+    this.showUnshown();
+    this.show(text);
+  }
+
+  showUnshown() {
+    if (this.unshownSize === 0) return;
+    const bytes = this.unshown.subarray(0, this.unshownSize);
+    this.unshownSize = 0;
+    this.show(this.decoder.decode(bytes, streaming));
+    if (this.unshown.length > 16 * unshownBytes) this.unshown = new Uint8Array(unshownBytes);
+  }
+
   // stream: 1 or 2.
   wrote(stream, bytes) {
     this.record(stream === 2 ? "e" : "o", bytes);
-    this.show(this.decoder.decode(bytes, streaming));
+    this.showBytes(bytes);
   }
 
   // kind: "line", "part" or "end", and ahead, whether it came before the
@@ -139,7 +194,7 @@ export class Session {
   typed(bytes, kind, text, ahead = false) {
     const event = kind === "line" ? "l" : "d";
     this.record(ahead ? event.toUpperCase() : event, bytes);
-    this.show(text);
+    this.showTyped(text);
     if (kind === "line" || kind === "part") {
       this.answered.push(bytes);
     }
@@ -151,18 +206,21 @@ export class Session {
   // them too before it interrupts.
   interrupted(dropped) {
     this.record("c", encoder.encode(dropped));
+    this.showUnshown();
     this.show(dropped + "^C");
   }
 
   // The screen ends with the end on a line of its own.
   ended(end) {
     this.end = end;
+    this.showUnshown();
     this.show((this.atLineStart ? "" : "\n") + endLine(end) + "\n");
   }
 
   // What the screen gained since the last call (shownDropped counts what
   // went before it was taken).
   takeShown() {
+    this.showUnshown();
     const text = this.shown;
     this.shown = "";
     return text;
@@ -328,8 +386,12 @@ class Writer {
     return this.module.UTF8ToString(this.module._transcriptHeader(this.session));
   }
 
+  // Found by the heap's own search for its end, and decoded in one call:
+  // the runtime's decoder walks to it a byte at a time.
   take() {
-    return this.module.UTF8ToString(this.module._transcriptTake(this.session));
+    const at = this.module._transcriptTake(this.session);
+    const heap = this.module.HEAPU8;
+    return decoder.decode(heap.subarray(at, heap.indexOf(0, at)));
   }
 
   // end: { status } or { signal }, or null while the program waits.

@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { Controller } from "../controller.js";
+import { Session, screenLimit } from "../session.js";
 import { descriptionOf } from "../steps.js";
 
 const encoder = new TextEncoder();
@@ -308,4 +309,65 @@ test("while predicting, a person's answer holds the picture and offers the one i
   assert.deepEqual(after, { program: "steps", answer: 1, step: 0 });
   // Offered, so the timeline was not told to follow after the hold.
   assert.ok(log.lastIndexOf("follow") < log.lastIndexOf("hold"));
+});
+
+// The screen's text as it was taken before it was decoded in batches:
+// each write decoded as it came, each echo joined as it came, cut to its
+// newest screenLimit characters past twice that.
+class PieceByPiece {
+  constructor() {
+    this.decoder = new TextDecoder();
+    this.shown = "";
+    this.dropped = 0;
+  }
+
+  show(text) {
+    this.shown += text;
+    if (this.shown.length > 2 * screenLimit) {
+      this.dropped += this.shown.length - screenLimit;
+      this.shown = this.shown.slice(-screenLimit);
+    }
+  }
+}
+
+test("the session's screen text is the same decoded in batches as piece by piece", () => {
+  // A character cut across writes, an echo after such a cut, bytes that
+  // are no UTF-8, an echo not ASCII, and writes of every size, past the
+  // length the text is cut at, taken now and then.
+  let seed = 7;
+  const random = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  const pieces = [
+    encoder.encode("Number of steps: "),
+    encoder.encode("é—😀 over "),
+    Uint8Array.of(0xe2, 0x80),
+    Uint8Array.of(0x94, 0x0a),
+    Uint8Array.of(0xf0),
+    Uint8Array.of(0xff, 0x41),
+    new Uint8Array(70000).fill(0x78),
+  ];
+  const typed = ["3\n", "ü\n", "", "12345678\n"];
+  const session = new Session("sortchain", () => new Promise(() => {}));
+  const expected = new PieceByPiece();
+  const take = () => {
+    assert.equal(session.takeShown(), expected.shown);
+    assert.equal(session.shownDropped, expected.dropped);
+    expected.shown = "";
+  };
+  for (let k = 0; k < 20000; k++) {
+    const choice = random(10);
+    if (choice < 6) {
+      const bytes = pieces[random(pieces.length)];
+      session.wrote(1, bytes);
+      expected.show(expected.decoder.decode(bytes, { stream: true }));
+    } else if (choice < 9) {
+      const text = typed[random(typed.length)];
+      session.typed(encoder.encode(text), "line", text, true);
+      expected.show(text);
+    } else if (random(20) === 0) take();
+  }
+  assert.ok(expected.dropped > 0, "the text was cut");
+  take();
 });
