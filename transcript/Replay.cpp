@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "PipeChild.h"
 #include "PtyChild.h"
@@ -116,6 +117,7 @@ void Replay::Expected::add(const Entry& entry)
         address.insert(address.end(), 2, false);
         return;
     }
+    const std::vector<bool>& marks = entry.addresses();
     for (std::size_t i = 0; i < entry.text().size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
         if (of == Of::screen && entry.text()[i] == '\n') {
@@ -123,7 +125,7 @@ void Replay::Expected::add(const Entry& entry)
             address.push_back(false);
         }
         bytes += entry.text()[i];
-        address.push_back(entry.address.marked(i));
+        address.push_back(i < marks.size() && marks[i]);
     }
 }
 
@@ -158,12 +160,12 @@ std::string Replay::report(const Difference& difference) const
     std::string text =
         name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + difference.what + "\n";
     text += difference.detail;
-    auto column = static_cast<std::size_t>(std::max(0L, where.column - 1));
+    std::size_t column = where.column > 0 ? where.column - 1 : 0;
     // The window of each line: the same for all, so the caret stays under
     // its place.
     std::size_t from = column > widestContext / 2 ? column - widestContext / 2 : 0;
-    for (long line = std::max(1L, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
-         ++line) {
+    for (long line = std::max(1L, static_cast<long>(where.line) - contextLines);
+         line <= static_cast<long>(where.line) && line <= transcript.lineCount(); ++line) {
         std::string number = std::to_string(line);
         std::string shown = transcript.line(line);
         shown = (from > 0 ? "..." : "") + (from < shown.size() ? shown.substr(from, widestContext) : "") +

@@ -54,7 +54,7 @@ int hexDigit(char c)
 
 Place placeAt(long number, std::size_t at)
 {
-    return {number, static_cast<long>(at) + 1};
+    return {static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(at + 1)};
 }
 
 Transcript::Malformed malformedAt(long number, std::size_t at, const std::string& what)
@@ -278,12 +278,10 @@ struct Reader {
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
                       !last->text().empty() && last->text().back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.append(kind, piece.text, where, AddressMarks(piece.address));
+            t.append(kind, piece.text, where, piece.address);
             return;
         }
-        if (!piece.address.empty())
-            last->address.append(last->text().size(), AddressMarks(piece.address), piece.text.size());
-        t.extend(*last, piece.text);
+        t.extend(*last, piece.text, piece.address);
     }
 
     // The column where a line of the kind starts its text.
@@ -292,7 +290,7 @@ struct Reader {
     void errorLine(const std::string& line, long number)
     {
         Piece error = scan(line, number, 2, Mode::error);
-        entry(Entry::Kind::error, error, {number, 3}, !error.noLineEnd);
+        entry(Entry::Kind::error, error, placeAt(number, 2), !error.noLineEnd);
     }
 
     // What follows ^D: output again, or the terminal's line end alone.
@@ -311,7 +309,7 @@ struct Reader {
     {
         Piece output = scan(line, number, 0, Mode::output);
         bool answered = output.stop < line.size();
-        entry(Entry::Kind::output, output, {number, 1}, !answered && !output.noLineEnd);
+        entry(Entry::Kind::output, output, placeAt(number, 0), !answered && !output.noLineEnd);
         if (!answered)
             return;
         if (inputEnded)
@@ -378,7 +376,7 @@ std::string Transcript::Malformed::in(const std::string& file) const
 Transcript::Transcript(const Transcript& other)
     : command(other.command), piped(other.piped), entries(other.entries), exercise(other.exercise),
       predictions(other.predictions), ending(other.ending), endingPlace(other.endingPlace),
-      store(std::make_unique<std::string>(other.store ? *other.store : std::string())), source(other.source),
+      store(std::make_unique<TextStore>(other.store ? *other.store : TextStore())), source(other.source),
       lineStarts(other.lineStarts)
 {
     for (Entry& entry : entries)
@@ -403,7 +401,7 @@ Transcript Transcript::parse(std::string text)
         throw Malformed({1, 1}, "larger than 4 GiB");
     // Each entry's bytes come from bytes of the text, so the store never
     // outgrows it.
-    t.store->reserve(source.size());
+    t.store->bytes.reserve(source.size());
     // Room for every line at once: a vector grown by doubling may hold
     // twice what it needs.
     t.lineStarts.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
@@ -419,7 +417,7 @@ Transcript Transcript::parse(std::string text)
     Reader reader{t};
     for (long number = 1; number < t.lineCount(); ++number)
         reader.line(t.line(number), number);
-    t.endingPlace = {t.lineCount(), 1};
+    t.endingPlace = placeAt(t.lineCount(), 0);
     if (!parseEnding(t.line(t.lineCount()), t.ending))
         throw Malformed(t.endingPlace, "the last line is the status: [exit N], [signal NAME] or [waiting]");
     // Text that Ctrl-D handed over in mid-line, with nothing after it but
@@ -509,35 +507,44 @@ void Transcript::addInterrupt()
 std::uint32_t Transcript::stored(std::string_view bytes)
 {
     if (!store)
-        store = std::make_unique<std::string>();  // moved from
-    if (bytes.size() > UINT32_MAX - store->size())
+        store = std::make_unique<TextStore>();  // moved from
+    if (bytes.size() > UINT32_MAX - store->bytes.size())
         throw std::length_error("a transcript's text past 4 GiB");
-    auto at = static_cast<std::uint32_t>(store->size());
-    store->append(bytes);
+    auto at = static_cast<std::uint32_t>(store->bytes.size());
+    store->bytes.append(bytes);
     return at;
 }
 
-Entry& Transcript::append(Entry::Kind kind, std::string_view bytes, Place place, AddressMarks address)
+Entry& Transcript::append(Entry::Kind kind, std::string_view bytes, Place place, const std::vector<bool>& address)
 {
     Entry entry;
     entry.kind = kind;
     entry.place = place;
-    entry.address = std::move(address);
     entry.offset = stored(bytes);
     entry.store = store.get();
     entry.length = static_cast<std::uint32_t>(bytes.size());
-    entries.push_back(std::move(entry));
+    if (!address.empty() && !bytes.empty())
+        store->addresses[entry.offset] = address;
+    entries.push_back(entry);
     return entries.back();
 }
 
-void Transcript::extend(Entry& entry, std::string_view bytes)
+void Transcript::extend(Entry& entry, std::string_view bytes, const std::vector<bool>& address)
 {
     // Only the text at the end of the store can grow in place; any other
-    // is copied there first.
-    if (entry.length == 0 || entry.store != store.get() || entry.offset + entry.length != store->size()) {
+    // is copied there first, its address marks with it.
+    if (entry.length == 0 || entry.store != store.get() || entry.offset + entry.length != store->bytes.size()) {
+        std::vector<bool> marks = entry.addresses();
         std::string text(entry.text());
         entry.offset = stored(text);
         entry.store = store.get();
+        if (!marks.empty())
+            store->addresses[entry.offset] = std::move(marks);
+    }
+    if (!address.empty()) {
+        std::vector<bool>& marks = store->addresses[entry.offset];
+        marks.resize(entry.length, false);
+        marks.insert(marks.end(), address.begin(), address.end());
     }
     stored(bytes);
     entry.length += static_cast<std::uint32_t>(bytes.size());
@@ -547,44 +554,31 @@ void Transcript::keepLast(std::size_t written)
 {
     if (entries.empty())
         return;
-    Entry last = std::move(entries.back());
+    Entry last = entries.back();
     entries.clear();
     std::size_t kept = last.length - std::min<std::size_t>(last.length, written);
     if (written > 0 && kept == 0) {
-        store = std::make_unique<std::string>();
+        store = std::make_unique<TextStore>();
         return;
     }
+    std::vector<bool> marks = last.addresses();
+    marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(std::min(marks.size(), last.length - kept)));
     last.offset += last.length - static_cast<std::uint32_t>(kept);
     last.length = static_cast<std::uint32_t>(kept);
     // Rebuilt once it holds more for nothing than it keeps: copying a long
     // open line at every call would cost its length each time.
-    if (store && store->size() - kept >= kept) {
-        auto rest = std::make_unique<std::string>(last.text());
+    if (store && store->bytes.size() - kept >= kept) {
+        auto rest = std::make_unique<TextStore>();
+        rest->bytes = last.text();
         store = std::move(rest);
         last.offset = 0;
         last.store = store.get();
     }
-    entries.push_back(std::move(last));
-}
-
-void AddressMarks::mark(std::size_t from, std::size_t to, std::size_t size)
-{
-    if (!marks)
-        marks = std::make_unique<std::vector<bool>>();
-    marks->resize(size, false);
-    std::fill(marks->begin() + static_cast<std::ptrdiff_t>(from), marks->begin() + static_cast<std::ptrdiff_t>(to),
-              true);
-}
-
-void AddressMarks::append(std::size_t size, const AddressMarks& more, std::size_t moreSize)
-{
-    if (more.empty())
-        return;
-    if (!marks)
-        marks = std::make_unique<std::vector<bool>>();
-    marks->resize(size, false);
-    for (std::size_t at = 0; at < moreSize; ++at)
-        marks->push_back(more.marked(at));
+    // Only the last entry's marks are left, and they start where it now does.
+    store->addresses.clear();
+    if (std::find(marks.begin(), marks.end(), true) != marks.end())
+        store->addresses[last.offset] = std::move(marks);
+    entries.push_back(last);
 }
 
 void Transcript::markAddresses()
@@ -604,7 +598,10 @@ void Transcript::markAddresses(Entry& entry)
         std::size_t length = alone ? Transcript::addressAt(text, at) : 0;
         if (length == 0)
             continue;
-        entry.address.mark(at, at + length, text.size());
+        std::vector<bool>& marks = entry.store->addresses[entry.offset];
+        marks.resize(std::max(marks.size(), text.size()), false);
+        std::fill(marks.begin() + static_cast<std::ptrdiff_t>(at),
+                  marks.begin() + static_cast<std::ptrdiff_t>(at + length), true);
         at += length - 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "TranscriptWriter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "hexEscape.h"
 
@@ -169,13 +170,15 @@ void TranscriptWriter::output(const Entry& entry)
         endLine("\\c");
     afterEnd = false;
     std::string_view bytes = entry.text();
+    const std::vector<bool>& marks = entry.addresses();
+    bool addresses = !marks.empty();
+    auto marked = [&marks](std::size_t at) { return at < marks.size() && marks[at]; };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
         if (c == '\n') {
             endLine("");
             continue;
         }
-        bool addresses = !entry.address.empty();
         bool mark = !open && (c == '!' || c == '$' || c == '[');
         std::size_t end = addresses || mark ? i : verbatimEnd(bytes, i, false);
         // A whole line of such bytes goes straight into the text.
@@ -190,12 +193,12 @@ void TranscriptWriter::output(const Entry& entry)
             i = end - 1;
             continue;
         }
-        bool address = entry.address.marked(i);
-        if (address && (i == 0 || !entry.address.marked(i - 1)))
+        bool address = marked(i);
+        if (address && (i == 0 || !marked(i - 1)))
             line += "\\{";
         escapeInto(line, c, false, !open && !address);
         open = true;
-        if (address && !entry.address.marked(i + 1))
+        if (address && !marked(i + 1))
             line += "\\}";
     }
 }
