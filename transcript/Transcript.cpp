@@ -276,7 +276,7 @@ struct Reader {
             return;
         Entry* last = t.entries.empty() ? nullptr : &t.entries.back();
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
-                      !last->text().empty() && last->text().back() == '\n' && where.column == continuesAt(kind);
+                      !t.text(*last).empty() && t.text(*last).back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
             t.append(kind, piece.text, where, piece.address);
             return;
@@ -373,24 +373,6 @@ std::string Transcript::Malformed::in(const std::string& file) const
            ": not a transcript: " + what();
 }
 
-Transcript::Transcript(const Transcript& other)
-    : command(other.command), piped(other.piped), entries(other.entries), exercise(other.exercise),
-      predictions(other.predictions), ending(other.ending), endingPlace(other.endingPlace),
-      store(std::make_unique<TextStore>(other.store ? *other.store : TextStore())), source(other.source),
-      lineStarts(other.lineStarts)
-{
-    for (Entry& entry : entries)
-        if (entry.store == other.store.get())
-            entry.store = store.get();
-}
-
-Transcript& Transcript::operator=(const Transcript& other)
-{
-    if (this != &other)
-        *this = Transcript(other);
-    return *this;
-}
-
 Transcript Transcript::parse(std::string text)
 {
     Transcript t;
@@ -401,7 +383,7 @@ Transcript Transcript::parse(std::string text)
         throw Malformed({1, 1}, "larger than 4 GiB");
     // Each entry's bytes come from bytes of the text, so the store never
     // outgrows it.
-    t.store->bytes.reserve(source.size());
+    t.store.bytes.reserve(source.size());
     // Room for every line at once: a vector grown by doubling may hold
     // twice what it needs.
     t.lineStarts.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
@@ -425,7 +407,7 @@ Transcript Transcript::parse(std::string text)
     // ended.
     std::size_t count = t.entries.size();
     if (t.ending.waiting && count >= 2 && t.entries[count - 1].kind == Entry::Kind::endOfInput &&
-        t.entries[count - 2].kind == Entry::Kind::typed && t.entries[count - 2].text().back() != '\n')
+        t.entries[count - 2].kind == Entry::Kind::typed && t.text(t.entries[count - 2]).back() != '\n')
         t.entries.pop_back();
     return t;
 }
@@ -455,7 +437,7 @@ std::string Transcript::write() const
 {
     TranscriptWriter writer;
     for (const Entry& entry : entries)
-        writer.add(entry);
+        writer.add(*this, entry);
     return TranscriptWriter::header(command, piped) + TranscriptWriter::exerciseLines(exercise) + writer.take() +
            writer.ending(ending, predictions);
 }
@@ -504,14 +486,26 @@ void Transcript::addInterrupt()
     add(Entry::Kind::interrupt, "");
 }
 
+std::string_view Transcript::text(const Entry& entry) const
+{
+    return entry.length == 0 ? std::string_view() : std::string_view(store.bytes.data() + entry.offset, entry.length);
+}
+
+const std::vector<bool>& Transcript::addresses(const Entry& entry) const
+{
+    static const std::vector<bool> none;
+    if (entry.length == 0)
+        return none;
+    auto found = store.addresses.find(entry.offset);
+    return found == store.addresses.end() ? none : found->second;
+}
+
 std::uint32_t Transcript::stored(std::string_view bytes)
 {
-    if (!store)
-        store = std::make_unique<TextStore>();  // moved from
-    if (bytes.size() > UINT32_MAX - store->bytes.size())
+    if (bytes.size() > UINT32_MAX - store.bytes.size())
         throw std::length_error("a transcript's text past 4 GiB");
-    auto at = static_cast<std::uint32_t>(store->bytes.size());
-    store->bytes.append(bytes);
+    auto at = static_cast<std::uint32_t>(store.bytes.size());
+    store.bytes.append(bytes);
     return at;
 }
 
@@ -521,10 +515,9 @@ Entry& Transcript::append(Entry::Kind kind, std::string_view bytes, Place place,
     entry.kind = kind;
     entry.place = place;
     entry.offset = stored(bytes);
-    entry.store = store.get();
     entry.length = static_cast<std::uint32_t>(bytes.size());
     if (!address.empty() && !bytes.empty())
-        store->addresses[entry.offset] = address;
+        store.addresses[entry.offset] = address;
     entries.push_back(entry);
     return entries.back();
 }
@@ -533,16 +526,15 @@ void Transcript::extend(Entry& entry, std::string_view bytes, const std::vector<
 {
     // Only the text at the end of the store can grow in place; any other
     // is copied there first, its address marks with it.
-    if (entry.length == 0 || entry.store != store.get() || entry.offset + entry.length != store->bytes.size()) {
-        std::vector<bool> marks = entry.addresses();
-        std::string text(entry.text());
-        entry.offset = stored(text);
-        entry.store = store.get();
+    if (entry.length == 0 || entry.offset + entry.length != store.bytes.size()) {
+        std::vector<bool> marks = addresses(entry);
+        std::string bytesBefore(text(entry));
+        entry.offset = stored(bytesBefore);
         if (!marks.empty())
-            store->addresses[entry.offset] = std::move(marks);
+            store.addresses[entry.offset] = std::move(marks);
     }
     if (!address.empty()) {
-        std::vector<bool>& marks = store->addresses[entry.offset];
+        std::vector<bool>& marks = store.addresses[entry.offset];
         marks.resize(entry.length, false);
         marks.insert(marks.end(), address.begin(), address.end());
     }
@@ -558,26 +550,25 @@ void Transcript::keepLast(std::size_t written)
     entries.clear();
     std::size_t kept = last.length - std::min<std::size_t>(last.length, written);
     if (written > 0 && kept == 0) {
-        store = std::make_unique<TextStore>();
+        store = TextStore();
         return;
     }
-    std::vector<bool> marks = last.addresses();
+    std::vector<bool> marks = addresses(last);
     marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(std::min(marks.size(), last.length - kept)));
     last.offset += last.length - static_cast<std::uint32_t>(kept);
     last.length = static_cast<std::uint32_t>(kept);
     // Rebuilt once it holds more for nothing than it keeps: copying a long
     // open line at every call would cost its length each time.
-    if (store && store->bytes.size() - kept >= kept) {
-        auto rest = std::make_unique<TextStore>();
-        rest->bytes = last.text();
+    if (store.bytes.size() - kept >= kept) {
+        TextStore rest;
+        rest.bytes = text(last);
         store = std::move(rest);
         last.offset = 0;
-        last.store = store.get();
     }
     // Only the last entry's marks are left, and they start where it now does.
-    store->addresses.clear();
+    store.addresses.clear();
     if (std::find(marks.begin(), marks.end(), true) != marks.end())
-        store->addresses[last.offset] = std::move(marks);
+        store.addresses[last.offset] = std::move(marks);
     entries.push_back(last);
 }
 
@@ -587,19 +578,19 @@ void Transcript::markAddresses()
         markAddresses(entry);
 }
 
-void Transcript::markAddresses(Entry& entry)
+void Transcript::markAddresses(const Entry& entry)
 {
     if (entry.kind != Entry::Kind::output)
         return;
-    std::string_view text = entry.text();
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    std::string_view bytes = text(entry);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
         // An address stands alone: not the tail of a word or a number.
-        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(text[at - 1])) == 0;
-        std::size_t length = alone ? Transcript::addressAt(text, at) : 0;
+        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(bytes[at - 1])) == 0;
+        std::size_t length = alone ? Transcript::addressAt(bytes, at) : 0;
         if (length == 0)
             continue;
-        std::vector<bool>& marks = entry.store->addresses[entry.offset];
-        marks.resize(std::max(marks.size(), text.size()), false);
+        std::vector<bool>& marks = store.addresses[entry.offset];
+        marks.resize(std::max(marks.size(), bytes.size()), false);
         std::fill(marks.begin() + static_cast<std::ptrdiff_t>(at),
                   marks.begin() + static_cast<std::ptrdiff_t>(at + length), true);
         at += length - 1;
@@ -616,12 +607,12 @@ std::string Transcript::input() const
     // as the text grows.
     std::size_t size = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        size += sent(i) ? entries[i].text().size() : 0;
+        size += sent(i) ? entries[i].length : 0;
     std::string typed;
     typed.reserve(size);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (sent(i))
-            typed += entries[i].text();
+            typed += text(entries[i]);
     return typed;
 }
 

@@ -37,8 +37,9 @@ struct TextStore {
 
 // One entry of a transcript: a run of output or of standard error, an
 // answer typed, ^D or ^C.  Its bytes stand in its transcript's store, one
-// text for all the entries: an answer of a few bytes costs those bytes,
-// not a string of its own.
+// text for all the entries, and its transcript gives them
+// (Transcript::text): an answer of a few bytes costs those bytes and 20
+// more, not a string of its own.
 struct Entry {
     // endOfInput is ^D; interrupt is ^C, pressed after the typed text
     // before it, which it throws away.
@@ -49,22 +50,6 @@ struct Entry {
     bool terminalOnly = false;
     Place place;  // where the entry begins; Transcript::placeOf finds each byte
 
-    // The bytes written or typed; empty at ^D and ^C.  The view holds
-    // until its transcript next grows, which may move the store.
-    std::string_view text() const
-    {
-        return length == 0 ? std::string_view() : std::string_view(store->bytes.data() + offset, length);
-    }
-    // Whether each byte is an address: empty where none is, and no byte
-    // past its end is one.  The reference holds as text()'s view does.
-    const std::vector<bool>& addresses() const
-    {
-        static const std::vector<bool> none;
-        if (length == 0)
-            return none;
-        auto found = store->addresses.find(offset);
-        return found == store->addresses.end() ? none : found->second;
-    }
     // The same entry cut after its first `count` bytes.
     Entry prefix(std::size_t count) const
     {
@@ -75,7 +60,6 @@ struct Entry {
 
 private:
     friend class Transcript;
-    TextStore* store = nullptr;
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
 };
@@ -128,12 +112,6 @@ struct Prediction {
 class Transcript {
 public:
     Transcript() = default;
-    // A copy's entries stand in a store of its own.
-    Transcript(const Transcript& other);
-    Transcript& operator=(const Transcript& other);
-    Transcript(Transcript&&) noexcept = default;
-    Transcript& operator=(Transcript&&) noexcept = default;
-    ~Transcript() = default;
 
     class Malformed : public std::runtime_error {
     public:
@@ -171,9 +149,17 @@ public:
     // that one (all of it where nothing is left), and frees the store of
     // what they held.
     void keepLast(std::size_t written);
+    // The bytes an entry of this transcript wrote or typed; empty at ^D
+    // and ^C.  The view holds until the transcript next grows, which may
+    // move the store, or is moved.
+    std::string_view text(const Entry& entry) const;
+    // Whether each byte of the entry is an address: empty where none is,
+    // and no byte past its end is one.  Holds as text()'s view does.
+    const std::vector<bool>& addresses(const Entry& entry) const;
+
     // Marks every address (0x and hex digits) in the output as one.
     void markAddresses();
-    static void markAddresses(Entry& entry);
+    void markAddresses(const Entry& entry);
 
     // What a piped replay feeds the program: every answer with its line
     // end, up to the end of input; not the text that ^C throws away.
@@ -217,9 +203,7 @@ private:
     // Where `bytes` stand once copied to the end of the store.
     std::uint32_t stored(std::string_view bytes);
 
-    // On the heap, so that a transcript moved keeps its entries' pointers
-    // to it.
-    std::unique_ptr<TextStore> store = std::make_unique<TextStore>();
+    TextStore store;
     std::string source;                     // the text parsed, whole
     std::vector<std::uint32_t> lineStarts;  // where each of its lines starts
 };
