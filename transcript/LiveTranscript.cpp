@@ -126,7 +126,7 @@ void LiveTranscript::added()
 // after ^D).
 void LiveTranscript::flush()
 {
-    std::deque<Entry>& entries = pending.entries;
+    const std::deque<Entry>& entries = pending.entries;
     if (entries.empty())
         return;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {

@@ -420,13 +420,13 @@ Place Transcript::placeOf(const Entry& entry, std::size_t at) const
     // starts, till the byte's line.
     std::size_t from = static_cast<std::size_t>(entry.place.column) - 1;
     for (long number = entry.place.line; number < lineCount(); ++number) {
-        std::string text = line(number);
-        Piece piece = scan(text, number, from, modeOf(entry.kind), at);
+        std::string shown = line(number);
+        Piece piece = scan(shown, number, from, modeOf(entry.kind), at);
         if (at < piece.text.size())
             return piece.found;
         at -= piece.text.size();
-        if (at == 0 || piece.stop < text.size() || piece.noLineEnd)
-            return placeAt(number, text.size());  // the line end
+        if (at == 0 || piece.stop < shown.size() || piece.noLineEnd)
+            return placeAt(number, shown.size());  // the line end
         --at;
         from = static_cast<std::size_t>(Reader::continuesAt(entry.kind)) - 1;
     }
@@ -574,7 +574,7 @@ void Transcript::keepLast(std::size_t written)
 
 void Transcript::markAddresses()
 {
-    for (Entry& entry : entries)
+    for (const Entry& entry : entries)
         markAddresses(entry);
 }
 
@@ -662,8 +662,8 @@ std::size_t Transcript::addressAt(std::string_view bytes, std::size_t at)
 
 std::string Transcript::escaped(const std::string& bytes, bool typed)
 {
-    std::string text;
+    std::string out;
     for (char c : bytes)
-        TranscriptWriter::escapeInto(text, c, typed, text.empty());
-    return text;
+        TranscriptWriter::escapeInto(out, c, typed, out.empty());
+    return out;
 }
