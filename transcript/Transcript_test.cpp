@@ -349,6 +349,29 @@ TEST(Transcript, EachEntryKeepsItsBytesInItsTranscriptsStore)
     EXPECT_TRUE(open.entries.empty());
 }
 
+// An entry's address marks stand beside the text, and go with it: when an
+// entry before the last grows and its text moves to the end of the store,
+// through a copy, and when the front of the last is dropped.
+TEST(Transcript, AnEntrysAddressMarksGoWithItsText)
+{
+    Transcript recorded;
+    recorded.addOutput("at 0x1f\n");
+    recorded.addTyped("1\n");
+    recorded.markAddresses();
+    recorded.extend(recorded.entries[0], "and 0x2 ");
+    Transcript copy = recorded;
+    recorded = Transcript();
+    EXPECT_EQ("at \\{0x1f\\}\nand 0x2 `1\n[exit 0]\n", copy.write());
+    EXPECT_TRUE(copy.addresses(copy.entries[1]).empty());
+
+    Transcript open;
+    open.addOutput("a 0x1\nb 0x2");
+    open.markAddresses();
+    open.keepLast(6);
+    EXPECT_EQ("b 0x2", open.text(open.entries[0]));
+    EXPECT_EQ((std::vector<bool>{false, false, true, true, true}), open.addresses(open.entries[0]));
+}
+
 TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
 {
     for (const std::string text :
