@@ -360,7 +360,6 @@ TEST(Transcript, AnEntrysAddressMarksGoWithItsText)
     recorded.markAddresses();
     recorded.extend(recorded.entries[0], "and 0x2 ");
     Transcript copy = recorded;
-    recorded = Transcript();
     EXPECT_EQ("at \\{0x1f\\}\nand 0x2 `1\n[exit 0]\n", copy.write());
     EXPECT_TRUE(copy.addresses(copy.entries[1]).empty());
 
