@@ -285,7 +285,7 @@ struct Reader {
     }
 
     // The column where a line of the kind starts its text.
-    static long continuesAt(Entry::Kind kind) { return kind == Entry::Kind::error ? 3 : 1; }
+    static std::uint32_t continuesAt(Entry::Kind kind) { return kind == Entry::Kind::error ? 3 : 1; }
 
     void errorLine(const std::string& line, long number)
     {
@@ -414,7 +414,7 @@ Transcript Transcript::parse(std::string text)
 
 Place Transcript::placeOf(const Entry& entry, std::size_t at) const
 {
-    if (entry.place.line < 1 || entry.place.line > lineCount())
+    if (entry.place.line < 1 || entry.place.line > lineStarts.size())
         return entry.place;
     // The entry's lines read again as they were, each from where its text
     // starts, till the byte's line.
