@@ -7,10 +7,10 @@ namespace {
 
 // An address begins 0x: an entry with none has nothing to mark, and most
 // output is spared the scan.
-void markAddresses(Entry& entry)
+void markAddresses(Transcript& transcript, const Entry& entry)
 {
-    if (entry.text().find("0x") != std::string_view::npos)
-        Transcript::markAddresses(entry);
+    if (transcript.text(entry).find("0x") != std::string_view::npos)
+        transcript.markAddresses(entry);
 }
 
 }  // namespace
@@ -100,10 +100,10 @@ std::string LiveTranscript::ending(const Ending& ending)
         if (!ending.waiting)
             held.addEndOfInput();
     }
-    auto addAll = [&rest](const Transcript& part) {
-        for (Entry entry : part.entries) {
-            markAddresses(entry);
-            rest.add(entry);
+    auto addAll = [&rest](Transcript& part) {
+        for (const Entry& entry : part.entries) {
+            markAddresses(part, entry);
+            rest.add(part, entry);
         }
     };
     addAll(pending);
@@ -126,21 +126,21 @@ void LiveTranscript::added()
 // after ^D).
 void LiveTranscript::flush()
 {
-    std::deque<Entry>& entries = pending.entries;
+    const std::deque<Entry>& entries = pending.entries;
     if (entries.empty())
         return;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-        markAddresses(entries[i]);
-        writer.add(entries[i]);
+        markAddresses(pending, entries[i]);
+        writer.add(pending, entries[i]);
     }
     const Entry& last = entries.back();
     bool grows = (last.kind == Entry::Kind::output || last.kind == Entry::Kind::error) && !last.terminalOnly;
-    std::size_t lineEnd = last.text().rfind('\n');
+    std::size_t lineEnd = pending.text(last).rfind('\n');
     std::size_t written = 0;
     if (grows && lineEnd != std::string_view::npos) {
         Entry ended = last.prefix(lineEnd + 1);
-        markAddresses(ended);
-        writer.add(ended);
+        markAddresses(pending, ended);
+        writer.add(pending, ended);
         written = lineEnd + 1;
     }
     pending.keepLast(written);

@@ -49,7 +49,7 @@ Transcript Recorder::ownLineEnds(Transcript transcript) const
     std::string expected;
     for (const Entry& entry : transcript.entries)
         if (entry.kind == Entry::Kind::output && !entry.terminalOnly)
-            expected += entry.text();
+            expected += transcript.text(entry);
     if (piped.out != expected && piped.out.size() == expected.size() + 1)
         lineEnd->terminalOnly = false;
     return transcript;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "PipeChild.h"
 #include "PtyChild.h"
@@ -86,27 +87,28 @@ bool Replay::Expected::takes(const Entry& entry) const
     return true;
 }
 
-std::size_t Replay::Expected::sizeOf(const Entry& entry) const
+std::size_t Replay::Expected::sizeOf(const Transcript& transcript, const Entry& entry) const
 {
     if (!takes(entry))
         return 0;
     if (of != Of::screen)
-        return entry.text().size();
+        return transcript.text(entry).size();
     if (entry.kind == Entry::Kind::interrupt)
         return 2;
-    return entry.text().size() + static_cast<std::size_t>(std::count(entry.text().begin(), entry.text().end(), '\n'));
+    std::string_view text = transcript.text(entry);
+    return text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 void Replay::Expected::reserve(const Transcript& transcript)
 {
     std::size_t size = 0;
     for (const Entry& entry : transcript.entries)
-        size += sizeOf(entry);
+        size += sizeOf(transcript, entry);
     bytes.reserve(size);
     address.reserve(size);
 }
 
-void Replay::Expected::add(const Entry& entry)
+void Replay::Expected::add(const Transcript& transcript, const Entry& entry)
 {
     if (!takes(entry))
         return;
@@ -116,14 +118,16 @@ void Replay::Expected::add(const Entry& entry)
         address.insert(address.end(), 2, false);
         return;
     }
-    for (std::size_t i = 0; i < entry.text().size(); ++i) {
+    std::string_view text = transcript.text(entry);
+    const std::vector<bool>& marks = transcript.addresses(entry);
+    for (std::size_t i = 0; i < text.size(); ++i) {
         // The terminal shows each line end as CR LF, echo included.
-        if (of == Of::screen && entry.text()[i] == '\n') {
+        if (of == Of::screen && text[i] == '\n') {
             bytes += '\r';
             address.push_back(false);
         }
-        bytes += entry.text()[i];
-        address.push_back(entry.address.marked(i));
+        bytes += text[i];
+        address.push_back(i < marks.size() && marks[i]);
     }
 }
 
@@ -132,7 +136,7 @@ Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Pl
     if (at >= bytes.size())
         return end;
     for (const Entry& entry : transcript.entries) {
-        std::size_t size = sizeOf(entry);
+        std::size_t size = sizeOf(transcript, entry);
         if (at >= size) {
             at -= size;
             continue;
@@ -144,7 +148,7 @@ Place Replay::Expected::placeOf(const Transcript& transcript, std::size_t at, Pl
         // A CR the screen adds stands where its line end does.
         std::size_t byte = 0;
         for (std::size_t shown = 0;; ++byte) {
-            shown += entry.text()[byte] == '\n' ? 2 : 1;
+            shown += transcript.text(entry)[byte] == '\n' ? 2 : 1;
             if (shown > at)
                 return transcript.placeOf(entry, byte);
         }
@@ -158,12 +162,12 @@ std::string Replay::report(const Difference& difference) const
     std::string text =
         name + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) + ": " + difference.what + "\n";
     text += difference.detail;
-    auto column = static_cast<std::size_t>(std::max(0L, where.column - 1));
+    std::size_t column = where.column > 0 ? where.column - 1 : 0;
     // The window of each line: the same for all, so the caret stays under
     // its place.
     std::size_t from = column > widestContext / 2 ? column - widestContext / 2 : 0;
-    for (long line = std::max(1L, where.line - contextLines); line <= where.line && line <= transcript.lineCount();
-         ++line) {
+    for (long line = std::max(1L, static_cast<long>(where.line) - contextLines);
+         line <= static_cast<long>(where.line) && line <= transcript.lineCount(); ++line) {
         std::string number = std::to_string(line);
         std::string shown = transcript.line(line);
         shown = (from > 0 ? "..." : "") + (from < shown.size() ? shown.substr(from, widestContext) : "") +
@@ -220,7 +224,7 @@ std::optional<Replay::Difference> Replay::compare(const char* mode, const char* 
             answer = &entry;
     if (answer != nullptr)
         detail += "  after the answer on line " + std::to_string(answer->place.line) + ": " +
-                  visible(answer->text(), 0, shownAfter) + "\n";
+                  visible(transcript.text(*answer), 0, shownAfter) + "\n";
     detail += seen;
     return Difference{where, std::string(mode) + ", " + stream + ": " + how, detail};
 }
@@ -271,8 +275,8 @@ Replay::Differences Replay::piped() const
         return {{transcript.endingPlace,
                  "piped: " + stopReason::unended(limits.wait, "of its input closing; it never ends")}};
     for (const Entry& entry : transcript.entries) {
-        out.add(entry);
-        err.add(entry);
+        out.add(transcript, entry);
+        err.add(transcript, entry);
     }
     // How the program ended, and what else it wrote, go with a difference
     // in a stream: a crash often explains output that stops short.
@@ -393,7 +397,7 @@ Replay::Differences Replay::atTerminal() const
             terminal.send("\x03");
             inputEnded = true;
             typing = false;
-            screen.add(entry);
+            screen.add(transcript, entry);
             continue;
         }
         if (entry.kind == Entry::Kind::endOfInput && typing) {
@@ -406,11 +410,11 @@ Replay::Differences Replay::atTerminal() const
             Differences differences = checkPrompt(terminal, screen, entry);
             if (!differences.empty())
                 return differences;
-            terminal.send(entry.kind == Entry::Kind::typed ? entry.text() : "\x04");
+            terminal.send(entry.kind == Entry::Kind::typed ? transcript.text(entry) : "\x04");
             inputEnded = entry.kind == Entry::Kind::endOfInput;
-            typing = entry.kind == Entry::Kind::typed && entry.text().back() != '\n';
+            typing = entry.kind == Entry::Kind::typed && transcript.text(entry).back() != '\n';
         }
-        screen.add(entry);
+        screen.add(transcript, entry);
     }
     if (transcript.ending.waiting || transcript.interrupted())
         return checkStop(terminal, screen, typing);

@@ -73,14 +73,14 @@ private:
         // Room for all the transcript's bytes that belong here.
         void reserve(const Transcript& transcript);
         // Adds the entry's bytes where they belong here.
-        void add(const Entry& entry);
+        void add(const Transcript& transcript, const Entry& entry);
         // Where byte `at` stands in the transcript; `end` past the last.
         Place placeOf(const Transcript& transcript, std::size_t at, Place end) const;
 
     private:
         bool takes(const Entry& entry) const;
         // How many bytes the entry adds here.
-        std::size_t sizeOf(const Entry& entry) const;
+        std::size_t sizeOf(const Transcript& transcript, const Entry& entry) const;
     };
 
     // `seen`: more of what the program did, for the difference's detail.

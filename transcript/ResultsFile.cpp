@@ -123,7 +123,7 @@ std::string ResultsFile::setupDifference(const Transcript& transcript)
             break;
         if (entry.kind != Entry::Kind::typed)
             continue;
-        std::string answer(entry.text());
+        std::string answer(transcript.text(entry));
         if (!answer.empty() && answer.back() == '\n')
             answer.pop_back();
         if (answer != setup[typed])

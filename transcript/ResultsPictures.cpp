@@ -52,7 +52,7 @@ void ResultsPictures::type(PipeChild& child, const Transcript& transcript, const
         if (entries[i].kind == Entry::Kind::typed && !interrupted) {
             if (!waited(child, limits))
                 return;
-            child.send(std::string(entries[i].text()));
+            child.send(std::string(transcript.text(entries[i])));
             ++typed;
         } else if (entries[i].kind == Entry::Kind::interrupt) {
             if (waited(child, limits))

@@ -54,7 +54,7 @@ int hexDigit(char c)
 
 Place placeAt(long number, std::size_t at)
 {
-    return {number, static_cast<long>(at) + 1};
+    return {static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(at + 1)};
 }
 
 Transcript::Malformed malformedAt(long number, std::size_t at, const std::string& what)
@@ -276,23 +276,21 @@ struct Reader {
             return;
         Entry* last = t.entries.empty() ? nullptr : &t.entries.back();
         bool goesOn = last != nullptr && last->kind == kind && kind != Entry::Kind::typed && !last->terminalOnly &&
-                      !last->text().empty() && last->text().back() == '\n' && where.column == continuesAt(kind);
+                      !t.text(*last).empty() && t.text(*last).back() == '\n' && where.column == continuesAt(kind);
         if (!goesOn) {
-            t.append(kind, piece.text, where, AddressMarks(piece.address));
+            t.append(kind, piece.text, where, piece.address);
             return;
         }
-        if (!piece.address.empty())
-            last->address.append(last->text().size(), AddressMarks(piece.address), piece.text.size());
-        t.extend(*last, piece.text);
+        t.extend(*last, piece.text, piece.address);
     }
 
     // The column where a line of the kind starts its text.
-    static long continuesAt(Entry::Kind kind) { return kind == Entry::Kind::error ? 3 : 1; }
+    static std::uint32_t continuesAt(Entry::Kind kind) { return kind == Entry::Kind::error ? 3 : 1; }
 
     void errorLine(const std::string& line, long number)
     {
         Piece error = scan(line, number, 2, Mode::error);
-        entry(Entry::Kind::error, error, {number, 3}, !error.noLineEnd);
+        entry(Entry::Kind::error, error, placeAt(number, 2), !error.noLineEnd);
     }
 
     // What follows ^D: output again, or the terminal's line end alone.
@@ -311,7 +309,7 @@ struct Reader {
     {
         Piece output = scan(line, number, 0, Mode::output);
         bool answered = output.stop < line.size();
-        entry(Entry::Kind::output, output, {number, 1}, !answered && !output.noLineEnd);
+        entry(Entry::Kind::output, output, placeAt(number, 0), !answered && !output.noLineEnd);
         if (!answered)
             return;
         if (inputEnded)
@@ -375,24 +373,6 @@ std::string Transcript::Malformed::in(const std::string& file) const
            ": not a transcript: " + what();
 }
 
-Transcript::Transcript(const Transcript& other)
-    : command(other.command), piped(other.piped), entries(other.entries), exercise(other.exercise),
-      predictions(other.predictions), ending(other.ending), endingPlace(other.endingPlace),
-      store(std::make_unique<std::string>(other.store ? *other.store : std::string())), source(other.source),
-      lineStarts(other.lineStarts)
-{
-    for (Entry& entry : entries)
-        if (entry.store == other.store.get())
-            entry.store = store.get();
-}
-
-Transcript& Transcript::operator=(const Transcript& other)
-{
-    if (this != &other)
-        *this = Transcript(other);
-    return *this;
-}
-
 Transcript Transcript::parse(std::string text)
 {
     Transcript t;
@@ -403,7 +383,7 @@ Transcript Transcript::parse(std::string text)
         throw Malformed({1, 1}, "larger than 4 GiB");
     // Each entry's bytes come from bytes of the text, so the store never
     // outgrows it.
-    t.store->reserve(source.size());
+    t.store.bytes.reserve(source.size());
     // Room for every line at once: a vector grown by doubling may hold
     // twice what it needs.
     t.lineStarts.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
@@ -419,7 +399,7 @@ Transcript Transcript::parse(std::string text)
     Reader reader{t};
     for (long number = 1; number < t.lineCount(); ++number)
         reader.line(t.line(number), number);
-    t.endingPlace = {t.lineCount(), 1};
+    t.endingPlace = placeAt(t.lineCount(), 0);
     if (!parseEnding(t.line(t.lineCount()), t.ending))
         throw Malformed(t.endingPlace, "the last line is the status: [exit N], [signal NAME] or [waiting]");
     // Text that Ctrl-D handed over in mid-line, with nothing after it but
@@ -427,26 +407,26 @@ Transcript Transcript::parse(std::string text)
     // ended.
     std::size_t count = t.entries.size();
     if (t.ending.waiting && count >= 2 && t.entries[count - 1].kind == Entry::Kind::endOfInput &&
-        t.entries[count - 2].kind == Entry::Kind::typed && t.entries[count - 2].text().back() != '\n')
+        t.entries[count - 2].kind == Entry::Kind::typed && t.text(t.entries[count - 2]).back() != '\n')
         t.entries.pop_back();
     return t;
 }
 
 Place Transcript::placeOf(const Entry& entry, std::size_t at) const
 {
-    if (entry.place.line < 1 || entry.place.line > lineCount())
+    if (entry.place.line < 1 || entry.place.line > lineStarts.size())
         return entry.place;
     // The entry's lines read again as they were, each from where its text
     // starts, till the byte's line.
     std::size_t from = static_cast<std::size_t>(entry.place.column) - 1;
     for (long number = entry.place.line; number < lineCount(); ++number) {
-        std::string text = line(number);
-        Piece piece = scan(text, number, from, modeOf(entry.kind), at);
+        std::string shown = line(number);
+        Piece piece = scan(shown, number, from, modeOf(entry.kind), at);
         if (at < piece.text.size())
             return piece.found;
         at -= piece.text.size();
-        if (at == 0 || piece.stop < text.size() || piece.noLineEnd)
-            return placeAt(number, text.size());  // the line end
+        if (at == 0 || piece.stop < shown.size() || piece.noLineEnd)
+            return placeAt(number, shown.size());  // the line end
         --at;
         from = static_cast<std::size_t>(Reader::continuesAt(entry.kind)) - 1;
     }
@@ -457,7 +437,7 @@ std::string Transcript::write() const
 {
     TranscriptWriter writer;
     for (const Entry& entry : entries)
-        writer.add(entry);
+        writer.add(*this, entry);
     return TranscriptWriter::header(command, piped) + TranscriptWriter::exerciseLines(exercise) + writer.take() +
            writer.ending(ending, predictions);
 }
@@ -506,38 +486,57 @@ void Transcript::addInterrupt()
     add(Entry::Kind::interrupt, "");
 }
 
+std::string_view Transcript::text(const Entry& entry) const
+{
+    return entry.length == 0 ? std::string_view() : std::string_view(store.bytes.data() + entry.offset, entry.length);
+}
+
+const std::vector<bool>& Transcript::addresses(const Entry& entry) const
+{
+    static const std::vector<bool> none;
+    if (entry.length == 0)
+        return none;
+    auto found = store.addresses.find(entry.offset);
+    return found == store.addresses.end() ? none : found->second;
+}
+
 std::uint32_t Transcript::stored(std::string_view bytes)
 {
-    if (!store)
-        store = std::make_unique<std::string>();  // moved from
-    if (bytes.size() > UINT32_MAX - store->size())
+    if (bytes.size() > UINT32_MAX - store.bytes.size())
         throw std::length_error("a transcript's text past 4 GiB");
-    auto at = static_cast<std::uint32_t>(store->size());
-    store->append(bytes);
+    auto at = static_cast<std::uint32_t>(store.bytes.size());
+    store.bytes.append(bytes);
     return at;
 }
 
-Entry& Transcript::append(Entry::Kind kind, std::string_view bytes, Place place, AddressMarks address)
+Entry& Transcript::append(Entry::Kind kind, std::string_view bytes, Place place, const std::vector<bool>& address)
 {
     Entry entry;
     entry.kind = kind;
     entry.place = place;
-    entry.address = std::move(address);
     entry.offset = stored(bytes);
-    entry.store = store.get();
     entry.length = static_cast<std::uint32_t>(bytes.size());
-    entries.push_back(std::move(entry));
+    if (!address.empty() && !bytes.empty())
+        store.addresses[entry.offset] = address;
+    entries.push_back(entry);
     return entries.back();
 }
 
-void Transcript::extend(Entry& entry, std::string_view bytes)
+void Transcript::extend(Entry& entry, std::string_view bytes, const std::vector<bool>& address)
 {
     // Only the text at the end of the store can grow in place; any other
-    // is copied there first.
-    if (entry.length == 0 || entry.store != store.get() || entry.offset + entry.length != store->size()) {
-        std::string text(entry.text());
-        entry.offset = stored(text);
-        entry.store = store.get();
+    // is copied there first, its address marks with it.
+    if (entry.length == 0 || entry.offset + entry.length != store.bytes.size()) {
+        std::vector<bool> marks = addresses(entry);
+        std::string bytesBefore(text(entry));
+        entry.offset = stored(bytesBefore);
+        if (!marks.empty())
+            store.addresses[entry.offset] = std::move(marks);
+    }
+    if (!address.empty()) {
+        std::vector<bool>& marks = store.addresses[entry.offset];
+        marks.resize(entry.length, false);
+        marks.insert(marks.end(), address.begin(), address.end());
     }
     stored(bytes);
     entry.length += static_cast<std::uint32_t>(bytes.size());
@@ -547,64 +546,53 @@ void Transcript::keepLast(std::size_t written)
 {
     if (entries.empty())
         return;
-    Entry last = std::move(entries.back());
+    Entry last = entries.back();
     entries.clear();
     std::size_t kept = last.length - std::min<std::size_t>(last.length, written);
     if (written > 0 && kept == 0) {
-        store = std::make_unique<std::string>();
+        store = TextStore();
         return;
     }
+    std::vector<bool> marks = addresses(last);
+    marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(std::min(marks.size(), last.length - kept)));
     last.offset += last.length - static_cast<std::uint32_t>(kept);
     last.length = static_cast<std::uint32_t>(kept);
     // Rebuilt once it holds more for nothing than it keeps: copying a long
     // open line at every call would cost its length each time.
-    if (store && store->size() - kept >= kept) {
-        auto rest = std::make_unique<std::string>(last.text());
+    if (store.bytes.size() - kept >= kept) {
+        TextStore rest;
+        rest.bytes = text(last);
         store = std::move(rest);
         last.offset = 0;
-        last.store = store.get();
     }
-    entries.push_back(std::move(last));
-}
-
-void AddressMarks::mark(std::size_t from, std::size_t to, std::size_t size)
-{
-    if (!marks)
-        marks = std::make_unique<std::vector<bool>>();
-    marks->resize(size, false);
-    std::fill(marks->begin() + static_cast<std::ptrdiff_t>(from), marks->begin() + static_cast<std::ptrdiff_t>(to),
-              true);
-}
-
-void AddressMarks::append(std::size_t size, const AddressMarks& more, std::size_t moreSize)
-{
-    if (more.empty())
-        return;
-    if (!marks)
-        marks = std::make_unique<std::vector<bool>>();
-    marks->resize(size, false);
-    for (std::size_t at = 0; at < moreSize; ++at)
-        marks->push_back(more.marked(at));
+    // Only the last entry's marks are left, and they start where it now does.
+    store.addresses.clear();
+    if (std::find(marks.begin(), marks.end(), true) != marks.end())
+        store.addresses[last.offset] = std::move(marks);
+    entries.push_back(last);
 }
 
 void Transcript::markAddresses()
 {
-    for (Entry& entry : entries)
+    for (const Entry& entry : entries)
         markAddresses(entry);
 }
 
-void Transcript::markAddresses(Entry& entry)
+void Transcript::markAddresses(const Entry& entry)
 {
     if (entry.kind != Entry::Kind::output)
         return;
-    std::string_view text = entry.text();
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    std::string_view bytes = text(entry);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
         // An address stands alone: not the tail of a word or a number.
-        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(text[at - 1])) == 0;
-        std::size_t length = alone ? Transcript::addressAt(text, at) : 0;
+        bool alone = at == 0 || std::isalnum(static_cast<unsigned char>(bytes[at - 1])) == 0;
+        std::size_t length = alone ? Transcript::addressAt(bytes, at) : 0;
         if (length == 0)
             continue;
-        entry.address.mark(at, at + length, text.size());
+        std::vector<bool>& marks = store.addresses[entry.offset];
+        marks.resize(std::max(marks.size(), bytes.size()), false);
+        std::fill(marks.begin() + static_cast<std::ptrdiff_t>(at),
+                  marks.begin() + static_cast<std::ptrdiff_t>(at + length), true);
         at += length - 1;
     }
 }
@@ -619,12 +607,12 @@ std::string Transcript::input() const
     // as the text grows.
     std::size_t size = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        size += sent(i) ? entries[i].text().size() : 0;
+        size += sent(i) ? entries[i].length : 0;
     std::string typed;
     typed.reserve(size);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (sent(i))
-            typed += entries[i].text();
+            typed += text(entries[i]);
     return typed;
 }
 
@@ -674,8 +662,8 @@ std::size_t Transcript::addressAt(std::string_view bytes, std::size_t at)
 
 std::string Transcript::escaped(const std::string& bytes, bool typed)
 {
-    std::string text;
+    std::string out;
     for (char c : bytes)
-        TranscriptWriter::escapeInto(text, c, typed, text.empty());
-    return text;
+        TranscriptWriter::escapeInto(out, c, typed, out.empty());
+    return out;
 }

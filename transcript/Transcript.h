@@ -12,53 +12,34 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// A place in the transcript text, both counted from 1.
+// A place in the transcript text, both counted from 1.  A text is at most
+// 4 GiB, so 32 bits hold either, and unsigned a column past 2^31 stays
+// positive.
 struct Place {
-    long line = 0;
-    long column = 0;
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
 
     bool operator==(const Place& other) const { return line == other.line && column == other.column; }
 };
 
-// Which bytes of an entry's output are an address, which any address
-// matches.  Most entries have none, and then cost a pointer: a transcript
-// of many short entries is mostly their fixed size.
-class AddressMarks {
-public:
-    AddressMarks() = default;
-    explicit AddressMarks(const std::vector<bool>& marks)
-        : marks(marks.empty() ? nullptr : std::make_unique<std::vector<bool>>(marks))
-    {
-    }
-    AddressMarks(const AddressMarks& other) : AddressMarks(other.marks ? *other.marks : std::vector<bool>()) {}
-    AddressMarks& operator=(const AddressMarks& other)
-    {
-        if (this != &other)
-            *this = AddressMarks(other);
-        return *this;
-    }
-    AddressMarks(AddressMarks&&) noexcept = default;
-    AddressMarks& operator=(AddressMarks&&) noexcept = default;
-    ~AddressMarks() = default;
-
-    bool empty() const { return !marks; }
-    // Whether byte `at` is in an address; false past the marked bytes.
-    bool marked(std::size_t at) const { return marks && at < marks->size() && (*marks)[at]; }
-    // Marks bytes [from, to) as an address, of a text of `size` bytes.
-    void mark(std::size_t from, std::size_t to, std::size_t size);
-    // The marks of `more` bytes appended to a text of `size` bytes.
-    void append(std::size_t size, const AddressMarks& more, std::size_t moreSize);
-
-private:
-    std::unique_ptr<std::vector<bool>> marks;
+// Every entry's text, one string for all, and which bytes of an entry's
+// output are an address, which any address matches: a table beside the
+// text, as most entries have none and a transcript of many short entries
+// is mostly their fixed size.
+struct TextStore {
+    std::string bytes;
+    // By the offset where an entry's text starts.
+    std::unordered_map<std::uint32_t, std::vector<bool>> addresses;
 };
 
 // One entry of a transcript: a run of output or of standard error, an
 // answer typed, ^D or ^C.  Its bytes stand in its transcript's store, one
-// text for all the entries: an answer of a few bytes costs those bytes,
-// not a string of its own.
+// text for all the entries, and its transcript gives them
+// (Transcript::text): an answer of a few bytes costs those bytes and 20
+// more, not a string of its own.
 struct Entry {
     // endOfInput is ^D; interrupt is ^C, pressed after the typed text
     // before it, which it throws away.
@@ -68,14 +49,7 @@ struct Entry {
     // there: on the screen, but not in a piped replay.
     bool terminalOnly = false;
     Place place;  // where the entry begins; Transcript::placeOf finds each byte
-    AddressMarks address;
 
-    // The bytes written or typed; empty at ^D and ^C.  The view holds
-    // until its transcript next grows, which may move the store.
-    std::string_view text() const
-    {
-        return length == 0 ? std::string_view() : std::string_view(store->data() + offset, length);
-    }
     // The same entry cut after its first `count` bytes.
     Entry prefix(std::size_t count) const
     {
@@ -86,7 +60,6 @@ struct Entry {
 
 private:
     friend class Transcript;
-    const std::string* store = nullptr;
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
 };
@@ -139,12 +112,6 @@ struct Prediction {
 class Transcript {
 public:
     Transcript() = default;
-    // A copy's entries stand in a store of its own.
-    Transcript(const Transcript& other);
-    Transcript& operator=(const Transcript& other);
-    Transcript(Transcript&&) noexcept = default;
-    Transcript& operator=(Transcript&&) noexcept = default;
-    ~Transcript() = default;
 
     class Malformed : public std::runtime_error {
     public:
@@ -173,17 +140,26 @@ public:
     // An entry of `bytes` added at the end, its text in this store.
     // Throws std::length_error past 4 GiB of text, more than any
     // transcript file or recording holds.
-    Entry& append(Entry::Kind kind, std::string_view bytes, Place place = {}, AddressMarks address = {});
+    // `address` marks its bytes that are an address, none where empty.
+    Entry& append(Entry::Kind kind, std::string_view bytes, Place place = {}, const std::vector<bool>& address = {});
     // More bytes at the end of an entry of this transcript (the last, in
-    // the order it is built).
-    void extend(Entry& entry, std::string_view bytes);
+    // the order it is built), and which of them are an address.
+    void extend(Entry& entry, std::string_view bytes, const std::vector<bool>& address = {});
     // Drops every entry but the last, and the first `written` bytes of
     // that one (all of it where nothing is left), and frees the store of
     // what they held.
     void keepLast(std::size_t written);
+    // The bytes an entry of this transcript wrote or typed; empty at ^D
+    // and ^C.  The view holds until the transcript next grows, which may
+    // move the store, or is moved.
+    std::string_view text(const Entry& entry) const;
+    // Whether each byte of the entry is an address: empty where none is,
+    // and no byte past its end is one.  Holds as text()'s view does.
+    const std::vector<bool>& addresses(const Entry& entry) const;
+
     // Marks every address (0x and hex digits) in the output as one.
     void markAddresses();
-    static void markAddresses(Entry& entry);
+    void markAddresses(const Entry& entry);
 
     // What a piped replay feeds the program: every answer with its line
     // end, up to the end of input; not the text that ^C throws away.
@@ -227,9 +203,7 @@ private:
     // Where `bytes` stand once copied to the end of the store.
     std::uint32_t stored(std::string_view bytes);
 
-    // Every entry's text; on the heap, so that a transcript moved keeps
-    // its entries' pointers to it.
-    std::unique_ptr<std::string> store = std::make_unique<std::string>();
+    TextStore store;
     std::string source;                     // the text parsed, whole
     std::vector<std::uint32_t> lineStarts;  // where each of its lines starts
 };

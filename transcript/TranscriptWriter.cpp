@@ -1,6 +1,7 @@
 #include "TranscriptWriter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "hexEscape.h"
 
@@ -19,6 +20,25 @@ std::size_t verbatimEnd(std::string_view text, std::size_t from, bool typed)
             break;
     }
     return end;
+}
+
+// Whether byte `at` is an address; no byte past the marks is one.
+bool marked(const std::vector<bool>& addresses, std::size_t at)
+{
+    return at < addresses.size() && addresses[at];
+}
+
+// Byte `i` of output into `line`, with \{ before an address's first byte
+// and \} after its last.
+void escapeOutput(std::string& line, std::string_view bytes, std::size_t i, const std::vector<bool>& addresses,
+                  bool lineStart)
+{
+    bool address = marked(addresses, i);
+    if (address && (i == 0 || !marked(addresses, i - 1)))
+        line += "\\{";
+    TranscriptWriter::escapeInto(line, bytes[i], false, lineStart && !address);
+    if (address && !marked(addresses, i + 1))
+        line += "\\}";
 }
 
 }  // namespace
@@ -74,17 +94,17 @@ std::string TranscriptWriter::mistakeWord(const std::string& name)
     return word;
 }
 
-void TranscriptWriter::add(const Entry& entry)
+void TranscriptWriter::add(const Transcript& transcript, const Entry& entry)
 {
     switch (entry.kind) {
     case Entry::Kind::output:
-        output(entry);
+        output(entry, transcript.text(entry), transcript.addresses(entry));
         break;
     case Entry::Kind::error:
-        error(entry);
+        error(transcript.text(entry));
         break;
     case Entry::Kind::typed:
-        typed(entry);
+        typed(transcript.text(entry));
         break;
     case Entry::Kind::endOfInput:
         endOfInput();
@@ -157,7 +177,7 @@ void TranscriptWriter::endLine(const char* mark)
     afterEnd = false;
 }
 
-void TranscriptWriter::output(const Entry& entry)
+void TranscriptWriter::output(const Entry& entry, std::string_view bytes, const std::vector<bool>& addresses)
 {
     if (entry.terminalOnly && afterEnd) {
         endLine("");
@@ -165,19 +185,17 @@ void TranscriptWriter::output(const Entry& entry)
     }
     // A line end of the program's own right after ^D must not read as
     // the terminal's: the ^D line ends without one.
-    if (afterEnd && !entry.text().empty() && entry.text()[0] == '\n')
+    if (afterEnd && !bytes.empty() && bytes[0] == '\n')
         endLine("\\c");
     afterEnd = false;
-    std::string_view bytes = entry.text();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
         if (c == '\n') {
             endLine("");
             continue;
         }
-        bool addresses = !entry.address.empty();
         bool mark = !open && (c == '!' || c == '$' || c == '[');
-        std::size_t end = addresses || mark ? i : verbatimEnd(bytes, i, false);
+        std::size_t end = !addresses.empty() || mark ? i : verbatimEnd(bytes, i, false);
         // A whole line of such bytes goes straight into the text.
         if (!open && end > i && end < bytes.size() && bytes[end] == '\n' && line.empty()) {
             text.append(bytes.data() + i, end - i);
@@ -190,21 +208,16 @@ void TranscriptWriter::output(const Entry& entry)
             i = end - 1;
             continue;
         }
-        bool address = entry.address.marked(i);
-        if (address && (i == 0 || !entry.address.marked(i - 1)))
-            line += "\\{";
-        escapeInto(line, c, false, !open && !address);
+        escapeOutput(line, bytes, i, addresses, !open);
         open = true;
-        if (address && !entry.address.marked(i + 1))
-            line += "\\}";
     }
 }
 
-void TranscriptWriter::error(const Entry& entry)
+void TranscriptWriter::error(std::string_view bytes)
 {
     if (open)
         endLine("\\c");
-    for (char c : entry.text()) {
+    for (char c : bytes) {
         if (!open)
             line = "! ";
         open = true;
@@ -217,9 +230,8 @@ void TranscriptWriter::error(const Entry& entry)
         endLine("\\c");
 }
 
-void TranscriptWriter::typed(const Entry& entry)
+void TranscriptWriter::typed(std::string_view bytes)
 {
-    std::string_view bytes = entry.text();
     bool enter = !bytes.empty() && bytes.back() == '\n';
     line += '`';
     std::size_t size = bytes.size() - (enter ? 1 : 0);

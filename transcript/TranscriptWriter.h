@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Transcript.h"
 
@@ -21,7 +22,8 @@ public:
     // letters and digits joined by hyphens ("Lost link" is "lost-link").
     static std::string mistakeWord(const std::string& name);
 
-    void add(const Entry& entry);
+    // An entry of `transcript`.
+    void add(const Transcript& transcript, const Entry& entry);
 
     // The lines ended since the last take.
     std::string take();
@@ -43,9 +45,9 @@ public:
 
 private:
     void endLine(const char* mark);
-    void output(const Entry& entry);
-    void error(const Entry& entry);
-    void typed(const Entry& entry);
+    void output(const Entry& entry, std::string_view bytes, const std::vector<bool>& addresses);
+    void error(std::string_view bytes);
+    void typed(std::string_view bytes);
     void endOfInput();
     void interrupt();
 

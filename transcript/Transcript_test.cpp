@@ -95,9 +95,9 @@ TEST(Transcript, ReadsEachKindOfLineAndWritesItBack)
         std::string err;
         for (const Entry& entry : transcript.entries) {
             if (entry.kind == Entry::Kind::output && !entry.terminalOnly)
-                out += entry.text();
+                out += transcript.text(entry);
             if (entry.kind == Entry::Kind::error)
-                err += entry.text();
+                err += transcript.text(entry);
         }
         EXPECT_EQ(reading.out, out);
         EXPECT_EQ(reading.err, err);
@@ -238,7 +238,7 @@ TEST(Transcript, AnExerciseAndItsPredictionsReadBackAndLeaveTheSessionAsItIs)
     EXPECT_EQ(plain.ending, transcript.ending);
     ASSERT_EQ(plain.entries.size(), transcript.entries.size());
     for (std::size_t i = 0; i < plain.entries.size(); ++i) {
-        EXPECT_EQ(plain.entries[i].text(), transcript.entries[i].text());
+        EXPECT_EQ(plain.text(plain.entries[i]), transcript.text(transcript.entries[i]));
         EXPECT_EQ(plain.entries[i].place.line + 9, transcript.entries[i].place.line);
     }
 
@@ -279,7 +279,7 @@ TEST(Transcript, EachByteOfAnEntryOfManyLinesHasItsPlace)
     Transcript transcript = Transcript::parse("$ g\nab\n\\x01c\nd `x\n! e\n! \\x02f\n[exit 0]\n");
     ASSERT_EQ(3u, transcript.entries.size());
     const Entry& output = transcript.entries[0];
-    EXPECT_EQ(std::string("ab\n\x01") + "c\nd ", output.text());
+    EXPECT_EQ(std::string("ab\n\x01") + "c\nd ", transcript.text(output));
     const std::vector<std::pair<std::size_t, Place>> places = {{0, {2, 1}}, {2, {2, 3}}, {3, {3, 1}}, {4, {3, 5}},
                                                                {5, {3, 6}}, {6, {4, 1}}, {7, {4, 2}}};
     for (const auto& [at, place] : places) {
@@ -288,7 +288,7 @@ TEST(Transcript, EachByteOfAnEntryOfManyLinesHasItsPlace)
         EXPECT_EQ(place.column, transcript.placeOf(output, at).column);
     }
     const Entry& error = transcript.entries[2];
-    EXPECT_EQ(std::string("e\n\x02") + "f\n", error.text());
+    EXPECT_EQ(std::string("e\n\x02") + "f\n", transcript.text(error));
     EXPECT_EQ(6, transcript.placeOf(error, 3).line);
     EXPECT_EQ(7, transcript.placeOf(error, 3).column);
 }
@@ -316,7 +316,7 @@ TEST(Transcript, EachEntryKeepsItsBytesInItsTranscriptsStore)
     auto texts = [](const Transcript& t) {
         std::vector<std::string> all;
         for (const Entry& entry : t.entries)
-            all.emplace_back(entry.text());
+            all.emplace_back(t.text(entry));
         return all;
     };
     Transcript moved;
@@ -347,6 +347,28 @@ TEST(Transcript, EachEntryKeepsItsBytesInItsTranscriptsStore)
     EXPECT_EQ((std::vector<std::string>{"de"}), texts(open));
     open.keepLast(2);
     EXPECT_TRUE(open.entries.empty());
+}
+
+// An entry's address marks stand beside the text, and go with it: when an
+// entry before the last grows and its text moves to the end of the store,
+// through a copy, and when the front of the last is dropped.
+TEST(Transcript, AnEntrysAddressMarksGoWithItsText)
+{
+    Transcript recorded;
+    recorded.addOutput("at 0x1f\n");
+    recorded.addTyped("1\n");
+    recorded.markAddresses();
+    recorded.extend(recorded.entries[0], "and 0x2 ");
+    Transcript copy = recorded;
+    EXPECT_EQ("at \\{0x1f\\}\nand 0x2 `1\n[exit 0]\n", copy.write());
+    EXPECT_TRUE(copy.addresses(copy.entries[1]).empty());
+
+    Transcript open;
+    open.addOutput("a 0x1\nb 0x2");
+    open.markAddresses();
+    open.keepLast(6);
+    EXPECT_EQ("b 0x2", open.text(open.entries[0]));
+    EXPECT_EQ((std::vector<bool>{false, false, true, true, true}), open.addresses(open.entries[0]));
 }
 
 TEST(Transcript, APipedTranscriptIsMarkedFirstOrAfterItsCommand)
@@ -482,9 +504,9 @@ TEST(Transcript, ASessionWrittenAsItGoesIsTheSessionWrittenWhole)
         // What Ctrl-C drops is never typed.
         for (std::size_t i = 0; i < whole.entries.size(); ++i)
             whole.piped =
-                whole.piped ||
-                (whole.entries[i].kind == Entry::Kind::typed && !TranscriptWriter::typable(whole.entries[i].text()) &&
-                 !(i + 1 < whole.entries.size() && whole.entries[i + 1].kind == Entry::Kind::interrupt));
+                whole.piped || (whole.entries[i].kind == Entry::Kind::typed &&
+                                !TranscriptWriter::typable(whole.text(whole.entries[i])) &&
+                                !(i + 1 < whole.entries.size() && whole.entries[i + 1].kind == Entry::Kind::interrupt));
         std::string text = whole.write();
         std::string ending = live.ending(whole.ending);
         taken += live.take();

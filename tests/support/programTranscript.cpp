@@ -25,7 +25,7 @@ std::string joined(const Transcript& transcript, Entry::Kind kind)
     std::string bytes;
     for (const Entry& entry : transcript.entries)
         if (entry.kind == kind && !entry.terminalOnly)
-            bytes += entry.text();
+            bytes += transcript.text(entry);
     return bytes;
 }
 
