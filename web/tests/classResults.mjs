@@ -10,7 +10,7 @@
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { check, env, nativePictures, openPage, out, runChecks, same, settle, typeLines } from "./harness.mjs";
+import { check, doStep, env, nativePictures, openPage, out, runChecks, same, settle, typeLines } from "./harness.mjs";
 import { stepQuestion } from "../stepExercise.js";
 
 // The set-up builds 1 3 7 9; each learner then adds a value of their own.
@@ -77,20 +77,8 @@ const performer = (value, kind) => async (page) => {
     );
     if (!open) break;
     const answer = mistaken(kind, fields) ?? Object.fromEntries(fields.map((field) => [field.name, field.is]));
-    for (const [name, given] of Object.entries(answer)) {
-      const field = `#step-exercise [name="${name}"]`;
-      if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, given);
-      else await page.fill(field, given);
-    }
-    const done = await page.$eval("#step-counts", (count) => count.dataset.done);
-    await page.click("#step-exercise [type=submit]");
-    await page.waitForFunction((before) => document.getElementById("step-counts").dataset.done !== before, done);
-    verdicts.push(
-      await page.evaluate(() => {
-        const verdict = document.getElementById("step-verdict");
-        return { right: verdict.dataset.right === "yes", mistake: verdict.dataset.misconception ?? "" };
-      }),
-    );
+    const { right, misconception } = await doStep(page, answer);
+    verdicts.push({ right: right === "yes", mistake: misconception ?? "" });
   }
   return verdicts;
 };

@@ -313,3 +313,25 @@ export async function runChecks(checks) {
   }
   console.log(which + ": all checks passed");
 }
+
+// Sets the fields of the step form (name → value), checks the step, and
+// gives the verdict as #step-verdict says it.
+export async function doStep(page, answer) {
+  for (const [name, value] of Object.entries(answer)) {
+    const field = `#step-exercise [name="${name}"]`;
+    if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, value);
+    else await page.fill(field, value);
+  }
+  const before = await page.$eval("#step-counts", (count) => count.dataset.attempts);
+  await page.click("#step-exercise [type=submit]");
+  await page.waitForFunction((made) => document.getElementById("step-counts").dataset.attempts !== made, before);
+  return page.evaluate(() => {
+    const verdict = document.getElementById("step-verdict");
+    return {
+      right: verdict.dataset.right,
+      misconception: verdict.dataset.misconception ?? null,
+      left: verdict.dataset.attemptsLeft ?? null,
+      text: verdict.textContent,
+    };
+  });
+}

@@ -4,6 +4,7 @@
 // Usage: node perform.mjs CHECK, one of programs, mistakes, keyboard, touch,
 // fresh, planted, paste, lines, exercise, both.
 import {
+  doStep,
   check,
   same,
   typeLines,
@@ -77,27 +78,6 @@ const valuesOf = (description) =>
     .map((item) => item.value ?? "")
     .join(" ")
     .trim();
-
-// Sets the fields of the form (name → value) and checks the step.
-async function doStep(page, answer) {
-  for (const [name, value] of Object.entries(answer)) {
-    const field = `#step-exercise [name="${name}"]`;
-    if ((await page.$eval(field, (element) => element.tagName)) === "SELECT") await page.selectOption(field, value);
-    else await page.fill(field, value);
-  }
-  const before = await page.$eval("#step-counts", (count) => count.dataset.attempts);
-  await page.click("#step-exercise [type=submit]");
-  await page.waitForFunction((made) => document.getElementById("step-counts").dataset.attempts !== made, before);
-  return page.evaluate(() => {
-    const verdict = document.getElementById("step-verdict");
-    return {
-      right: verdict.dataset.right,
-      misconception: verdict.dataset.misconception ?? null,
-      left: verdict.dataset.attemptsLeft ?? null,
-      text: verdict.textContent,
-    };
-  });
-}
 
 // Each step done as the program does it, while one is asked: the verdicts
 // (asked(k): what to look at before step k is done).
