@@ -813,17 +813,23 @@ int processesTaggedNow(const std::string& tag)
     return found;
 }
 
+// Polls until `settled` holds, or 10 s have passed: processes start and
+// are torn down by the kernel in their own time.  The caller asserts what
+// it waited for; the bound only keeps a fault from hanging the test.
+template <typename Settled>
+void waitFor(Settled settled)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!settled() && std::chrono::steady_clock::now() < deadline)
+        ::usleep(10000);
+}
+
 // The same, once a SIGKILL sent has had time to land: a killed process
 // is gone only once the kernel has torn it down.
 int processesTagged(const std::string& tag)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int found = processesTaggedNow(tag);
-    while (found > 0 && std::chrono::steady_clock::now() < deadline) {
-        ::usleep(10000);
-        found = processesTaggedNow(tag);
-    }
-    return found;
+    waitFor([&] { return processesTaggedNow(tag) == 0; });
+    return processesTaggedNow(tag);
 }
 
 }  // namespace
@@ -907,9 +913,7 @@ TEST(Command, StoppingTheCommandEndsItsPrograms)
         setup.arguments = {"check", "-j", "2", "--timeout", "60", session, again, fixture("misbehaving_neverReads")};
         PipeChild child(command, setup);
         // Both programs started, and the command waiting on them.
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (processesTaggedNow(tag) < 3 && std::chrono::steady_clock::now() < deadline)
-            ::usleep(10000);
+        waitFor([&] { return processesTaggedNow(tag) >= 3; });
         ASSERT_EQ(3, processesTaggedNow(tag));
         pid_t running = commandTagged(tag);
         ASSERT_GT(running, 0);
@@ -949,9 +953,7 @@ TEST(Command, ADaemonEndsWithItsPairNotWithTheRun)
         }
         return found;
     };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (runs(waiting) == 0 && std::chrono::steady_clock::now() < deadline)
-        ::usleep(10000);
+    waitFor([&] { return runs(waiting) != 0; });
     EXPECT_EQ(1, runs(waiting));
     EXPECT_EQ(0, runs(daemon));
     Outcome checked = child.finish(std::chrono::seconds(30));
