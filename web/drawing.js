@@ -719,7 +719,25 @@ function drawIn(container, description, previous, startScale) {
     container.innerHTML = markup(description, previous, width, scale);
   }
   drawnIn.set(container, { description, previous, scale, width: container.clientWidth, height });
+  keepInView(container);
   if (from) slide(container, from);
+}
+
+// A box that scrolls keeps what the picture is about in view: the step's
+// locals and what changed, once they stand outside the part shown (a long
+// list on a phone).  Where they are in view the box stays where it is, so
+// that a picture does not move under the learner from step to step.
+function keepInView(container) {
+  if (container.scrollHeight <= container.clientHeight) return;
+  const about = [...container.querySelectorAll("svg [data-marker][data-local], svg [data-change]")]
+    .map((element) => element.getBoundingClientRect())
+    .filter((box) => box.height > 0);
+  if (about.length === 0) return;
+  const shown = container.getBoundingClientRect();
+  const top = Math.min(...about.map((box) => box.top));
+  const bottom = Math.max(...about.map((box) => box.bottom));
+  if (top >= shown.top && bottom <= shown.bottom) return;
+  container.scrollTop += top - shown.top - Math.max(0, (shown.height - (bottom - top)) / 2);
 }
 
 function sliding() {

@@ -263,6 +263,40 @@ async function steady() {
     }
   }
   await rescaled();
+  await deepStepInView();
+}
+
+// On a phone a long list scrolls inside the picture's box: a step deep in
+// it has the box scrolled to its locals, not left at the list's start.
+async function deepStepInView() {
+  const [width, height] = phones[0];
+  let answers = "";
+  for (let value = 2; value <= 200; value += 2) answers += "3\n" + value + "\n";
+  const page = await openReplayed("sortchain", answers);
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  await page.setViewportSize({ width, height });
+  await typeLines(page, "3\n101\n");
+  await settle(page);
+  for (let presses = 0; presses < 100; presses++) {
+    if (/the new node's next is 102/.test(await page.textContent("#timeline-text"))) break;
+    await page.click('[data-control="back"]');
+  }
+  const where = await page.evaluate(() => {
+    const box = document.getElementById("picture").getBoundingClientRect();
+    const marker = document.querySelector('#picture [data-marker="node"][data-local]').getBoundingClientRect();
+    return {
+      box: [box.top, box.bottom],
+      marker: [marker.top, marker.bottom],
+      text: document.getElementById("timeline-text").textContent,
+    };
+  });
+  check(
+    "on a phone, a step deep in a long list has its locals in the picture's view",
+    where.marker[0] >= where.box[0] && where.marker[1] <= where.box[1],
+    JSON.stringify(where),
+  );
+  check("the page threw no error", page.errors.length === 0, page.errors.join("\n"));
+  await page.close();
 }
 
 // A picture drawn smaller while a form over it was big is drawn larger
