@@ -728,7 +728,8 @@ function drawIn(container, description, previous, startScale) {
 // list on a phone).  Where they are in view the box stays where it is, so
 // that a picture does not move under the learner from step to step.
 function keepInView(container) {
-  if (container.scrollHeight <= container.clientHeight) return;
+  // A box that does not scroll, or has no layout, has nothing to bring in view.
+  if (!(container.scrollHeight > container.clientHeight)) return;
   const about = [...container.querySelectorAll("svg [data-marker][data-local], svg [data-change]")]
     .map((element) => element.getBoundingClientRect())
     .filter((box) => box.height > 0);
